@@ -1,0 +1,119 @@
+// Throughput of the quiz file reader and writer against a plain file of the
+// same bytes, and of the accent conversion.
+
+#include "QuizFile.h"
+#include "SpanishAccents.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace vocarium;
+
+namespace {
+
+// 200 records of 100-character texts with accented letters, 1 MiB of notes.
+QuizState fullBank() {
+    QuizState state;
+    state.QuestionCount = MaxRecords;
+    const QString piece = QString::fromUtf8("¿Qué tal, niño? Está bien. ");
+    for (int i = 1; i <= MaxRecords; ++i) {
+        state.Questions[i] = piece.repeated(4).left(100);
+        state.Answers[i] = QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100);
+    }
+    return state;
+}
+
+QString megabyteOfNotes() {
+    const QString line = QString::fromUtf8("Repaso: el pájaro, la montaña, el corazón.\r\n");
+    QString notes;
+    while (notes.size() < 1024 * 1024)
+        notes += line;
+    notes.truncate(1024 * 1024);
+    return notes;
+}
+
+void QuizFileRoundTrip(benchmark::State& bm) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.qz"));
+    const QuizState bank = fullBank();
+    const QString notes = megabyteOfNotes();
+    for (auto _ : bm) {
+        QuizState out = bank;
+        if (!WriteQuizFile(out, path, notes).written())
+            bm.SkipWithError("write failed");
+        QuizState in;
+        if (!ReadQuizFile(in, path).ok)
+            bm.SkipWithError("read failed");
+        benchmark::DoNotOptimize(in.NotesText.size());
+    }
+    bm.SetBytesProcessed(bm.iterations() * QFile(path).size() * 2);
+}
+
+// The same bytes, written and read back through a plain QFile.
+void PlainFileRoundTrip(benchmark::State& bm) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.qz"));
+    const QByteArray bytes = EncodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
+    for (auto _ : bm) {
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                bm.SkipWithError("write failed");
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            bm.SkipWithError("read failed");
+        const QByteArray back = file.readAll();
+        benchmark::DoNotOptimize(back.size());
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size() * 2);
+}
+
+// The same again, but saved through QSaveFile as the program saves: the
+// difference to PlainFileRoundTrip is the cost of the flush to disk and the
+// rename that keep the old file safe.
+void PlainSaveFileRoundTrip(benchmark::State& bm) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.qz"));
+    const QByteArray bytes = EncodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
+    for (auto _ : bm) {
+        {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                !file.commit())
+                bm.SkipWithError("write failed");
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            bm.SkipWithError("read failed");
+        const QByteArray back = file.readAll();
+        benchmark::DoNotOptimize(back.size());
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size() * 2);
+}
+
+void SpanishAccentsMegabyte(benchmark::State& bm) {
+    const QString piece = QStringLiteral("??Como esta's? El nin'o come pin'a. ");
+    QString text;
+    while (text.size() < 1024 * 1024)
+        text += piece;
+    text.truncate(1024 * 1024);
+    for (auto _ : bm) {
+        const QString result = SpanishAccents(text);
+        benchmark::DoNotOptimize(result.size());
+    }
+    // Counted in characters of text, one per byte of a typed ASCII source.
+    bm.SetBytesProcessed(bm.iterations() * text.size());
+}
+
+} // namespace
+
+BENCHMARK(QuizFileRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainFileRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSaveFileRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpanishAccentsMegabyte)->Name("SpanishAccents")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,18 @@
+// Any bytes at all, read as a quiz file: no crash, no sanitizer report, and a
+// failure always says where and why.
+
+#include "QuizFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vocarium::QuizState state;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const vocarium::QuizReadResult result = vocarium::ReadQuizBytes(state, bytes);
+    if (!result.ok && (result.reason.isEmpty() || result.line < 1))
+        std::abort();
+    if (state.QuestionCount < 0 || state.QuestionCount > vocarium::MaxRecords)
+        std::abort();
+    return 0;
+}

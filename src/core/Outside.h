@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace vocarium {
+
+// The program meets the outside world (message boxes, chance, time) only
+// through these, so tests can script every answer.
+
+enum class MsgButtons { OK, OKCancel, YesNo };
+enum class MsgIcon { None, Information };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+struct MessageRequest {
+    QString text;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    // Empty means the box shows the application title.
+    QString title;
+    // The button a plain Enter presses; when unset, the first button.
+    std::optional<MsgResult> defaultButton;
+
+    QString shownTitle() const;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MsgResult show(const MessageRequest& request) = 0;
+
+    MsgResult show(const QString& text, MsgButtons buttons = MsgButtons::OK,
+                   MsgIcon icon = MsgIcon::None, const QString& title = {}) {
+        return show(MessageRequest{text, buttons, icon, title, std::nullopt});
+    }
+};
+
+// Uniform numbers in [0, 1): never 1.0.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float next() = 0;
+};
+
+// Letting pending events run in the middle of a handler, and the short
+// pauses of the colour ramp and the save progress.
+class Pacing {
+public:
+    virtual ~Pacing() = default;
+    virtual void letEventsRun() = 0;
+    virtual void pause(std::chrono::milliseconds duration) = 0;
+};
+
+} // namespace vocarium

@@ -1,0 +1,91 @@
+#include "RealOutside.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QThread>
+
+#include <chrono>
+
+namespace vocarium {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(MsgResult result) {
+    switch (result) {
+    case MsgResult::OK:
+        return QMessageBox::Ok;
+    case MsgResult::Cancel:
+        return QMessageBox::Cancel;
+    case MsgResult::Yes:
+        return QMessageBox::Yes;
+    case MsgResult::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
+    QMessageBox box(parentWidget);
+    box.setWindowTitle(request.shownTitle());
+    box.setText(request.text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(request.icon == MsgIcon::Information ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon);
+    MsgResult first = MsgResult::OK;
+    switch (request.buttons) {
+    case MsgButtons::OK:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        first = MsgResult::OK;
+        break;
+    case MsgButtons::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        first = MsgResult::OK;
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        first = MsgResult::Yes;
+        break;
+    }
+    box.setDefaultButton(standardButton(request.defaultButton.value_or(first)));
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok:
+        return MsgResult::OK;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    default:
+        // Escape or the close button on a two-choice box.
+        return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+    }
+}
+
+ClockSeededRandom::ClockSeededRandom()
+    : engine(static_cast<std::mt19937::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+float ClockSeededRandom::next() {
+    // 24 bits fill a float's mantissa exactly: the largest is 1 - 2^-24.
+    const auto bits = engine() >> 8;
+    return static_cast<float>(bits) * (1.0f / 16777216.0f);
+}
+
+void EventLoopPacing::letEventsRun() {
+    QCoreApplication::processEvents();
+}
+
+void EventLoopPacing::pause(std::chrono::milliseconds duration) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < duration.count()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::usleep(500);
+    }
+}
+
+} // namespace vocarium

@@ -1,0 +1,328 @@
+#include "QuizFile.h"
+
+#include "CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace vocarium {
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// Reads the comma- and line-separated items of a quiz file, keeping count of
+// the line it is on so that a failure can say where it happened.
+class ItemReader {
+public:
+    enum class Result { Ok, EndOfFile, Unterminated };
+
+    explicit ItemReader(const QString& text) : s(text) {}
+
+    bool atEnd() const { return pos >= s.size(); }
+    int line() const { return lineNumber; }
+    qsizetype position() const { return pos; }
+
+    Result read(QString& value) {
+        value.clear();
+        while (!atEnd() && s[pos] == u' ')
+            ++pos;
+        if (atEnd())
+            return Result::EndOfFile;
+        if (s[pos] == u'"')
+            return readQuoted(value);
+
+        const qsizetype start = pos;
+        while (!atEnd() && s[pos] != u',' && !isLineEnd(s[pos]))
+            ++pos;
+        qsizetype end = pos;
+        while (end > start && s[end - 1] == u' ')
+            --end;
+        value = s.mid(start, end - start);
+        consumeDelimiter();
+        return Result::Ok;
+    }
+
+private:
+    Result readQuoted(QString& value) {
+        ++pos; // the opening quote
+        qsizetype runStart = pos;
+        while (!atEnd()) {
+            const QChar c = s[pos];
+            if (c != u'"') {
+                countLineBreak();
+                ++pos;
+                continue;
+            }
+            value.append(QStringView(s).mid(runStart, pos - runStart));
+            // A doubled quote is a quote inside the text.
+            if (pos + 1 < s.size() && s[pos + 1] == u'"') {
+                value.append(u'"');
+                pos += 2;
+                runStart = pos;
+                continue;
+            }
+            // A quote before a comma, a line end or the end of the file closes
+            // the text. Any other quote is kept: older files wrote quotes inside
+            // a text as they were.
+            qsizetype next = pos + 1;
+            while (next < s.size() && s[next] == u' ')
+                ++next;
+            if (next >= s.size() || s[next] == u',' || isLineEnd(s[next])) {
+                pos = next;
+                consumeDelimiter();
+                return Result::Ok;
+            }
+            value.append(u'"');
+            ++pos;
+            runStart = pos;
+        }
+        return Result::Unterminated;
+    }
+
+    // Steps over the comma or line end (CR LF, lone CR or lone LF) at pos.
+    void consumeDelimiter() {
+        if (atEnd())
+            return;
+        if (s[pos] == u',') {
+            ++pos;
+            return;
+        }
+        if (s[pos] == u'\r' && pos + 1 < s.size() && s[pos + 1] == u'\n')
+            ++pos;
+        ++pos;
+        ++lineNumber;
+    }
+
+    // Called for a character inside a quoted text: CR LF is one break.
+    void countLineBreak() {
+        const QChar c = s[pos];
+        if (c == u'\n' || (c == u'\r' && !(pos + 1 < s.size() && s[pos + 1] == u'\n')))
+            ++lineNumber;
+    }
+
+    const QString& s;
+    qsizetype pos = 0;
+    int lineNumber = 1;
+};
+
+QuizReadResult failure(int line, const QString& reason) {
+    return QuizReadResult{false, line, reason};
+}
+
+// A record count is plain decimal digits; anything else is not a quiz file.
+QuizReadResult parseCount(const QString& item, int line, int& count) {
+    if (item.startsWith(u'-')) {
+        const QStringView digits = QStringView(item).mid(1);
+        bool allDigits = !digits.isEmpty();
+        for (const QChar c : digits)
+            allDigits = allDigits && c.isDigit() && c.unicode() < 128;
+        if (allDigits)
+            return failure(line,
+                           QStringLiteral("the number of questions is negative (%1)").arg(item));
+    }
+    bool allDigits = !item.isEmpty();
+    for (const QChar c : item)
+        allDigits = allDigits && c >= u'0' && c <= u'9';
+    if (!allDigits)
+        return failure(line,
+                       QStringLiteral("the first line is not a number of questions, so this is "
+                                      "not a quiz file")
+                           .append(item.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral(" (it reads \"%1\")").arg(item.left(40))));
+    // Strip leading zeros before judging the size, so no digit string overflows.
+    QStringView digits(item);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.mid(1);
+    const int value = digits.size() <= 4 ? digits.toInt() : MaxRecords + 1;
+    if (value > MaxRecords)
+        return failure(line, QStringLiteral("the file declares %1 questions, but a quiz holds at "
+                                            "most %2")
+                                 .arg(digits.size() <= 20
+                                          ? digits.toString()
+                                          : digits.left(20).toString() + QStringLiteral("..."))
+                                 .arg(MaxRecords));
+    count = value;
+    return {};
+}
+
+QString describeCharacter(char32_t c) {
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(QString::fromUcs4(&c, 1),
+             QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
+}
+
+// A text between quotes, a quote inside it doubled.
+void appendQuoted(QString& scratch, QByteArray& out, const QString& text,
+                  std::optional<qsizetype>& bad) {
+    const CodePage1252& codePage = CodePage1252::instance();
+    out.append('"');
+    if (text.contains(u'"')) {
+        scratch = text;
+        scratch.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        bad = codePage.encode(scratch, out);
+    } else {
+        bad = codePage.encode(text, out);
+    }
+    out.append('"');
+}
+
+} // namespace
+
+QString QuizReadResult::message() const {
+    if (ok)
+        return {};
+    if (line < 1)
+        return reason;
+    return QStringLiteral("line %1: %2").arg(line).arg(reason);
+}
+
+QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes) {
+    const CodePage1252& codePage = CodePage1252::instance();
+    QuizEncoding result;
+    if (!codePage.valid()) {
+        result.error = QStringLiteral("this system has no Windows-1252 converter");
+        return result;
+    }
+    const int count = std::clamp<int>(state.QuestionCount, 0, MaxRecords);
+
+    qsizetype size = notes.size() + 32;
+    for (int i = 1; i <= count; ++i)
+        size += state.Questions[i].size() + state.Answers[i].size() + 7;
+    QByteArray& out = result.bytes;
+    out.reserve(size);
+
+    const auto refuse = [&](const QString& where, QStringView text) {
+        const char32_t c = codePage.firstUnencodable(text).value_or(U'?');
+        result.bytes.clear();
+        result.error = QStringLiteral("%1 the character %2, which a quiz file cannot store")
+                           .arg(where, describeCharacter(c));
+        return result;
+    };
+
+    out.append(QByteArray::number(count)).append("\r\n");
+    QString scratch;
+    std::optional<qsizetype> bad;
+    for (int i = 1; i <= count; ++i) {
+        appendQuoted(scratch, out, state.Questions[i], bad);
+        if (bad)
+            return refuse(QStringLiteral("the question of record %1 holds").arg(i),
+                          state.Questions[i]);
+        out.append(',');
+        appendQuoted(scratch, out, state.Answers[i], bad);
+        if (bad)
+            return refuse(QStringLiteral("the answer of record %1 holds").arg(i), state.Answers[i]);
+        out.append("\r\n");
+    }
+    for (const int part : {VersionMajor, VersionMinor, VersionRevision})
+        out.append(QByteArray::number(part)).append("\r\n");
+    if (codePage.encode(notes, out))
+        return refuse(QStringLiteral("the notes hold"), notes);
+    out.append("\r\n");
+    return result;
+}
+
+QuizWriteResult WriteQuizFile(QuizState& state, const QString& path, const QString& notes) {
+    state.dropTrailingBlankRecord();
+    if (state.QuestionCount <= 1)
+        return {QuizWriteOutcome::NothingToWrite, {}};
+
+    const QuizEncoding encoding = EncodeQuizFile(state, notes);
+    if (!encoding.ok())
+        return {QuizWriteOutcome::Failed, encoding.error};
+
+    // Written beside the old file and renamed over it only once complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {QuizWriteOutcome::Failed,
+                QStringLiteral("%1 could not be created: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (file.write(encoding.bytes) != encoding.bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {QuizWriteOutcome::Failed, QStringLiteral("%1 could not be written: %2")
+                                              .arg(QDir::toNativeSeparators(path), reason)};
+    }
+    if (!file.commit())
+        return {QuizWriteOutcome::Failed,
+                QStringLiteral("%1 could not be written: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())};
+    return {QuizWriteOutcome::Written, {}};
+}
+
+QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes) {
+    const CodePage1252& codePage = CodePage1252::instance();
+    if (!codePage.valid())
+        return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
+    QString text = codePage.decode(bytes);
+
+    ItemReader reader(text);
+    QString item;
+
+    if (reader.read(item) != ItemReader::Result::Ok)
+        return failure(reader.line(),
+                       QStringLiteral("the file is empty, so this is not a quiz file"));
+    int count = 0;
+    if (QuizReadResult parsed = parseCount(item, 1, count); !parsed.ok)
+        return parsed;
+    state.QuestionCount = static_cast<std::int16_t>(count);
+
+    QString question;
+    QString answer;
+    for (int i = 1; i <= count; ++i) {
+        const auto q = reader.read(question);
+        if (q == ItemReader::Result::EndOfFile)
+            return failure(
+                reader.line(),
+                QStringLiteral("the file ends before record %1 of %2").arg(i).arg(count));
+        if (q == ItemReader::Result::Unterminated || reader.read(answer) != ItemReader::Result::Ok)
+            return failure(
+                reader.line(),
+                QStringLiteral("the file ends inside record %1 of %2").arg(i).arg(count));
+        state.Questions[i] = question;
+        state.Answers[i] = answer;
+    }
+
+    state.NotesText.clear();
+    if (reader.atEnd())
+        return {};
+
+    for (int k = 0; k < 3; ++k) {
+        if (reader.read(item) != ItemReader::Result::Ok)
+            return failure(reader.line(),
+                           QStringLiteral("the file ends inside the version lines after the "
+                                          "questions"));
+    }
+    if (reader.atEnd())
+        return failure(reader.line(),
+                       QStringLiteral("the file ends after the version lines, with no line for "
+                                      "the notes"));
+
+    // The notes are the rest of the text: cut the front off in place rather
+    // than copying a large notes text once more.
+    text.remove(0, reader.position());
+    if (text.endsWith(LineEnd))
+        text.chop(LineEnd.size());
+    state.NotesText = std::move(text);
+    return {};
+}
+
+QuizReadResult ReadQuizFile(QuizState& state, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(0, QStringLiteral("%1 could not be opened: %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(0, QStringLiteral("%1 could not be read: %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return ReadQuizBytes(state, bytes);
+}
+
+} // namespace vocarium

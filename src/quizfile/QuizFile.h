@@ -1,0 +1,58 @@
+#pragma once
+
+#include "QuizState.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vocarium {
+
+// What became of a read. On failure, whatever was stored before the failing
+// step stays in the bank, as the reader stores while it goes.
+struct QuizReadResult {
+    bool ok = true;
+    int line = 0;   // line of the file where the failure happened, from 1
+    QString reason; // what a user can understand, without the line
+
+    // "line 7: the file ends inside record 5"; empty when ok.
+    QString message() const;
+};
+
+enum class QuizWriteOutcome {
+    Written,
+    NothingToWrite, // fewer than two records once the trailing blank one is dropped
+    Failed,
+};
+
+struct QuizWriteResult {
+    QuizWriteOutcome outcome = QuizWriteOutcome::Written;
+    QString reason; // set when Failed
+
+    bool written() const { return outcome == QuizWriteOutcome::Written; }
+};
+
+// The bytes of a whole quiz file, or the reason it cannot be encoded (a text
+// holds a character that Windows-1252 has no byte for).
+struct QuizEncoding {
+    QByteArray bytes;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Encodes records 1 to state.QuestionCount and the notes. Does not look at the
+// trailing blank record; WriteQuizFile does that first.
+QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes);
+
+// Writes the bank and the notes to path. Drops the trailing blank record from
+// the bank first, and writes nothing when fewer than two records remain. The
+// file at path is replaced whole or, on any failure, left as it was.
+QuizWriteResult WriteQuizFile(QuizState& state, const QString& path, const QString& notes);
+
+// Reads a quiz file's bytes into the bank: QuestionCount first, then each
+// record, then NotesText. The caller has cleared records 1 to 200.
+QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes);
+
+// Reads the file at path as ReadQuizBytes does.
+QuizReadResult ReadQuizFile(QuizState& state, const QString& path);
+
+} // namespace vocarium

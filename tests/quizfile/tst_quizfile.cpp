@@ -1,0 +1,429 @@
+#include "QuizFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace vocarium;
+
+namespace {
+
+QString dataPath(const QString& name) {
+    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + name;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QuizState withRecords(const QList<std::pair<QString, QString>>& records) {
+    QuizState state;
+    state.QuestionCount = static_cast<std::int16_t>(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        state.Questions[i + 1] = records[i].first;
+        state.Answers[i + 1] = records[i].second;
+    }
+    return state;
+}
+
+// Lowers the file-size limit for the lifetime of the object, so that writing
+// fails even as root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    bool active = false;
+
+private:
+    rlimit saved{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QuizState)
+
+class TestQuizFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exampleFileReadsAndWritesBack_data();
+    void exampleFileReadsAndWritesBack();
+    void exampleFileContents();
+    void recordBytes();
+    void roundTrip_data();
+    void roundTrip();
+    void writerDropsTrailingBlankRecord();
+    void writerWritesNothingBelowTwoRecords();
+    void reading_data();
+    void reading();
+    void failedReadKeepsWhatWasStored();
+    void quotesFromOlderFilesAreKept();
+    void missingFileFailsWithReason();
+    void unencodableCharacterIsRefused_data();
+    void unencodableCharacterIsRefused();
+    void failedWriteLeavesOldFile();
+    void missingFolderFailsWithReason();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestQuizFile::exampleFileReadsAndWritesBack_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("example") << QStringLiteral("example.qz");
+    QTest::newRow("accents") << QStringLiteral("accents.qz");
+    QTest::newRow("blank record, comma, spaces, line break") << QStringLiteral("mixed.qz");
+}
+
+void TestQuizFile::exampleFileReadsAndWritesBack() {
+    QFETCH(QString, fixture);
+    const QByteArray original = fileBytes(dataPath(fixture));
+    QVERIFY(!original.isEmpty());
+
+    QuizState state;
+    const QuizReadResult read = ReadQuizFile(state, dataPath(fixture));
+    QVERIFY2(read.ok, qPrintable(read.message()));
+
+    const QString out = dir.filePath(fixture);
+    const QuizWriteResult written = WriteQuizFile(state, out, state.NotesText);
+    QVERIFY2(written.written(), qPrintable(written.reason));
+    QCOMPARE(fileBytes(out), original);
+}
+
+void TestQuizFile::exampleFileContents() {
+    QuizState state;
+    QVERIFY(ReadQuizFile(state, dataPath(QStringLiteral("example.qz"))).ok);
+    QCOMPARE(state.QuestionCount, 3);
+    QCOMPARE(state.Questions[2], QString::fromUtf8("buenos días"));
+    QCOMPARE(state.Answers[2], QStringLiteral("good morning, good day"));
+    QCOMPARE(state.Questions[3], QString::fromUtf8("¿Qué hora es?"));
+    QCOMPARE(state.NotesText, QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+
+    QuizState mixed;
+    QVERIFY(ReadQuizFile(mixed, dataPath(QStringLiteral("mixed.qz"))).ok);
+    QCOMPARE(mixed.QuestionCount, 4);
+    QVERIFY(mixed.Questions[2].isEmpty() && mixed.Answers[2].isEmpty());
+    QCOMPARE(mixed.Answers[3], QStringLiteral("  spaced  "));
+    QCOMPARE(mixed.Questions[4], QStringLiteral("two\r\nlines"));
+    QCOMPARE(mixed.NotesText, QStringLiteral("first line\r\nsecond line\r\n"));
+}
+
+void TestQuizFile::recordBytes() {
+    QuizState state = withRecords({{QString::fromUtf8("sí"), QStringLiteral("yes")},
+                                   {QString::fromUtf8("áéíóúñ¿"), QString()}});
+    const QuizEncoding encoding = EncodeQuizFile(state, QString());
+    QVERIFY(encoding.ok());
+    const QByteArray expected =
+        QByteArray("2\r\n") + QByteArray::fromHex("2273ED222C22796573220D0A") +
+        QByteArray::fromHex("22E1E9EDF3FAF1BF222C22220D0A") + QByteArray("2\r\n0\r\n0\r\n\r\n");
+    QCOMPARE(encoding.bytes, expected);
+}
+
+void TestQuizFile::roundTrip_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("notes");
+
+    QTest::newRow("comma and spaces")
+        << QStringLiteral(" a, b ") << QStringLiteral("c,") << QString();
+    QTest::newRow("line breaks") << QStringLiteral("one\r\ntwo") << QStringLiteral("\r\n")
+                                 << QStringLiteral("notes\r\nover lines\r\n");
+    QTest::newRow("lone quote") << QStringLiteral("\"") << QStringLiteral("x") << QString();
+    QTest::newRow("starts with a quote")
+        << QStringLiteral("\"hola") << QStringLiteral("\"") << QString();
+    QTest::newRow("ends with a quote")
+        << QStringLiteral("hola\"") << QStringLiteral("\"\"") << QString();
+    QTest::newRow("quote comma quote")
+        << QStringLiteral("\",\"") << QStringLiteral("a\",\"b") << QStringLiteral("\",\"");
+    QTest::newRow("quote before a line break")
+        << QStringLiteral("a\"\r\nb") << QStringLiteral("\" ,") << QString();
+    QTest::newRow("empty texts") << QString() << QString() << QStringLiteral("\r\n\r\n");
+    QTest::newRow("notes end with lone CR")
+        << QStringLiteral("q") << QStringLiteral("a") << QStringLiteral("x\r");
+    QTest::newRow("every Windows-1252 letter")
+        << QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
+        << QString::fromUtf8(" ¡¢£¤¥¦§¨©ª«¬­®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÿÑñ") << QString::fromUtf8("Ñandú");
+}
+
+void TestQuizFile::roundTrip() {
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(QString, notes);
+
+    QuizState state = withRecords({{QStringLiteral("first"), QStringLiteral("1")},
+                                   {question, answer},
+                                   {QStringLiteral("last"), QStringLiteral("3")}});
+    const QString path = dir.filePath(QStringLiteral("roundtrip.qz"));
+    const QuizWriteResult written = WriteQuizFile(state, path, notes);
+    QVERIFY2(written.written(), qPrintable(written.reason));
+
+    QuizState back;
+    const QuizReadResult read = ReadQuizFile(back, path);
+    QVERIFY2(read.ok, qPrintable(read.message()));
+    QCOMPARE(back.QuestionCount, 3);
+    QCOMPARE(back.Questions[2], question);
+    QCOMPARE(back.Answers[2], answer);
+    QCOMPARE(back.Questions[3], QStringLiteral("last"));
+    QCOMPARE(back.NotesText, notes);
+}
+
+void TestQuizFile::writerDropsTrailingBlankRecord() {
+    QuizState state = withRecords({{QStringLiteral("a"), QStringLiteral("1")},
+                                   {QString(), QString()},
+                                   {QStringLiteral("c"), QStringLiteral("3")},
+                                   {QString(), QString()}});
+    const QString path = dir.filePath(QStringLiteral("dropped.qz"));
+    QVERIFY(WriteQuizFile(state, path, QString()).written());
+    QCOMPARE(state.QuestionCount, 3);
+    QCOMPARE(fileBytes(path),
+             QByteArray("3\r\n\"a\",\"1\"\r\n\"\",\"\"\r\n\"c\",\"3\"\r\n2\r\n0\r\n0\r\n\r\n"));
+}
+
+void TestQuizFile::writerWritesNothingBelowTwoRecords() {
+    const QString existing = dir.filePath(QStringLiteral("existing.qz"));
+    const QByteArray old = fileBytes(dataPath(QStringLiteral("example.qz")));
+    QVERIFY(writeBytes(existing, old));
+    const QString absent = dir.filePath(QStringLiteral("absent.qz"));
+
+    for (const QString& path : {existing, absent}) {
+        QuizState state = withRecords({{QStringLiteral("a"), QStringLiteral("1")}, {{}, {}}});
+        QCOMPARE(WriteQuizFile(state, path, QStringLiteral("notes")).outcome,
+                 QuizWriteOutcome::NothingToWrite);
+        QCOMPARE(state.QuestionCount, 1);
+    }
+    QCOMPARE(fileBytes(existing), old);
+    QVERIFY(!QFile::exists(absent));
+}
+
+void TestQuizFile::reading_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("records"); // question, answer, question, ...
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("message");
+
+    const QString unset = QStringLiteral("(unset)");
+    QTest::newRow("ends after the last record")
+        << QByteArray("2\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n") << true << 2
+        << QStringList{"a", "b", "c", "d"} << QString() << QString();
+    QTest::newRow("ends after the last record, no line end")
+        << QByteArray("2\r\n\"a\",\"b\"\r\n\"c\",\"d\"") << true << 2
+        << QStringList{"a", "b", "c", "d"} << QString() << QString();
+    QTest::newRow("count 0 with trailer")
+        << QByteArray("0\r\n2\r\n0\r\n0\r\nsome notes\r\n") << true << 0 << QStringList{}
+        << QStringLiteral("some notes") << QString();
+    QTest::newRow("lone LF and lone CR line ends")
+        << QByteArray("2\n\"a\",\"b\"\r\"c\",\"d\"\n2\r0\n0\rnote\n") << true << 2
+        << QStringList{"a", "b", "c", "d"} << QStringLiteral("note\n") << QString();
+    QTest::newRow("spaces before items and unquoted items")
+        << QByteArray("  2  \r\n  \"a\",  \"b\"\r\nc  ,  d  \r\n 2\r\n0\r\n0\r\n\r\n") << true << 2
+        << QStringList{"a", "b", "c", "d"} << QString() << QString();
+    QTest::newRow("leading zeros in the count")
+        << QByteArray("0002\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n") << true << 2
+        << QStringList{"a", "b", "c", "d"} << QString() << QString();
+    QTest::newRow("record split over lines by its comma")
+        << QByteArray("1\r\n\"a\"\r\n\"b\"\r\n2\r\n0\r\n0\r\n\r\n") << true << 1
+        << QStringList{"a", "b"} << QString() << QString();
+    QTest::newRow("notes keep a trailing blank line")
+        << QByteArray("0\r\n2\r\n0\r\n0\r\n\r\n\r\n") << true << 0 << QStringList{}
+        << QStringLiteral("\r\n") << QString();
+
+    QTest::newRow("empty file") << QByteArray() << false << -1 << QStringList{} << unset
+                                << QStringLiteral("line 1: the file is empty, so this is not a "
+                                                  "quiz file");
+    QTest::newRow("not a number")
+        << QByteArray("hello\r\n\"a\",\"b\"\r\n") << false << -1 << QStringList{} << unset
+        << QStringLiteral("line 1: the first line is not a number of questions, so this is not "
+                          "a quiz file (it reads \"hello\")");
+    QTest::newRow("negative count")
+        << QByteArray("-3\r\n") << false << -1 << QStringList{} << unset
+        << QStringLiteral("line 1: the number of questions is negative (-3)");
+    QTest::newRow("count above 200")
+        << QByteArray("201\r\n") << false << -1 << QStringList{} << unset
+        << QStringLiteral("line 1: the file declares 201 questions, but a quiz holds at most 200");
+    QTest::newRow("huge count")
+        << QByteArray("99999999999999999999\r\n") << false << -1 << QStringList{} << unset
+        << QStringLiteral("line 1: the file declares 99999999999999999999 questions, but a quiz "
+                          "holds at most 200");
+    QTest::newRow("ends before a record")
+        << QByteArray("5\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n\"c\",\"3\"\r\n\"d\",\"4\"\r\n") << false
+        << 5 << QStringList{"a", "1", "b", "2", "c", "3", "d", "4"} << unset
+        << QStringLiteral("line 6: the file ends before record 5 of 5");
+    QTest::newRow("ends inside a record")
+        << QByteArray("5\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n\"c\",\"3\"\r\n\"d\",\"4\r\nmore\"\r\n"
+                      "\"e\",")
+        << false << 5 << QStringList{"a", "1", "b", "2", "c", "3", "d", "4\r\nmore"} << unset
+        << QStringLiteral("line 7: the file ends inside record 5 of 5");
+    QTest::newRow("ends inside a quoted text")
+        << QByteArray("2\r\n\"a\",\"1\"\r\n\"b\",\"2 and so on") << false << 2
+        << QStringList{"a", "1"} << unset
+        << QStringLiteral("line 3: the file ends inside record 2 of 2");
+    QTest::newRow("ends inside the version lines")
+        << QByteArray("2\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n2\r\n0\r\n") << false << 2
+        << QStringList{"a", "b", "c", "d"} << QString()
+        << QStringLiteral("line 6: the file ends inside the version lines after the questions");
+    QTest::newRow("ends right after the version lines")
+        << QByteArray("2\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n2\r\n0\r\n0\r\n") << false << 2
+        << QStringList{"a", "b", "c", "d"} << QString()
+        << QStringLiteral("line 7: the file ends after the version lines, with no line for the "
+                          "notes");
+}
+
+void TestQuizFile::reading() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(int, count);
+    QFETCH(QStringList, records);
+    QFETCH(QString, notes);
+    QFETCH(QString, message);
+
+    QuizState state;
+    state.QuestionCount = -1; // so an untouched count shows
+    state.NotesText = QStringLiteral("(unset)");
+    const QuizReadResult result = ReadQuizBytes(state, bytes);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.message(), message);
+    QCOMPARE(int(state.QuestionCount), count);
+    for (int i = 1; i <= MaxRecords; ++i) {
+        const int k = 2 * (i - 1);
+        QCOMPARE(state.Questions[i], k < records.size() ? records[k] : QString());
+        QCOMPARE(state.Answers[i], k + 1 < records.size() ? records[k + 1] : QString());
+    }
+    QCOMPARE(state.NotesText, notes);
+}
+
+void TestQuizFile::failedReadKeepsWhatWasStored() {
+    // A read over an earlier bank: records past the failure keep whatever the
+    // caller left in them, which is the cleared bank in the program.
+    QuizState state;
+    state.Questions[3] = QStringLiteral("left");
+    QVERIFY(!ReadQuizBytes(state, "3\r\n\"a\",\"b\"\r\n\"c\"").ok);
+    QCOMPARE(state.QuestionCount, 3);
+    QCOMPARE(state.Questions[1], QStringLiteral("a"));
+    QVERIFY(state.Questions[2].isEmpty());
+    QCOMPARE(state.Questions[3], QStringLiteral("left"));
+}
+
+void TestQuizFile::quotesFromOlderFilesAreKept() {
+    // Older files wrote a quote inside a text as it was; it is kept where it
+    // cannot be the end of the text.
+    QuizState state;
+    const QuizReadResult result =
+        ReadQuizBytes(state, "2\r\n\"say \"hi\" now\",\"x\"\r\n\"b\",\"c\"\r\n2\r\n0\r\n0\r\n\r\n");
+    QVERIFY2(result.ok, qPrintable(result.message()));
+    QCOMPARE(state.Questions[1], QStringLiteral("say \"hi\" now"));
+    QCOMPARE(state.Answers[1], QStringLiteral("x"));
+    QCOMPARE(state.Questions[2], QStringLiteral("b"));
+}
+
+void TestQuizFile::missingFileFailsWithReason() {
+    QuizState state;
+    const QString path = dir.filePath(QStringLiteral("nowhere.qz"));
+    const QuizReadResult result = ReadQuizFile(state, path);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message().startsWith(path + QStringLiteral(" could not be opened: ")),
+             qPrintable(result.message()));
+    QCOMPARE(state.QuestionCount, 1);
+}
+
+void TestQuizFile::unencodableCharacterIsRefused_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("emoji in an answer")
+        << QStringLiteral("perro") << QString::fromUtf8("dog \xF0\x9F\x90\xB6") << QString()
+        << QString::fromUtf8("the answer of record 2 holds the character \"\xF0\x9F\x90\xB6\" "
+                             "(U+1F436), which a quiz file cannot store");
+    QTest::newRow("Cyrillic in a question")
+        << QString::fromUtf8("собака") << QStringLiteral("dog") << QString()
+        << QString::fromUtf8("the question of record 2 holds the character \"с\" (U+0441), which "
+                             "a quiz file cannot store");
+    QTest::newRow("in the notes")
+        << QStringLiteral("q") << QStringLiteral("a") << QString::fromUtf8("ok … then → no")
+        << QString::fromUtf8("the notes hold the character \"→\" (U+2192), which a quiz file "
+                             "cannot store");
+}
+
+void TestQuizFile::unencodableCharacterIsRefused() {
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(QString, notes);
+    QFETCH(QString, reason);
+
+    const QString path = dir.filePath(QStringLiteral("refused.qz"));
+    const QByteArray old("old bytes");
+    QVERIFY(writeBytes(path, old));
+    QuizState state = withRecords({{QStringLiteral("uno"), QStringLiteral("one")},
+                                   {question, answer},
+                                   {QStringLiteral("tres"), QStringLiteral("three")}});
+    const QuizWriteResult result = WriteQuizFile(state, path, notes);
+    QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
+    QCOMPARE(result.reason, reason);
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"refused").size(), 1);
+}
+
+void TestQuizFile::failedWriteLeavesOldFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("big.qz"));
+    const QByteArray old = fileBytes(dataPath(QStringLiteral("example.qz")));
+    QVERIFY(writeBytes(path, old));
+
+    QuizState state;
+    state.QuestionCount = MaxRecords;
+    for (int i = 1; i <= MaxRecords; ++i) {
+        state.Questions[i] = QString(100, u'q');
+        state.Answers[i] = QString(100, u'a');
+    }
+    QuizWriteResult result;
+    {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.active);
+        result = WriteQuizFile(state, path, QString(100000, u'n'));
+    }
+    QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
+    QVERIFY2(result.reason.startsWith(path + QStringLiteral(" could not be written: ")),
+             qPrintable(result.reason));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("big.qz")});
+}
+
+void TestQuizFile::missingFolderFailsWithReason() {
+    const QString path = dir.filePath(QStringLiteral("no/such/folder/quiz.qz"));
+    QuizState state = withRecords(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+    const QuizWriteResult result = WriteQuizFile(state, path, QString());
+    QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
+    QVERIFY2(result.reason.startsWith(path + QStringLiteral(" could not be created: ")),
+             qPrintable(result.reason));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestQuizFile)
+#include "tst_quizfile.moc"

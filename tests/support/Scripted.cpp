@@ -1,0 +1,73 @@
+#include "Scripted.h"
+
+#include <QTest>
+
+namespace vocarium::testing {
+
+namespace {
+
+const char* buttonsName(MsgButtons b) {
+    switch (b) {
+    case MsgButtons::OK:
+        return "OK";
+    case MsgButtons::OKCancel:
+        return "OK/Cancel";
+    case MsgButtons::YesNo:
+        return "Yes/No";
+    }
+    return "?";
+}
+
+} // namespace
+
+QString describe(const MessageRequest& request) {
+    return QStringLiteral("[%1 | %2 | %3 | title \"%4\"]")
+        .arg(request.text, QString::fromLatin1(buttonsName(request.buttons)),
+             request.icon == MsgIcon::Information ? QStringLiteral("information")
+                                                  : QStringLiteral("no icon"),
+             request.shownTitle());
+}
+
+void ScriptedMessageBoxes::expect(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                  const QString& title, MsgResult answer) {
+    queue.push_back({MessageRequest{text, buttons, icon, title, std::nullopt}, answer});
+}
+
+MsgResult ScriptedMessageBoxes::show(const MessageRequest& request) {
+    history.append(request);
+    if (queue.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box ") + describe(request)),
+                     __FILE__, __LINE__);
+        return request.buttons == MsgButtons::YesNo      ? MsgResult::No
+               : request.buttons == MsgButtons::OKCancel ? MsgResult::Cancel
+                                                         : MsgResult::OK;
+    }
+    const Expected next = queue.front();
+    queue.pop_front();
+    const MessageRequest& want = next.request;
+    if (want.text != request.text || want.buttons != request.buttons || want.icon != request.icon ||
+        want.shownTitle() != request.shownTitle()) {
+        QTest::qFail(qPrintable(QStringLiteral("message box ") + describe(request) +
+                                QStringLiteral(", expected ") + describe(want)),
+                     __FILE__, __LINE__);
+    }
+    return next.answer;
+}
+
+QString ScriptedMessageBoxes::pendingDescription() const {
+    QStringList parts;
+    for (const Expected& e : queue)
+        parts.append(describe(e.request));
+    return parts.join(QStringLiteral(", "));
+}
+
+float ScriptedRandom::next() {
+    if (position >= values.size()) {
+        QTest::qFail("the scripted random sequence ran out", __FILE__, __LINE__);
+        // Walk evenly over [0, 1) so that a shuffle still comes to an end.
+        return static_cast<float>(position++ % 1000) / 1000.0f;
+    }
+    return values[position++];
+}
+
+} // namespace vocarium::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Outside.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+namespace vocarium::testing {
+
+// Answers message boxes from a queue of expected prompts. A prompt that was
+// not expected, or that differs from the one expected next, fails the test.
+class ScriptedMessageBoxes final : public MessageBoxes {
+public:
+    struct Expected {
+        MessageRequest request;
+        MsgResult answer;
+    };
+
+    void expect(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                MsgResult answer);
+    // A plain OK box with no icon and no title of its own.
+    void expectNotice(const QString& text) {
+        expect(text, MsgButtons::OK, MsgIcon::None, {}, MsgResult::OK);
+    }
+
+    using MessageBoxes::show;
+    MsgResult show(const MessageRequest& request) override;
+
+    // True when every expected prompt has been shown.
+    bool done() const { return queue.empty(); }
+    QString pendingDescription() const;
+    const QList<MessageRequest>& shown() const { return history; }
+
+private:
+    std::deque<Expected> queue;
+    QList<MessageRequest> history;
+};
+
+// Hands out a fixed sequence of numbers, then fails the test if asked for more.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(QList<float> values) : values(std::move(values)) {}
+    float next() override;
+    int drawn() const { return position; }
+
+private:
+    QList<float> values;
+    int position = 0;
+};
+
+// Counts what was asked of it and returns at once.
+class CountingPacing final : public Pacing {
+public:
+    void letEventsRun() override { ++eventRuns; }
+    void pause(std::chrono::milliseconds duration) override {
+        ++pauses;
+        total += duration;
+    }
+    int eventRuns = 0;
+    int pauses = 0;
+    std::chrono::milliseconds total{0};
+};
+
+QString describe(const MessageRequest& request);
+
+} // namespace vocarium::testing
