@@ -41,6 +41,7 @@ public:
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
+    virtual void seedFromClock() = 0;
     virtual float next() = 0;
 };
 
@@ -51,6 +52,13 @@ public:
     virtual ~Pacing() = default;
     virtual void letEventsRun() = 0;
     virtual void pause(std::chrono::milliseconds duration) = 0;
+};
+
+// What a window needs of the outside, handed to it when it is made.
+struct Outside {
+    MessageBoxes& boxes;
+    RandomSource& random;
+    Pacing& pacing;
 };
 
 } // namespace vocarium

@@ -65,9 +65,14 @@ MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
     }
 }
 
-ClockSeededRandom::ClockSeededRandom()
-    : engine(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
+ClockSeededRandom::ClockSeededRandom() {
+    seedFromClock();
+}
+
+void ClockSeededRandom::seedFromClock() {
+    engine.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
 
 float ClockSeededRandom::next() {
     // 24 bits fill a float's mantissa exactly: the largest is 1 - 2^-24.

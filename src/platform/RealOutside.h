@@ -26,6 +26,7 @@ private:
 class ClockSeededRandom final : public RandomSource {
 public:
     ClockSeededRandom();
+    void seedFromClock() override;
     float next() override;
 
 private:

@@ -129,7 +129,7 @@ void TestCore::shuffleRefusesTooSmallBank() {
 
     ScriptedMessageBoxes boxes;
     boxes.expectNotice(QStringLiteral("you should have at least 2 questions to take a quiz."));
-    ScriptedRandom random({});
+    ScriptedRandom random;
     QVERIFY(!ShuffleQuiz(state, random, boxes));
     QVERIFY(boxes.done());
     QCOMPARE(boxes.shown().front().shownTitle(), QStringLiteral("Vocarium"));

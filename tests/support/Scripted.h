@@ -41,8 +41,11 @@ private:
 // Hands out a fixed sequence of numbers, then fails the test if asked for more.
 class ScriptedRandom final : public RandomSource {
 public:
-    explicit ScriptedRandom(QList<float> values) : values(std::move(values)) {}
+    explicit ScriptedRandom(QList<float> values = {}) : values(std::move(values)) {}
+    void seedFromClock() override { ++seeded; }
     float next() override;
+    void append(std::initializer_list<float> more) { values.append(QList<float>(more)); }
+    int seeded = 0;
     int drawn() const { return position; }
 
 private:

@@ -1,0 +1,36 @@
+#include "Main.h"
+
+#include "frmMain.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+
+namespace vocarium {
+
+void nameApplication() {
+    QCoreApplication::setOrganizationName(ApplicationTitle);
+    QCoreApplication::setApplicationName(ApplicationTitle);
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+    QGuiApplication::setApplicationDisplayName(ApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("vocarium"));
+}
+
+std::unique_ptr<frmMain> Main(QuizState& state, Outside outside) {
+    auto splash = std::make_unique<frmSplash>();
+    splash->Form_Load();
+    splash->show();
+    // Drawn now, before the long load that follows.
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    auto main = std::make_unique<frmMain>(state, outside);
+    main->Form_Load();
+
+    splash->close();
+    splash.reset();
+    main->show();
+    return main;
+}
+
+} // namespace vocarium

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Outside.h"
+#include "QuizState.h"
+
+#include <memory>
+
+namespace vocarium {
+
+class frmMain;
+
+// The program's start: the splash while the main window is made and loaded,
+// then the main window.
+std::unique_ptr<frmMain> Main(QuizState& state, Outside outside);
+
+// Names the program for the settings store and the toolkit.
+void nameApplication();
+
+} // namespace vocarium

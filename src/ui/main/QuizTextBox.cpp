@@ -1,0 +1,108 @@
+#include "QuizTextBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace vocarium {
+
+QString toBoxText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+QString fromBoxText(QString text) {
+    // The document separates its lines with U+2029; Shift+Enter gives U+2028.
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+QuizTextBox::QuizTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    viewport()->setCursor(Qt::IBeamCursor);
+}
+
+QString QuizTextBox::text() const {
+    // The raw text keeps every character as typed (toPlainText would turn a
+    // no-break space into a plain one).
+    return fromBoxText(document()->toRawText());
+}
+
+void QuizTextBox::setText(const QString& text) {
+    setPlainText(toBoxText(text));
+}
+
+int QuizTextBox::toCrLfPosition(int position) const {
+    // Each line break before the position counts twice in the CR LF text.
+    const QTextBlock block = document()->findBlock(position);
+    return position + (block.isValid() ? block.blockNumber() : 0);
+}
+
+QString QuizTextBox::selText() const {
+    return fromBoxText(textCursor().selectedText());
+}
+
+void QuizTextBox::setSelText(const QString& text) {
+    insertPlainText(toBoxText(text));
+}
+
+int QuizTextBox::selStart() const {
+    return toCrLfPosition(textCursor().selectionStart());
+}
+
+int QuizTextBox::selLength() const {
+    const QTextCursor cursor = textCursor();
+    return toCrLfPosition(cursor.selectionEnd()) - toCrLfPosition(cursor.selectionStart());
+}
+
+bool QuizTextBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && menuShortcutsWin) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier) {
+            switch (key->key()) {
+            case Qt::Key_X:
+            case Qt::Key_C:
+            case Qt::Key_V:
+            case Qt::Key_F:
+            case Qt::Key_P:
+            case Qt::Key_N:
+            case Qt::Key_L:
+            case Qt::Key_A:
+            case Qt::Key_D:
+                // Not ours: let the shortcut reach the Edit menu.
+                event->ignore();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void QuizTextBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason || QApplication::activeModalWidget() != nullptr)
+        return;
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        // Another program took the focus: the box has not been left. Another
+        // window of ours is a real move.
+        QWidget* active = QApplication::activeWindow();
+        if (active == nullptr || active == window())
+            return;
+    }
+    Q_EMIT lostFocus();
+}
+
+void QuizTextBox::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    Q_EMIT clicked();
+}
+
+} // namespace vocarium

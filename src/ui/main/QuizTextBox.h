@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace vocarium {
+
+// A text box whose text is seen with CR LF line breaks, as records, notes and
+// files hold them; the box itself shows ordinary line breaks.
+class QuizTextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit QuizTextBox(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+
+    // Selection, counted in the CR LF text, as the clipboard commands use it.
+    QString selText() const;
+    void setSelText(const QString& text); // replaces the selection, or inserts at the caret
+    int selStart() const;
+    int selLength() const;
+
+    // While set, the Edit menu's Ctrl shortcuts go to the menu, not the box.
+    void setMenuShortcutsWin(bool win) { menuShortcutsWin = win; }
+
+Q_SIGNALS:
+    // The focus really moved on: not to a menu, a popup or a modal box.
+    void lostFocus();
+    void clicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int toCrLfPosition(int position) const;
+    bool menuShortcutsWin = false;
+};
+
+// Line breaks of a stored text as the box shows them, and back.
+QString toBoxText(const QString& text);
+QString fromBoxText(QString text);
+
+} // namespace vocarium

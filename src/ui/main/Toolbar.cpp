@@ -1,0 +1,187 @@
+// The toolbar with its dispatch by key, the status bar, and the two View
+// toggles that show and hide them.
+
+#include "frmMain.h"
+
+#include "Twips.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace vocarium {
+
+namespace {
+
+struct ButtonSpec {
+    const char* key; // empty for a separator
+    const char* tooltip;
+    const char* icon;
+};
+
+// In toolbar order; the mode commands address the buttons by this index.
+constexpr std::array<ButtonSpec, 23> Buttons = {{
+    {"New", "New Quiz Data", "new"},
+    {"Open", "Open Existing Quiz File", "open"},
+    {"Save", "Save Quiz File", "save"},
+    {"", "", ""},
+    {"Cut", "Cut", "cut"},
+    {"Copy", "Copy", "copy"},
+    {"Paste", "Paste", "paste"},
+    {"", "", ""},
+    {"Edit", "Edit Mode", "edit"},
+    {"Quiz", "Start a Quiz", "quiz"},
+    {"ReverseQuiz", "Start a Reverse Quiz", "reversequiz"},
+    {"", "", ""},
+    {"", "", ""},
+    {"", "", ""},
+    {"", "", ""},
+    {"First", "First Question", "first"},
+    {"Previous", "Previous Question", "previous"},
+    {"", "", ""},
+    {"Delete", "Delete Question", "delete"},
+    {"Add", "Add Question", "add"},
+    {"", "", ""},
+    {"Next", "Next Question", "next"},
+    {"Last", "Last Question", "last"},
+}};
+
+} // namespace
+
+void frmMain::buildToolbar() {
+    tbToolBar = new QToolBar(client);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setIconSize(QSize(16, 16));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
+
+    for (int i = 1; i <= 23; ++i) {
+        const ButtonSpec& spec = Buttons[i - 1];
+        const QString key = QString::fromLatin1(spec.key);
+        QAction* button = nullptr;
+        if (key.isEmpty()) {
+            button = tbToolBar->addSeparator();
+            button->setObjectName(QStringLiteral("tbSeparator%1").arg(i));
+        } else {
+            button = tbToolBar->addAction(
+                QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.icon))), QString());
+            button->setObjectName(QStringLiteral("tb") + key);
+            button->setToolTip(QString::fromLatin1(spec.tooltip));
+            button->setData(key);
+            connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        }
+        tbButtons[i] = button;
+    }
+    // Before any mode command only the file and mode buttons show.
+    for (int i : {5, 6, 7, 16, 17, 19, 20, 22, 23})
+        tbButtons[i]->setVisible(false);
+    // The file commands are not in this build yet.
+    for (int i : {1, 2, 3})
+        tbButtons[i]->setEnabled(false);
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& key) {
+    using Handler = void (frmMain::*)();
+    static const std::array<std::pair<const char*, Handler>, 12> commands = {{
+        {"Cut", &frmMain::mnuEditCut_Click},
+        {"Copy", &frmMain::mnuEditCopy_Click},
+        {"Paste", &frmMain::mnuEditPaste_Click},
+        {"First", &frmMain::mnuEditFirst_Click},
+        {"Last", &frmMain::mnuEditLast_Click},
+        {"Next", &frmMain::Command1_Click},
+        {"Delete", &frmMain::mnuEditDelete_Click},
+        {"Add", &frmMain::mnuEditAdd_Click},
+        {"Previous", &frmMain::mnuEditPrevious_Click},
+        {"Edit", &frmMain::mnuViewEdit_Click},
+        {"Quiz", &frmMain::mnuViewQuiz_Click},
+        {"ReverseQuiz", &frmMain::mnuViewReverseQuiz_Click},
+    }};
+    for (const auto& [name, handler] : commands) {
+        if (key == QLatin1String(name)) {
+            (this->*handler)();
+            return;
+        }
+    }
+}
+
+void frmMain::setEditButtonsVisible(bool visible) {
+    for (int i = 5; i <= 23; ++i)
+        tbButtons[i]->setVisible(visible);
+}
+
+void frmMain::setQuizButtonsHidden() {
+    for (int i = 5; i <= 7; ++i)
+        tbButtons[i]->setVisible(false);
+    for (int i = 12; i <= 23; ++i)
+        tbButtons[i]->setVisible(false);
+}
+
+void frmMain::mnuViewToolbar_Click() {
+    if (mnuViewToolbar->isChecked()) {
+        tbToolBar->hide();
+        mnuViewToolbar->setChecked(false);
+    } else {
+        tbToolBar->show();
+        mnuViewToolbar->setChecked(true);
+    }
+}
+
+void frmMain::mnuViewStatusBar_Click() {
+    if (mnuViewStatusBar->isChecked()) {
+        sbStatusBar->hide();
+        mnuViewStatusBar->setChecked(false);
+    } else {
+        sbStatusBar->show();
+        mnuViewStatusBar->setChecked(true);
+    }
+}
+
+void frmMain::buildStatusBar() {
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar->setSizeGripEnabled(false);
+    sbStatusBar->setFixedHeight(toPixels(270));
+    setStatusBar(sbStatusBar);
+    for (int i = 1; i <= 3; ++i) {
+        panels[i] = new QLabel(sbStatusBar);
+        panels[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
+        panels[i]->setMinimumWidth(toPixels(1440));
+        panels[i]->setFrameShape(QFrame::Panel);
+        panels[i]->setFrameShadow(QFrame::Sunken);
+        panels[i]->setContentsMargins(3, 0, 3, 0);
+    }
+    panels[1]->setText(QStringLiteral("Status"));
+    sbStatusBar->addWidget(panels[1], 1);
+    sbStatusBar->addPermanentWidget(panels[2]);
+    sbStatusBar->addPermanentWidget(panels[3]);
+
+    // The date and time panels keep themselves up to date.
+    clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("sbClock"));
+    connect(clock, &QTimer::timeout, this, &frmMain::updateClock);
+    clock->start(1000);
+    updateClock();
+}
+
+void frmMain::updateClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    panels[2]->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    panels[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+QString frmMain::panelText(int panel) const {
+    return panels.at(panel)->text();
+}
+
+void frmMain::setPanelText(int panel, const QString& text) {
+    panels.at(panel)->setText(text);
+}
+
+} // namespace vocarium

@@ -1,0 +1,437 @@
+#include "frmMain.h"
+
+#include "PictureButton.h"
+#include "QuizTextBox.h"
+#include "SettingsValues.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace vocarium {
+
+namespace {
+
+// Settings of the main window, each beside its default.
+const QString KeyMainLeft = QStringLiteral("MainLeft");
+const QString KeyMainTop = QStringLiteral("MainTop");
+const QString KeyMainWidth = QStringLiteral("MainWidth");
+const QString KeyMainHeight = QStringLiteral("MainHeight");
+constexpr float DefaultMainLeft = 1000;
+constexpr float DefaultMainTop = 1000;
+constexpr float DefaultMainWidth = 6500;
+constexpr float DefaultMainHeight = 6500;
+const QString KeyNotesOn = QStringLiteral("NotesOn");
+constexpr bool DefaultNotesOn = true;
+const std::array<QString, 4> KeyFiles = {QStringLiteral("File1"), QStringLiteral("File2"),
+                                         QStringLiteral("File3"), QStringLiteral("File4")};
+const QString KeyFileCount = QStringLiteral("Files");
+constexpr std::int16_t DefaultFileCount = 0;
+const QString KeySpanish = QStringLiteral("Spanish");
+constexpr bool DefaultSpanish = true;
+const QString KeyColorRamp = QStringLiteral("ColorRamp");
+constexpr bool DefaultColorRamp = true;
+
+const QString MainCaption = QStringLiteral("Spanish / English Quiz tool");
+const QColor DarkRed(64, 0, 0);
+const QColor BackgroundGrey(128, 128, 128);
+
+// The client area: grey, with the background picture from the top-left corner.
+class BackgroundArea : public QWidget {
+public:
+    explicit BackgroundArea(QWidget* parent)
+        : QWidget(parent), picture(QStringLiteral(":/background.png")) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), BackgroundGrey);
+        if (!picture.isNull())
+            p.drawPixmap(0, 0, picture);
+    }
+
+private:
+    QPixmap picture;
+};
+
+QFont boxFont() {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(12);
+    f.setBold(true);
+    return f;
+}
+
+QFont letterFont(bool italic) {
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPointSizeF(72);
+    f.setBold(true);
+    f.setItalic(italic);
+    return f;
+}
+
+QFont buttonFont() {
+    QFont f(QStringLiteral("DejaVu Sans Condensed"));
+    f.setPointSizeF(20.25);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+frmMain::frmMain(QuizState& state, Outside outsideWorld, QWidget* parent)
+    : QMainWindow(parent), s(state), outside(outsideWorld) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(MainCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/vocarium.png")));
+    s.MainWindow = this;
+
+    client = new BackgroundArea(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    buildMenus();
+    buildControls();
+    buildToolbar();
+    buildStatusBar();
+    setEditMenuEnabled(false);
+}
+
+frmMain::~frmMain() {
+    if (s.MainWindow == this)
+        s.MainWindow = nullptr;
+}
+
+void frmMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    const auto menu = [&](const char* name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        return m;
+    };
+    const auto item = [&](QMenu* m, const char* name, const QString& caption,
+                          void (frmMain::*handler)(), const QKeySequence& shortcut = {}) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(shortcut);
+        if (handler != nullptr) {
+            connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
+                if (a->isCheckable())
+                    a->setChecked(!checked);
+                (this->*handler)();
+            });
+        }
+        return a;
+    };
+    const auto bar_ = [&](QMenu* m, const char* name) {
+        m->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    mnuFile = menu("mnuFile", QStringLiteral("&File"));
+    mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("&New"), nullptr);
+    mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("&Open"), nullptr,
+                       QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileClose = item(mnuFile, "mnuFileClose", QStringLiteral("&Close"), nullptr);
+    bar_(mnuFile, "mnuFileBar1");
+    mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("&Save"), nullptr,
+                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."), nullptr);
+    bar_(mnuFile, "mnuFileBar2");
+    mnuFileProperties = item(mnuFile, "mnuFileProperties", QStringLiteral("Propert&ies"), nullptr);
+    bar_(mnuFile, "mnuFileBar3");
+    for (int k = 0; k < 4; ++k) {
+        mnuFileMRU[k] = mnuFile->addAction(QString());
+        mnuFileMRU[k]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(k));
+        mnuFileMRU[k]->setVisible(false);
+    }
+    bar_(mnuFile, "mnuFileBar6");
+    mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), nullptr);
+    // The file commands are not in this build yet.
+    for (QAction* a : {mnuFileNew, mnuFileOpen, mnuFileClose, mnuFileSave, mnuFileSaveAs,
+                       mnuFileProperties, mnuFileExit})
+        a->setEnabled(false);
+    for (QAction* a : mnuFileMRU)
+        a->setEnabled(false);
+
+    mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
+    mnuEditCut = item(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), &frmMain::mnuEditCut_Click,
+                      QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuEditCopy = item(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"), &frmMain::mnuEditCopy_Click,
+                       QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEditPaste = item(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"),
+                        &frmMain::mnuEditPaste_Click, QKeySequence(Qt::CTRL | Qt::Key_V));
+    bar_(mnuEdit, "mnuEditBar2");
+    mnuEditFirst = item(mnuEdit, "mnuEditFirst", QStringLiteral("&First"),
+                        &frmMain::mnuEditFirst_Click, QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuEditPrevious = item(mnuEdit, "mnuEditPrevious", QStringLiteral("P&revious"),
+                           &frmMain::mnuEditPrevious_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuEditNext = item(mnuEdit, "mnuEditNext", QStringLiteral("&Next"), &frmMain::mnuEditNext_Click,
+                       QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuEditLast = item(mnuEdit, "mnuEditLast", QStringLiteral("&Last"), &frmMain::mnuEditLast_Click,
+                       QKeySequence(Qt::CTRL | Qt::Key_L));
+    bar_(mnuEdit, "mnuEditBar3");
+    mnuEditAdd = item(mnuEdit, "mnuEditAdd", QStringLiteral("&Add New Question"),
+                      &frmMain::mnuEditAdd_Click, QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuEditDelete = item(mnuEdit, "mnuEditDelete", QStringLiteral("&Delete Question"),
+                         &frmMain::mnuEditDelete_Click, QKeySequence(Qt::CTRL | Qt::Key_D));
+
+    mnuView = menu("mnuView", QStringLiteral("&View"));
+    mnuViewToolbar =
+        item(mnuView, "mnuViewToolbar", QStringLiteral("&Toolbar"), &frmMain::mnuViewToolbar_Click);
+    mnuViewStatusBar = item(mnuView, "mnuViewStatusBar", QStringLiteral("Status &Bar"),
+                            &frmMain::mnuViewStatusBar_Click);
+    bar_(mnuView, "mnuViewBar3");
+    mnuViewEdit =
+        item(mnuView, "mnuViewEdit", QStringLiteral("&Edit Mode"), &frmMain::mnuViewEdit_Click);
+    mnuViewQuiz =
+        item(mnuView, "mnuViewQuiz", QStringLiteral("&Quiz Mode"), &frmMain::mnuViewQuiz_Click);
+    mnuViewReverseQuiz = item(mnuView, "mnuViewReverseQuiz", QStringLiteral("&Reverse Quiz Mode"),
+                              &frmMain::mnuViewReverseQuiz_Click);
+    bar_(mnuView, "mnuViewBar2");
+    mnuViewNotes =
+        item(mnuView, "mnuViewNotes", QStringLiteral("&Notes"), nullptr, QKeySequence(Qt::Key_F2));
+    mnuViewRefresh =
+        item(mnuView, "mnuViewRefresh", QStringLiteral("&Refresh"), &frmMain::mnuViewRefresh_Click);
+    mnuViewOptions = item(mnuView, "mnuViewOptions", QStringLiteral("&Options..."), nullptr);
+    mnuViewNotes->setEnabled(false);
+    mnuViewOptions->setEnabled(false);
+
+    // Check marks are set and cleared by the commands themselves, which decide
+    // by the mark as it was when the item was chosen: undo Qt's own toggle
+    // before they run.
+    for (QAction* a : {mnuViewToolbar, mnuViewStatusBar, mnuViewEdit, mnuViewQuiz,
+                       mnuViewReverseQuiz, mnuViewNotes}) {
+        a->setCheckable(true);
+    }
+    mnuViewToolbar->setChecked(true);
+    mnuViewStatusBar->setChecked(true);
+    mnuViewQuiz->setChecked(true);
+
+    mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
+    mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"), nullptr);
+    mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"), nullptr);
+    bar_(mnuHelp, "mnuHelpBar1");
+    mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."), nullptr);
+    for (QAction* a : {mnuHelpContents, mnuViewBrowser, mnuHelpAbout})
+        a->setEnabled(false);
+}
+
+void frmMain::buildControls() {
+    Label1 = new QLabel(QStringLiteral("Q"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(600, 480, 1455, 1815));
+    Label1->setFont(letterFont(true));
+    Label2 = new QLabel(QStringLiteral("A"), client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twipsRect(600, 2520, 1455, 1815));
+    Label2->setFont(letterFont(false));
+    for (QLabel* l : {Label1, Label2}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(pal);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->installEventFilter(this);
+    }
+
+    Text1 = new QuizTextBox(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(2040, 600, 4095, 1575));
+    Text2 = new QuizTextBox(client);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twipsRect(2040, 2400, 4095, 1575));
+    for (QuizTextBox* box : {Text1, Text2}) {
+        box->setFont(boxFont());
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Base, DarkRed);
+        pal.setColor(QPalette::Text, Qt::white);
+        box->setPalette(pal);
+        box->setFrameShape(QFrame::Box);
+    }
+    Text1->setReadOnly(true);
+    connect(Text1, &QuizTextBox::lostFocus, this, &frmMain::Text1_LostFocus);
+    connect(Text2, &QuizTextBox::lostFocus, this, &frmMain::Text2_LostFocus);
+    connect(Text1, &QuizTextBox::clicked, this, &frmMain::Text1_Click);
+    connect(Text2, &QuizTextBox::clicked, this, &frmMain::Text2_Click);
+
+    Command1 = new PictureButton(client);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(2520, 4200, 3135, 615));
+    Command1->setText(QStringLiteral("Next Question"));
+    Command1->setFont(buttonFont());
+    Command1->setBackColor(DarkRed);
+    buttonPicture = QPixmap(QStringLiteral(":/command1.png"));
+    Command1->setPicture(buttonPicture);
+    connect(Command1, &PictureButton::clicked, this, &frmMain::Command1_Click);
+
+    const std::array<QRect, 4> infoPlaces = {
+        twipsRect(120, 5040, 735, 375), twipsRect(1080, 5040, 735, 375),
+        twipsRect(2760, 5040, 735, 375), twipsRect(4080, 5040, 2055, 375)};
+    for (int i = 0; i < 4; ++i) {
+        Info[i] = new QLabel(client);
+        Info[i]->setObjectName(QStringLiteral("Info%1").arg(i));
+        Info[i]->setGeometry(infoPlaces[i]);
+        Info[i]->setFrameShape(QFrame::Box);
+        Info[i]->setAlignment(Qt::AlignCenter);
+        Info[i]->setAutoFillBackground(true);
+    }
+    Info[2]->setText(QStringLiteral("1"));
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command1);
+}
+
+void frmMain::setEditMenuEnabled(bool enabled) {
+    mnuEdit->setEnabled(enabled);
+    mnuEdit->menuAction()->setEnabled(enabled);
+    // The items go with the menu, so their shortcuts do too.
+    for (QAction* a : mnuEdit->actions())
+        a->setEnabled(enabled);
+    Text1->setMenuShortcutsWin(enabled);
+    Text2->setMenuShortcutsWin(enabled);
+}
+
+void frmMain::showInfo(int index, int value) {
+    Info[index]->setText(QString::number(value));
+}
+
+void frmMain::Form_Load() {
+    s.FileTitle = QStringLiteral("NEW");
+    outside.random.seedFromClock();
+    s.ReverseMode = false;
+    EditMode = false;
+    s.CurrentIndex = 1;
+    s.QuestionCount = 1;
+    s.DataChanged = false;
+
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    loadedTwips = QRect(static_cast<int>(readSingle(settings, KeyMainLeft, DefaultMainLeft)),
+                        static_cast<int>(readSingle(settings, KeyMainTop, DefaultMainTop)),
+                        static_cast<int>(readSingle(settings, KeyMainWidth, DefaultMainWidth)),
+                        static_cast<int>(readSingle(settings, KeyMainHeight, DefaultMainHeight)));
+    placeOnScreen();
+
+    s.NotesVisible = readBoolean(settings, KeyNotesOn, DefaultNotesOn);
+    for (int k = 0; k < 4; ++k)
+        s.MruFiles[k] = readText(settings, KeyFiles[k]);
+    s.MruCount = readInteger(settings, KeyFileCount, DefaultFileCount, 0, 3);
+    s.SpanishOn = readBoolean(settings, KeySpanish, DefaultSpanish);
+    s.ColorRampOn = readBoolean(settings, KeyColorRamp, DefaultColorRamp);
+
+    for (int k = 0; k < 4; ++k) {
+        mnuFileMRU[k]->setText(s.MruFiles[k]);
+        // An entry with no path behind it would only fail to open.
+        mnuFileMRU[k]->setVisible(k <= s.MruCount && !s.MruFiles[k].isEmpty());
+    }
+    setPanelText(1, s.FileTitle);
+}
+
+void frmMain::placeOnScreen() {
+    // The outer frame goes where the settings say; the client size follows
+    // once the frame's own size is known (showEvent).
+    QRect outer(toPixels(loadedTwips.x()), toPixels(loadedTwips.y()),
+                std::max(1, toPixels(loadedTwips.width())),
+                std::max(1, toPixels(loadedTwips.height())));
+
+    // A place no screen shows (a monitor that has gone) moves to the primary
+    // screen, keeping the size where it fits.
+    bool seen = false;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect visible = screen->availableGeometry().intersected(outer);
+        seen = seen || (visible.width() >= 50 && visible.height() >= 30);
+    }
+    if (!seen) {
+        if (QScreen* primary = QGuiApplication::primaryScreen()) {
+            const QRect area = primary->availableGeometry();
+            outer.setSize(outer.size().boundedTo(area.size()));
+            outer.moveCenter(area.center());
+        }
+    }
+    move(outer.topLeft());
+    resize(outer.size());
+    geometryPending = true;
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!geometryPending)
+        return;
+    geometryPending = false;
+    // Settings hold the outer size, title bar and borders included.
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - size();
+        if (!frame.isEmpty() && (frame.width() > 0 || frame.height() > 0))
+            resize(size() - frame);
+    });
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The toolbar runs across the whole width; nothing else follows the size.
+    if (tbToolBar != nullptr)
+        tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
+}
+
+void frmMain::Form_Unload() {
+    Text1_LostFocus();
+    Text2_LostFocus();
+    outside.pacing.letEventsRun();
+
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    if (!isMinimized()) {
+        const QRect outer = frameGeometry();
+        writeNumber(settings, KeyMainLeft, toTwips(outer.x()));
+        writeNumber(settings, KeyMainTop, toTwips(outer.y()));
+        writeNumber(settings, KeyMainWidth, toTwips(outer.width()));
+        writeNumber(settings, KeyMainHeight, toTwips(outer.height()));
+    }
+    writeBoolean(settings, KeyNotesOn, s.NotesVisible);
+    for (int k = 0; k < 4; ++k)
+        writeText(settings, KeyFiles[k], s.MruFiles[k]);
+    writeNumber(settings, KeyFileCount, s.MruCount);
+    writeBoolean(settings, KeySpanish, s.SpanishOn);
+    writeBoolean(settings, KeyColorRamp, s.ColorRampOn);
+    settings.endGroup();
+    settings.sync();
+
+    // Every other window of ours goes too, the last made first.
+    const QObjectList owned = children();
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (w != nullptr && w->isWindow() && w->isVisible())
+            w->close();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Label1)
+            Label1_Click();
+        else if (watched == Label2)
+            Label2_Click();
+        else if (watched == client)
+            Form_Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace vocarium

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "Outside.h"
+#include "QuizState.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSettings;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+
+namespace vocarium {
+
+class PictureButton;
+class QuizTextBox;
+
+// The main window: the pair on screen, the big "Next Question" button, the
+// menus, the toolbar and the status bar. Its members are defined in one file
+// per concern, grouped below in the same way.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    frmMain(QuizState& state, Outside outside, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // --- frmMain.cpp: building the window, load and unload ---------------
+    void Form_Load();
+    void Form_Unload();
+
+    // The main window's own variables.
+    bool EditMode = false;
+    QString FilePath;
+    QString ClipQuestion;
+    QString ClipAnswer;
+
+    QuizTextBox* Text1 = nullptr;
+    QuizTextBox* Text2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    PictureButton* Command1 = nullptr;
+    std::array<QLabel*, 4> Info{};
+    QToolBar* tbToolBar = nullptr;
+    QStatusBar* sbStatusBar = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileClose = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileProperties = nullptr;
+    std::array<QAction*, 4> mnuFileMRU{};
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditFirst = nullptr;
+    QAction* mnuEditPrevious = nullptr;
+    QAction* mnuEditNext = nullptr;
+    QAction* mnuEditLast = nullptr;
+    QAction* mnuEditAdd = nullptr;
+    QAction* mnuEditDelete = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewToolbar = nullptr;
+    QAction* mnuViewStatusBar = nullptr;
+    QAction* mnuViewEdit = nullptr;
+    QAction* mnuViewQuiz = nullptr;
+    QAction* mnuViewReverseQuiz = nullptr;
+    QAction* mnuViewNotes = nullptr;
+    QAction* mnuViewRefresh = nullptr;
+    QAction* mnuViewOptions = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuViewBrowser = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // --- EditMode.cpp: edit mode and record navigation --------------------
+    void mnuViewEdit_Click();
+    void Command1_Click();
+    void mnuViewRefresh_Click();
+    void mnuEditFirst_Click();
+    void mnuEditPrevious_Click();
+    void mnuEditNext_Click();
+    void mnuEditLast_Click();
+    void mnuEditAdd_Click();
+    void mnuEditDelete_Click();
+    void Text1_LostFocus();
+    void Text2_LostFocus();
+    void Form_Click();
+    void Label1_Click();
+    void Label2_Click();
+    void Text1_Click();
+    void Text2_Click();
+
+    // --- QuizMode.cpp: quizzes and reverse quizzes -------------------------
+    void mnuViewQuiz_Click();
+    void mnuViewReverseQuiz_Click();
+
+    // --- ClipboardCommands.cpp ---------------------------------------------
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+
+    // --- Toolbar.cpp: toolbar, status bar and the view toggles -------------
+    void tbToolBar_ButtonClick(const QString& key);
+    void mnuViewToolbar_Click();
+    void mnuViewStatusBar_Click();
+    // Toolbar button by its index, 1 to 23.
+    QAction* tbButton(int index) const { return tbButtons.at(index); }
+    // Status bar panel text, panels 1 to 3.
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text);
+
+    // Whether the colour ramp is playing; input to the window waits meanwhile.
+    bool rampPlaying() const { return rampRunning; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // frmMain.cpp
+    void buildMenus();
+    void buildControls();
+    void placeOnScreen();
+    void setEditMenuEnabled(bool enabled);
+    void showInfo(int index, int value);
+
+    // EditMode.cpp
+    void markDataChanged();
+    void storeBoxes();
+    void editStep();
+    bool lostFocusStep(QuizTextBox* box, const QString& stored);
+
+    // QuizMode.cpp
+    void startQuiz(bool reverse);
+    void switchToQuizMode(bool reverse);
+    void answerStep();
+    void playColorRamp();
+    void endOfPass();
+    void showPrompt();
+    const QString& promptOf(int record) const;
+    const QString& expectedReplyOf(int record) const;
+
+    // ClipboardCommands.cpp
+    QuizTextBox* activeBox() const;
+
+    // Toolbar.cpp
+    void buildToolbar();
+    void buildStatusBar();
+    void updateClock();
+    void setEditButtonsVisible(bool visible);
+    void setQuizButtonsHidden();
+
+    QuizState& s;
+    Outside outside;
+
+    QWidget* client = nullptr;
+    std::array<QAction*, 24> tbButtons{}; // 1 to 23
+    std::array<QLabel*, 4> panels{};      // 1 to 3
+    QTimer* clock = nullptr;
+    QPixmap buttonPicture;
+
+    // The geometry read at load, in twips, applied once the frame is known.
+    QRect loadedTwips;
+    bool geometryPending = false;
+    bool rampRunning = false;
+};
+
+} // namespace vocarium

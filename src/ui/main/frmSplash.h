@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+namespace vocarium {
+
+// The window shown while the main window loads.
+class frmSplash : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    void Form_Load();
+
+    QFrame* fraMainFrame = nullptr;
+    QLabel* picLogo = nullptr;
+    QLabel* lblProductName = nullptr;
+    QLabel* lblPlatform = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblLicenseTo = nullptr;
+    QLabel* lblCopyright = nullptr;
+};
+
+} // namespace vocarium

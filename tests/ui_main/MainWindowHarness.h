@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Main.h"
+#include "PictureButton.h"
+#include "QuizTextBox.h"
+#include "Scripted.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace vocarium::testing {
+
+// A main window on the offscreen platform with scripted prompts, scripted
+// random numbers, instant pauses and settings in a folder of its own.
+class MainWindowHarness {
+public:
+    MainWindowHarness() {
+        nameApplication();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
+    ~MainWindowHarness() {
+        if (window)
+            window->hide();
+    }
+
+    // The settings file as the program reads it, before the window loads.
+    QString settingsFile() const {
+        return settingsDir.filePath(QStringLiteral("Vocarium/Vocarium.conf"));
+    }
+    void presetSetting(const QString& key, const QString& value) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("Settings/") + key, value);
+        settings.sync();
+    }
+    QString storedSetting(const QString& key) {
+        QSettings settings;
+        settings.sync();
+        return settings.value(QStringLiteral("Settings/") + key).toString();
+    }
+
+    // Makes, loads and shows the window, and waits until it has the focus.
+    bool start() {
+        window = std::make_unique<frmMain>(state, Outside{boxes, random, pacing});
+        window->Form_Load();
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    frmMain& w() { return *window; }
+
+    // Types ASCII into a box the way a user does: click it, then the keys.
+    void typeInto(QuizTextBox* box, const QString& text) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(box, text);
+    }
+    void clickNext() { QTest::mouseClick(window->Command1, Qt::LeftButton); }
+    void trigger(QAction* action) { action->trigger(); }
+
+    // A bank of the given pairs, the way Open leaves it: edit mode on record 1.
+    void fillBank(const QList<std::pair<QString, QString>>& pairs) {
+        for (int i = 0; i < pairs.size(); ++i) {
+            state.Questions[i + 1] = pairs[i].first;
+            state.Answers[i + 1] = pairs[i].second;
+        }
+        state.QuestionCount = static_cast<std::int16_t>(pairs.size());
+        state.CurrentIndex = 1;
+    }
+
+    QTemporaryDir settingsDir;
+    QuizState state;
+    ScriptedMessageBoxes boxes;
+    ScriptedRandom random;
+    CountingPacing pacing;
+    std::unique_ptr<frmMain> window;
+};
+
+} // namespace vocarium::testing
