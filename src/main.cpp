@@ -12,7 +12,9 @@ int main(int argc, char* argv[]) {
     vocarium::WidgetMessageBoxes boxes;
     vocarium::ClockSeededRandom random;
     vocarium::EventLoopPacing pacing;
-    auto window = vocarium::Main(state, {boxes, random, pacing});
+    vocarium::WidgetFileDialogs dialogs;
+    auto window = vocarium::Main(state, {boxes, random, pacing, dialogs});
     boxes.setParent(window.get());
+    dialogs.setParent(window.get());
     return app.exec();
 }

@@ -54,11 +54,22 @@ public:
     virtual void pause(std::chrono::milliseconds duration) = 0;
 };
 
+// The open and save dialogs: a path, or nothing when the user cancels. The
+// filter comes as "Description (*.ext)|*.ext".
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> openFile(const QString& filter) = 0;
+    // With confirmOverwrite, choosing an existing file asks before replacing it.
+    virtual std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) = 0;
+};
+
 // What a window needs of the outside, handed to it when it is made.
 struct Outside {
     MessageBoxes& boxes;
     RandomSource& random;
     Pacing& pacing;
+    FileDialogs& dialogs;
 };
 
 } // namespace vocarium

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 
@@ -78,6 +79,42 @@ float ClockSeededRandom::next() {
     // 24 bits fill a float's mantissa exactly: the largest is 1 - 2^-24.
     const auto bits = engine() >> 8;
     return static_cast<float>(bits) * (1.0f / 16777216.0f);
+}
+
+namespace {
+
+// "Quiz Files (*.qz)|*.qz" becomes "Quiz Files (*.qz)": the part before each
+// bar names the files, the part after only repeats the pattern.
+QString toolkitFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList names;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& name = parts[i];
+        names.append(name.contains(u'(') ? name
+                                         : name + QStringLiteral(" (") + parts[i + 1] + u')');
+    }
+    return names.isEmpty() ? filter : names.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> chosen(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+std::optional<QString> WidgetFileDialogs::openFile(const QString& filter) {
+    return chosen(
+        QFileDialog::getOpenFileName(parentWidget, QString(), QString(), toolkitFilter(filter)));
+}
+
+std::optional<QString> WidgetFileDialogs::saveFile(const QString& filter, bool confirmOverwrite) {
+    QFileDialog::Options options;
+    if (!confirmOverwrite)
+        options |= QFileDialog::DontConfirmOverwrite;
+    return chosen(QFileDialog::getSaveFileName(parentWidget, QString(), QString(),
+                                               toolkitFilter(filter), nullptr, options));
 }
 
 void EventLoopPacing::letEventsRun() {

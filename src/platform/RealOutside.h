@@ -41,4 +41,16 @@ public:
     void pause(std::chrono::milliseconds duration) override;
 };
 
+// The toolkit's own file dialogs. No extension is added to a typed name.
+class WidgetFileDialogs final : public FileDialogs {
+public:
+    explicit WidgetFileDialogs(QWidget* parent = nullptr) : parentWidget(parent) {}
+    void setParent(QWidget* parent) { parentWidget = parent; }
+    std::optional<QString> openFile(const QString& filter) override;
+    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) override;
+
+private:
+    QPointer<QWidget> parentWidget;
+};
+
 } // namespace vocarium

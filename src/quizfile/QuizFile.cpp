@@ -2,7 +2,6 @@
 
 #include "CodePage.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -239,20 +238,29 @@ QuizWriteResult WriteQuizFile(QuizState& state, const QString& path, const QStri
 
     // Written beside the old file and renamed over it only once complete.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a failing write reports its own reason (a full disk, a
+    // file-size limit) rather than a failed flush later.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {QuizWriteOutcome::Failed,
-                QStringLiteral("%1 could not be created: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.write(encoding.bytes) != encoding.bytes.size()) {
+                QStringLiteral("the file could not be created (%1)").arg(file.errorString())};
+    // A short write is followed by another, which then fails with the reason.
+    qsizetype done = 0;
+    while (done < encoding.bytes.size()) {
+        const qint64 n =
+            file.write(encoding.bytes.constData() + done, encoding.bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != encoding.bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {QuizWriteOutcome::Failed, QStringLiteral("%1 could not be written: %2")
-                                              .arg(QDir::toNativeSeparators(path), reason)};
+        return {QuizWriteOutcome::Failed,
+                QStringLiteral("the file could not be written (%1)").arg(reason)};
     }
     if (!file.commit())
         return {QuizWriteOutcome::Failed,
-                QStringLiteral("%1 could not be written: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString())};
+                QStringLiteral("the file could not be written (%1)").arg(file.errorString())};
     return {QuizWriteOutcome::Written, {}};
 }
 
@@ -316,12 +324,12 @@ QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes) {
 QuizReadResult ReadQuizFile(QuizState& state, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(0, QStringLiteral("%1 could not be opened: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return failure(0,
+                       QStringLiteral("the file could not be opened (%1)").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return failure(0, QStringLiteral("%1 could not be read: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return failure(0,
+                       QStringLiteral("the file could not be read (%1)").arg(file.errorString()));
     return ReadQuizBytes(state, bytes);
 }
 

@@ -344,8 +344,8 @@ void TestQuizFile::missingFileFailsWithReason() {
     const QString path = dir.filePath(QStringLiteral("nowhere.qz"));
     const QuizReadResult result = ReadQuizFile(state, path);
     QVERIFY(!result.ok);
-    QVERIFY2(result.message().startsWith(path + QStringLiteral(" could not be opened: ")),
-             qPrintable(result.message()));
+    QCOMPARE(result.message(),
+             QStringLiteral("the file could not be opened (No such file or directory)"));
     QCOMPARE(state.QuestionCount, 1);
 }
 
@@ -407,8 +407,7 @@ void TestQuizFile::failedWriteLeavesOldFile() {
         result = WriteQuizFile(state, path, QString(100000, u'n'));
     }
     QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
-    QVERIFY2(result.reason.startsWith(path + QStringLiteral(" could not be written: ")),
-             qPrintable(result.reason));
+    QCOMPARE(result.reason, QStringLiteral("the file could not be written (File too large)"));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("big.qz")});
@@ -420,8 +419,8 @@ void TestQuizFile::missingFolderFailsWithReason() {
         {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
     const QuizWriteResult result = WriteQuizFile(state, path, QString());
     QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
-    QVERIFY2(result.reason.startsWith(path + QStringLiteral(" could not be created: ")),
-             qPrintable(result.reason));
+    QCOMPARE(result.reason,
+             QStringLiteral("the file could not be created (No such file or directory)"));
     QVERIFY(!QFile::exists(path));
 }
 

@@ -70,4 +70,31 @@ float ScriptedRandom::next() {
     return values[position++];
 }
 
+std::optional<QString> ScriptedFileDialogs::answer(Kind kind) {
+    const char* name = kind == Kind::Open ? "open" : "save";
+    if (queue.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected %1 dialog").arg(QLatin1String(name))),
+                     __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    auto [want, result] = queue.front();
+    queue.pop_front();
+    if (want != kind)
+        QTest::qFail(qPrintable(QStringLiteral("a %1 dialog came where another was expected")
+                                    .arg(QLatin1String(name))),
+                     __FILE__, __LINE__);
+    return result;
+}
+
+std::optional<QString> ScriptedFileDialogs::openFile(const QString& filter) {
+    lastFilter = filter;
+    return answer(Kind::Open);
+}
+
+std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, bool confirmOverwrite) {
+    lastFilter = filter;
+    lastConfirmOverwrite = confirmOverwrite;
+    return answer(Kind::Save);
+}
+
 } // namespace vocarium::testing

@@ -66,6 +66,30 @@ public:
     std::chrono::milliseconds total{0};
 };
 
+// Answers the open and save dialogs from a queue: a path, or a cancel. A dialog
+// that was not expected, or of the other kind, fails the test.
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    enum class Kind { Open, Save };
+    void expectOpen(std::optional<QString> answer) {
+        queue.push_back({Kind::Open, std::move(answer)});
+    }
+    void expectSave(std::optional<QString> answer) {
+        queue.push_back({Kind::Save, std::move(answer)});
+    }
+
+    std::optional<QString> openFile(const QString& filter) override;
+    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) override;
+
+    bool done() const { return queue.empty(); }
+    QString lastFilter;
+    bool lastConfirmOverwrite = false;
+
+private:
+    std::optional<QString> answer(Kind kind);
+    std::deque<std::pair<Kind, std::optional<QString>>> queue;
+};
+
 QString describe(const MessageRequest& request);
 
 } // namespace vocarium::testing

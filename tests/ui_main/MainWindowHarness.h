@@ -50,7 +50,7 @@ public:
 
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
-        window = std::make_unique<frmMain>(state, Outside{boxes, random, pacing});
+        window = std::make_unique<frmMain>(state, Outside{boxes, random, pacing, dialogs});
         window->Form_Load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
@@ -81,6 +81,7 @@ public:
     ScriptedMessageBoxes boxes;
     ScriptedRandom random;
     CountingPacing pacing;
+    ScriptedFileDialogs dialogs;
     std::unique_ptr<frmMain> window;
 };
 

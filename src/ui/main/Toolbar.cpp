@@ -81,14 +81,14 @@ void frmMain::buildToolbar() {
     // Before any mode command only the file and mode buttons show.
     for (int i : {5, 6, 7, 16, 17, 19, 20, 22, 23})
         tbButtons[i]->setVisible(false);
-    // The file commands are not in this build yet.
-    for (int i : {1, 2, 3})
-        tbButtons[i]->setEnabled(false);
 }
 
 void frmMain::tbToolBar_ButtonClick(const QString& key) {
     using Handler = void (frmMain::*)();
-    static const std::array<std::pair<const char*, Handler>, 12> commands = {{
+    static const std::array<std::pair<const char*, Handler>, 15> commands = {{
+        {"New", &frmMain::mnuFileNew_Click},
+        {"Open", &frmMain::mnuFileOpen_Click},
+        {"Save", &frmMain::mnuFileSave_Click},
         {"Cut", &frmMain::mnuEditCut_Click},
         {"Copy", &frmMain::mnuEditCopy_Click},
         {"Paste", &frmMain::mnuEditPaste_Click},

@@ -140,30 +140,29 @@ void frmMain::buildMenus() {
     };
 
     mnuFile = menu("mnuFile", QStringLiteral("&File"));
-    mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("&New"), nullptr);
-    mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("&Open"), nullptr,
+    mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("&New"), &frmMain::mnuFileNew_Click);
+    mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("&Open"), &frmMain::mnuFileOpen_Click,
                        QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileClose = item(mnuFile, "mnuFileClose", QStringLiteral("&Close"), nullptr);
+    mnuFileClose =
+        item(mnuFile, "mnuFileClose", QStringLiteral("&Close"), &frmMain::mnuFileClose_Click);
     bar_(mnuFile, "mnuFileBar1");
-    mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("&Save"), nullptr,
+    mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("&Save"), &frmMain::mnuFileSave_Click,
                        QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."), nullptr);
+    mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."),
+                         &frmMain::mnuFileSaveAs_Click);
     bar_(mnuFile, "mnuFileBar2");
-    mnuFileProperties = item(mnuFile, "mnuFileProperties", QStringLiteral("Propert&ies"), nullptr);
+    mnuFileProperties = item(mnuFile, "mnuFileProperties", QStringLiteral("Propert&ies"),
+                             &frmMain::mnuFileProperties_Click);
     bar_(mnuFile, "mnuFileBar3");
     for (int k = 0; k < 4; ++k) {
         mnuFileMRU[k] = mnuFile->addAction(QString());
         mnuFileMRU[k]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(k));
         mnuFileMRU[k]->setVisible(false);
+        connect(mnuFileMRU[k], &QAction::triggered, this, [this, k] { mnuFileMRU_Click(k); });
     }
     bar_(mnuFile, "mnuFileBar6");
-    mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), nullptr);
-    // The file commands are not in this build yet.
-    for (QAction* a : {mnuFileNew, mnuFileOpen, mnuFileClose, mnuFileSave, mnuFileSaveAs,
-                       mnuFileProperties, mnuFileExit})
-        a->setEnabled(false);
-    for (QAction* a : mnuFileMRU)
-        a->setEnabled(false);
+    mnuFileExit =
+        item(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
 
     mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
     mnuEditCut = item(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), &frmMain::mnuEditCut_Click,
@@ -200,12 +199,11 @@ void frmMain::buildMenus() {
     mnuViewReverseQuiz = item(mnuView, "mnuViewReverseQuiz", QStringLiteral("&Reverse Quiz Mode"),
                               &frmMain::mnuViewReverseQuiz_Click);
     bar_(mnuView, "mnuViewBar2");
-    mnuViewNotes =
-        item(mnuView, "mnuViewNotes", QStringLiteral("&Notes"), nullptr, QKeySequence(Qt::Key_F2));
+    mnuViewNotes = item(mnuView, "mnuViewNotes", QStringLiteral("&Notes"),
+                        &frmMain::mnuViewNotes_Click, QKeySequence(Qt::Key_F2));
     mnuViewRefresh =
         item(mnuView, "mnuViewRefresh", QStringLiteral("&Refresh"), &frmMain::mnuViewRefresh_Click);
     mnuViewOptions = item(mnuView, "mnuViewOptions", QStringLiteral("&Options..."), nullptr);
-    mnuViewNotes->setEnabled(false);
     mnuViewOptions->setEnabled(false);
 
     // Check marks are set and cleared by the commands themselves, which decide
@@ -331,12 +329,10 @@ void frmMain::Form_Load() {
     s.SpanishOn = readBoolean(settings, KeySpanish, DefaultSpanish);
     s.ColorRampOn = readBoolean(settings, KeyColorRamp, DefaultColorRamp);
 
-    for (int k = 0; k < 4; ++k) {
-        mnuFileMRU[k]->setText(s.MruFiles[k]);
-        // An entry with no path behind it would only fail to open.
-        mnuFileMRU[k]->setVisible(k <= s.MruCount && !s.MruFiles[k].isEmpty());
-    }
+    showRecentEntries();
     setPanelText(1, s.FileTitle);
+    if (s.NotesVisible)
+        mnuViewNotes_Click();
 }
 
 void frmMain::placeOnScreen() {
@@ -389,6 +385,12 @@ void frmMain::Form_Unload() {
     Text1_LostFocus();
     Text2_LostFocus();
     outside.pacing.letEventsRun();
+    // Closing cannot be cancelled: what Save does not write is lost.
+    if (s.DataChanged &&
+        outside.boxes.show(MessageRequest{
+            QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+            MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::Yes}) == MsgResult::Yes)
+        mnuFileSave_Click();
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
@@ -408,7 +410,9 @@ void frmMain::Form_Unload() {
     settings.endGroup();
     settings.sync();
 
-    // Every other window of ours goes too, the last made first.
+    // Every other window of ours goes too, the last made first; each stores
+    // what it keeps.
+    unloadNotes();
     const QObjectList owned = children();
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         auto* w = qobject_cast<QWidget*>(*it);

@@ -2,6 +2,7 @@
 
 #include "Outside.h"
 #include "QuizState.h"
+#include "frmNotes.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -120,6 +121,23 @@ public:
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
 
+    // --- FileCommands.cpp: the File menu, recent files and the notes -------
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileClose_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileProperties_Click();
+    void mnuFileMRU_Click(int index);
+    void mnuFileExit_Click();
+    void mnuViewNotes_Click();
+    // The notes window, loaded hidden first when it is not loaded.
+    frmNotes* notesWindow();
+    // The notes window if it is loaded, else null.
+    frmNotes* loadedNotes() const { return notes; }
+    // The notes as they stand: the box's text while the window is loaded.
+    QString notesText() const;
+
     // Whether the colour ramp is playing; input to the window waits meanwhile.
     bool rampPlaying() const { return rampRunning; }
 
@@ -156,6 +174,16 @@ private:
     // ClipboardCommands.cpp
     QuizTextBox* activeBox() const;
 
+    // FileCommands.cpp
+    void takePendingEdits();
+    void clearBank();
+    void showTitle();
+    void applyTitleRule();
+    bool readOpenedFile();
+    void updateRecentFiles();
+    void showRecentEntries();
+    void unloadNotes();
+
     // Toolbar.cpp
     void buildToolbar();
     void buildStatusBar();
@@ -171,6 +199,7 @@ private:
     std::array<QLabel*, 4> panels{};      // 1 to 3
     QTimer* clock = nullptr;
     QPixmap buttonPicture;
+    QPointer<frmNotes> notes;
 
     // The geometry read at load, in twips, applied once the frame is known.
     QRect loadedTwips;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace vocarium {
+
+// Records, notes and files break lines with CR LF; a text box shows plain line
+// breaks. These convert at the box's edge.
+QString toBoxText(const QString& text);
+// Takes a document's raw text, whose lines end in U+2029 (U+2028 for a soft break).
+QString fromBoxText(QString text);
+
+} // namespace vocarium
