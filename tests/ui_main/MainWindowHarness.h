@@ -66,7 +66,8 @@ public:
     void clickNext() { QTest::mouseClick(window->Command1, Qt::LeftButton); }
     void trigger(QAction* action) { action->trigger(); }
 
-    // A bank of the given pairs, the way Open leaves it: edit mode on record 1.
+    // A bank of the given pairs on record 1, as Open leaves it. Call it after
+    // start(): the load begins every run with a fresh bank.
     void fillBank(const QList<std::pair<QString, QString>>& pairs) {
         for (int i = 0; i < pairs.size(); ++i) {
             state.Questions[i + 1] = pairs[i].first;

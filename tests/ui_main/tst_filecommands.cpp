@@ -1,0 +1,549 @@
+#include "MainWindowHarness.h"
+
+#include "frmNotes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+const QString NewQuizData = QStringLiteral("New Quiz Data");
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString fixture(const char* name) {
+    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + QLatin1String(name);
+}
+
+// A started window in edit mode with the notes window closed at start.
+struct Session : MainWindowHarness {
+    Session() { presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False")); }
+    // Starts, puts the pairs in the bank as Open would, and enters edit mode.
+    bool begin(const QList<std::pair<QString, QString>>& pairs = {}) {
+        if (!start())
+            return false;
+        if (!pairs.isEmpty())
+            fillBank(pairs);
+        w().mnuViewEdit->trigger();
+        return true;
+    }
+    // Types a pair into the boxes and moves on with the big button.
+    void addPair(const QString& question, const QString& answer) {
+        typeInto(w().Text1, question);
+        typeInto(w().Text2, answer);
+        clickNext();
+    }
+    void expectOkCancel(const QString& text, const QString& title, MsgResult answer) {
+        boxes.expect(text, MsgButtons::OKCancel, MsgIcon::None, title, answer);
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveThenOpenAgainKeepsEveryByte();
+    void saveRefusals_data();
+    void saveRefusals();
+    void saveOfUntitledBankCancelled();
+    void saveAsOfUnchangedBank();
+    void saveThatWritesNothingSaysSo();
+    void saveThatCannotWriteKeepsEverything_data();
+    void saveThatCannotWriteKeepsEverything();
+    void openThatFailsLeavesTheBankUntitled_data();
+    void openThatFailsLeavesTheBankUntitled();
+    void openCancelled();
+    void promptsGuardUnsavedChanges_data();
+    void promptsGuardUnsavedChanges();
+    void closeKeepsCountBoxesAndNotes();
+    void newClearsEverything();
+    void recentFiles();
+    void recentFileWithChanges();
+    void properties_data();
+    void properties();
+    void exitWithNoStillAsksAtUnload();
+    void unloadYesRunsSave();
+    void toolbarRunsFileCommands();
+};
+
+void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.addPair(QStringLiteral("el perro"), QStringLiteral("the dog"));
+    h.addPair(QStringLiteral("buenos di'as"), QStringLiteral("good morning, good day"));
+    h.addPair(QStringLiteral("??Que' hora es?"), QStringLiteral("What time is it?"));
+    w.notesWindow()->setText(QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+
+    const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
+    h.dialogs.expectSave(path);
+    QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(h.dialogs.lastFilter, QStringLiteral("Quiz Files (*.qz)|*.qz"));
+    QVERIFY(h.dialogs.lastConfirmOverwrite);
+    QCOMPARE(fileBytes(path), fileBytes(fixture("example.qz")));
+    QCOMPARE(h.pacing.pauses, 16);
+    QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
+    QCOMPARE(h.state.FileTitle, QStringLiteral("unit1.qz"));
+    QCOMPARE(w.FilePath, path);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.state.QuestionCount, 3); // the trailing blank record is gone
+    QVERIFY(w.loadedNotes()->isHidden());
+
+    // Save again with no change.
+    h.boxes.expectNotice(QStringLiteral("No changes to save."));
+    w.mnuFileSave->trigger();
+
+    // Another bank, then the file again through Open.
+    w.mnuFileNew->trigger();
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QVERIFY(h.state.Questions[1].isEmpty());
+    h.dialogs.expectOpen(path);
+    QTest::keyClick(w.Text1, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(h.state.QuestionCount, 3);
+    QCOMPARE(h.state.Questions[2], QString::fromUtf8("buenos días"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    // A file with notes shows the notes window.
+    QVERIFY(w.mnuViewNotes->isChecked());
+    QVERIFY(w.loadedNotes()->isVisible());
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
+    QCOMPARE(w.mnuFileMRU[0]->text(), path);
+    QVERIFY(w.mnuFileMRU[0]->isVisible());
+
+    // Saving the unchanged bank after a change of one letter keeps the rest.
+    w.Text2->setText(QStringLiteral("the dogs"));
+    w.mnuFileSave->trigger();
+    QByteArray expected = fileBytes(fixture("example.qz"));
+    expected.replace("the dog", "the dogs");
+    QCOMPARE(fileBytes(path), expected);
+    QVERIFY(h.boxes.done());
+}
+
+void TestFileCommands::saveRefusals_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("outside edit mode")
+        << QStringLiteral("quiz mode")
+        << QStringLiteral("Not Saved..  ..You must be in edit mode to save changes.");
+    QTest::newRow("one record typed, not moved past")
+        << QStringLiteral("one record")
+        << QStringLiteral("You should have more than 1 question when you SAVE");
+    QTest::newRow("nothing changed")
+        << QStringLiteral("unchanged") << QStringLiteral("No changes to save.");
+}
+
+void TestFileCommands::saveRefusals() {
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    if (setup == QStringLiteral("one record")) {
+        w.mnuViewEdit->trigger();
+        h.typeInto(w.Text1, QStringLiteral("uno"));
+        h.typeInto(w.Text2, QStringLiteral("one"));
+    } else if (setup == QStringLiteral("unchanged")) {
+        h.fillBank({{QStringLiteral("a"), QStringLiteral("1")},
+                    {QStringLiteral("b"), QStringLiteral("2")}});
+        w.mnuViewEdit->trigger();
+    } else {
+        h.state.DataChanged = true;
+    }
+    const bool changedBefore = h.state.DataChanged;
+    h.boxes.expectNotice(message);
+    w.mnuFileSave->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(h.pacing.pauses, 0);
+    QVERIFY(w.FilePath.isEmpty());
+    QCOMPARE(h.state.DataChanged, changedBefore || setup == QStringLiteral("one record"));
+}
+
+void TestFileCommands::saveOfUntitledBankCancelled() {
+    Session h;
+    QVERIFY(h.begin());
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
+    h.dialogs.expectSave(std::nullopt);
+    h.w().mnuFileSave->trigger();
+    QVERIFY(h.dialogs.done());
+    QVERIFY(h.w().FilePath.isEmpty());
+    QVERIFY(h.state.DataChanged);
+    QVERIFY(!h.state.SavePending);
+    QCOMPARE(h.w().panelText(1), QStringLiteral("NEW (edited)"));
+    QVERIFY(QDir(h.dir.path()).isEmpty());
+}
+
+void TestFileCommands::saveAsOfUnchangedBank() {
+    Session h;
+    QVERIFY(h.begin(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
+    const QString path = h.dir.filePath(QStringLiteral("chosen.qz"));
+    h.dialogs.expectSave(path);
+    h.boxes.expectNotice(QStringLiteral("No changes to save."));
+    h.w().mnuFileSaveAs->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(h.w().FilePath, path);
+    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+}
+
+void TestFileCommands::saveThatWritesNothingSaysSo() {
+    // One pair and the blank record after it: the writer leaves the blank one
+    // out and has a single record, which it does not write.
+    Session h;
+    QVERIFY(h.begin());
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    const QString path = h.dir.filePath(QStringLiteral("one.qz"));
+    h.dialogs.expectSave(path);
+    h.boxes.expectNotice(
+        QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions."));
+    h.w().mnuFileSave->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.pacing.pauses, 0);
+    QCOMPARE(h.w().panelText(1), QStringLiteral("NEW (edited)"));
+}
+
+void TestFileCommands::saveThatCannotWriteKeepsEverything_data() {
+    QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder")
+        << true << QStringLiteral("the file could not be created (No such file or directory)");
+    QTest::newRow("a letter a quiz file cannot hold")
+        << false
+        << QString::fromUtf8("the answer of record 2 holds the character \"ж\" (U+0436), which a "
+                             "quiz file cannot store");
+}
+
+void TestFileCommands::saveThatCannotWriteKeepsEverything() {
+    QFETCH(bool, missingFolder);
+    QFETCH(QString, reason);
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
+    const QString good = h.dir.filePath(QStringLiteral("good.qz"));
+    h.dialogs.expectSave(good);
+    w.mnuFileSave->trigger();
+    const QByteArray saved = fileBytes(good);
+    QVERIFY(!saved.isEmpty());
+
+    // A change, and for the second case one that cannot be stored.
+    w.mnuEditPrevious->trigger();
+    const QString answer = missingFolder ? QStringLiteral("two too") : QString::fromUtf8("two ж");
+    w.Text2->setText(answer);
+    w.mnuEditFirst->trigger();
+    QVERIFY(h.state.DataChanged);
+    const QString target = missingFolder ? h.dir.filePath(QStringLiteral("gone/quiz.qz")) : good;
+    if (missingFolder)
+        h.dialogs.expectSave(target);
+    h.boxes.expectNotice(QStringLiteral("Cannot save the quiz file \"%1\":\r\n").arg(target) +
+                         reason +
+                         QStringLiteral("\r\nThe quiz is still here; nothing of it is lost."));
+    (missingFolder ? w.mnuFileSaveAs : w.mnuFileSave)->trigger();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(fileBytes(good), saved);
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.FilePath, target);
+    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
+    QCOMPARE(h.state.Answers[2], answer);
+    QCOMPARE(w.panelText(1), QStringLiteral("good.qz (edited)"));
+}
+
+void TestFileCommands::openThatFailsLeavesTheBankUntitled_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("count");
+    QTest::newRow("missing") << QByteArray()
+                             << QStringLiteral(
+                                    "the file could not be opened (No such file or directory)")
+                             << 3;
+    QTest::newRow("truncated") << QByteArray("3\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n")
+                               << QStringLiteral("line 4: the file ends before record 3 of 3") << 3;
+    QTest::newRow("not a quiz file")
+        << QByteArray("<html>\r\n")
+        << QStringLiteral("line 1: the first line is not a number of questions, so this is not a "
+                          "quiz file (it reads \"<html>\")")
+        << 3;
+    QTest::newRow("too many records")
+        << QByteArray("250\r\n")
+        << QStringLiteral("line 1: the file declares 250 questions, but a quiz holds at most 200")
+        << 3;
+}
+
+void TestFileCommands::openThatFailsLeavesTheBankUntitled() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(int, count);
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    const QString good = h.dir.filePath(QStringLiteral("good.qz"));
+    QVERIFY(writeBytes(good, fileBytes(fixture("example.qz"))));
+    h.dialogs.expectOpen(good);
+    w.mnuFileOpen->trigger();
+    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
+
+    const QString bad = h.dir.filePath(QStringLiteral("bad.qz"));
+    if (!bytes.isEmpty())
+        QVERIFY(writeBytes(bad, bytes));
+    h.dialogs.expectOpen(bad);
+    h.boxes.expectNotice(QStringLiteral("Cannot open the quiz file \"%1\":\r\n").arg(bad) + reason);
+    w.mnuFileOpen->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(w.FilePath.isEmpty());
+    QCOMPARE(int(h.state.QuestionCount), count);
+    QVERIFY(w.EditMode);
+    // Title, change flag, notes and the recent list are those of before.
+    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
+    QCOMPARE(w.panelText(1), QStringLiteral("good.qz"));
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    QCOMPARE(h.state.MruCount, 1);
+    QCOMPARE(h.state.MruFiles[0], good);
+
+    // What was read is not saved over the file: Save asks for a path.
+    w.Text1->setText(QStringLiteral("changed"));
+    h.dialogs.expectSave(std::nullopt);
+    w.mnuFileSave->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(fileBytes(bad), bytes);
+}
+
+void TestFileCommands::openCancelled() {
+    Session h;
+    QVERIFY(h.begin(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
+    h.dialogs.expectOpen(std::nullopt);
+    h.w().mnuFileOpen->trigger();
+    QVERIFY(h.dialogs.done());
+    QVERIFY(h.state.Questions[1].isEmpty());
+    QCOMPARE(h.state.QuestionCount, 2);
+    QCOMPARE(h.w().Text1->text(), QStringLiteral("a"));
+    QCOMPARE(h.w().panelText(1), QStringLiteral("NEW"));
+}
+
+void TestFileCommands::promptsGuardUnsavedChanges_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("new") << QStringLiteral("mnuFileNew")
+                         << QStringLiteral("OK to lose Current Quiz Data?")
+                         << QStringLiteral("New");
+    QTest::newRow("open") << QStringLiteral("mnuFileOpen")
+                          << QStringLiteral("Continue without Saving...?") << NewQuizData;
+    QTest::newRow("close") << QStringLiteral("mnuFileClose")
+                           << QStringLiteral("Close without Saving...?") << NewQuizData;
+}
+
+void TestFileCommands::promptsGuardUnsavedChanges() {
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    Session h;
+    QVERIFY(h.begin(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
+    auto* action = h.w().findChild<QAction*>(command);
+    QVERIFY(action);
+
+    // Typing not yet stored is noticed and asked about; Cancel keeps it all.
+    h.typeInto(h.w().Text1, QStringLiteral("x"));
+    h.expectOkCancel(text, title, MsgResult::Cancel);
+    action->trigger();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.w().Text1->text(), QStringLiteral("xa"));
+    QCOMPARE(h.state.Questions[2], QStringLiteral("b"));
+    QVERIFY(h.state.DataChanged);
+
+    if (command == QStringLiteral("mnuFileOpen"))
+        h.dialogs.expectOpen(std::nullopt);
+    h.expectOkCancel(text, title, MsgResult::OK);
+    action->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(h.state.Questions[2].isEmpty());
+}
+
+void TestFileCommands::closeKeepsCountBoxesAndNotes() {
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
+    QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
+    h.dialogs.expectOpen(path);
+    w.mnuFileOpen->trigger();
+    w.mnuFileClose->trigger();
+    QCOMPARE(h.state.QuestionCount, 3);
+    QVERIFY(h.state.Questions[1].isEmpty());
+    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QVERIFY(w.FilePath.isEmpty());
+    QVERIFY(!h.state.DataChanged);
+}
+
+void TestFileCommands::newClearsEverything() {
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.dialogs.expectOpen(fixture("example.qz"));
+    w.mnuFileOpen->trigger();
+    w.mnuEditLast->trigger();
+    w.mnuFileNew->trigger();
+    QCOMPARE(h.state.QuestionCount, 1);
+    QCOMPARE(h.state.CurrentIndex, 1);
+    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(!h.state.DataChanged);
+    QVERIFY(w.FilePath.isEmpty());
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QVERIFY(w.EditMode);
+}
+
+void TestFileCommands::recentFiles() {
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths.append(h.dir.filePath(QStringLiteral("unit%1.qz").arg(i)));
+        QVERIFY(writeBytes(paths.last(), fileBytes(fixture("example.qz"))));
+        h.dialogs.expectOpen(paths.last());
+        w.mnuFileOpen->trigger();
+        QCOMPARE(int(h.state.MruCount), std::min(i, 3));
+    }
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(w.mnuFileMRU[k]->text(), paths[4 - k]);
+        QVERIFY(w.mnuFileMRU[k]->isVisible());
+    }
+
+    // The same file twice stands in the first two entries.
+    h.dialogs.expectOpen(paths[4]);
+    w.mnuFileOpen->trigger();
+    QCOMPARE(w.mnuFileMRU[0]->text(), paths[4]);
+    QCOMPARE(w.mnuFileMRU[1]->text(), paths[4]);
+
+    // A recent entry opens its file and leaves the list as it is.
+    w.mnuFileMRU[3]->trigger();
+    QCOMPARE(w.FilePath, paths[2]);
+    QCOMPARE(h.state.FileTitle, QStringLiteral("unit3.qz"));
+    QCOMPARE(w.mnuFileMRU[3]->text(), paths[2]);
+    QCOMPARE(w.mnuFileMRU[0]->text(), paths[4]);
+
+    w.close();
+    QCOMPARE(h.storedSetting(QStringLiteral("File1")), paths[4]);
+    QCOMPARE(h.storedSetting(QStringLiteral("File4")), paths[2]);
+    QCOMPARE(h.storedSetting(QStringLiteral("Files")), QStringLiteral("3"));
+}
+
+void TestFileCommands::recentFileWithChanges() {
+    Session h;
+    h.presetSetting(QStringLiteral("File1"), fixture("example.qz"));
+    h.presetSetting(QStringLiteral("Files"), QStringLiteral("0"));
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    QVERIFY(w.mnuFileMRU[0]->isVisible());
+    QVERIFY(!w.mnuFileMRU[1]->isVisible());
+    h.typeInto(w.Text1, QStringLiteral("typed"));
+    h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::Cancel);
+    w.mnuFileMRU[0]->trigger();
+    QCOMPARE(w.Text1->text(), QStringLiteral("typed"));
+    h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::OK);
+    w.mnuFileMRU[0]->trigger();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+    QCOMPARE(h.state.MruCount, 0);
+}
+
+void TestFileCommands::properties_data() {
+    QTest::addColumn<QList<int>>("blank"); // records left blank in a bank of 6
+    QTest::addColumn<int>("shown");
+    QTest::newRow("five and the blank one") << QList<int>{6} << 5;
+    QTest::newRow("six filled") << QList<int>{} << 6;
+    QTest::newRow("blank in the middle") << QList<int>{3} << 6;
+}
+
+void TestFileCommands::properties() {
+    QFETCH(QList<int>, blank);
+    QFETCH(int, shown);
+    Session h;
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 1; i <= 6; ++i)
+        pairs.append(blank.contains(i) ? std::pair<QString, QString>{}
+                                       : std::pair{QStringLiteral("q"), QStringLiteral("a")});
+    QVERIFY(h.start());
+    h.fillBank(pairs);
+    h.boxes.expectNotice(QStringLiteral("There are %1 questions in your quiz.").arg(shown));
+    h.w().mnuFileProperties->trigger();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.state.QuestionCount, 6);
+}
+
+void TestFileCommands::exitWithNoStillAsksAtUnload() {
+    Session h;
+    QVERIFY(h.begin(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
+    h.typeInto(h.w().Text1, QStringLiteral("x"));
+    h.boxes.expect(QStringLiteral("Do you want to save your Quiz Data First?"), MsgButtons::YesNo,
+                   MsgIcon::None, NewQuizData, MsgResult::No);
+    h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+                   MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::No);
+    h.w().mnuFileExit->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(!h.w().isVisible());
+    QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QStringLiteral("True"));
+}
+
+void TestFileCommands::unloadYesRunsSave() {
+    Session h;
+    QVERIFY(h.begin());
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
+    const QString path = h.dir.filePath(QStringLiteral("end.qz"));
+    h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+                   MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::Yes);
+    h.dialogs.expectSave(path);
+    h.w().close();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(fileBytes(path),
+             QByteArray("2\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n2\r\n0\r\n0\r\n\r\n"));
+}
+
+void TestFileCommands::toolbarRunsFileCommands() {
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.dialogs.expectOpen(fixture("example.qz"));
+    w.tbButton(2)->trigger();
+    QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+    w.Text2->setText(QStringLiteral("changed"));
+    h.boxes.expect(QStringLiteral("OK to lose Current Quiz Data?"), MsgButtons::OKCancel,
+                   MsgIcon::None, QStringLiteral("New"), MsgResult::Cancel);
+    w.tbButton(1)->trigger();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+}
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
