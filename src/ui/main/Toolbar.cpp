@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
@@ -60,6 +61,8 @@ void frmMain::buildToolbar() {
     tbToolBar->setIconSize(QSize(16, 16));
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
+    // A bar of its own colour across the top, over the background picture.
+    tbToolBar->setAutoFillBackground(true);
 
     for (int i = 1; i <= 23; ++i) {
         const ButtonSpec& spec = Buttons[i - 1];
@@ -77,7 +80,13 @@ void frmMain::buildToolbar() {
             connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         }
         tbButtons[i] = button;
+        // Buttons of 345 x 330 twips, close together, so that all of them fit
+        // across the window as it first opens.
+        if (QWidget* widget = tbToolBar->widgetForAction(button); widget && !key.isEmpty())
+            widget->setFixedSize(toPixels(345), toPixels(330));
     }
+    tbToolBar->layout()->setSpacing(0);
+    tbToolBar->layout()->setContentsMargins(2, 2, 2, 2);
     // Before any mode command only the file and mode buttons show.
     for (int i : {5, 6, 7, 16, 17, 19, 20, 22, 23})
         tbButtons[i]->setVisible(false);

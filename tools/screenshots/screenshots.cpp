@@ -1,0 +1,116 @@
+// Draws the pictures of the README: the main window in edit mode, during a
+// quiz and in the middle of the colour ramp. Run it from the top of the tree:
+//   build/tools/screenshots/vocarium_screenshots docs
+
+#include "Main.h"
+#include "PictureButton.h"
+#include "QuizFile.h"
+#include "QuizTextBox.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace vocarium;
+
+namespace {
+
+// Says OK or Yes to everything.
+class AgreeingBoxes final : public MessageBoxes {
+public:
+    using MessageBoxes::show;
+    MsgResult show(const MessageRequest& request) override {
+        return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
+    }
+};
+
+class NoDialogs final : public FileDialogs {
+public:
+    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const QString&, bool) override { return std::nullopt; }
+};
+
+// Walks evenly up from 0, so a pass asks the records in their own order.
+class InOrder final : public RandomSource {
+public:
+    void seedFromClock() override {}
+    float next() override { return static_cast<float>(count++ % 1000) / 1000.0f; }
+
+private:
+    int count = 0;
+};
+
+// Takes the picture half way through the colour ramp.
+class RampCamera final : public Pacing {
+public:
+    std::function<void()> onStep;
+    void letEventsRun() override {
+        QCoreApplication::processEvents();
+        if (++steps == 40 && onStep)
+            onStep();
+    }
+    void pause(std::chrono::milliseconds) override {}
+    int steps = 0;
+};
+
+bool save(QWidget& window, const QString& path) {
+    QCoreApplication::processEvents();
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    nameApplication();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QDir().mkpath(out);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    {
+        QSettings s;
+        s.setValue(QStringLiteral("Settings/NotesOn"), QStringLiteral("False"));
+    }
+
+    QuizState state;
+    AgreeingBoxes boxes;
+    InOrder random;
+    RampCamera pacing;
+    NoDialogs dialogs;
+    frmMain window(state, Outside{boxes, random, pacing, dialogs});
+    window.Form_Load();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    if (!ReadQuizFile(state, QStringLiteral("tests/data/example.qz")).ok) {
+        std::fprintf(stderr, "run from the top of the source tree\n");
+        return 1;
+    }
+    state.FileTitle = QStringLiteral("example.qz");
+    window.setPanelText(1, state.FileTitle);
+    window.mnuViewEdit->trigger();
+    window.mnuEditNext->trigger();
+    bool ok = save(window, out + QStringLiteral("/edit-mode.png"));
+
+    window.mnuViewQuiz->trigger();
+    window.Text2->setText(QStringLiteral("the dog"));
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    window.Text2->setText(QStringLiteral("good mor"));
+    ok = save(window, out + QStringLiteral("/quiz.png")) && ok;
+
+    window.Text2->setText(QStringLiteral("good morning, good day"));
+    pacing.steps = 0;
+    pacing.onStep = [&] { ok = save(window, out + QStringLiteral("/ramp.png")) && ok; };
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    window.hide();
+    return ok ? 0 : 1;
+}
