@@ -66,10 +66,6 @@ MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
     }
 }
 
-ClockSeededRandom::ClockSeededRandom() {
-    seedFromClock();
-}
-
 void ClockSeededRandom::seedFromClock() {
     engine.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));

@@ -21,11 +21,10 @@ private:
     QPointer<QWidget> parentWidget;
 };
 
-// A Mersenne twister seeded once from the clock. Each number is built from 24
-// random bits, so it is a float strictly below 1.
+// A Mersenne twister, seeded from the clock by the main window's load. Each
+// number is built from 24 random bits, so it is a float strictly below 1.
 class ClockSeededRandom final : public RandomSource {
 public:
-    ClockSeededRandom();
     void seedFromClock() override;
     float next() override;
 

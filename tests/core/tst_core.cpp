@@ -205,6 +205,7 @@ void TestCore::shuffleKeepsBlankRecordInMiddle() {
 
 void TestCore::shuffleGivesPermutationWithRealGenerator() {
     ClockSeededRandom random;
+    random.seedFromClock();
     ScriptedMessageBoxes boxes;
     for (int n : {2, 3, 17, 200}) {
         QuizState state = bank(n);
@@ -227,6 +228,7 @@ void TestCore::shuffleGivesPermutationWithRealGenerator() {
 
 void TestCore::realGeneratorStaysBelowOne() {
     ClockSeededRandom random;
+    random.seedFromClock();
     double sum = 0;
     const int draws = 200000;
     for (int i = 0; i < draws; ++i) {
