@@ -421,6 +421,19 @@ void TestEditMode::focusLoss_data() {
     QTest::newRow("edit, untouched multi-line text marks nothing") << true << true << "uno\r\ndos"
                                                                    << ""
                                                                    << "uno\r\ndos" << false;
+    // A file written elsewhere may break its lines with a lone LF or CR; the
+    // box shows a line break and hands back CR LF, but nothing was changed.
+    QTest::newRow("edit, untouched text with a lone line feed marks nothing")
+        << true << true << "uno\ndos"
+        << ""
+        << "uno\r\ndos" << false;
+    QTest::newRow("edit, untouched text with a lone carriage return marks nothing")
+        << true << false << "uno\rdos"
+        << ""
+        << "uno\r\ndos" << false;
+    QTest::newRow("edit, typing after a lone line feed is a change") << true << false << "uno\ndos"
+                                                                     << "s"
+                                                                     << "uno\r\ndoss" << true;
     QTest::newRow("edit, upper case is not converted") << true << true << ""
                                                        << "N'A'"
                                                        << "N'A'" << true;
