@@ -154,7 +154,7 @@ bool frmMain::lostFocusStep(QuizTextBox* box, const QString& stored) {
         // and the selection start afresh.
         box->setText(SpanishAccents(box->text()));
     }
-    if (EditMode && box->text() != stored) {
+    if (EditMode && !box->holds(stored)) {
         markDataChanged();
         return true;
     }

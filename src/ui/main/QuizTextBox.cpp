@@ -8,8 +8,11 @@
 namespace vocarium {
 
 QString toBoxText(const QString& text) {
+    // A file written elsewhere may break a line with a lone CR or LF; the box
+    // shows each as a line break, the same as CR LF.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
     return shown;
 }
 
@@ -36,6 +39,10 @@ QString QuizTextBox::text() const {
 
 void QuizTextBox::setText(const QString& text) {
     setPlainText(toBoxText(text));
+}
+
+bool QuizTextBox::holds(const QString& text) const {
+    return this->text() == fromBoxText(toBoxText(text));
 }
 
 int QuizTextBox::toCrLfPosition(int position) const {

@@ -14,6 +14,10 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // Whether the box holds this text, line breaks aside: the box hands back
+    // every break as CR LF, so a text assigned with a lone CR or LF reads back
+    // with CR LF although nobody touched it.
+    bool holds(const QString& text) const;
 
     // Selection, counted in the CR LF text, as the clipboard commands use it.
     QString selText() const;

@@ -1,0 +1,1087 @@
+// Edit mode, record navigation and the clipboard commands of the main window,
+// driven through clicks, typing, focus moves, menu actions and shortcut keys.
+
+#include "MainWindowHarness.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+const QString QuizFull = QStringLiteral("The quiz is full: a quiz holds at most 200 questions.");
+const QString DeleteAsk = QStringLiteral("Are you sure you want to delete this question?");
+
+// A bank written as "question|answer" per record.
+QList<std::pair<QString, QString>> pairsOf(const QStringList& records) {
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString& r : records) {
+        const qsizetype bar = r.indexOf(QLatin1Char('|'));
+        pairs.append({r.left(bar), r.mid(bar + 1)});
+    }
+    return pairs;
+}
+
+// Fills the bank and enters edit mode on the given record, as Open would.
+void openInEditMode(MainWindowHarness& h, const QStringList& records, int current = 1) {
+    h.fillBank(pairsOf(records));
+    h.state.CurrentIndex = static_cast<std::int16_t>(current);
+    h.trigger(h.w().mnuViewEdit);
+}
+
+// Selects in a box with the keyboard: caret to the start, then Right and
+// Shift+Right, counted in the characters the box shows (a line break is one).
+void selectInBox(QuizTextBox* box, int start, int length) {
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < start; ++i)
+        QTest::keyClick(box, Qt::Key_Right);
+    for (int i = 0; i < length; ++i)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+}
+
+// A spot of the window's background that no control covers.
+QPoint backgroundSpot(frmMain& w) {
+    QWidget* client = w.centralWidget();
+    for (int y = client->height() - 1; y > 0; y -= 4) {
+        for (int x = 1; x < client->width(); x += 4) {
+            if (client->childAt(x, y) == nullptr)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+QWidget* clickTarget(frmMain& w, const QString& name) {
+    if (name == QLatin1String("Label1"))
+        return w.Label1;
+    if (name == QLatin1String("Label2"))
+        return w.Label2;
+    if (name == QLatin1String("Text1"))
+        return w.Text1->viewport();
+    if (name == QLatin1String("Text2"))
+        return w.Text2->viewport();
+    return w.centralWidget();
+}
+
+// Clicks a toolbar button once the toolbar has laid it out.
+bool clickToolbarButton(frmMain& w, int index) {
+    QWidget* button = w.tbToolBar->widgetForAction(w.tbButton(index));
+    if (button == nullptr || !QTest::qWaitFor([button] { return button->isVisible(); }))
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+} // namespace
+
+class TestEditMode : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enteringEditMode();
+    void editModeAgainChangesNothing();
+
+    void navigation_data();
+    void navigation();
+    void quizFull_data();
+    void quizFull();
+
+    void focusLoss_data();
+    void focusLoss();
+    void changeMarkIsNeverCleared();
+    void menuOrModalBoxIsNoFocusLoss();
+    void clickShowsEditedMark_data();
+    void clickShowsEditedMark();
+    void lineBreaksAreCrLf();
+
+    void pairCopyAndPaste();
+    void pairCut();
+    void selectionCut_data();
+    void selectionCut();
+    void selectionPaste_data();
+    void selectionPaste();
+    void cutThenPasteRestores();
+    void selectionInTheOtherBox_data();
+    void selectionInTheOtherBox();
+    void focusOnNeitherBox();
+    void toolbarButtonsWorkOnTheFocusedBox();
+
+    void shortcutsInEditMode_data();
+    void shortcutsInEditMode();
+    void shortcutsInQuizModeStayWithTheBox();
+};
+
+void TestEditMode::enteringEditMode() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QVERIFY(!w.mnuEdit->isEnabled());
+    QVERIFY(!w.mnuEditNext->isEnabled());
+    QVERIFY(w.Text1->isReadOnly());
+
+    h.fillBank(pairsOf({QStringLiteral("uno|one"), QStringLiteral("dos|two")}));
+    h.state.CurrentIndex = 2;
+    h.trigger(w.mnuViewEdit);
+
+    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+    QVERIFY(w.EditMode);
+    QVERIFY(!w.Text1->isReadOnly());
+    QVERIFY(!w.Text2->isReadOnly());
+    QCOMPARE(w.Text1->text(), QStringLiteral("dos"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("two"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    QVERIFY(w.mnuViewEdit->isChecked());
+    QVERIFY(!w.mnuViewQuiz->isChecked());
+    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
+    QVERIFY(w.mnuEdit->isEnabled());
+    for (QAction* item : w.mnuEdit->actions())
+        QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+    QVERIFY(!w.Info[0]->isVisible());
+    QVERIFY(!w.Info[1]->isVisible());
+    QVERIFY(!w.Info[3]->isVisible());
+    QVERIFY(w.Info[2]->isVisible());
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("2"));
+    QCOMPARE(h.state.CurrentIndex, 2);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+}
+
+void TestEditMode::editModeAgainChangesNothing() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("uno|one")});
+    h.typeInto(w.Text2, QStringLiteral("X"));
+
+    h.trigger(w.mnuViewEdit);
+    QCOMPARE(w.Text2->text(), QStringLiteral("Xone"));
+    QVERIFY(w.mnuViewEdit->isChecked());
+    QVERIFY(w.Text2->hasFocus());
+    QCOMPARE(h.state.Answers[1], QStringLiteral("one"));
+    QVERIFY(!h.state.DataChanged);
+}
+
+void TestEditMode::navigation_data() {
+    QTest::addColumn<QStringList>("bank");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("typedQuestion");
+    QTest::addColumn<QString>("typedAnswer");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("deleteAnswer"); // "yes" or "no" to the prompt, empty when none
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("bankAfter");
+    QTest::addColumn<QString>("shown"); // "question|answer" in the boxes afterwards
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("focusAfter");
+
+    const QStringList abc = {"a|1", "b|2", "c|3"};
+    const QStringList five = {"a|1", "b|2", "c|3", "d|4", "e|5"};
+
+    QTest::newRow("next stores a typed pair into a new quiz")
+        << QStringList{"|"} << 1 << "casa"
+        << "house"
+        << "Command1"
+        << "" << 2 << 2 << QStringList{"casa|house", "|"} << "|" << true << "Text1";
+    QTest::newRow("next with only the question stores it and stays")
+        << QStringList{"|"} << 1 << "casa"
+        << ""
+        << "Command1"
+        << "" << 1 << 1 << QStringList{"casa|"} << "casa|" << true << "Text1";
+    QTest::newRow("next on a complete middle record")
+        << abc << 2 << ""
+        << ""
+        << "Command1"
+        << "" << 3 << 3 << abc << "c|3" << false << "Text1";
+    QTest::newRow("next on a middle record with no answer stays")
+        << QStringList{"a|1", "b|", "c|3"} << 2 << ""
+        << ""
+        << "Command1"
+        << "" << 2 << 3 << QStringList{"a|1", "b|", "c|3"} << "b|" << false << "Text1";
+    QTest::newRow("menu next on the complete last record appends a blank record")
+        << QStringList{"a|1", "b|2"} << 2 << ""
+        << "X"
+        << "mnuEditNext"
+        << "" << 3 << 3 << QStringList{"a|1", "b|X2", "|"} << "|" << true << "Text1";
+    QTest::newRow("first stores the typed answer")
+        << abc << 3 << ""
+        << "X"
+        << "mnuEditFirst"
+        << "" << 1 << 3 << QStringList{"a|1", "b|2", "c|X3"} << "a|1" << true << "Text2";
+    QTest::newRow("previous") << abc << 3 << ""
+                              << ""
+                              << "mnuEditPrevious"
+                              << "" << 2 << 3 << abc << "b|2" << false << "Text2";
+    QTest::newRow("previous on record 1 stores and stays")
+        << QStringList{"a|1", "b|2"} << 1 << ""
+        << "X"
+        << "mnuEditPrevious"
+        << "" << 1 << 2 << QStringList{"a|X1", "b|2"} << "a|X1" << true << "Text2";
+    QTest::newRow("last") << QStringList{"a|1", "b|2", "|"} << 1 << ""
+                          << ""
+                          << "mnuEditLast"
+                          << "" << 3 << 3 << QStringList{"a|1", "b|2", "|"} << "|" << false
+                          << "Text2";
+    QTest::newRow("add on a complete last record discards typing and appends")
+        << QStringList{"a|1", "b|2"} << 1 << ""
+        << "X"
+        << "mnuEditAdd"
+        << "" << 3 << 3 << QStringList{"a|1", "b|2", "|"} << "|" << false << "Text1";
+    QTest::newRow("add discards a pair typed into the trailing blank record")
+        << QStringList{"a|1", "|"} << 2 << "casa"
+        << "house"
+        << "mnuEditAdd"
+        << "" << 2 << 2 << QStringList{"a|1", "|"} << "|" << true << "Text2";
+    QTest::newRow("add on an incomplete last record stays on it")
+        << QStringList{"a|1", "b|"} << 1 << ""
+        << ""
+        << "mnuEditAdd"
+        << "" << 2 << 2 << QStringList{"a|1", "b|"} << "b|" << false << "Text2";
+    QTest::newRow("refresh throws away typing")
+        << QStringList{"a|1", "b|2"} << 2 << ""
+        << "X"
+        << "mnuViewRefresh"
+        << "" << 2 << 2 << QStringList{"a|1", "b|2"} << "b|2" << false << "Text2";
+    QTest::newRow("delete record 2 of 5, typing not stored")
+        << five << 2 << ""
+        << "X"
+        << "mnuEditDelete"
+        << "yes" << 2 << 4 << QStringList{"a|1", "c|3", "d|4", "e|5", "|"} << "c|3" << true
+        << "Text2";
+    QTest::newRow("delete the last record")
+        << abc << 3 << ""
+        << ""
+        << "mnuEditDelete"
+        << "yes" << 2 << 2 << QStringList{"a|1", "b|2", "|"} << "b|2" << true << "Text2";
+    QTest::newRow("delete the trailing blank record")
+        << QStringList{"a|1", "b|2", "|"} << 3 << ""
+        << ""
+        << "mnuEditDelete"
+        << "yes" << 2 << 2 << QStringList{"a|1", "b|2", "|"} << "b|2" << true << "Text2";
+    QTest::newRow("delete the only record empties it")
+        << QStringList{"a|1"} << 1 << ""
+        << ""
+        << "mnuEditDelete"
+        << "yes" << 1 << 1 << QStringList{"|"} << "|" << true << "Text2";
+    QTest::newRow("delete answered no") << abc << 2 << ""
+                                        << ""
+                                        << "mnuEditDelete"
+                                        << "no" << 2 << 3 << abc << "b|2" << false << "Text2";
+}
+
+void TestEditMode::navigation() {
+    QFETCH(QStringList, bank);
+    QFETCH(int, start);
+    QFETCH(QString, typedQuestion);
+    QFETCH(QString, typedAnswer);
+    QFETCH(QString, command);
+    QFETCH(QString, deleteAnswer);
+    QFETCH(int, index);
+    QFETCH(int, count);
+    QFETCH(QStringList, bankAfter);
+    QFETCH(QString, shown);
+    QFETCH(bool, changed);
+    QFETCH(QString, focusAfter);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, bank, start);
+    if (!typedQuestion.isEmpty())
+        h.typeInto(w.Text1, typedQuestion);
+    h.typeInto(w.Text2, typedAnswer);
+    QVERIFY(w.Text2->hasFocus());
+
+    if (!deleteAnswer.isEmpty()) {
+        h.boxes.expect(DeleteAsk, MsgButtons::YesNo, MsgIcon::None,
+                       QStringLiteral("Delete question"),
+                       deleteAnswer == QLatin1String("yes") ? MsgResult::Yes : MsgResult::No);
+    }
+    if (command == QLatin1String("Command1"))
+        h.clickNext();
+    else
+        h.trigger(w.findChild<QAction*>(command));
+
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    if (!deleteAnswer.isEmpty())
+        QVERIFY(h.boxes.shown().constLast().defaultButton == MsgResult::Yes);
+    QCOMPARE(h.state.CurrentIndex, index);
+    QCOMPARE(h.state.QuestionCount, count);
+    const auto after = pairsOf(bankAfter);
+    for (int i = 0; i < std::max<qsizetype>(bank.size(), after.size()) + 1; ++i) {
+        const auto want = i < after.size() ? after[i] : std::pair<QString, QString>{};
+        QCOMPARE(h.state.Questions[i + 1], want.first);
+        QCOMPARE(h.state.Answers[i + 1], want.second);
+    }
+    const auto boxes = pairsOf({shown}).constFirst();
+    QCOMPARE(w.Text1->text(), boxes.first);
+    QCOMPARE(w.Text2->text(), boxes.second);
+    QCOMPARE(w.Info[2]->text(), QString::number(index));
+    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
+    QCOMPARE(w.focusWidget()->objectName(), focusAfter);
+}
+
+void TestEditMode::quizFull_data() {
+    QTest::addColumn<int>("records");         // complete ones
+    QTest::addColumn<bool>("lastIncomplete"); // record 200 holds a question only
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("typedAnswer");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("next on record 199 reaches the last one") << 199 << false << 199 << ""
+                                                             << "Command1" << false << 200 << 200;
+    QTest::newRow("next on the complete record 200") << 200 << false << 200 << ""
+                                                     << "Command1" << true << 200 << 200;
+    QTest::newRow("menu next on the complete record 200") << 200 << false << 200 << ""
+                                                          << "mnuEditNext" << true << 200 << 200;
+    QTest::newRow("next after filling in the blank record 200")
+        << 199 << true << 200 << "two hundred"
+        << "Command1" << true << 200 << 200;
+    QTest::newRow("next on an incomplete record 200 says nothing")
+        << 199 << true << 200 << ""
+        << "Command1" << false << 200 << 200;
+    QTest::newRow("add when record 200 is complete") << 200 << false << 3 << ""
+                                                     << "mnuEditAdd" << true << 200 << 200;
+    QTest::newRow("add when record 200 is incomplete") << 199 << true << 3 << ""
+                                                       << "mnuEditAdd" << false << 200 << 200;
+}
+
+void TestEditMode::quizFull() {
+    QFETCH(int, records);
+    QFETCH(bool, lastIncomplete);
+    QFETCH(int, start);
+    QFETCH(QString, typedAnswer);
+    QFETCH(QString, command);
+    QFETCH(bool, full);
+    QFETCH(int, index);
+    QFETCH(int, count);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QStringList bank;
+    for (int i = 1; i <= records; ++i)
+        bank.append(QStringLiteral("q%1|a%1").arg(i));
+    if (lastIncomplete)
+        bank.append(QStringLiteral("q200|"));
+    openInEditMode(h, bank, start);
+    if (!typedAnswer.isEmpty())
+        h.typeInto(w.Text2, typedAnswer);
+
+    if (full)
+        h.boxes.expectNotice(QuizFull);
+    if (command == QLatin1String("Command1"))
+        h.clickNext();
+    else
+        h.trigger(w.findChild<QAction*>(command));
+
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.boxes.shown().size(), full ? 1 : 0);
+    QCOMPARE(h.state.CurrentIndex, index);
+    QCOMPARE(h.state.QuestionCount, count);
+    QCOMPARE(w.Info[2]->text(), QString::number(index));
+    QCOMPARE(w.Text1->text(), h.state.Questions[200]);
+    QCOMPARE(w.Text2->text(), h.state.Answers[200]);
+    if (!typedAnswer.isEmpty())
+        QCOMPARE(h.state.Answers[200], typedAnswer);
+}
+
+void TestEditMode::focusLoss_data() {
+    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<bool>("spanish");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("changed");
+
+    const QString pina = QString::fromUtf8("pi\u00f1a");
+    QTest::newRow("edit, typing converted and marked") << true << true << ""
+                                                       << "pin'a" << pina << true;
+    QTest::newRow("edit, Spanish off, typing kept and marked") << true << false << ""
+                                                               << "pin'a"
+                                                               << "pin'a" << true;
+    QTest::newRow("edit, question marks and accents")
+        << true << true << ""
+        << "??Como esta's?" << QString::fromUtf8("\u00bfComo est\u00e1s?") << true;
+    QTest::newRow("edit, unconverted stored text is converted on leaving")
+        << true << true << "pin'a"
+        << "" << pina << true;
+    QTest::newRow("edit, leaving untouched text marks nothing") << true << true << "casa"
+                                                                << ""
+                                                                << "casa" << false;
+    QTest::newRow("edit, untouched multi-line text marks nothing") << true << true << "uno\r\ndos"
+                                                                   << ""
+                                                                   << "uno\r\ndos" << false;
+    // A file written elsewhere may break its lines with a lone LF or CR; the
+    // box shows a line break and hands back CR LF, but nothing was changed.
+    QTest::newRow("edit, untouched text with a lone line feed marks nothing")
+        << true << true << "uno\ndos"
+        << ""
+        << "uno\r\ndos" << false;
+    QTest::newRow("edit, untouched text with a lone carriage return marks nothing")
+        << true << false << "uno\rdos"
+        << ""
+        << "uno\r\ndos" << false;
+    QTest::newRow("edit, typing after a lone line feed is a change") << true << false << "uno\ndos"
+                                                                     << "s"
+                                                                     << "uno\r\ndoss" << true;
+    QTest::newRow("edit, upper case is not converted") << true << true << ""
+                                                       << "N'A'"
+                                                       << "N'A'" << true;
+    QTest::newRow("quiz, typing converted but never marked") << false << true << ""
+                                                             << "pin'a" << pina << false;
+    QTest::newRow("quiz, Spanish off") << false << false << ""
+                                       << "pin'a"
+                                       << "pin'a" << false;
+}
+
+void TestEditMode::focusLoss() {
+    QFETCH(bool, editMode);
+    QFETCH(bool, spanish);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(bool, changed);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.state.SpanishOn = spanish;
+    h.fillBank({{QStringLiteral("pregunta"), stored}});
+    if (editMode)
+        h.trigger(w.mnuViewEdit);
+    else
+        h.trigger(w.mnuViewRefresh);
+    // Every kind of line break shows as one.
+    QCOMPARE(w.Text2->toPlainText(), QString(stored)
+                                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                         .replace(u'\r', u'\n'));
+
+    // Typed at the end of what the box holds.
+    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(w.Text2, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w.Text2, typed);
+    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.Text1->hasFocus());
+
+    QCOMPARE(w.Text2->text(), after);
+    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
+    // Leaving a box never writes the record.
+    QCOMPARE(h.state.Answers[1], stored);
+}
+
+void TestEditMode::changeMarkIsNeverCleared() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("casa|house")});
+
+    h.typeInto(w.Text1, QStringLiteral("X"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("Xcasa"));
+    QVERIFY(!h.state.DataChanged);
+    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(h.state.Questions[1], QStringLiteral("casa"));
+
+    // Typing the change away again does not take the mark back.
+    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(w.Text1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w.Text1, Qt::Key_Delete);
+    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
+    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+}
+
+void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("|")});
+    h.typeInto(w.Text2, QStringLiteral("pin'a"));
+
+    w.mnuEdit->popup(w.Text2->mapToGlobal(QPoint(10, 10)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), w.mnuEdit);
+    QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
+    w.mnuEdit->close();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_VERIFY(w.Text2->hasFocus());
+    QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
+    QVERIFY(!h.state.DataChanged);
+
+    {
+        // Like a message box: a window of its own with a button that takes the focus.
+        QDialog modal(&w);
+        modal.setModal(true);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &modal);
+        ok->setFocus();
+        modal.show();
+        // A transient window counts as active with its owner: wait for the focus.
+        QTRY_COMPARE(QApplication::activeWindow(), &modal);
+        QVERIFY(!w.Text2->hasFocus());
+        QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
+        modal.close();
+    }
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(w.Text2->hasFocus());
+    QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
+    QVERIFY(!h.state.DataChanged);
+
+    // The real move on still converts.
+    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w.Text2->text(), QString::fromUtf8("pi\u00f1a"));
+    QVERIFY(h.state.DataChanged);
+}
+
+void TestEditMode::clickShowsEditedMark_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("editMode");
+    for (const char* target : {"background", "Label1", "Label2", "Text1", "Text2"}) {
+        QTest::addRow("%s, edit mode", target) << QString::fromLatin1(target) << true;
+        QTest::addRow("%s, quiz mode", target) << QString::fromLatin1(target) << false;
+    }
+}
+
+void TestEditMode::clickShowsEditedMark() {
+    QFETCH(QString, target);
+    QFETCH(bool, editMode);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    if (editMode)
+        h.trigger(w.mnuViewEdit);
+    h.state.FileTitle = QStringLiteral("verbs.qz");
+    QWidget* widget = clickTarget(w, target);
+    const QPoint spot =
+        target == QLatin1String("background") ? backgroundSpot(w) : widget->rect().center();
+    QVERIFY(spot.x() >= 0);
+
+    // With nothing changed a click leaves the panel alone.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, spot);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    // A change that did not write the panel, as typing in the notes does.
+    h.state.DataChanged = true;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, spot);
+    QCOMPARE(w.panelText(1), QStringLiteral("verbs.qz (edited)"));
+}
+
+void TestEditMode::lineBreaksAreCrLf() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("|"), QStringLiteral("uno\r\ndos|one\r\ntwo")});
+
+    h.typeInto(w.Text1, QStringLiteral("la"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QTest::keyClicks(w.Text1, QStringLiteral("casa"));
+    h.typeInto(w.Text2, QStringLiteral("the"));
+    QTest::keyClick(w.Text2, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(w.Text2, QStringLiteral("house"));
+    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("la\ncasa"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("la\r\ncasa"));
+    h.clickNext();
+    QCOMPARE(h.state.Questions[1], QStringLiteral("la\r\ncasa"));
+    QCOMPARE(h.state.Answers[1], QStringLiteral("the\r\nhouse"));
+    QCOMPARE(h.state.CurrentIndex, 2);
+
+    // A stored multi-line record shows plain line breaks.
+    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("uno\ndos"));
+    QCOMPARE(w.Text2->toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("uno\r\ndos"));
+}
+
+void TestEditMode::pairCopyAndPaste() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QApplication::clipboard()->setText(QStringLiteral("system"));
+    openInEditMode(
+        h, {QStringLiteral("uno\r\ndos|one\r\ntwo"), QStringLiteral("b|2"), QStringLiteral("|")});
+    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+
+    h.trigger(w.mnuEditCopy);
+    QVERIFY(h.state.PairOnClipboard);
+    QCOMPARE(w.ClipQuestion, QStringLiteral("uno\r\ndos"));
+    QCOMPARE(w.ClipAnswer, QStringLiteral("one\r\ntwo"));
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    // Paste replaces the whole record, whatever is selected.
+    h.trigger(w.mnuEditNext);
+    selectInBox(w.Text2, 0, 1);
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("uno\ndos"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("one\r\ntwo"));
+    QCOMPARE(h.state.Questions[2], QStringLiteral("uno\r\ndos"));
+    QCOMPARE(h.state.Answers[2], QStringLiteral("one\r\ntwo"));
+    QCOMPARE(h.state.CurrentIndex, 2);
+    QCOMPARE(h.state.QuestionCount, 3);
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+
+    // Into the trailing blank record: complete now, and no new blank record.
+    h.trigger(w.mnuEditLast);
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(h.state.Questions[3], QStringLiteral("uno\r\ndos"));
+    QCOMPARE(h.state.QuestionCount, 3);
+    QCOMPARE(h.state.CurrentIndex, 3);
+    QVERIFY(h.state.Questions[4].isEmpty());
+
+    // The pair copied is what the boxes hold, typed and not yet stored.
+    h.typeInto(w.Text1, QStringLiteral("X"));
+    h.trigger(w.mnuEditCopy);
+    QCOMPARE(w.ClipQuestion, QStringLiteral("Xuno\r\ndos"));
+    QCOMPARE(h.state.Questions[3], QStringLiteral("uno\r\ndos"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
+}
+
+void TestEditMode::pairCut() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {"a|1", "b|2", "c|3", "d|4", "e|5"}, 3);
+    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+
+    h.trigger(w.mnuEditCut);
+    QVERIFY(h.state.PairOnClipboard);
+    QCOMPARE(w.ClipQuestion, QStringLiteral("c"));
+    QCOMPARE(w.ClipAnswer, QStringLiteral("3"));
+    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(w.Text2->text(), QString());
+    QCOMPARE(h.state.Questions[3], QString());
+    QCOMPARE(h.state.Answers[3], QString());
+    QCOMPARE(h.state.Questions[4], QStringLiteral("d"));
+    QCOMPARE(h.state.Answers[5], QStringLiteral("5"));
+    QCOMPARE(h.state.QuestionCount, 5);
+    QCOMPARE(h.state.CurrentIndex, 3);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    // Leaving the emptied boxes finds them equal to the emptied record.
+    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!h.state.DataChanged);
+
+    // The cut pair moves to another record.
+    h.trigger(w.mnuEditFirst);
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(h.state.Questions[1], QStringLiteral("c"));
+    QCOMPARE(h.state.Answers[1], QStringLiteral("3"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("c"));
+    QVERIFY(h.state.DataChanged);
+}
+
+void TestEditMode::selectionCut_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from"); // in the characters the box shows
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("selStart"); // as the box reports it, in CR LF text
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("clip");
+
+    struct Row {
+        const char* name;
+        const char* text;
+        int from, length, selStart, selLength;
+        const char* left;
+        const char* clip;
+    };
+    const Row rows[] = {
+        {"middle of six", "abcdef", 2, 2, 2, 2, "abef", "cd"},
+        {"to the end", "abcdef", 3, 3, 3, 3, "abc", "def"},
+        {"from the start", "abcdef", 0, 1, 0, 1, "bcdef", "a"},
+        {"everything", "abcdef", 0, 6, 0, 6, "", "abcdef"},
+        {"on the second line", "uno\r\ndos", 4, 2, 5, 2, "uno\r\ns", "do"},
+        {"across the line break", "uno\r\ndos", 2, 3, 2, 4, "unos", "o\r\nd"},
+        {"line break alone", "uno\r\ndos", 3, 1, 3, 2, "unodos", "\r\n"},
+    };
+    for (const char* box : {"Text1", "Text2"}) {
+        for (const Row& r : rows) {
+            QTest::addRow("%s, %s", box, r.name)
+                << QString::fromLatin1(box) << QString::fromLatin1(r.text) << r.from << r.length
+                << r.selStart << r.selLength << QString::fromLatin1(r.left)
+                << QString::fromLatin1(r.clip);
+        }
+    }
+}
+
+void TestEditMode::selectionCut() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QString, left);
+    QFETCH(QString, clip);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("%1|%1").arg(text)});
+    QuizTextBox* cut = box == QLatin1String("Text1") ? w.Text1 : w.Text2;
+    QuizTextBox* other = cut == w.Text1 ? w.Text2 : w.Text1;
+    selectInBox(cut, from, length);
+    QCOMPARE(cut->selStart(), selStart);
+    QCOMPARE(cut->selLength(), selLength);
+    QCOMPARE(cut->selText(), clip);
+
+    h.trigger(w.mnuEditCut);
+    QCOMPARE(cut->text(), left);
+    QCOMPARE(other->text(), text);
+    QCOMPARE(w.ClipQuestion, clip);
+    QVERIFY(!h.state.PairOnClipboard);
+    // The record waits for the box's focus-loss step.
+    QCOMPARE(h.state.Questions[1], text);
+    QCOMPARE(h.state.Answers[1], text);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+}
+
+void TestEditMode::selectionPaste_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("insert at the caret") << "abef" << 2 << 0 << "cd"
+                                         << "abcdef";
+    QTest::newRow("insert at the end") << "abc" << 3 << 0 << "d"
+                                       << "abcd";
+    QTest::newRow("over the last two") << "abef" << 2 << 2 << "cd"
+                                       << "abcd";
+    QTest::newRow("over the middle") << "abcdef" << 1 << 4 << "X"
+                                     << "aXf";
+    QTest::newRow("multi-line piece at the caret") << "ad" << 1 << 0 << "b\r\nc"
+                                                   << "ab\r\ncd";
+    QTest::newRow("over a selection on the second line") << "uno\r\ndos" << 4 << 2 << "tr"
+                                                         << "uno\r\ntrs";
+    QTest::newRow("over a line break") << "uno\r\ndos" << 3 << 1 << " "
+                                       << "uno dos";
+    QTest::newRow("before any copy, nothing selected") << "abc" << 1 << 0 << ""
+                                                       << "abc";
+    QTest::newRow("before any copy, over a selection") << "abc" << 1 << 1 << ""
+                                                       << "ac";
+}
+
+void TestEditMode::selectionPaste() {
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, clip);
+    QFETCH(QString, after);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("%1|answer").arg(text), QStringLiteral("%1|x").arg(clip)});
+    if (!clip.isEmpty()) {
+        // Copy the piece from record 2 the way a user would: select all of it.
+        h.trigger(w.mnuEditLast);
+        selectInBox(w.Text1, 0, static_cast<int>(toBoxText(clip).size()));
+        h.trigger(w.mnuEditCopy);
+        QCOMPARE(w.ClipQuestion, clip);
+        h.trigger(w.mnuEditFirst);
+    }
+    QVERIFY(!h.state.PairOnClipboard);
+    selectInBox(w.Text1, from, length);
+
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(w.Text1->text(), after);
+    QCOMPARE(w.Text2->text(), QStringLiteral("answer"));
+    QCOMPARE(h.state.Questions[1], text);
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QVERIFY(w.Text1->hasFocus());
+}
+
+void TestEditMode::cutThenPasteRestores() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("abcdef|x")});
+
+    selectInBox(w.Text1, 2, 2);
+    h.trigger(w.mnuEditCut);
+    QCOMPARE(w.Text1->text(), QStringLiteral("abef"));
+    selectInBox(w.Text1, 2, 0);
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(w.Text1->text(), QStringLiteral("abcdef"));
+    // The piece stays on the clipboard for a second paste.
+    selectInBox(w.Text1, 6, 0);
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(w.Text1->text(), QStringLiteral("abcdefcd"));
+}
+
+void TestEditMode::selectionInTheOtherBox_data() {
+    QTest::addColumn<bool>("spanish");
+    // With the Spanish option on, leaving the answer box assigns its text,
+    // which ends its selection: the copy takes the pair.
+    QTest::newRow("Spanish off: the empty selection of the focused box") << false;
+    QTest::newRow("Spanish on: the selection is gone, the pair") << true;
+}
+
+void TestEditMode::selectionInTheOtherBox() {
+    QFETCH(bool, spanish);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.state.SpanishOn = spanish;
+    openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("old|pair")}, 2);
+    h.trigger(w.mnuEditCopy);
+    QCOMPARE(w.ClipAnswer, QStringLiteral("pair"));
+    h.trigger(w.mnuEditFirst);
+
+    selectInBox(w.Text2, 1, 3);
+    QCOMPARE(w.Text2->selText(), QStringLiteral("ous"));
+    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.Text1->hasFocus());
+    QCOMPARE(w.Text1->selText(), QString());
+
+    h.trigger(w.mnuEditCopy);
+    if (spanish) {
+        QVERIFY(h.state.PairOnClipboard);
+        QCOMPARE(w.ClipQuestion, QStringLiteral("casa"));
+        QCOMPARE(w.ClipAnswer, QStringLiteral("house"));
+        return;
+    }
+    QCOMPARE(w.Text2->selText(), QStringLiteral("ous"));
+    QVERIFY(!h.state.PairOnClipboard);
+    QCOMPARE(w.ClipQuestion, QString());
+    QCOMPARE(w.ClipAnswer, QStringLiteral("pair"));
+
+    // Cut works on the focused box too: nothing selected there, nothing cut.
+    h.trigger(w.mnuEditCut);
+    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("house"));
+    QCOMPARE(h.state.Questions[1], QStringLiteral("casa"));
+    QVERIFY(!h.state.DataChanged);
+
+    // Pasting the empty piece changes no text but marks the data changed.
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("house"));
+    QVERIFY(h.state.DataChanged);
+}
+
+void TestEditMode::focusOnNeitherBox() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.state.SpanishOn = false;
+    openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("b|2")});
+    selectInBox(w.Text1, 0, 2);
+    h.trigger(w.mnuEditCopy);
+    QCOMPARE(w.ClipQuestion, QStringLiteral("ca"));
+    selectInBox(w.Text1, 1, 2);
+    QTest::keyClick(w.Text1, Qt::Key_Tab);
+    QTest::keyClick(w.Text2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Command1);
+    QCOMPARE(w.Text1->selText(), QStringLiteral("as"));
+
+    h.trigger(w.mnuEditCopy);
+    h.trigger(w.mnuEditCut);
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(w.ClipQuestion, QStringLiteral("ca"));
+    QVERIFY(!h.state.PairOnClipboard);
+    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("house"));
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    // A whole pair needs no box with the focus.
+    selectInBox(w.Text1, 0, 0);
+    QTest::keyClick(w.Text1, Qt::Key_Tab);
+    QTest::keyClick(w.Text2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Command1);
+    h.trigger(w.mnuEditCut);
+    QVERIFY(h.state.PairOnClipboard);
+    QCOMPARE(w.ClipQuestion, QStringLiteral("casa"));
+    QCOMPARE(h.state.Questions[1], QString());
+    h.trigger(w.mnuEditLast);
+    h.trigger(w.mnuEditPaste);
+    QCOMPARE(h.state.Questions[2], QStringLiteral("casa"));
+    QCOMPARE(h.state.Answers[2], QStringLiteral("house"));
+    QVERIFY(h.state.DataChanged);
+}
+
+void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("abcdef|x")});
+
+    // A click on a toolbar button leaves the focus and the selection in the box.
+    selectInBox(w.Text1, 2, 2);
+    QVERIFY(clickToolbarButton(w, 6)); // Copy
+    QVERIFY(w.Text1->hasFocus());
+    QCOMPARE(w.ClipQuestion, QStringLiteral("cd"));
+    QVERIFY(!h.state.PairOnClipboard);
+    selectInBox(w.Text1, 0, 1);
+    QVERIFY(clickToolbarButton(w, 5)); // Cut
+    QCOMPARE(w.Text1->text(), QStringLiteral("bcdef"));
+    QCOMPARE(w.ClipQuestion, QStringLiteral("a"));
+    selectInBox(w.Text1, 5, 0);
+    QVERIFY(clickToolbarButton(w, 7)); // Paste
+    QCOMPARE(w.Text1->text(), QStringLiteral("bcdefa"));
+    QVERIFY(h.state.DataChanged);
+}
+
+void TestEditMode::shortcutsInEditMode_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("deletePrompt");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown"); // "question|answer" in the boxes afterwards
+    QTest::addColumn<bool>("pair");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("changed");
+
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        bool deletePrompt;
+        int index, count;
+        const char* shown;
+        bool pair;
+        const char* clip;
+        bool changed;
+    };
+    const Row rows[] = {
+        {"Ctrl+F first", Qt::Key_F, false, 1, 4, "a|1", false, "", false},
+        {"Ctrl+P previous", Qt::Key_P, false, 1, 4, "a|1", false, "", false},
+        {"Ctrl+N next", Qt::Key_N, false, 3, 4, "c|3", false, "", false},
+        {"Ctrl+L last", Qt::Key_L, false, 4, 4, "d|4", false, "", false},
+        {"Ctrl+A add, not select all", Qt::Key_A, false, 5, 5, "|", false, "", false},
+        {"Ctrl+D delete", Qt::Key_D, true, 2, 3, "c|3", false, "", true},
+        {"Ctrl+C copies the pair, not to the system clipboard", Qt::Key_C, false, 2, 4, "b|2", true,
+         "b", false},
+        {"Ctrl+X cuts the pair", Qt::Key_X, false, 2, 4, "|", true, "b", false},
+        {"Ctrl+V pastes the internal clipboard, not the system one", Qt::Key_V, false, 2, 4, "b|2",
+         false, "", true},
+    };
+    for (const char* box : {"Text1", "Text2"}) {
+        for (const Row& r : rows) {
+            QTest::addRow("%s in %s", r.name, box)
+                << QString::fromLatin1(box) << int(r.key) << r.deletePrompt << r.index << r.count
+                << QString::fromLatin1(r.shown) << r.pair << QString::fromLatin1(r.clip)
+                << r.changed;
+        }
+    }
+}
+
+void TestEditMode::shortcutsInEditMode() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(bool, deletePrompt);
+    QFETCH(int, index);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    QFETCH(bool, pair);
+    QFETCH(QString, clip);
+    QFETCH(bool, changed);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QApplication::clipboard()->setText(QStringLiteral("system"));
+    openInEditMode(h, {"a|1", "b|2", "c|3", "d|4"}, 2);
+    QuizTextBox* focused = box == QLatin1String("Text1") ? w.Text1 : w.Text2;
+    QTest::mouseClick(focused->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(focused->hasFocus());
+    if (deletePrompt) {
+        h.boxes.expect(DeleteAsk, MsgButtons::YesNo, MsgIcon::None,
+                       QStringLiteral("Delete question"), MsgResult::Yes);
+    }
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.state.CurrentIndex, index);
+    QCOMPARE(h.state.QuestionCount, count);
+    const auto boxes = pairsOf({shown}).constFirst();
+    QCOMPARE(w.Text1->text(), boxes.first);
+    QCOMPARE(w.Text2->text(), boxes.second);
+    QCOMPARE(h.state.PairOnClipboard, pair);
+    QCOMPARE(w.ClipQuestion, clip);
+    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(w.Text1->selText(), QString());
+    QCOMPARE(w.Text2->selText(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
+}
+
+void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {"a|1", "b|2", "|"}, 2);
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::OK);
+    h.random.append({0.9f, 0.1f});
+    h.trigger(w.mnuViewQuiz);
+    QVERIFY(h.boxes.done());
+    QVERIFY(!w.mnuEdit->isEnabled());
+    for (QAction* item : w.mnuEdit->actions())
+        QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+    QVERIFY(w.Text2->hasFocus());
+    const int asked = h.state.CurrentIndex;
+    const QString question = w.Text1->text();
+    QApplication::clipboard()->setText(QStringLiteral("system"));
+    QTest::keyClicks(w.Text2, QStringLiteral("hola"));
+
+    // Neither navigation nor judging: no prompt comes up, the question stays.
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_P, Qt::Key_N, Qt::Key_L, Qt::Key_D})
+        QTest::keyClick(w.Text2, key, Qt::ControlModifier);
+    QCOMPARE(h.state.CurrentIndex, asked);
+    QCOMPARE(h.state.QuizPos, 1);
+    QCOMPARE(w.Text1->text(), question);
+    QCOMPARE(w.Text2->text(), QStringLiteral("hola"));
+
+    // The editing keys are the box's own, on the system clipboard.
+    QTest::keyClick(w.Text2, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.Text2->selText(), QStringLiteral("hola"));
+    QTest::keyClick(w.Text2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hola"));
+    QTest::keyClick(w.Text2, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(w.Text2->text(), QString());
+    QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.Text2->text(), QStringLiteral("holahola"));
+    QCOMPARE(w.ClipQuestion, QString());
+    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.state.Questions[2], QStringLiteral("b"));
+    QCOMPARE(h.state.Answers[2], QStringLiteral("2"));
+
+    // Back in edit mode the keys belong to the menu again.
+    h.trigger(w.mnuViewEdit);
+    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(w.Text1, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(h.state.CurrentIndex, 1);
+    QCOMPARE(w.Text1->text(), QStringLiteral("a"));
+    QVERIFY(h.boxes.done());
+}
+
+QTEST_MAIN(TestEditMode)
+#include "tst_editmode.moc"
