@@ -1,3 +1,4 @@
+#include "LineBreaks.h"
 #include "QuizOrder.h"
 #include "QuizState.h"
 #include "RealOutside.h"
@@ -66,6 +67,9 @@ private Q_SLOTS:
     void spanishAccents_data();
     void spanishAccents();
     void spanishAccentsIsStableOnItsResult();
+
+    void lineBreaksAtTheBoxEdge_data();
+    void lineBreaksAtTheBoxEdge();
 };
 
 void TestCore::freshState() {
@@ -304,6 +308,40 @@ void TestCore::spanishAccentsIsStableOnItsResult() {
         const QString once = SpanishAccents(QString::fromUtf8(text));
         QCOMPARE(SpanishAccents(once), once);
     }
+}
+
+void TestCore::lineBreaksAtTheBoxEdge_data() {
+    // stored: the text as records hold it; shown: as the box shows it;
+    // back: what the box gives back from the shown text's document.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("back");
+    const QString ps(QChar::ParagraphSeparator);
+    QTest::newRow("no breaks") << QStringLiteral("a b") << QStringLiteral("a b")
+                               << QStringLiteral("a b");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n") << QStringLiteral("a\nb\n")
+                           << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("lone CR and lone LF")
+        << QStringLiteral("a\rb\nc") << QStringLiteral("a\nb\nc") << QStringLiteral("a\r\nb\r\nc");
+    QTest::newRow("empty lines") << QStringLiteral("\r\n\r\n") << QStringLiteral("\n\n")
+                                 << QStringLiteral("\r\n\r\n");
+    QTest::newRow("no-break space kept")
+        << QString::fromUtf8("a\u00A0b") << QString::fromUtf8("a\u00A0b")
+        << QString::fromUtf8("a\u00A0b");
+}
+
+void TestCore::lineBreaksAtTheBoxEdge() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, back);
+    QCOMPARE(toBoxText(stored), shown);
+    // The document holds a paragraph separator where the box shows a break.
+    QString document = shown;
+    document.replace(u'\n', QChar::ParagraphSeparator);
+    QCOMPARE(fromBoxText(document), back);
+    QCOMPARE(fromBoxText(shown), back);
+    QCOMPARE(fromBoxText(QStringLiteral("x\r\ny") + QChar::LineSeparator),
+             QStringLiteral("x\r\ny\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCore)

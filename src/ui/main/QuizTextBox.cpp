@@ -7,24 +7,6 @@
 
 namespace vocarium {
 
-QString toBoxText(const QString& text) {
-    // A file written elsewhere may break a line with a lone CR or LF; the box
-    // shows each as a line break, the same as CR LF.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    return shown;
-}
-
-QString fromBoxText(QString text) {
-    // The document separates its lines with U+2029; Shift+Enter gives U+2028.
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text;
-}
-
 QuizTextBox::QuizTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

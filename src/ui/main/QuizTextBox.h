@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineBreaks.h"
+
 #include <QPlainTextEdit>
 
 namespace vocarium {
@@ -42,9 +44,5 @@ private:
     int toCrLfPosition(int position) const;
     bool menuShortcutsWin = false;
 };
-
-// Line breaks of a stored text as the box shows them, and back.
-QString toBoxText(const QString& text);
-QString fromBoxText(QString text);
 
 } // namespace vocarium
