@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
@@ -60,6 +61,9 @@ void frmMain::buildToolbar() {
     tbToolBar->setIconSize(QSize(16, 16));
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
+    // Buttons side by side at their own size: with the style's padding and
+    // gaps, the last of them no longer fits the window's width in edit mode.
+    tbToolBar->layout()->setSpacing(0);
 
     for (int i = 1; i <= 23; ++i) {
         const ButtonSpec& spec = Buttons[i - 1];
@@ -75,6 +79,7 @@ void frmMain::buildToolbar() {
             button->setToolTip(QString::fromLatin1(spec.tooltip));
             button->setData(key);
             connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+            tbToolBar->widgetForAction(button)->setFixedSize(toPixels(345), toPixels(330));
         }
         tbButtons[i] = button;
     }
