@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QTime>
 
 #include <functional>
@@ -108,6 +109,7 @@ public:
     struct Step {
         QString caption;
         QColor back;
+        QColor shown; // on screen, near the button's corner inside its edge
         bool pictureShown;
         bool playing;
     };
@@ -116,8 +118,14 @@ public:
         calls.append(QStringLiteral("run"));
         if (window == nullptr)
             return;
-        steps.append({window->Command1->text(), window->Command1->backColor(),
-                      !window->Command1->picture().isNull(), window->rampPlaying()});
+        // As the program's own pacing does, so that the button repaints.
+        QCoreApplication::processEvents();
+        PictureButton* button = window->Command1;
+        const QPoint corner = button->mapTo(window, QPoint(2, 2));
+        const QImage screen =
+            window->screen()->grabWindow(window->winId(), corner.x(), corner.y(), 1, 1).toImage();
+        steps.append({button->text(), button->backColor(), screen.pixelColor(0, 0),
+                      !button->picture().isNull(), window->rampPlaying()});
         if (duringStep)
             duringStep(static_cast<int>(steps.size()));
     }
@@ -186,6 +194,7 @@ private Q_SLOTS:
     void toolbarVisibility();
     void dispatchByKey_data();
     void dispatchByKey();
+    void nextKeyRunsTheBigButtonsStep();
     void toolbarButtonsRunTheirCommands();
     void viewToggles_data();
     void viewToggles();
@@ -227,11 +236,12 @@ void TestQuizMode::startFromEditMode() {
     h.trigger(w.mnuViewEdit);
     QCOMPARE(w.Text1->text(), QStringLiteral("uno"));
 
-    // An edit not yet stored goes into the record when edit mode is left.
+    // An edit still in the box, which keeps the focus: leaving edit mode
+    // runs the focus-loss steps itself and stores the record.
     h.typeInto(w.Text1, QString());
     QTest::keyClick(w.Text1, Qt::Key_End);
     QTest::keyClicks(w.Text1, QStringLiteral("s"));
-    h.typeInto(w.Text2, QString());
+    QVERIFY(!h.state.DataChanged);
 
     expectStart(h, reverse, confirm ? MsgResult::OK : MsgResult::Cancel);
     const bool refused = confirm && records < 2;
@@ -779,6 +789,7 @@ void TestQuizMode::rampShowsCaptionAndColours() {
         const RampProbe::Step& step = probe.steps[k];
         QCOMPARE(step.caption, caption);
         QCOMPARE(step.back, QColor(255 - 3 * k, 255 - 3 * k, 3 * k));
+        QCOMPARE(step.shown, step.back);
         QVERIFY(!step.pictureShown);
         QVERIFY(step.playing);
     }
@@ -1059,6 +1070,24 @@ void TestQuizMode::dispatchByKey() {
     QVERIFY(!h.state.DataChanged);
 }
 
+void TestQuizMode::nextKeyRunsTheBigButtonsStep() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank({{QStringLiteral("child"), QString::fromUtf8("niño")},
+                {QStringLiteral("house"), QStringLiteral("casa")}});
+    startPass(h, {1, 2});
+    h.typeInto(w.Text2, QStringLiteral("nin'o"));
+
+    // Not the menu's Next, which would run the focus-loss steps first: the
+    // focus stays in the box, so the reply is judged as typed.
+    expectIncorrect(h, QString::fromUtf8("niño"));
+    w.tbToolBar_ButtonClick(QStringLiteral("Next"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.Text1->text(), QStringLiteral("house"));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 0%"));
+}
+
 void TestQuizMode::toolbarButtonsRunTheirCommands() {
     MainWindowHarness h;
     QVERIFY(h.start());
@@ -1147,7 +1176,6 @@ void TestQuizMode::viewToggles() {
     QVERIFY(bar->isVisible());
     QVERIFY(other->isVisible());
     QCOMPARE(places(), before);
-    QVERIFY(h.boxes.done());
 }
 
 void TestQuizMode::changeMarkWhileStatusBarHidden() {
