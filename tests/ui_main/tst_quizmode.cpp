@@ -1,0 +1,1221 @@
+// Quizzes and reverse quizzes as the user meets them: the start, the judging of
+// each reply, the score in Info(3), the colour ramp and the redo passes; then
+// the toolbar, the status bar and the two View toggles.
+
+#include "MainWindowHarness.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QTime>
+
+#include <functional>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+const QString MainCaption = QStringLiteral("Spanish / English Quiz tool");
+const QString Congratulations = QStringLiteral("Congratulations..  End Quiz");
+const QString Reviewing = QStringLiteral("Reviewing Missed Questions");
+const QColor DarkRed(64, 0, 0);
+const QColor Blue(0, 0, 255);
+
+// Toolbar indices shown in each look of the window.
+const QList<int> StartUpButtons = {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 18, 21};
+const QList<int> QuizButtons = {1, 2, 3, 4, 8, 9, 10, 11};
+const QList<int> EditButtons = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+
+// Pairs q1/a1 ... qn/an.
+QList<std::pair<QString, QString>> numberedPairs(int n) {
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 1; i <= n; ++i)
+        pairs.append({QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i)});
+    return pairs;
+}
+
+// The draws that make the shuffle place the records in this order: each draw
+// lands in the middle of its record's slice, and no record is drawn twice.
+void scriptOrder(MainWindowHarness& h, const QList<int>& order) {
+    const float n = static_cast<float>(order.size());
+    for (int v : order)
+        h.random.append({(static_cast<float>(v) - 0.5f) / n});
+}
+
+void expectStart(MainWindowHarness& h, bool reverse, MsgResult answer) {
+    if (reverse)
+        h.boxes.expect(QStringLiteral("Start New Reverse Quiz?"), MsgButtons::OKCancel,
+                       MsgIcon::None, QStringLiteral("New Reverse Quiz"), answer);
+    else
+        h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                       QStringLiteral("New Quiz"), answer);
+}
+
+void expectIncorrect(MainWindowHarness& h, const QString& expected) {
+    h.boxes.expect(QStringLiteral("The Correct Answer is:\r\n") + expected, MsgButtons::OK,
+                   MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
+}
+
+// Confirms a new quiz (or reverse quiz) whose pass asks the records in order.
+void startPass(MainWindowHarness& h, const QList<int>& order, bool reverse = false) {
+    expectStart(h, reverse, MsgResult::OK);
+    scriptOrder(h, order);
+    h.trigger(reverse ? h.w().mnuViewReverseQuiz : h.w().mnuViewQuiz);
+}
+
+// Types the reply into Text2 and presses the big button.
+void reply(MainWindowHarness& h, const QString& typed) {
+    h.typeInto(h.w().Text2, typed);
+    h.clickNext();
+}
+
+QStringList infoTexts(frmMain& w) {
+    return {w.Info[0]->text(), w.Info[1]->text(), w.Info[2]->text(), w.Info[3]->text()};
+}
+
+QList<int> visibleButtons(frmMain& w) {
+    QList<int> shown;
+    for (int i = 1; i <= 23; ++i) {
+        if (w.tbButton(i)->isVisible())
+            shown.append(i);
+    }
+    return shown;
+}
+
+QImage comparable(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The default locale for the length of a test, put back however it ends.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(saved); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale saved;
+};
+
+// Looks at the button from inside the colour ramp, where the program lets
+// events run between the steps, and can act as a user would meanwhile.
+class RampProbe final : public Pacing {
+public:
+    struct Step {
+        QString caption;
+        QColor back;
+        QColor shown; // on screen, near the button's corner inside its edge
+        bool pictureShown;
+        bool playing;
+    };
+
+    void letEventsRun() override {
+        calls.append(QStringLiteral("run"));
+        if (window == nullptr)
+            return;
+        // As the program's own pacing does, so that the button repaints.
+        QCoreApplication::processEvents();
+        PictureButton* button = window->Command1;
+        const QPoint corner = button->mapTo(window, QPoint(2, 2));
+        const QImage screen =
+            window->screen()->grabWindow(window->winId(), corner.x(), corner.y(), 1, 1).toImage();
+        steps.append({button->text(), button->backColor(), screen.pixelColor(0, 0),
+                      !button->picture().isNull(), window->rampPlaying()});
+        if (duringStep)
+            duringStep(static_cast<int>(steps.size()));
+    }
+    void pause(std::chrono::milliseconds duration) override {
+        calls.append(QStringLiteral("pause"));
+        pauses.append(duration);
+    }
+
+    frmMain* window = nullptr;
+    std::function<void(int)> duringStep;
+    QList<Step> steps;
+    QStringList calls;
+    QList<std::chrono::milliseconds> pauses;
+};
+
+// Like the harness's start, with the probe in place of the counting pacing.
+bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
+    h.window = std::make_unique<frmMain>(h.state, Outside{h.boxes, h.random, probe, h.dialogs});
+    h.window->Form_Load();
+    h.window->show();
+    probe.window = h.window.get();
+    return QTest::qWaitForWindowActive(h.window.get());
+}
+
+} // namespace
+
+class TestQuizMode : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    // Starting a quiz
+    void startFromEditMode_data();
+    void startFromEditMode();
+    void startWhileTickedStoresNothing();
+    void restartMidPassBeginsAFreshPass();
+    void switchDirectionMidPass_data();
+    void switchDirectionMidPass();
+    void leavingForEditModeKeepsThePass();
+
+    // Judging and the score
+    void judging_data();
+    void judging();
+    void score_data();
+    void score();
+    void pressRightAfterStartUp_data();
+    void pressRightAfterStartUp();
+
+    // Passes
+    void passOfThreeWithSecondWrong();
+    void redoPassesAskTheMissesInOrder();
+    void reverseQuizAsksTheAnswers();
+
+    // The colour ramp
+    void rampShowsCaptionAndColours_data();
+    void rampShowsCaptionAndColours();
+    void rampHoldsBackInput();
+    void rampPictureWhenClipboardLosesIt_data();
+    void rampPictureWhenClipboardLosesIt();
+    void noRampWhenTurnedOff();
+
+    // Toolbar, status bar, view toggles
+    void toolbarButtons();
+    void toolbarVisibility_data();
+    void toolbarVisibility();
+    void dispatchByKey_data();
+    void dispatchByKey();
+    void nextKeyRunsTheBigButtonsStep();
+    void toolbarButtonsRunTheirCommands();
+    void viewToggles_data();
+    void viewToggles();
+    void changeMarkWhileStatusBarHidden();
+    void statusPanels();
+};
+
+void TestQuizMode::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+}
+
+// ---------------------------------------------------------------------------
+// Starting a quiz
+
+void TestQuizMode::startFromEditMode_data() {
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("records");
+
+    QTest::newRow("quiz, OK") << false << true << 2;
+    QTest::newRow("quiz, Cancel") << false << false << 2;
+    QTest::newRow("quiz, bank too small") << false << true << 1;
+    QTest::newRow("reverse quiz, OK") << true << true << 2;
+    QTest::newRow("reverse quiz, Cancel") << true << false << 2;
+    QTest::newRow("reverse quiz, bank too small") << true << true << 1;
+}
+
+void TestQuizMode::startFromEditMode() {
+    QFETCH(bool, reverse);
+    QFETCH(bool, confirm);
+    QFETCH(int, records);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank(QList<std::pair<QString, QString>>{{QStringLiteral("uno"), QStringLiteral("one")},
+                                                  {QStringLiteral("dos"), QStringLiteral("two")}}
+                   .mid(0, records));
+    h.trigger(w.mnuViewEdit);
+    QCOMPARE(w.Text1->text(), QStringLiteral("uno"));
+
+    // An edit still in the box, which keeps the focus: leaving edit mode
+    // runs the focus-loss steps itself and stores the record.
+    h.typeInto(w.Text1, QString());
+    QTest::keyClick(w.Text1, Qt::Key_End);
+    QTest::keyClicks(w.Text1, QStringLiteral("s"));
+    QVERIFY(!h.state.DataChanged);
+
+    expectStart(h, reverse, confirm ? MsgResult::OK : MsgResult::Cancel);
+    const bool refused = confirm && records < 2;
+    if (refused)
+        h.boxes.expectNotice(
+            QStringLiteral("you should have at least 2 questions to take a quiz."));
+    else if (confirm)
+        scriptOrder(h, {1, 2});
+    h.trigger(reverse ? w.mnuViewReverseQuiz : w.mnuViewQuiz);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+
+    // Edit mode is left whatever the answer.
+    QCOMPARE(h.state.Questions[1], QStringLiteral("unos"));
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QVERIFY(!w.EditMode);
+    QCOMPARE(h.state.ReverseMode, reverse);
+    QVERIFY(w.Text1->isReadOnly());
+    QVERIFY(!w.Text2->isReadOnly());
+    QVERIFY(!w.mnuViewEdit->isChecked());
+    QCOMPARE(w.mnuViewQuiz->isChecked(), !reverse);
+    QCOMPARE(w.mnuViewReverseQuiz->isChecked(), reverse);
+    QVERIFY(!w.mnuEdit->menuAction()->isEnabled());
+    QCOMPARE(visibleButtons(w), QuizButtons);
+    for (QLabel* info : w.Info)
+        QVERIFY(info->isVisible());
+    QVERIFY(w.Text2->hasFocus());
+
+    if (confirm && !refused) {
+        QCOMPARE(w.windowTitle(), reverse ? QStringLiteral("Reverse Quiz Time! [NEW]")
+                                          : QStringLiteral("Quiz Time! [NEW]"));
+        QCOMPARE(w.Text1->text(), reverse ? QStringLiteral("one") : QStringLiteral("unos"));
+        QCOMPARE(w.Text2->text(), QString());
+        // Info(3) keeps what it showed until the first answer.
+        QCOMPARE(infoTexts(w), QStringList({"1", "2", "1", ""}));
+        QCOMPARE(h.random.drawn(), 2);
+    } else {
+        // No pass: the caption, the boxes and the pass state stay.
+        QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+        QCOMPARE(w.Text1->text(), QStringLiteral("unos"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("one"));
+        QCOMPARE(h.state.QuizPos, 0);
+        QCOMPARE(h.state.QuizSize, 0);
+        QCOMPARE(h.random.drawn(), 0);
+        QCOMPARE(h.state.QuestionCount, records);
+    }
+}
+
+void TestQuizMode::startWhileTickedStoresNothing() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QVERIFY(w.mnuViewQuiz->isChecked());
+
+    h.typeInto(w.Text2, QStringLiteral("hola"));
+    expectStart(h, false, MsgResult::Cancel);
+    h.trigger(w.mnuViewQuiz);
+    QVERIFY(h.boxes.done());
+
+    // The mode switch is skipped entirely: nothing stored, nothing hidden.
+    QCOMPARE(h.state.Answers[1], QString());
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("hola"));
+    QCOMPARE(w.windowTitle(), MainCaption);
+    QCOMPARE(visibleButtons(w), StartUpButtons);
+    QVERIFY(w.mnuViewQuiz->isChecked());
+    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
+    QVERIFY(!w.mnuViewEdit->isChecked());
+    QVERIFY(w.Text2->hasFocus());
+}
+
+void TestQuizMode::restartMidPassBeginsAFreshPass() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(3));
+    startPass(h, {1, 2, 3});
+    expectIncorrect(h, QStringLiteral("a1"));
+    reply(h, QStringLiteral("x"));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 0%"));
+
+    // Already ticked: straight to the question, and the miss is forgotten.
+    startPass(h, {3, 1, 2});
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    QCOMPARE(infoTexts(w), QStringList({"1", "3", "3", "1 wrong: 0%"}));
+
+    reply(h, QStringLiteral("a3"));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
+    reply(h, QStringLiteral("a1"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a2"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+}
+
+void TestQuizMode::switchDirectionMidPass_data() {
+    QTest::addColumn<bool>("fromReverse");
+    QTest::newRow("quiz to reverse quiz") << false;
+    QTest::newRow("reverse quiz to quiz") << true;
+}
+
+void TestQuizMode::switchDirectionMidPass() {
+    QFETCH(bool, fromReverse);
+    const auto side = [&](bool reverse, int record) {
+        return (reverse ? QStringLiteral("a%1") : QStringLiteral("q%1")).arg(record);
+    };
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(3));
+    startPass(h, {1, 2, 3}, fromReverse);
+    const QString caption = w.windowTitle();
+    reply(h, side(!fromReverse, 1));
+    QCOMPARE(w.Text1->text(), side(fromReverse, 2));
+
+    expectStart(h, !fromReverse, MsgResult::Cancel);
+    h.trigger(fromReverse ? w.mnuViewQuiz : w.mnuViewReverseQuiz);
+    QVERIFY(h.boxes.done());
+    QCOMPARE(w.mnuViewReverseQuiz->isChecked(), !fromReverse);
+    QCOMPARE(w.mnuViewQuiz->isChecked(), fromReverse);
+    QVERIFY(!w.mnuViewEdit->isChecked());
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.Text1->text(), side(fromReverse, 2));
+    QCOMPARE(infoTexts(w), QStringList({"2", "3", "2", "0 wrong: 100%"}));
+    QVERIFY(w.Text2->hasFocus());
+
+    // The pass goes on in the new direction, from the record on screen.
+    reply(h, side(fromReverse, 2));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
+    QCOMPARE(w.Text1->text(), side(!fromReverse, 3));
+    expectIncorrect(h, side(fromReverse, 3));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, side(!fromReverse, 3));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
+    QCOMPARE(w.Text1->text(), side(!fromReverse, 3));
+}
+
+void TestQuizMode::leavingForEditModeKeepsThePass() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(3));
+    startPass(h, {2, 3, 1});
+    expectIncorrect(h, QStringLiteral("a2"));
+    reply(h, QStringLiteral("x"));
+
+    h.trigger(w.mnuViewEdit);
+    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    expectStart(h, false, MsgResult::Cancel);
+    h.trigger(w.mnuViewQuiz);
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.state.QuizPos, 2);
+    QCOMPARE(h.state.QuizSize, 3);
+    QCOMPARE(h.state.MissedCount, 1);
+    // After a switch from edit mode the answer of the edited record is still
+    // in the box, and a press judges it against that same record.
+    QCOMPARE(w.Text2->text(), QStringLiteral("a3"));
+    h.clickNext();
+    QCOMPARE(infoTexts(w), QStringList({"3", "3", "1", "1 wrong: 50%"}));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q1"));
+    QCOMPARE(h.random.drawn(), 3);
+}
+
+// ---------------------------------------------------------------------------
+// Judging and the score
+
+void TestQuizMode::judging_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed"); // "\n" is a press of Enter
+    QTest::addColumn<bool>("spanish");
+    QTest::addColumn<bool>("right");
+
+    const QString nino = QString::fromUtf8("niño");
+    const QString que = QString::fromUtf8("¿Qué?");
+    QTest::newRow("same text") << "casa"
+                               << "casa"
+                               << "casa" << true << true;
+    QTest::newRow("capital letter") << "casa"
+                                    << "casa"
+                                    << "Casa" << true << false;
+    QTest::newRow("trailing space") << "casa"
+                                    << "casa"
+                                    << "casa " << true << false;
+    QTest::newRow("leading space") << "casa"
+                                   << "casa"
+                                   << " casa" << true << false;
+    QTest::newRow("Enter after the reply") << "casa"
+                                           << "casa"
+                                           << "casa\n"
+                                           << true << false;
+    QTest::newRow("same line break") << "casa"
+                                     << "ca\r\nsa"
+                                     << "ca\nsa" << true << true;
+    QTest::newRow("line break left out") << "casa"
+                                         << "ca\r\nsa"
+                                         << "casa" << true << false;
+    QTest::newRow("empty reply") << "casa"
+                                 << "casa"
+                                 << "" << true << false;
+    QTest::newRow("accent typed with apostrophe") << "child" << nino << "nin'o" << true << true;
+    QTest::newRow("apostrophe without Spanish") << "child" << nino << "nin'o" << false << false;
+    QTest::newRow("apostrophe kept without Spanish") << "child"
+                                                     << "nin'o"
+                                                     << "nin'o" << false << true;
+    QTest::newRow("inverted question mark") << "what?" << que << "??Que'?" << true << true;
+    QTest::newRow("blank record, empty reply") << ""
+                                               << ""
+                                               << "" << true << true;
+    QTest::newRow("blank record, some reply") << ""
+                                              << ""
+                                              << "x" << true << false;
+}
+
+void TestQuizMode::judging() {
+    QFETCH(QString, question);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, spanish);
+    QFETCH(bool, right);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.state.SpanishOn = spanish;
+    // Record 1 is asked first; record 2 keeps record 1 from being the
+    // trailing blank record when it is blank.
+    h.fillBank({{question, stored}, {QStringLiteral("otra"), QStringLiteral("other")}});
+    startPass(h, {1, 2});
+    QCOMPARE(w.Text1->text(), question);
+
+    h.typeInto(w.Text2, QString());
+    const QStringList lines = typed.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(w.Text2, Qt::Key_Return);
+        QTest::keyClicks(w.Text2, lines[i]);
+    }
+    // Enter only breaks the line: the button has no keyboard default.
+    QCOMPARE(w.Text2->text(), QString(typed).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    QCOMPARE(h.state.QuizPos, 1);
+
+    if (!right)
+        expectIncorrect(h, stored);
+    h.clickNext();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.pacing.pauses, right ? 86 : 0);
+    QCOMPARE(w.Info[3]->text(),
+             right ? QStringLiteral("0 wrong: 100%") : QStringLiteral("1 wrong: 0%"));
+    QCOMPARE(h.state.MissedCount, right ? 0 : 1);
+    QCOMPARE(w.Text1->text(), QStringLiteral("otra"));
+    QCOMPARE(w.Text2->text(), QString());
+    QVERIFY(w.Text2->hasFocus());
+}
+
+void TestQuizMode::score_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("answers"); // R right, W wrong, in the order asked
+    QTest::addColumn<QString>("info3");
+
+    // Fewer answers than records: the score shown with the next question.
+    QTest::newRow("3 answered, 1 wrong") << "C" << 4 << "RWR"
+                                         << "1 wrong: 66.6666666666667%";
+    QTest::newRow("2 answered, 1 wrong") << "C" << 3 << "RW"
+                                         << "1 wrong: 50%";
+    QTest::newRow("7 answered, 6 wrong") << "C" << 8 << "WWWRWWW"
+                                         << "6 wrong: 14.2857142857143%";
+    QTest::newRow("4 answered, none wrong") << "C" << 5 << "RRRR"
+                                            << "0 wrong: 100%";
+    QTest::newRow("1 answered, wrong") << "C" << 2 << "W"
+                                       << "1 wrong: 0%";
+    // As many answers as records: the result of the finished pass.
+    QTest::newRow("pass of 3, 1 wrong") << "C" << 3 << "RWR"
+                                        << "1 wrong: 66.6666666666667%";
+    QTest::newRow("pass of 7, 6 wrong") << "C" << 7 << "WWRWWWW"
+                                        << "6 wrong: 14.2857142857143%";
+    QTest::newRow("pass of 2, both wrong") << "C" << 2 << "WW"
+                                           << "2 wrong: 0%";
+    QTest::newRow("pass of 1, wrong: no score") << "C" << 1 << "W"
+                                                << "1 wrong: ";
+    // The user's decimal sign.
+    QTest::newRow("comma, 3 answered") << "de_DE" << 4 << "RWR"
+                                       << "1 wrong: 66,6666666666667%";
+    QTest::newRow("comma, pass of 7") << "de_DE" << 7 << "WWRWWWW"
+                                      << "6 wrong: 14,2857142857143%";
+    QTest::newRow("comma, whole number") << "de_DE" << 3 << "RW"
+                                         << "1 wrong: 50%";
+}
+
+void TestQuizMode::score() {
+    QFETCH(QString, locale);
+    QFETCH(int, records);
+    QFETCH(QString, answers);
+    QFETCH(QString, info3);
+    const DefaultLocale inForce{QLocale(locale)};
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    auto pairs = numberedPairs(records);
+    if (records == 1) // a pass of one: one pair and the trailing blank record
+        pairs.append({QString(), QString()});
+    h.fillBank(pairs);
+    QList<int> order;
+    for (int i = 1; i <= records; ++i)
+        order.append(i);
+    startPass(h, order);
+
+    const bool passEnds = answers.size() == records;
+    int wrong = 0;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const QString answer = QStringLiteral("a%1").arg(i + 1);
+        const bool last = i + 1 == answers.size();
+        if (answers[i] == QLatin1Char('W')) {
+            ++wrong;
+            expectIncorrect(h, answer);
+        }
+        if (last && passEnds)
+            h.boxes.expectNotice(Reviewing);
+        reply(h, answers[i] == QLatin1Char('W') ? QStringLiteral("x") : answer);
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.Info[3]->text(), info3);
+
+    if (passEnds) {
+        // The redo pass is on screen; Info(3) still shows the finished pass.
+        QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
+        QCOMPARE(w.Info[0]->text(), QStringLiteral("1"));
+        QCOMPARE(w.Info[1]->text(), QString::number(wrong));
+        QCOMPARE(h.state.MissedCount, 0);
+    } else {
+        const QString next = QString::number(answers.size() + 1);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
+        QCOMPARE(infoTexts(w), QStringList({next, QString::number(records), next, info3}));
+        QCOMPARE(w.Text1->text(), QStringLiteral("q") + next);
+        QCOMPARE(h.state.MissedCount, wrong);
+    }
+}
+
+void TestQuizMode::pressRightAfterStartUp_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty reply matches the blank record 1") << "";
+    QTest::newRow("any other reply is wrong") << "hola";
+}
+
+void TestQuizMode::pressRightAfterStartUp() {
+    QFETCH(QString, typed);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    if (typed.isEmpty()) {
+        h.boxes.expectNotice(Congratulations);
+        h.clickNext();
+        QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+        QCOMPARE(h.pacing.eventRuns, 86);
+        QCOMPARE(h.pacing.pauses, 86);
+        QCOMPARE(w.Command1->backColor(), Blue);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+        QVERIFY(w.EditMode);
+        QVERIFY(w.mnuViewEdit->isChecked());
+        QVERIFY(!w.mnuViewQuiz->isChecked());
+        QVERIFY(w.mnuEdit->menuAction()->isEnabled());
+        QVERIFY(!w.Text1->isReadOnly());
+        QCOMPARE(h.state.CurrentIndex, 1);
+        QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+        QVERIFY(w.Info[2]->isVisible());
+        QVERIFY(!w.Info[0]->isVisible());
+        QVERIFY(!w.Info[1]->isVisible());
+        QVERIFY(!w.Info[3]->isVisible());
+        QCOMPARE(visibleButtons(w), EditButtons);
+        QVERIFY(w.Text2->hasFocus());
+    } else {
+        expectIncorrect(h, QString());
+        h.boxes.expectNotice(Reviewing);
+        reply(h, typed);
+        QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+        QCOMPARE(h.pacing.pauses, 0);
+        // Nothing was answered in this "pass": the score is left out.
+        QCOMPARE(infoTexts(w), QStringList({"1", "1", "1", "1 wrong: "}));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
+        QCOMPARE(w.Text1->text(), QString());
+        QCOMPARE(w.Text2->text(), QString());
+        QVERIFY(!w.EditMode);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Passes
+
+void TestQuizMode::passOfThreeWithSecondWrong() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(3));
+    startPass(h, {1, 2, 3});
+    QCOMPARE(infoTexts(w), QStringList({"1", "3", "1", ""}));
+
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(infoTexts(w), QStringList({"2", "3", "2", "0 wrong: 100%"}));
+    expectIncorrect(h, QStringLiteral("a2"));
+    reply(h, QStringLiteral("a3"));
+    QCOMPARE(infoTexts(w), QStringList({"3", "3", "3", "1 wrong: 50%"}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
+
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a3"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(infoTexts(w), QStringList({"1", "1", "2", "1 wrong: 66.6666666666667%"}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
+    QCOMPARE(w.Text2->text(), QString());
+    QVERIFY(w.Text2->hasFocus());
+
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a2"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q1"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("a1"));
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QVERIFY(w.mnuEdit->menuAction()->isEnabled());
+    QVERIFY(w.Text2->hasFocus());
+
+    // A new quiz shows the old result until its first answer.
+    startPass(h, {2, 1, 3});
+    QVERIFY(w.Info[3]->isVisible());
+    QCOMPARE(infoTexts(w), QStringList({"1", "3", "2", "1 wrong: 66.6666666666667%"}));
+    reply(h, QStringLiteral("a2"));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
+}
+
+void TestQuizMode::redoPassesAskTheMissesInOrder() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(4));
+    startPass(h, {3, 1, 4, 2});
+
+    // Pass 1: 3 wrong, 1 right, 4 wrong, 2 wrong.
+    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    expectIncorrect(h, QStringLiteral("a3"));
+    reply(h, QStringLiteral("x"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q1"));
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q4"));
+    expectIncorrect(h, QStringLiteral("a4"));
+    reply(h, QStringLiteral("x"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
+    expectIncorrect(h, QStringLiteral("a2"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("x"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(infoTexts(w), QStringList({"1", "3", "3", "3 wrong: 25%"}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
+
+    // Pass 2 asks 3, 4, 2 as they were missed; 4 is missed again.
+    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    reply(h, QStringLiteral("a3"));
+    QCOMPARE(infoTexts(w), QStringList({"2", "3", "4", "0 wrong: 100%"}));
+    expectIncorrect(h, QStringLiteral("a4"));
+    reply(h, QStringLiteral("a2"));
+    QCOMPARE(infoTexts(w), QStringList({"3", "3", "2", "1 wrong: 50%"}));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a2"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(infoTexts(w), QStringList({"1", "1", "4", "1 wrong: 66.6666666666667%"}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q4"));
+
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a4"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+    QCOMPARE(h.state.CurrentIndex, 1);
+    QCOMPARE(h.random.drawn(), 4);
+}
+
+void TestQuizMode::reverseQuizAsksTheAnswers() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
+                {QStringLiteral("dos"), QStringLiteral("two")}});
+    startPass(h, {2, 1}, true);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Reverse Quiz Time! [NEW]"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("two"));
+    QVERIFY(w.Text1->isReadOnly());
+
+    // The answer side is the prompt: typing it back is wrong.
+    expectIncorrect(h, QStringLiteral("dos"));
+    reply(h, QStringLiteral("two"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("one"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("uno"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("two"));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 50%"));
+
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("dos"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    // Edit mode shows the record the right way round again.
+    QVERIFY(!h.state.ReverseMode);
+    QCOMPARE(w.Text1->text(), QStringLiteral("uno"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("one"));
+    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// The colour ramp
+
+void TestQuizMode::rampShowsCaptionAndColours_data() {
+    QTest::addColumn<bool>("spanish");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Spanish on") << true << "Correcto!";
+    QTest::newRow("Spanish off") << false << "Correct!";
+}
+
+void TestQuizMode::rampShowsCaptionAndColours() {
+    QFETCH(bool, spanish);
+    QFETCH(QString, caption);
+
+    RampProbe probe;
+    MainWindowHarness h;
+    QVERIFY(startWithProbe(h, probe));
+    frmMain& w = h.w();
+    h.state.SpanishOn = spanish;
+    h.fillBank(numberedPairs(3));
+    startPass(h, {1, 2, 3});
+    const QImage picture = comparable(w.Command1->picture());
+    QCOMPARE(picture.size(), QSize(300, 100));
+    QCOMPARE(w.Command1->backColor(), DarkRed);
+    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(probe.steps.size(), 86);
+    for (int k = 0; k < 86; ++k) {
+        const RampProbe::Step& step = probe.steps[k];
+        QCOMPARE(step.caption, caption);
+        QCOMPARE(step.back, QColor(255 - 3 * k, 255 - 3 * k, 3 * k));
+        QCOMPARE(step.shown, step.back);
+        QVERIFY(!step.pictureShown);
+        QVERIFY(step.playing);
+    }
+    QStringList alternating;
+    for (int k = 0; k < 86; ++k)
+        alternating << QStringLiteral("run") << QStringLiteral("pause");
+    QCOMPARE(probe.calls, alternating);
+    for (const auto pause : probe.pauses)
+        QCOMPARE(static_cast<int>(pause.count()), 6);
+
+    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    QCOMPARE(w.Command1->backColor(), Blue);
+    QCOMPARE(comparable(w.Command1->picture()), picture);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), picture);
+    QVERIFY(!w.rampPlaying());
+
+    // The next ramp starts again from yellow and ends on blue.
+    reply(h, QStringLiteral("a2"));
+    QCOMPARE(probe.steps.size(), 172);
+    QCOMPARE(probe.steps[86].back, QColor(255, 255, 0));
+    QCOMPARE(w.Command1->backColor(), Blue);
+    QCOMPARE(comparable(w.Command1->picture()), picture);
+
+    // A wrong reply plays nothing.
+    expectIncorrect(h, QStringLiteral("a3"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("x"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(probe.steps.size(), 172);
+}
+
+void TestQuizMode::rampHoldsBackInput() {
+    RampProbe probe;
+    MainWindowHarness h;
+    QVERIFY(startWithProbe(h, probe));
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(3));
+    startPass(h, {1, 2, 3});
+
+    QWidget* editButton = w.tbToolBar->widgetForAction(w.tbButton(9));
+    QVERIFY(editButton != nullptr);
+    QString boxDuringRamp;
+    probe.duringStep = [&](int step) {
+        if (step != 10)
+            return;
+        // A second press, typing and a toolbar click while the ramp plays.
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTest::keyClicks(w.Text2, QStringLiteral("zz"));
+        QTest::mouseClick(editButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        boxDuringRamp = w.Text2->text();
+    };
+    reply(h, QStringLiteral("a1"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+
+    QCOMPARE(probe.steps.size(), 86);
+    QCOMPARE(boxDuringRamp, QStringLiteral("a1"));
+    QVERIFY(!w.EditMode);
+    QVERIFY(w.mnuViewQuiz->isChecked());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
+    QCOMPARE(h.state.QuizPos, 2);
+    QCOMPARE(infoTexts(w), QStringList({"2", "3", "2", "0 wrong: 100%"}));
+    QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
+    QCOMPARE(w.Text2->text(), QString());
+
+    // Input works again once the ramp is over.
+    probe.duringStep = nullptr;
+    reply(h, QStringLiteral("a2"));
+    QCOMPARE(h.state.QuizPos, 3);
+    QCOMPARE(probe.steps.size(), 172);
+}
+
+void TestQuizMode::rampPictureWhenClipboardLosesIt_data() {
+    QTest::addColumn<bool>("withText");
+    QTest::newRow("clipboard cleared") << false;
+    QTest::newRow("clipboard takes a text") << true;
+}
+
+void TestQuizMode::rampPictureWhenClipboardLosesIt() {
+    QFETCH(bool, withText);
+
+    RampProbe probe;
+    MainWindowHarness h;
+    QVERIFY(startWithProbe(h, probe));
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(2));
+    startPass(h, {1, 2});
+    const QImage picture = comparable(w.Command1->picture());
+    probe.duringStep = [&](int step) {
+        if (step != 40)
+            return;
+        // Another program takes the clipboard meanwhile.
+        if (withText)
+            QGuiApplication::clipboard()->setText(QStringLiteral("otra cosa"));
+        else
+            QGuiApplication::clipboard()->clear();
+    };
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(probe.steps.size(), 86);
+    QVERIFY(!w.Command1->picture().isNull());
+    QCOMPARE(comparable(w.Command1->picture()), picture);
+    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    QCOMPARE(w.Command1->backColor(), Blue);
+}
+
+void TestQuizMode::noRampWhenTurnedOff() {
+    MainWindowHarness h;
+    h.presetSetting(QStringLiteral("ColorRamp"), QStringLiteral("False"));
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QVERIFY(!h.state.ColorRampOn);
+    h.fillBank(numberedPairs(2));
+    startPass(h, {1, 2});
+    const QImage picture = comparable(w.Command1->picture());
+    QGuiApplication::clipboard()->setText(QStringLiteral("guardado"));
+
+    reply(h, QStringLiteral("a1"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.pacing.eventRuns, 0);
+    QCOMPARE(h.pacing.pauses, 0);
+    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    QCOMPARE(w.Command1->backColor(), DarkRed);
+    QCOMPARE(comparable(w.Command1->picture()), picture);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("guardado"));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar, status bar, view toggles
+
+void TestQuizMode::toolbarButtons() {
+    struct Button {
+        const char* key;
+        const char* tooltip;
+    };
+    const std::array<Button, 23> buttons = {{
+        {"New", "New Quiz Data"},
+        {"Open", "Open Existing Quiz File"},
+        {"Save", "Save Quiz File"},
+        {nullptr, nullptr},
+        {"Cut", "Cut"},
+        {"Copy", "Copy"},
+        {"Paste", "Paste"},
+        {nullptr, nullptr},
+        {"Edit", "Edit Mode"},
+        {"Quiz", "Start a Quiz"},
+        {"ReverseQuiz", "Start a Reverse Quiz"},
+        {nullptr, nullptr},
+        {nullptr, nullptr},
+        {nullptr, nullptr},
+        {nullptr, nullptr},
+        {"First", "First Question"},
+        {"Previous", "Previous Question"},
+        {nullptr, nullptr},
+        {"Delete", "Delete Question"},
+        {"Add", "Add Question"},
+        {nullptr, nullptr},
+        {"Next", "Next Question"},
+        {"Last", "Last Question"},
+    }};
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QCOMPARE(w.tbToolBar->actions().size(), 23);
+    for (int i = 1; i <= 23; ++i) {
+        const Button& b = buttons[i - 1];
+        QAction* a = w.tbButton(i);
+        QVERIFY2(a == w.tbToolBar->actions().at(i - 1), qPrintable(QString::number(i)));
+        if (b.key == nullptr) {
+            QVERIFY2(a->isSeparator(), qPrintable(QString::number(i)));
+            continue;
+        }
+        QVERIFY2(!a->isSeparator(), b.key);
+        QCOMPARE(a->data().toString(), QLatin1String(b.key));
+        QCOMPARE(a->objectName(), QStringLiteral("tb") + QLatin1String(b.key));
+        QCOMPARE(a->toolTip(), QLatin1String(b.tooltip));
+        QVERIFY2(!a->icon().isNull(), b.key);
+    }
+}
+
+void TestQuizMode::toolbarVisibility_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("shown");
+
+    QTest::newRow("start-up") << QStringList() << StartUpButtons;
+    QTest::newRow("quiz while ticked at start-up") << QStringList{"Quiz"} << StartUpButtons;
+    QTest::newRow("reverse quiz from start-up") << QStringList{"ReverseQuiz"} << QuizButtons;
+    QTest::newRow("edit mode") << QStringList{"Edit"} << EditButtons;
+    QTest::newRow("quiz after edit mode") << QStringList{"Edit", "Quiz"} << QuizButtons;
+    QTest::newRow("reverse quiz after edit mode")
+        << QStringList{"Edit", "ReverseQuiz"} << QuizButtons;
+    QTest::newRow("edit mode after a quiz mode")
+        << QStringList{"Edit", "ReverseQuiz", "Edit"} << EditButtons;
+    QTest::newRow("end of a quiz") << QStringList{"press"} << EditButtons;
+}
+
+void TestQuizMode::toolbarVisibility() {
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, shown);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    for (const QString& step : steps) {
+        if (step == QLatin1String("press")) {
+            h.boxes.expectNotice(Congratulations);
+            h.clickNext();
+        } else if (step == QLatin1String("Edit")) {
+            w.tbButton(9)->trigger();
+        } else {
+            const bool reverse = step == QLatin1String("ReverseQuiz");
+            expectStart(h, reverse, MsgResult::Cancel);
+            w.tbButton(reverse ? 11 : 10)->trigger();
+        }
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(visibleButtons(w), shown);
+
+    // What the user sees: a button for every visible entry, none for the rest,
+    // and all of them on the bar itself rather than in an overflow menu.
+    for (int i = 1; i <= 23; ++i) {
+        QWidget* button = w.tbToolBar->widgetForAction(w.tbButton(i));
+        QVERIFY2(button != nullptr, qPrintable(QString::number(i)));
+        QTRY_COMPARE_WITH_TIMEOUT(button->isVisible(), shown.contains(i), 1000);
+        if (shown.contains(i))
+            QVERIFY2(w.tbToolBar->rect().contains(button->geometry()),
+                     qPrintable(QString::number(i)));
+    }
+}
+
+void TestQuizMode::dispatchByKey_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("promptTitle"); // empty: a plain notice
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("ticked");
+
+    const QString none;
+    QTest::newRow("Edit") << "Edit" << none << none << "Edit Mode..."
+                          << "mnuViewEdit";
+    QTest::newRow("Quiz") << "Quiz"
+                          << "Start New Quiz?"
+                          << "New Quiz" << MainCaption << "mnuViewQuiz";
+    QTest::newRow("ReverseQuiz") << "ReverseQuiz"
+                                 << "Start New Reverse Quiz?"
+                                 << "New Reverse Quiz" << MainCaption << "mnuViewReverseQuiz";
+    // The big button's step, here the quiz step on the blank record 1.
+    QTest::newRow("Next") << "Next" << Congratulations << none << "Edit Mode..."
+                          << "mnuViewEdit";
+    for (const char* key : {"quiz", "EDIT", "reversequiz", "Quiz ", " Edit", "Bogus", "", "Next "})
+        QTest::newRow(qPrintable(QStringLiteral("unknown \"%1\"").arg(QLatin1String(key))))
+            << QString::fromLatin1(key) << none << none << MainCaption << "mnuViewQuiz";
+}
+
+void TestQuizMode::dispatchByKey() {
+    QFETCH(QString, key);
+    QFETCH(QString, prompt);
+    QFETCH(QString, promptTitle);
+    QFETCH(QString, caption);
+    QFETCH(QString, ticked);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    if (!prompt.isEmpty() && promptTitle.isEmpty())
+        h.boxes.expectNotice(prompt);
+    else if (!prompt.isEmpty())
+        h.boxes.expect(prompt, MsgButtons::OKCancel, MsgIcon::None, promptTitle, MsgResult::Cancel);
+    w.tbToolBar_ButtonClick(key);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), caption);
+    for (QAction* item : {w.mnuViewEdit, w.mnuViewQuiz, w.mnuViewReverseQuiz})
+        QCOMPARE(item->isChecked(), item->objectName() == ticked);
+    QCOMPARE(w.EditMode, ticked == QLatin1String("mnuViewEdit"));
+    QCOMPARE(h.state.ReverseMode, ticked == QLatin1String("mnuViewReverseQuiz"));
+    QCOMPARE(h.random.drawn(), 0);
+    QVERIFY(!h.state.DataChanged);
+}
+
+void TestQuizMode::nextKeyRunsTheBigButtonsStep() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.fillBank({{QStringLiteral("child"), QString::fromUtf8("niño")},
+                {QStringLiteral("house"), QStringLiteral("casa")}});
+    startPass(h, {1, 2});
+    h.typeInto(w.Text2, QStringLiteral("nin'o"));
+
+    // Not the menu's Next, which would run the focus-loss steps first: the
+    // focus stays in the box, so the reply is judged as typed.
+    expectIncorrect(h, QString::fromUtf8("niño"));
+    w.tbToolBar_ButtonClick(QStringLiteral("Next"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.Text1->text(), QStringLiteral("house"));
+    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 0%"));
+}
+
+void TestQuizMode::toolbarButtonsRunTheirCommands() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+
+    w.tbButton(9)->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+    QVERIFY(w.mnuViewEdit->isChecked());
+
+    // Next stores the record and moves on like the big button, accents and
+    // all, and hands the focus to the question box.
+    h.typeInto(w.Text1, QStringLiteral("nin'o"));
+    h.typeInto(w.Text2, QStringLiteral("child"));
+    QVERIFY(w.Text2->hasFocus());
+    w.tbButton(22)->trigger();
+    QCOMPARE(h.state.Questions[1], QString::fromUtf8("niño"));
+    QCOMPARE(h.state.Answers[1], QStringLiteral("child"));
+    QCOMPARE(h.state.CurrentIndex, 2);
+    QCOMPARE(h.state.QuestionCount, 2);
+    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("2"));
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QVERIFY(w.Text1->hasFocus());
+
+    h.typeInto(w.Text1, QStringLiteral("casa"));
+    h.typeInto(w.Text2, QStringLiteral("house"));
+    w.tbButton(22)->trigger();
+    QCOMPARE(h.state.QuestionCount, 3);
+
+    expectStart(h, false, MsgResult::OK);
+    scriptOrder(h, {2, 1});
+    w.tbButton(10)->trigger();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
+    QCOMPARE(h.state.QuestionCount, 2); // the trailing blank record is not asked
+    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
+
+    expectStart(h, true, MsgResult::OK);
+    scriptOrder(h, {1, 2});
+    w.tbButton(11)->trigger();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Reverse Quiz Time! [NEW]"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("child"));
+    QVERIFY(w.mnuViewReverseQuiz->isChecked());
+}
+
+void TestQuizMode::viewToggles_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("toolbar") << "mnuViewToolbar";
+    QTest::newRow("status bar") << "mnuViewStatusBar";
+}
+
+void TestQuizMode::viewToggles() {
+    QFETCH(QString, item);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    const bool toolbar = item == QLatin1String("mnuViewToolbar");
+    QAction* toggle = toolbar ? w.mnuViewToolbar : w.mnuViewStatusBar;
+    QWidget* bar = toolbar ? static_cast<QWidget*>(w.tbToolBar) : w.sbStatusBar;
+    QWidget* other = toolbar ? static_cast<QWidget*>(w.sbStatusBar) : w.tbToolBar;
+
+    const QList<QWidget*> controls = {w.Text1,   w.Text2,   w.Command1, w.Label1,  w.Label2,
+                                      w.Info[0], w.Info[1], w.Info[2],  w.Info[3], w.tbToolBar};
+    const auto places = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QList<QRect> at;
+        for (QWidget* c : controls)
+            at.append(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()));
+        return at;
+    };
+    const QList<QRect> before = places();
+    QVERIFY(toggle->isChecked());
+    QVERIFY(bar->isVisible());
+
+    h.trigger(toggle);
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!bar->isVisible());
+    QVERIFY(other->isVisible());
+    QCOMPARE(places(), before);
+
+    h.trigger(toggle);
+    QVERIFY(toggle->isChecked());
+    QVERIFY(bar->isVisible());
+    QVERIFY(other->isVisible());
+    QCOMPARE(places(), before);
+}
+
+void TestQuizMode::changeMarkWhileStatusBarHidden() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    h.trigger(w.mnuViewEdit);
+    h.trigger(w.mnuViewStatusBar);
+    QVERIFY(!w.sbStatusBar->isVisible());
+
+    h.typeInto(w.Text1, QStringLiteral("perro"));
+    h.typeInto(w.Text2, QString()); // Text1 loses the focus
+    QVERIFY(h.state.DataChanged);
+
+    h.trigger(w.mnuViewStatusBar);
+    QVERIFY(w.sbStatusBar->isVisible());
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+}
+
+void TestQuizMode::statusPanels() {
+    const QLocale locale;
+    const QString dateBefore = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString timeBefore = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    const QString dateAfter = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString timeAfter = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QVERIFY2(w.panelText(2) == dateBefore || w.panelText(2) == dateAfter,
+             qPrintable(w.panelText(2)));
+    QVERIFY2(w.panelText(3) == timeBefore || w.panelText(3) == timeAfter,
+             qPrintable(w.panelText(3)));
+    QVERIFY(w.mnuViewToolbar->isChecked());
+    QVERIFY(w.mnuViewStatusBar->isChecked());
+    QVERIFY(w.tbToolBar->isVisible());
+    QVERIFY(w.sbStatusBar->isVisible());
+}
+
+QTEST_MAIN(TestQuizMode)
+#include "tst_quizmode.moc"
