@@ -440,6 +440,13 @@ void TestQuizMode::judging_data() {
     QTest::newRow("same line break") << "casa"
                                      << "ca\r\nsa"
                                      << "ca\nsa" << true << true;
+    // A file from elsewhere may break the line with a lone LF or CR.
+    QTest::newRow("stored with a lone line feed") << "casa"
+                                                  << "ca\nsa"
+                                                  << "ca\nsa" << true << true;
+    QTest::newRow("stored with a lone carriage return") << "casa"
+                                                        << "ca\rsa"
+                                                        << "ca\nsa" << true << true;
     QTest::newRow("line break left out") << "casa"
                                          << "ca\r\nsa"
                                          << "casa" << true << false;

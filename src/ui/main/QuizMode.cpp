@@ -127,7 +127,8 @@ void frmMain::showPrompt() {
 void frmMain::answerStep() {
     const int record = std::clamp<int>(s.CurrentIndex, 1, MaxRecords);
     const QString& expected = expectedReplyOf(record);
-    if (Text2->text() != expected) {
+    // Exact, but a line break counts the same however the file wrote it.
+    if (!Text2->holds(expected)) {
         outside.boxes.show(QStringLiteral("The Correct Answer is:") + s.CrLf + expected,
                            MsgButtons::OK, MsgIcon::Information, QStringLiteral("Incorrect"));
         if (s.MissedCount < MaxRecords) {
