@@ -16,41 +16,49 @@ QuizTextBox* frmMain::activeBox() const {
     return nullptr;
 }
 
-void frmMain::mnuEditCopy_Click() {
+namespace {
+
+// The box's text with its selection replaced, worked out on the whole text as
+// the commands always have: the caret and selection start afresh.
+void replaceSelection(QuizTextBox* box, const QString& with) {
+    const QString text = box->text();
+    const int start = box->selStart();
+    const int length = box->selLength();
+    box->setText(text.left(start) + with + text.right(text.size() - start - length));
+}
+
+} // namespace
+
+frmMain::Copied frmMain::copyToClip() {
     if (Text1->selText().isEmpty() && Text2->selText().isEmpty()) {
         ClipQuestion = Text1->text();
         ClipAnswer = Text2->text();
         s.PairOnClipboard = true;
-        return;
+        return {true, nullptr};
     }
     // With the focus elsewhere there is no selection to take.
     QuizTextBox* box = activeBox();
     if (box == nullptr)
-        return;
+        return {false, nullptr};
     ClipQuestion = box->selText();
     s.PairOnClipboard = false;
+    return {false, box};
+}
+
+void frmMain::mnuEditCopy_Click() {
+    copyToClip();
 }
 
 void frmMain::mnuEditCut_Click() {
-    if (Text1->selText().isEmpty() && Text2->selText().isEmpty()) {
-        ClipQuestion = Text1->text();
-        ClipAnswer = Text2->text();
-        s.PairOnClipboard = true;
+    const Copied copied = copyToClip();
+    if (copied.pair) {
         Text1->setText(QString());
         Text2->setText(QString());
         s.Questions[s.CurrentIndex].clear();
         s.Answers[s.CurrentIndex].clear();
-        return;
+    } else if (copied.box != nullptr) {
+        replaceSelection(copied.box, QString());
     }
-    QuizTextBox* box = activeBox();
-    if (box == nullptr)
-        return;
-    ClipQuestion = box->selText();
-    s.PairOnClipboard = false;
-    const QString text = box->text();
-    const int start = box->selStart();
-    const int length = box->selLength();
-    box->setText(text.left(start) + text.right(text.size() - start - length));
 }
 
 void frmMain::mnuEditPaste_Click() {
@@ -60,15 +68,10 @@ void frmMain::mnuEditPaste_Click() {
         s.Questions[s.CurrentIndex] = ClipQuestion;
         s.Answers[s.CurrentIndex] = ClipAnswer;
     } else if (QuizTextBox* box = activeBox()) {
-        if (box->selText().isEmpty()) {
+        if (box->selText().isEmpty())
             box->setSelText(ClipQuestion);
-        } else {
-            const QString text = box->text();
-            const int start = box->selStart();
-            const int length = box->selLength();
-            box->setText(text.left(start) + ClipQuestion +
-                         text.right(text.size() - start - length));
-        }
+        else
+            replaceSelection(box, ClipQuestion);
     } else {
         // Nowhere to paste a piece of text: nothing changes, nothing is marked.
         return;

@@ -173,6 +173,12 @@ private:
 
     // ClipboardCommands.cpp
     QuizTextBox* activeBox() const;
+    // What Copy and Cut took: the whole pair, or the selection of a box.
+    struct Copied {
+        bool pair;
+        QuizTextBox* box;
+    };
+    Copied copyToClip();
 
     // FileCommands.cpp
     void takePendingEdits();
