@@ -7,9 +7,12 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <cmath>
 
 namespace vocarium {
 
@@ -23,6 +26,15 @@ constexpr float DefaultNotesLeft = 1000;
 constexpr float DefaultNotesTop = 1000;
 constexpr float DefaultNotesWidth = 6500;
 constexpr float DefaultNotesHeight = 2000;
+
+// No window system places a window beyond 16-bit pixel coordinates: a stored
+// number past them is as unusable as a word, and gets the key's default.
+constexpr float MaxCoordinateTwips = 32767.0f * TwipsPerPixel;
+
+int readTwips(QSettings& settings, const QString& key, float fallback) {
+    const float value = readSingle(settings, key, fallback);
+    return static_cast<int>(std::fabs(value) <= MaxCoordinateTwips ? value : fallback);
+}
 
 } // namespace
 
@@ -63,12 +75,18 @@ void frmNotes::Form_Load() {
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    loadedTwips = QRect(static_cast<int>(readSingle(settings, KeyNotesLeft, DefaultNotesLeft)),
-                        static_cast<int>(readSingle(settings, KeyNotesTop, DefaultNotesTop)),
-                        static_cast<int>(readSingle(settings, KeyNotesWidth, DefaultNotesWidth)),
-                        static_cast<int>(readSingle(settings, KeyNotesHeight, DefaultNotesHeight)));
+    loadedTwips = QRect(readTwips(settings, KeyNotesLeft, DefaultNotesLeft),
+                        readTwips(settings, KeyNotesTop, DefaultNotesTop),
+                        readTwips(settings, KeyNotesWidth, DefaultNotesWidth),
+                        readTwips(settings, KeyNotesHeight, DefaultNotesHeight));
     move(toPixels(loadedTwips.x()), toPixels(loadedTwips.y()));
-    resize(std::max(1, toPixels(loadedTwips.width())), std::max(1, toPixels(loadedTwips.height())));
+    QSize outer(std::max(1, toPixels(loadedTwips.width())),
+                std::max(1, toPixels(loadedTwips.height())));
+    // A window larger than the desktop cannot be seen whole, and its backing
+    // store alone could take gigabytes.
+    if (const QScreen* desktop = screen())
+        outer = outer.boundedTo(desktop->virtualSize());
+    resize(outer);
     framePending = true;
     Form_Resize();
 }
