@@ -119,6 +119,8 @@ private Q_SLOTS:
     void openShowsNotesOnlyWhenTheFileHasSome();
     void lineBreaks_data();
     void lineBreaks();
+    void assignedTextIsAChangeWhenItDiffers_data();
+    void assignedTextIsAChangeWhenItDiffers();
 };
 
 void TestNotes::firstStartShowsTheNotes() {
@@ -524,6 +526,43 @@ void TestNotes::lineBreaks() {
     h.w().mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.notes()->text(), notes);
+}
+
+void TestNotes::assignedTextIsAChangeWhenItDiffers_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<bool>("change");
+    QTest::newRow("same lines") << "a\r\nb"
+                                << "a\r\nb" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << false;
+    QTest::newRow("emptied") << "a"
+                             << "" << true;
+    QTest::newRow("a line break more") << "a"
+                                       << "a\r\n"
+                                       << true;
+    QTest::newRow("a line break less") << "a\r\n"
+                                       << "a" << true;
+    QTest::newRow("a blank line more") << "a\r\nb"
+                                       << "a\r\n\r\nb" << true;
+    QTest::newRow("last letter") << "a\r\nb"
+                                 << "a\r\nc" << true;
+    QTest::newRow("longer") << "Unit 1"
+                            << "Unit 1 vocabulary" << true;
+}
+
+void TestNotes::assignedTextIsAChangeWhenItDiffers() {
+    QFETCH(QString, before);
+    QFETCH(QString, assigned);
+    QFETCH(bool, change);
+    Session h;
+    QVERIFY(h.start());
+    h.notes()->setText(before);
+    QCOMPARE(h.notes()->text(), before);
+    h.state.DataChanged = false;
+    h.notes()->setText(assigned);
+    QCOMPARE(h.state.DataChanged, change);
+    QCOMPARE(h.box()->toPlainText(), QString(assigned).replace(QStringLiteral("\r\n"), "\n"));
 }
 
 QTEST_MAIN(TestNotes)

@@ -36,6 +36,25 @@ int readTwips(QSettings& settings, const QString& key, float fallback) {
     return static_cast<int>(std::fabs(value) <= MaxCoordinateTwips ? value : fallback);
 }
 
+// Whether a document's raw text, read with CR LF line breaks, is the given
+// text. Compared in place: Open assigns a whole file's notes, and a copy of
+// the old notes made only to compare them took a sixth of an Open.
+bool boxHolds(const QString& raw, const QString& text) {
+    qsizetype at = 0;
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n') {
+            if (text.size() - at < 2 || text[at] != u'\r' || text[at + 1] != u'\n')
+                return false;
+            at += 2;
+        } else {
+            if (at == text.size() || text[at] != c)
+                return false;
+            ++at;
+        }
+    }
+    return at == text.size();
+}
+
 } // namespace
 
 frmNotes::frmNotes(QuizState& state, QWidget* owner)
@@ -62,7 +81,7 @@ QString frmNotes::text() const {
 }
 
 void frmNotes::setText(const QString& text) {
-    if (text != this->text())
+    if (!boxHolds(Text1->document()->toRawText(), text))
         Text1->setPlainText(toBoxText(text));
 }
 
