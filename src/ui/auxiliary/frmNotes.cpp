@@ -7,9 +7,12 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <cmath>
 
 namespace vocarium {
 
@@ -23,6 +26,34 @@ constexpr float DefaultNotesLeft = 1000;
 constexpr float DefaultNotesTop = 1000;
 constexpr float DefaultNotesWidth = 6500;
 constexpr float DefaultNotesHeight = 2000;
+
+// No window system places a window beyond 16-bit pixel coordinates: a stored
+// number past them is as unusable as a word, and gets the key's default.
+constexpr float MaxCoordinateTwips = 32767.0f * TwipsPerPixel;
+
+int readTwips(QSettings& settings, const QString& key, float fallback) {
+    const float value = readSingle(settings, key, fallback);
+    return static_cast<int>(std::fabs(value) <= MaxCoordinateTwips ? value : fallback);
+}
+
+// Whether a document's raw text, read with CR LF line breaks, is the given
+// text. Compared in place: Open assigns a whole file's notes, and a copy of
+// the old notes made only to compare them took a sixth of an Open.
+bool boxHolds(const QString& raw, const QString& text) {
+    qsizetype at = 0;
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n') {
+            if (text.size() - at < 2 || text[at] != u'\r' || text[at + 1] != u'\n')
+                return false;
+            at += 2;
+        } else {
+            if (at == text.size() || text[at] != c)
+                return false;
+            ++at;
+        }
+    }
+    return at == text.size();
+}
 
 } // namespace
 
@@ -50,7 +81,7 @@ QString frmNotes::text() const {
 }
 
 void frmNotes::setText(const QString& text) {
-    if (text != this->text())
+    if (!boxHolds(Text1->document()->toRawText(), text))
         Text1->setPlainText(toBoxText(text));
 }
 
@@ -63,12 +94,18 @@ void frmNotes::Form_Load() {
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    loadedTwips = QRect(static_cast<int>(readSingle(settings, KeyNotesLeft, DefaultNotesLeft)),
-                        static_cast<int>(readSingle(settings, KeyNotesTop, DefaultNotesTop)),
-                        static_cast<int>(readSingle(settings, KeyNotesWidth, DefaultNotesWidth)),
-                        static_cast<int>(readSingle(settings, KeyNotesHeight, DefaultNotesHeight)));
+    loadedTwips = QRect(readTwips(settings, KeyNotesLeft, DefaultNotesLeft),
+                        readTwips(settings, KeyNotesTop, DefaultNotesTop),
+                        readTwips(settings, KeyNotesWidth, DefaultNotesWidth),
+                        readTwips(settings, KeyNotesHeight, DefaultNotesHeight));
     move(toPixels(loadedTwips.x()), toPixels(loadedTwips.y()));
-    resize(std::max(1, toPixels(loadedTwips.width())), std::max(1, toPixels(loadedTwips.height())));
+    QSize outer(std::max(1, toPixels(loadedTwips.width())),
+                std::max(1, toPixels(loadedTwips.height())));
+    // A window larger than the desktop cannot be seen whole, and its backing
+    // store alone could take gigabytes.
+    if (const QScreen* desktop = screen())
+        outer = outer.boundedTo(desktop->virtualSize());
+    resize(outer);
     framePending = true;
     Form_Resize();
 }

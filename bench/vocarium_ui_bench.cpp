@@ -1,0 +1,285 @@
+// How long the program itself takes over what a user does with a large quiz:
+// a key typed into 1 MiB of notes, and a full quiz file opened and saved
+// through the File menu. The windows run on the offscreen platform, with
+// settings in a folder of their own and every pause made instant, so what is
+// timed is the program's own work (and, for the keystroke, the repaint it
+// asks for).
+
+#include "Main.h"
+#include "QuizFile.h"
+#include "frmMain.h"
+#include "frmNotes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using namespace vocarium;
+
+namespace {
+
+// No prompt belongs in these runs; one that comes up is remembered and fails
+// the benchmark.
+class NoMessageBoxes final : public MessageBoxes {
+public:
+    using MessageBoxes::show;
+    MsgResult show(const MessageRequest& request) override {
+        unexpected = request.text;
+        return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+    }
+    QString unexpected;
+};
+
+class FixedRandom final : public RandomSource {
+public:
+    void seedFromClock() override {}
+    float next() override { return 0.5f; }
+};
+
+class InstantPacing final : public Pacing {
+public:
+    void letEventsRun() override {}
+    void pause(std::chrono::milliseconds) override {}
+};
+
+// Both dialogs answer with the path set last.
+class FixedDialogs final : public FileDialogs {
+public:
+    std::optional<QString> openFile(const QString&) override { return path; }
+    std::optional<QString> saveFile(const QString&, bool) override { return path; }
+    QString path;
+};
+
+// 200 records of 100-character texts with accented letters.
+QuizState fullBank() {
+    QuizState state;
+    state.QuestionCount = MaxRecords;
+    const QString question = QString::fromUtf8("¿Qué tal, niño? Está bien. ").repeated(4).left(100);
+    for (int i = 1; i <= MaxRecords; ++i) {
+        state.Questions[i] = question;
+        state.Answers[i] = QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100);
+    }
+    return state;
+}
+
+// 1 MiB of notes in short lines, each text a little different from the others.
+QString megabyteOfNotes(const QString& tag) {
+    const QString line =
+        QString::fromUtf8("Repaso %1: el pájaro, la montaña, el corazón.\r\n").arg(tag);
+    QString notes;
+    notes.reserve(1024 * 1024 + line.size());
+    while (notes.size() < 1024 * 1024)
+        notes += line;
+    notes.truncate(1024 * 1024);
+    return notes;
+}
+
+// The program as a user has it: the main window with the notes window open.
+struct Program {
+    Program() {
+        window = std::make_unique<frmMain>(state, Outside{boxes, random, pacing, dialogs});
+        window->Form_Load();
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+    }
+    ~Program() { window->hide(); }
+
+    frmNotes& notes() { return *window->notesWindow(); }
+
+    bool failed(benchmark::State& bm) {
+        if (boxes.unexpected.isEmpty())
+            return false;
+        bm.SkipWithError(qPrintable(QStringLiteral("unexpected message box: ") + boxes.unexpected));
+        boxes.unexpected.clear();
+        return true;
+    }
+
+    QuizState state;
+    NoMessageBoxes boxes;
+    FixedRandom random;
+    InstantPacing pacing;
+    FixedDialogs dialogs;
+    std::unique_ptr<frmMain> window;
+    bool exposed = false;
+    QTemporaryDir files;
+};
+
+Program* program = nullptr;
+
+double medianMilliseconds(std::vector<double>& samples) {
+    if (samples.empty())
+        return 0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+// One key typed into the middle of 1 MiB of notes: short words, then Return.
+// With repaint, the paint the box asks for runs too before the next key.
+void typeIntoNotes(benchmark::State& bm, bool repaint) {
+    Program& p = *program;
+    if (!p.window->mnuViewNotes->isChecked())
+        p.window->mnuViewNotes_Click();
+    frmNotes& notes = p.notes();
+    notes.setText(megabyteOfNotes(QStringLiteral("uno")));
+    notes.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &notes; })) {
+        bm.SkipWithError("the notes window did not come to the front");
+        return;
+    }
+    QPlainTextEdit* box = notes.Text1;
+    box->setFocus();
+    QTextCursor caret(box->document());
+    caret.setPosition(box->document()->characterCount() / 2);
+    box->setTextCursor(caret);
+    QCoreApplication::processEvents();
+
+    const int lengthBefore = box->document()->characterCount();
+    const QByteArray typed = "la casa es grande\r";
+    std::size_t next = 0;
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    for (auto _ : bm) {
+        const auto start = std::chrono::steady_clock::now();
+        const char c = typed[static_cast<qsizetype>(next++ % typed.size())];
+        if (c == '\r')
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(box, c);
+        if (repaint)
+            QCoreApplication::processEvents();
+        samples.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    if (!p.state.DataChanged ||
+        box->document()->characterCount() != lengthBefore + static_cast<int>(bm.iterations()))
+        bm.SkipWithError("not every key reached the notes");
+    bm.counters["median_ms"] = medianMilliseconds(samples);
+    p.failed(bm);
+}
+
+void NotesKeystroke(benchmark::State& bm) {
+    typeIntoNotes(bm, false);
+}
+
+void NotesKeystrokeWithRepaint(benchmark::State& bm) {
+    typeIntoNotes(bm, true);
+}
+
+// Two full files whose notes differ, opened in turn, so that every Open
+// replaces 1 MiB of notes in the open notes window with another.
+QStringList writeFullFiles() {
+    QStringList paths;
+    for (const char* tag : {"uno", "dos"}) {
+        const QString path = program->files.filePath(QLatin1String(tag) + QStringLiteral(".qz"));
+        QuizState bank = fullBank();
+        if (!WriteQuizFile(bank, path, megabyteOfNotes(QLatin1String(tag))).written())
+            return {};
+        paths.append(path);
+    }
+    return paths;
+}
+
+void OpenFullFile(benchmark::State& bm) {
+    Program& p = *program;
+    const QStringList paths = writeFullFiles();
+    if (paths.isEmpty()) {
+        bm.SkipWithError("cannot write the quiz files");
+        return;
+    }
+    const QStringList notes = {megabyteOfNotes(QStringLiteral("uno")),
+                               megabyteOfNotes(QStringLiteral("dos"))};
+    p.state.DataChanged = false;
+    int next = 0;
+    for (auto _ : bm) {
+        p.dialogs.path = paths[next % 2];
+        p.window->mnuFileOpen_Click();
+        ++next;
+        if (p.failed(bm))
+            break;
+    }
+    if (p.state.QuestionCount != MaxRecords || p.window->notesText() != notes[(next - 1) % 2])
+        bm.SkipWithError("the file did not open");
+    bm.SetBytesProcessed(bm.iterations() * QFile(paths[0]).size());
+}
+
+void SaveFullFile(benchmark::State& bm) {
+    Program& p = *program;
+    const QStringList paths = writeFullFiles();
+    if (paths.isEmpty()) {
+        bm.SkipWithError("cannot write the quiz files");
+        return;
+    }
+    p.state.DataChanged = false;
+    p.dialogs.path = paths[0];
+    p.window->mnuFileOpen_Click();
+    if (p.failed(bm) || p.state.QuestionCount != MaxRecords) {
+        bm.SkipWithError("the file did not open");
+        return;
+    }
+    const QString saved = p.files.filePath(QStringLiteral("saved.qz"));
+    p.window->FilePath = saved;
+    for (auto _ : bm) {
+        // As a change of any record would leave it; marking it costs nothing.
+        p.state.DataChanged = true;
+        p.window->mnuFileSave_Click();
+        if (p.failed(bm))
+            break;
+    }
+    if (p.state.DataChanged || QFile(saved).size() != QFile(paths[0]).size())
+        bm.SkipWithError("the file was not saved whole");
+    bm.SetBytesProcessed(bm.iterations() * QFile(saved).size());
+}
+
+} // namespace
+
+BENCHMARK(NotesKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(NotesKeystrokeWithRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFullFile)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    // Nothing of the user's own is read or written: settings and every
+    // per-user folder live in a folder that goes when the run ends.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR"}) {
+        const QString dir = home.filePath(QLatin1String(name));
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, QFile::encodeName(dir));
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nameApplication();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+
+    Program shared;
+    if (!shared.exposed)
+        return 1;
+    program = &shared;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    program = nullptr;
+    return 0;
+}

@@ -1,0 +1,569 @@
+#include "MainWindowHarness.h"
+
+#include "Twips.h"
+#include "frmNotes.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QWindow>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+const QString ExampleNotes = QStringLiteral("Unit 1 vocabulary\r\nReview before the test");
+
+QString fixture(const char* name) {
+    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + QLatin1String(name);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a quiz file holds after its three version lines.
+QByteArray notesPart(const QByteArray& file) {
+    const QByteArray version = "\r\n2\r\n0\r\n0\r\n";
+    const qsizetype at = file.indexOf(version);
+    return at < 0 ? QByteArray() : file.mid(at + version.size());
+}
+
+const QStringList GeometryKeys = {QStringLiteral("NotesLeft"), QStringLiteral("NotesTop"),
+                                  QStringLiteral("NotesWidth"), QStringLiteral("NotesHeight")};
+
+struct Session : MainWindowHarness {
+    explicit Session(bool notesOn = true) {
+        if (!notesOn)
+            presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
+    }
+    void presetGeometry(const QStringList& values) {
+        for (int k = 0; k < 4; ++k)
+            presetSetting(GeometryKeys[k], values[k]);
+    }
+    QStringList storedGeometry() {
+        QStringList values;
+        for (const QString& key : GeometryKeys)
+            values.append(storedSetting(key));
+        return values;
+    }
+
+    frmNotes* notes() { return w().loadedNotes(); }
+    QPlainTextEdit* box() { return notes()->Text1; }
+
+    // F2 as the user presses it, with the main window in front.
+    bool pressF2() {
+        w().activateWindow();
+        if (!QTest::qWaitForWindowActive(&w()))
+            return false;
+        QTest::keyClick(w().Text1, Qt::Key_F2);
+        return true;
+    }
+
+    // The notes window in front, its box taking the keys. (Qt counts a window
+    // as active while its owner is, so wait for the real thing.)
+    bool bringNotesToFront() {
+        notes()->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == notes(); }, 2000))
+            return false;
+        QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        return box()->hasFocus();
+    }
+
+    // Once shown, the window takes its frame off the client size so that the
+    // outer frame is the stored one; that happens on the next turn of the loop.
+    bool outerSettlesAt(const QRect& pixels) {
+        return QTest::qWaitFor([&] { return notes()->frameGeometry() == pixels; }, 2000);
+    }
+    // Sizes the window so that its outer frame is the given size in twips.
+    void setOuterTwips(int width, int height) {
+        const QSize frame = notes()->frameGeometry().size() - notes()->size();
+        notes()->resize(QSize(toPixels(width), toPixels(height)) - frame);
+    }
+
+    // A bank of pairs in edit mode, marked changed, ready to be saved.
+    void changedBankInEditMode() {
+        fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
+                  {QStringLiteral("dos"), QStringLiteral("two")}});
+        w().mnuViewEdit->trigger();
+        state.DataChanged = true;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class TestNotes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartShowsTheNotes();
+    void noControlBox();
+    void toggle_data();
+    void toggle();
+    void exitStoresGeometryAndNotesOn_data();
+    void exitStoresGeometryAndNotesOn();
+    void storedGeometry_data();
+    void storedGeometry();
+    void boxFollowsTheWindow_data();
+    void boxFollowsTheWindow();
+    void typingIsAChangeAtOnce();
+    void newEmptiesTheNotes_data();
+    void newEmptiesTheNotes();
+    void saveWithTheWindowClosed();
+    void saveWritesWhatWasTyped();
+    void openShowsNotesOnlyWhenTheFileHasSome_data();
+    void openShowsNotesOnlyWhenTheFileHasSome();
+    void lineBreaks_data();
+    void lineBreaks();
+    void assignedTextIsAChangeWhenItDiffers_data();
+    void assignedTextIsAChangeWhenItDiffers();
+};
+
+void TestNotes::firstStartShowsTheNotes() {
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QVERIFY(w.mnuViewNotes->isChecked());
+    QVERIFY(h.state.NotesVisible);
+    QVERIFY(h.notes() != nullptr);
+    QVERIFY(h.notes()->isVisible());
+    QCOMPARE(h.notes()->windowTitle(), QStringLiteral("Notes"));
+    QCOMPARE(h.notes()->parentWidget(), &w);
+    QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
+    QCOMPARE(h.box()->geometry(), twipsRect(120, 0, 6150, 1400));
+    QVERIFY(h.box()->toPlainText().isEmpty());
+    QVERIFY(!h.box()->isReadOnly());
+    QVERIFY(h.box()->font().bold());
+    QCOMPARE(h.box()->font().pointSizeF(), 12.0);
+    QVERIFY(!h.state.DataChanged);
+}
+
+void TestNotes::noControlBox() {
+    Session h;
+    QVERIFY(h.start());
+    const Qt::WindowFlags flags = h.notes()->windowFlags();
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        QVERIFY(!flags.testFlag(button));
+
+    // Only the toggle closes it: neither Qt's close nor the window system's does.
+    QVERIFY(!h.notes()->close());
+    QVERIFY(h.notes()->isVisible());
+    QVERIFY(h.notes()->windowHandle() != nullptr);
+    QVERIFY(!h.notes()->windowHandle()->close());
+    QVERIFY(h.notes() != nullptr && h.notes()->isVisible());
+    QVERIFY(h.w().mnuViewNotes->isChecked());
+}
+
+void TestNotes::toggle_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("F2") << true;
+    QTest::newRow("menu item") << false;
+}
+
+void TestNotes::toggle() {
+    QFETCH(bool, byKey);
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    const auto toggleNotes = [&] {
+        if (byKey)
+            return h.pressF2();
+        w.mnuViewNotes->trigger();
+        return true;
+    };
+
+    QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
+    h.notes()->move(20, 40);
+    h.setOuterTwips(5250, 2250);
+    QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
+    h.notes()->setText(ExampleNotes);
+    h.state.DataChanged = false;
+
+    QVERIFY(toggleNotes());
+    QVERIFY(!w.mnuViewNotes->isChecked());
+    QVERIFY(!h.state.NotesVisible);
+    QVERIFY(h.notes() == nullptr);
+    QCOMPARE(h.storedGeometry(), (QStringList{"300", "600", "5250", "2250"}));
+    QCOMPARE(w.notesText(), ExampleNotes);
+    QVERIFY(!h.state.DataChanged);
+
+    // Back where it was, with the same notes; filling the new box is a change.
+    QVERIFY(toggleNotes());
+    QVERIFY(w.mnuViewNotes->isChecked());
+    QVERIFY(h.state.NotesVisible);
+    QVERIFY(h.notes() != nullptr && h.notes()->isVisible());
+    QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
+    QCOMPARE(h.box()->size(), twipsRect(0, 0, 4900, 1650).size());
+    QCOMPARE(h.notes()->text(), ExampleNotes);
+    QVERIFY(h.state.DataChanged);
+}
+
+void TestNotes::exitStoresGeometryAndNotesOn_data() {
+    QTest::addColumn<bool>("notesOn");
+    QTest::addColumn<bool>("loadHidden");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("storedNotesOn");
+    QTest::addColumn<QStringList>("stored");
+    // Stored with a left and top between two pixels: a write puts them on one.
+    QTest::newRow("shown") << true << false << false << "True"
+                           << QStringList{"1500", "750", "4500", "3000"};
+    QTest::newRow("shown and moved")
+        << true << false << true << "True" << QStringList{"300", "600", "5250", "2250"};
+    QTest::newRow("loaded hidden")
+        << false << true << false << "False" << QStringList{"1500", "750", "4500", "3000"};
+    QTest::newRow("never loaded") << false << false << false << "False"
+                                  << QStringList{"1507", "752", "4500", "3000"};
+}
+
+void TestNotes::exitStoresGeometryAndNotesOn() {
+    QFETCH(bool, notesOn);
+    QFETCH(bool, loadHidden);
+    QFETCH(bool, move);
+    QFETCH(QString, storedNotesOn);
+    QFETCH(QStringList, stored);
+    Session h(notesOn);
+    h.presetGeometry({"1507", "752", "4500", "3000"});
+    QVERIFY(h.start());
+    if (loadHidden)
+        h.w().notesWindow();
+    if (notesOn)
+        QVERIFY(h.outerSettlesAt(twipsRect(1500, 750, 4500, 3000)));
+    if (move) {
+        h.notes()->move(20, 40);
+        h.setOuterTwips(5250, 2250);
+        QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
+    }
+    h.w().close();
+    QVERIFY(h.notes() == nullptr);
+    QCOMPARE(h.storedSetting(QStringLiteral("NotesOn")), storedNotesOn);
+    QCOMPARE(h.storedGeometry(), stored);
+}
+
+void TestNotes::storedGeometry_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QRect>("outerTwips");
+    QTest::addColumn<int>("boxWidthTwips");
+    QTest::newRow("whole pixels") << QStringList{"1500", "750", "4500", "3000"}
+                                  << QRect(1500, 750, 4500, 3000) << 4150;
+    QTest::newRow("left not a number")
+        << QStringList{"left", "750", "4500", "3000"} << QRect(1000, 750, 4500, 3000) << 4150;
+    QTest::newRow("top empty") << QStringList{"1500", "", "4500", "3000"}
+                               << QRect(1500, 1000, 4500, 3000) << 4150;
+    QTest::newRow("width a word") << QStringList{"1500", "750", "wide", "3000"}
+                                  << QRect(1500, 750, 6500, 3000) << 6150;
+    QTest::newRow("height too large for a number")
+        << QStringList{"1500", "750", "4500", "1e999"} << QRect(1500, 750, 4500, 2000) << 4150;
+    // Numbers no window can take: the default, or the desktop's size.
+    QTest::newRow("wider than any screen")
+        << QStringList{"1500", "750", "1e8", "3000"} << QRect(1500, 750, 6500, 3000) << 6150;
+    QTest::newRow("left beyond an int")
+        << QStringList{"-1e10", "750", "4500", "3000"} << QRect(1000, 750, 4500, 3000) << 4150;
+    QTest::newRow("larger than the desktop")
+        << QStringList{"0", "0", "450000", "450000"} << QRect(0, 0, -1, -1) << -1;
+    QTest::newRow("narrower than the margin")
+        << QStringList{"1500", "750", "300", "3000"} << QRect(1500, 750, 300, 3000) << 0;
+}
+
+void TestNotes::storedGeometry() {
+    QFETCH(QStringList, stored);
+    QFETCH(QRect, outerTwips);
+    QFETCH(int, boxWidthTwips);
+    Session h;
+    h.presetGeometry(stored);
+    QVERIFY(h.start());
+    QRect outer =
+        twipsRect(outerTwips.x(), outerTwips.y(), outerTwips.width(), outerTwips.height());
+    if (outerTwips.width() < 0) // as large as the desktop
+        outer.setSize(QGuiApplication::primaryScreen()->virtualSize());
+    QVERIFY2(h.outerSettlesAt(outer), qPrintable(QStringLiteral("outer frame %1,%2 %3x%4 px")
+                                                     .arg(h.notes()->frameGeometry().x())
+                                                     .arg(h.notes()->frameGeometry().y())
+                                                     .arg(h.notes()->frameGeometry().width())
+                                                     .arg(h.notes()->frameGeometry().height())));
+    if (boxWidthTwips >= 0)
+        QCOMPARE(h.box()->width(), toPixels(boxWidthTwips));
+    else
+        QCOMPARE(h.box()->width(), toPixels(toTwips(outer.width()) - 350));
+}
+
+void TestNotes::boxFollowsTheWindow_data() {
+    QTest::addColumn<int>("outerWidth");
+    QTest::addColumn<int>("outerHeight");
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<int>("boxHeight"); // -1: the height the box had
+    QTest::newRow("larger") << 7500 << 3000 << 7150 << 2400;
+    QTest::newRow("just above 600 high") << 4500 << 615 << 4150 << 15;
+    QTest::newRow("600 high") << 4500 << 600 << 4150 << -1;
+    QTest::newRow("very low") << 4500 << 150 << 4150 << -1;
+    QTest::newRow("350 wide") << 350 << 3000 << 0 << 2400;
+    QTest::newRow("narrower than 350") << 150 << 3000 << 0 << 2400;
+}
+
+void TestNotes::boxFollowsTheWindow() {
+    QFETCH(int, outerWidth);
+    QFETCH(int, outerHeight);
+    QFETCH(int, boxWidth);
+    QFETCH(int, boxHeight);
+    Session h;
+    QVERIFY(h.start());
+    QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
+    const int heightBefore = h.box()->height();
+    QCOMPARE(heightBefore, toPixels(1400));
+
+    h.setOuterTwips(outerWidth, outerHeight);
+    QTRY_COMPARE(h.notes()->frameGeometry().size(),
+                 QSize(toPixels(outerWidth), toPixels(outerHeight)));
+    QCOMPARE(h.box()->width(), toPixels(boxWidth));
+    QCOMPARE(h.box()->height(), boxHeight < 0 ? heightBefore : toPixels(boxHeight));
+    QCOMPARE(h.box()->pos(), QPoint(toPixels(120), 0));
+}
+
+void TestNotes::typingIsAChangeAtOnce() {
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QVERIFY(h.bringNotesToFront());
+
+    QTest::keyClick(h.box(), Qt::Key_A);
+    QVERIFY(h.state.DataChanged);
+    // Only the main window's own edits mark the status bar.
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    h.state.DataChanged = false;
+    QTest::keyClick(h.box(), Qt::Key_Return);
+    QVERIFY(h.state.DataChanged);
+    h.state.DataChanged = false;
+    QTest::keyClick(h.box(), Qt::Key_B);
+    QVERIFY(h.state.DataChanged);
+    h.state.DataChanged = false;
+    QTest::keyClick(h.box(), Qt::Key_Backspace);
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.notesText(), QStringLiteral("a\r\n"));
+    QTest::keyClicks(h.box(), QStringLiteral("c d"));
+    QCOMPARE(w.notesText(), QStringLiteral("a\r\nc d"));
+
+    // The typed notes are a change worth asking about at the end, and they
+    // are what the program keeps once the window is gone.
+    h.state.DataChanged = false;
+    QTest::keyClick(h.box(), Qt::Key_Period);
+    h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+                   MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::No);
+    w.close();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.state.NotesText, QStringLiteral("a\r\nc d."));
+}
+
+void TestNotes::newEmptiesTheNotes_data() {
+    QTest::addColumn<QString>("window"); // as New finds it
+    QTest::newRow("shown") << "shown";
+    QTest::newRow("loaded hidden") << "hidden";
+    QTest::newRow("not loaded") << "not loaded";
+}
+
+void TestNotes::newEmptiesTheNotes() {
+    QFETCH(QString, window);
+    Session h(window == QStringLiteral("shown"));
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    if (window == QStringLiteral("not loaded"))
+        h.state.NotesText = ExampleNotes; // as the notes window leaves them when closed
+    else
+        w.notesWindow()->setText(ExampleNotes);
+    h.state.DataChanged = false;
+
+    w.mnuFileNew->trigger();
+    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(h.notes() != nullptr);
+    QVERIFY(h.box()->toPlainText().isEmpty());
+    QCOMPARE(h.notes()->isVisible(), window == QStringLiteral("shown"));
+    QCOMPARE(w.mnuViewNotes->isChecked(), window == QStringLiteral("shown"));
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    w.close();
+    QVERIFY(h.state.NotesText.isEmpty());
+}
+
+void TestNotes::saveWithTheWindowClosed() {
+    Session h(false);
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.state.NotesText = ExampleNotes;
+    h.changedBankInEditMode();
+    QVERIFY(h.notes() == nullptr);
+
+    const QString path = h.dir.filePath(QStringLiteral("saved.qz"));
+    h.dialogs.expectSave(path);
+    w.mnuFileSave->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(notesPart(fileBytes(path)),
+             QByteArray("Unit 1 vocabulary\r\nReview before the test\r\n"));
+    QVERIFY(!h.state.DataChanged);
+
+    // Reading the box loaded the window, filled and hidden.
+    frmNotes* loaded = h.notes();
+    QVERIFY(loaded != nullptr);
+    QVERIFY(loaded->isHidden());
+    QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1 vocabulary\nReview before the test"));
+    QVERIFY(!w.mnuViewNotes->isChecked());
+    QVERIFY(!h.state.NotesVisible);
+
+    // The toggle now only shows it: no second load, so no change either.
+    QVERIFY(h.pressF2());
+    QCOMPARE(h.notes(), loaded);
+    QVERIFY(loaded->isVisible());
+    QVERIFY(w.mnuViewNotes->isChecked());
+    QVERIFY(h.state.NotesVisible);
+    QVERIFY(!h.state.DataChanged);
+    QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
+}
+
+void TestNotes::saveWritesWhatWasTyped() {
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.changedBankInEditMode();
+    h.state.NotesText = QStringLiteral("stale");
+    QVERIFY(h.bringNotesToFront());
+    QTest::keyClicks(h.box(), QStringLiteral("line one"));
+    QTest::keyClick(h.box(), Qt::Key_Return);
+    QTest::keyClicks(h.box(), QStringLiteral("line two"));
+
+    const QString path = h.dir.filePath(QStringLiteral("typed.qz"));
+    h.dialogs.expectSave(path);
+    w.mnuFileSave->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(notesPart(fileBytes(path)), QByteArray("line one\r\nline two\r\n"));
+    QVERIFY(h.notes()->isVisible());
+}
+
+void TestNotes::openShowsNotesOnlyWhenTheFileHasSome_data() {
+    QTest::addColumn<bool>("notesOn");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("closed, file with notes") << false << "example.qz" << ExampleNotes << true;
+    QTest::newRow("closed, file without notes") << false << "accents.qz" << QString() << false;
+    QTest::newRow("shown, file without notes") << true << "accents.qz" << QString() << true;
+    QTest::newRow("shown, file with notes") << true << "mixed.qz"
+                                            << "first line\r\nsecond line\r\n"
+                                            << true;
+}
+
+void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
+    QFETCH(bool, notesOn);
+    QFETCH(QString, file);
+    QFETCH(QString, notes);
+    QFETCH(bool, shown);
+    Session h(notesOn);
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    if (notesOn)
+        h.notes()->setText(QStringLiteral("notes of the quiz before"));
+    h.state.DataChanged = false;
+
+    h.dialogs.expectOpen(fixture(qPrintable(file)));
+    w.mnuFileOpen->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(h.state.FileTitle, file);
+    QVERIFY(h.notes() != nullptr);
+    QCOMPARE(h.notes()->text(), notes);
+    QCOMPARE(w.notesText(), notes);
+    QCOMPARE(h.notes()->isVisible(), shown);
+    QCOMPARE(w.mnuViewNotes->isChecked(), shown);
+    QCOMPARE(h.state.NotesVisible, shown);
+    QVERIFY(!h.state.DataChanged);
+}
+
+void TestNotes::lineBreaks_data() {
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("shown"); // as the box shows them
+    QTest::newRow("one line") << "Unit 1"
+                              << "Unit 1";
+    QTest::newRow("two lines") << ExampleNotes << "Unit 1 vocabulary\nReview before the test";
+    QTest::newRow("ends with a line break") << "last\r\n"
+                                            << "last\n";
+    QTest::newRow("empty lines") << "\r\n\r\nthird\r\n\r\n"
+                                 << "\n\nthird\n\n";
+    QTest::newRow("accented") << QString::fromUtf8("¿Qué tal?\r\nEl niño está aquí.")
+                              << QString::fromUtf8("¿Qué tal?\nEl niño está aquí.");
+}
+
+void TestNotes::lineBreaks() {
+    QFETCH(QString, notes);
+    QFETCH(QString, shown);
+    Session h;
+    QVERIFY(h.start());
+    frmNotes* window = h.notes();
+    window->setText(notes);
+    QCOMPARE(h.box()->toPlainText(), shown);
+    QCOMPARE(window->text(), notes);
+    QVERIFY(h.state.DataChanged);
+
+    // The same text again is no change.
+    h.state.DataChanged = false;
+    window->setText(notes);
+    QVERIFY(!h.state.DataChanged);
+
+    // Through a closed window and back, and through a file.
+    QVERIFY(h.pressF2());
+    QCOMPARE(h.state.NotesText, notes);
+    QVERIFY(h.pressF2());
+    QCOMPARE(h.notes()->text(), notes);
+
+    h.changedBankInEditMode();
+    const QString path = h.dir.filePath(QStringLiteral("notes.qz"));
+    h.dialogs.expectSave(path);
+    h.w().mnuFileSave->trigger();
+    h.notes()->setText(QString());
+    h.state.DataChanged = false;
+    h.dialogs.expectOpen(path);
+    h.w().mnuFileOpen->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(h.notes()->text(), notes);
+}
+
+void TestNotes::assignedTextIsAChangeWhenItDiffers_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<bool>("change");
+    QTest::newRow("same lines") << "a\r\nb"
+                                << "a\r\nb" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << false;
+    QTest::newRow("emptied") << "a"
+                             << "" << true;
+    QTest::newRow("a line break more") << "a"
+                                       << "a\r\n"
+                                       << true;
+    QTest::newRow("a line break less") << "a\r\n"
+                                       << "a" << true;
+    QTest::newRow("a blank line more") << "a\r\nb"
+                                       << "a\r\n\r\nb" << true;
+    QTest::newRow("last letter") << "a\r\nb"
+                                 << "a\r\nc" << true;
+    QTest::newRow("longer") << "Unit 1"
+                            << "Unit 1 vocabulary" << true;
+}
+
+void TestNotes::assignedTextIsAChangeWhenItDiffers() {
+    QFETCH(QString, before);
+    QFETCH(QString, assigned);
+    QFETCH(bool, change);
+    Session h;
+    QVERIFY(h.start());
+    h.notes()->setText(before);
+    QCOMPARE(h.notes()->text(), before);
+    h.state.DataChanged = false;
+    h.notes()->setText(assigned);
+    QCOMPARE(h.state.DataChanged, change);
+    QCOMPARE(h.box()->toPlainText(), QString(assigned).replace(QStringLiteral("\r\n"), "\n"));
+}
+
+QTEST_MAIN(TestNotes)
+#include "tst_notes.moc"
