@@ -130,14 +130,20 @@ bool frmMain::readOpenedFile() {
     return true;
 }
 
-void frmMain::mnuFileOpen_Click() {
-    if (EditMode)
-        takePendingEdits();
+bool frmMain::mayDropChanges() {
     if (s.DataChanged && outside.boxes.show(okCancel(QStringLiteral("Continue without Saving...?"),
                                                      NewQuizData)) != MsgResult::OK) {
         s.SavePending = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmMain::mnuFileOpen_Click() {
+    if (EditMode)
+        takePendingEdits();
+    if (!mayDropChanges())
+        return;
     mnuViewEdit_Click();
     clearBank();
     FilePath.clear();
@@ -173,11 +179,8 @@ void frmMain::showRecentEntries() {
 
 void frmMain::mnuFileMRU_Click(int index) {
     takePendingEdits();
-    if (s.DataChanged && outside.boxes.show(okCancel(QStringLiteral("Continue without Saving...?"),
-                                                     NewQuizData)) != MsgResult::OK) {
-        s.SavePending = false;
+    if (!mayDropChanges())
         return;
-    }
     mnuViewEdit_Click();
     clearBank();
     FilePath = s.MruFiles[std::clamp(index, 0, 3)];

@@ -185,6 +185,8 @@ private:
     void clearBank();
     void showTitle();
     void applyTitleRule();
+    // Open and the recent files ask before unsaved changes are dropped.
+    bool mayDropChanges();
     bool readOpenedFile();
     void updateRecentFiles();
     void showRecentEntries();
