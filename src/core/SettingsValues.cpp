@@ -37,7 +37,8 @@ std::int16_t readInteger(QSettings& settings, const QString& key, std::int16_t f
     const double value = text.toDouble(&ok);
     if (!present || !ok || !std::isfinite(value))
         return fallback;
-    return static_cast<std::int16_t>(std::clamp(std::round(value), double(low), double(high)));
+    // Halves go to the even neighbour, as a stored integer always has.
+    return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), double(low), double(high)));
 }
 
 bool readBoolean(QSettings& settings, const QString& key, bool fallback) {
@@ -47,6 +48,11 @@ bool readBoolean(QSettings& settings, const QString& key, bool fallback) {
         return true;
     if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
         return false;
+    // A number reads as a Boolean too: zero is False, anything else True.
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (present && ok && std::isfinite(number))
+        return number != 0;
     return fallback;
 }
 

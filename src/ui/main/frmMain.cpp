@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
+
 namespace vocarium {
 
 namespace {
@@ -65,6 +67,27 @@ private:
     QPixmap picture;
 };
 
+// The largest edge or size a window can have, in twips. A stored number
+// beyond it is no window place at all and counts as unreadable.
+constexpr double MaxWindowTwips = double(QWIDGETSIZE_MAX) * TwipsPerPixel;
+
+int readTwips(QSettings& settings, const QString& key, float fallback) {
+    const float value = readSingle(settings, key, fallback);
+    return static_cast<int>(std::fabs(value) <= MaxWindowTwips ? value : fallback);
+}
+
+// Gives the window's outer frame the stored size (in twips), once the frame is
+// known.
+bool fitOuterSize(QWidget& window, const QSize& outerTwips) {
+    const QSize outer(toPixels(outerTwips.width()), toPixels(outerTwips.height()));
+    // A title bar alone, without side borders, is a frame too.
+    const QSize frame = (window.frameGeometry().size() - window.size()).expandedTo(QSize(0, 0));
+    if (frame.isNull())
+        return false;
+    window.resize(outer - frame);
+    return true;
+}
+
 QFont boxFont() {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPointSizeF(12);
@@ -95,6 +118,9 @@ frmMain::frmMain(QuizState& state, Outside outsideWorld, QWidget* parent)
     setWindowTitle(MainCaption);
     setWindowIcon(QIcon(QStringLiteral(":/vocarium.png")));
     s.MainWindow = this;
+
+    // Our own moves too: the frame's arrival shows in them.
+    installEventFilter(this);
 
     client = new BackgroundArea(this);
     client->setObjectName(QStringLiteral("client"));
@@ -316,10 +342,10 @@ void frmMain::Form_Load() {
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    loadedTwips = QRect(static_cast<int>(readSingle(settings, KeyMainLeft, DefaultMainLeft)),
-                        static_cast<int>(readSingle(settings, KeyMainTop, DefaultMainTop)),
-                        static_cast<int>(readSingle(settings, KeyMainWidth, DefaultMainWidth)),
-                        static_cast<int>(readSingle(settings, KeyMainHeight, DefaultMainHeight)));
+    loadedTwips = QRect(readTwips(settings, KeyMainLeft, DefaultMainLeft),
+                        readTwips(settings, KeyMainTop, DefaultMainTop),
+                        readTwips(settings, KeyMainWidth, DefaultMainWidth),
+                        readTwips(settings, KeyMainHeight, DefaultMainHeight));
     placeOnScreen();
 
     s.NotesVisible = readBoolean(settings, KeyNotesOn, DefaultNotesOn);
@@ -342,6 +368,11 @@ void frmMain::placeOnScreen() {
                 std::max(1, toPixels(loadedTwips.width())),
                 std::max(1, toPixels(loadedTwips.height())));
 
+    // No window is bigger than the desktop: a larger stored size would only
+    // hide the window's edges and cost a backing store of that size.
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        outer.setSize(outer.size().boundedTo(primary->availableVirtualGeometry().size()));
+
     // A place no screen shows (a monitor that has gone) moves to the primary
     // screen, keeping the size where it fits.
     bool seen = false;
@@ -358,6 +389,8 @@ void frmMain::placeOnScreen() {
     }
     move(outer.topLeft());
     resize(outer.size());
+    loadedTwips = QRect(toTwips(outer.x()), toTwips(outer.y()), toTwips(outer.width()),
+                        toTwips(outer.height()));
     geometryPending = true;
 }
 
@@ -365,13 +398,15 @@ void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!geometryPending)
         return;
-    geometryPending = false;
-    // Settings hold the outer size, title bar and borders included.
+    // Settings hold the outer size, title bar and borders included, but the
+    // frame is known only once the window is shown, and under a window
+    // manager only after it has framed the window, which moves the client
+    // area (see eventFilter). A window that gets no frame keeps its size.
     QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - size();
-        if (!frame.isEmpty() && (frame.width() > 0 || frame.height() > 0))
-            resize(size() - frame);
+        if (geometryPending && fitOuterSize(*this, loadedTwips.size()))
+            geometryPending = false;
     });
+    QTimer::singleShot(std::chrono::seconds(2), this, [this] { geometryPending = false; });
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -427,6 +462,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Move && geometryPending &&
+        fitOuterSize(*this, loadedTwips.size()))
+        geometryPending = false;
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Label1)
             Label1_Click();

@@ -1,0 +1,27 @@
+// The program's own start-up, as src/main.cpp does it, ending as soon as the
+// main window is on screen. Timed from outside (hyperfine, /usr/bin/time).
+
+#include "ExposeQuit.h"
+#include "Main.h"
+#include "RealOutside.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // A widget's window handle takes the widget's name with "Window" after it.
+    ExposeQuit quit(QStringLiteral("frmMainWindow"));
+    app.installEventFilter(&quit);
+    vocarium::nameApplication();
+
+    vocarium::QuizState state;
+    vocarium::WidgetMessageBoxes boxes;
+    vocarium::ClockSeededRandom random;
+    vocarium::EventLoopPacing pacing;
+    vocarium::WidgetFileDialogs dialogs;
+    auto window = vocarium::Main(state, {boxes, random, pacing, dialogs});
+    boxes.setParent(window.get());
+    dialogs.setParent(window.get());
+    return app.exec();
+}

@@ -1,0 +1,911 @@
+// Start-up, load, unload, settings, splash and layout of the main window.
+
+#include "MainWindowHarness.h"
+#include "frmSplash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+// The settings file as a person editing it by hand would leave it.
+void writeSettingsFile(const MainWindowHarness& h, const QStringList& lines) {
+    const QString path = h.settingsFile();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Settings]\n");
+    for (const QString& line : lines)
+        file.write(line.toUtf8() + '\n');
+}
+
+// Key and value texts of the group "Settings", exactly as they stand in the file.
+QMap<QString, QString> settingsFileLines(const MainWindowHarness& h) {
+    QMap<QString, QString> values;
+    QFile file(h.settingsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    bool inGroup = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inGroup = line == QStringLiteral("[Settings]");
+        else if (inGroup && line.contains(QLatin1Char('=')))
+            values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    }
+    return values;
+}
+
+// Puts the outer frame where a user would drag it; QWidget::setGeometry
+// places the client area instead.
+void setOuterGeometry(QWidget& w, const QRect& outer) {
+    const QSize frame = w.frameGeometry().size() - w.size();
+    w.resize(outer.size() - frame);
+    w.move(outer.topLeft());
+}
+
+QStringList visibleRecentEntries(const frmMain& w) {
+    QStringList shown;
+    for (QAction* entry : w.mnuFileMRU) {
+        if (entry->isVisible())
+            shown.append(entry->text());
+    }
+    return shown;
+}
+
+// Records, in order, the windows that receive a close event.
+class CloseLog : public QObject {
+public:
+    QStringList closed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            closed.append(watched->objectName());
+        return false;
+    }
+};
+
+// Watches Main() from outside: whether the splash had been drawn when the load
+// began (the load seeds the generator), and whether it was still up when the
+// main window appeared.
+class StartWatch : public QObject, public RandomSource {
+public:
+    bool splashPainted = false;
+    QString versionAtFirstPaint;
+    bool splashPaintedBeforeLoad = false;
+    bool splashUpWhenMainShown = false;
+    bool mainShown = false;
+    int seeded = 0;
+
+    void seedFromClock() override {
+        ++seeded;
+        splashPaintedBeforeLoad = splashPainted;
+    }
+    float next() override {
+        QTest::qFail("the start-up drew a random number", __FILE__, __LINE__);
+        return 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched->objectName() == QStringLiteral("frmSplash") &&
+            event->type() == QEvent::Paint && !splashPainted) {
+            splashPainted = true;
+            if (auto* version = watched->findChild<QLabel*>(QStringLiteral("lblVersion")))
+                versionAtFirstPaint = version->text();
+        }
+        if (watched->objectName() == QStringLiteral("frmMain") && event->type() == QEvent::Show) {
+            mainShown = true;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("frmSplash") && top->isVisible())
+                    splashUpWhenMainShown = true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstRunShowsTheQuizLookWithDefaults();
+    void toolbarShowsOnlyFileAndModeButtons();
+    void storedPlaceAndSize_data();
+    void storedPlaceAndSize();
+    void storedOptions_data();
+    void storedOptions();
+    void storedRecentFiles_data();
+    void storedRecentFiles();
+    void unloadWritesEveryKey();
+    void unloadGeometryByWindowState_data();
+    void unloadGeometryByWindowState();
+    void unloadRunsPendingFocusLossSteps_data();
+    void unloadRunsPendingFocusLossSteps();
+    void unloadClosesOtherWindowsLastFirst();
+    void placeAndSizeSurviveARestart_data();
+    void placeAndSizeSurviveARestart();
+    void controlPlaces_data();
+    void controlPlaces();
+    void controlFonts_data();
+    void controlFonts();
+    void controlColoursAndFrames();
+    void pictures();
+    void menus_data();
+    void menus();
+    void accessKeysOpenMenusAndRunItems();
+    void splashWindow();
+    void mainShowsSplashOnlyWhileLoading();
+};
+
+void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
+    MainWindowHarness h;
+    // Left over from an earlier window; the load starts afresh.
+    h.state.FileTitle = QStringLiteral("verbs.qz");
+    h.state.ReverseMode = true;
+    h.state.CurrentIndex = 7;
+    h.state.QuestionCount = 9;
+    h.state.DataChanged = true;
+    h.state.SpanishOn = false;
+    h.state.ColorRampOn = false;
+    h.state.NotesVisible = false;
+    h.state.MruCount = 2;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+
+    // 1000,1000 and 6500 x 6500 twips, frame included (offscreen windows have a
+    // frame of 2 pixels all round).
+    QCOMPARE(w.frameGeometry(), QRect(67, 67, 433, 433));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Spanish / English Quiz tool"));
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+    QCOMPARE(h.state.CrLf, QStringLiteral("\r\n"));
+    QCOMPARE(h.state.ReverseMode, false);
+    QCOMPARE(w.EditMode, false);
+    QCOMPARE(h.state.CurrentIndex, 1);
+    QCOMPARE(h.state.QuestionCount, 1);
+    QCOMPARE(h.state.DataChanged, false);
+    QCOMPARE(h.state.SpanishOn, true);
+    QCOMPARE(h.state.ColorRampOn, true);
+    QCOMPARE(h.state.NotesVisible, true);
+    QCOMPARE(h.state.MruCount, 0);
+    QVERIFY(visibleRecentEntries(w).isEmpty());
+    QCOMPARE(h.random.seeded, 1);
+    QCOMPARE(h.random.drawn(), 0);
+
+    QVERIFY(w.mnuViewQuiz->isChecked());
+    QVERIFY(!w.mnuViewEdit->isChecked());
+    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
+    QVERIFY(!w.mnuEdit->menuAction()->isEnabled());
+    QVERIFY(w.Text1->isReadOnly());
+    QVERIFY(!w.Text2->isReadOnly());
+    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(w.Text2->text(), QString());
+    const QStringList infoTexts = {QString(), QString(), QStringLiteral("1"), QString()};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(w.Info[i]->isVisible(), qPrintable(w.Info[i]->objectName()));
+        QCOMPARE(w.Info[i]->text(), infoTexts[i]);
+    }
+    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    QVERIFY(w.tbToolBar->isVisible());
+    QVERIFY(w.sbStatusBar->isVisible());
+
+    // The load only reads: nothing is stored until the window closes.
+    QVERIFY(!QFile::exists(h.settingsFile()));
+    QVERIFY(h.boxes.shown().isEmpty());
+}
+
+void TestStartup::toolbarShowsOnlyFileAndModeButtons() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    const QStringList shownKeys = {QStringLiteral("New"),  QStringLiteral("Open"),
+                                   QStringLiteral("Save"), QStringLiteral("Edit"),
+                                   QStringLiteral("Quiz"), QStringLiteral("ReverseQuiz")};
+    QStringList seen;
+    for (int i = 1; i <= 23; ++i) {
+        QAction* button = w.tbButton(i);
+        QWidget* shown = w.tbToolBar->widgetForAction(button);
+        QVERIFY2(shown != nullptr, qPrintable(QString::number(i)));
+        const bool expected =
+            button->isSeparator() || shownKeys.contains(button->data().toString());
+        QVERIFY2(shown->isVisible() == expected,
+                 qPrintable(QStringLiteral("button %1 %2").arg(i).arg(button->data().toString())));
+        if (!button->isSeparator() && shown->isVisible())
+            seen.append(button->data().toString());
+    }
+    QCOMPARE(seen, shownKeys);
+    // The file and mode buttons work from the start.
+    for (int i : {1, 2, 3, 9, 10, 11})
+        QVERIFY(w.tbButton(i)->isEnabled());
+    // Every button that shows fits on the toolbar at the first-run width.
+    for (int i = 1; i <= 23; ++i) {
+        QWidget* shown = w.tbToolBar->widgetForAction(w.tbButton(i));
+        if (shown->isVisible())
+            QVERIFY2(w.tbToolBar->rect().contains(shown->geometry()),
+                     qPrintable(QString::number(i)));
+    }
+}
+
+void TestStartup::storedPlaceAndSize_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QRect>("expected"); // outer frame, pixels
+
+    QTest::newRow("stored place") << QStringList{"MainLeft=3000", "MainTop=1500", "MainWidth=7500",
+                                                 "MainHeight=6000"}
+                                  << QRect(200, 100, 500, 400);
+    QTest::newRow("only some keys")
+        << QStringList{"MainTop=3000", "MainWidth=9000"} << QRect(67, 200, 600, 433);
+    QTest::newRow("fraction and exponent")
+        << QStringList{"MainLeft=1499.6", "MainTop=1.5e3", "MainWidth=6500", "MainHeight=6500"}
+        << QRect(100, 100, 433, 433);
+    QTest::newRow("word") << QStringList{"MainLeft=abc", "MainTop=1500"}
+                          << QRect(67, 100, 433, 433);
+    QTest::newRow("empty values") << QStringList{"MainLeft=", "MainTop=", "MainWidth=",
+                                                 "MainHeight="}
+                                  << QRect(67, 67, 433, 433);
+    QTest::newRow("number with trailing text")
+        << QStringList{"MainWidth=7500px", "MainHeight=6000"} << QRect(67, 67, 433, 400);
+    QTest::newRow("not a number and infinity")
+        << QStringList{"MainLeft=nan", "MainTop=inf", "MainWidth=-inf"} << QRect(67, 67, 433, 433);
+    QTest::newRow("beyond any window edge")
+        << QStringList{"MainLeft=1e30", "MainTop=-1e30", "MainWidth=1e30", "MainHeight=1e12"}
+        << QRect(67, 67, 433, 433);
+    QTest::newRow("partly off the right edge")
+        << QStringList{"MainLeft=9000", "MainTop=1500"} << QRect(600, 100, 433, 433);
+    // The offscreen screen is 800 x 800: a window no screen shows is centred
+    // on it, and keeps its size where that fits.
+    QTest::newRow("off every screen")
+        << QStringList{"MainLeft=60000", "MainTop=1500"} << QRect(183, 183, 433, 433);
+    QTest::newRow("only a sliver shows")
+        << QStringList{"MainLeft=11700", "MainTop=1500"} << QRect(183, 183, 433, 433);
+    QTest::newRow("off the screen and bigger than it")
+        << QStringList{"MainLeft=-90000", "MainTop=-90000", "MainWidth=15000", "MainHeight=13500"}
+        << QRect(0, 0, 800, 800);
+    QTest::newRow("on the screen and far bigger than it")
+        << QStringList{"MainLeft=1500", "MainTop=0", "MainWidth=3000000", "MainHeight=9000"}
+        << QRect(100, 0, 800, 600);
+}
+
+void TestStartup::storedPlaceAndSize() {
+    QFETCH(QStringList, stored);
+    QFETCH(QRect, expected);
+    MainWindowHarness h;
+    writeSettingsFile(h, stored);
+    QVERIFY(h.start());
+    QCOMPARE(h.w().frameGeometry(), expected);
+    QVERIFY(h.w().screen()->geometry().intersects(h.w().frameGeometry()));
+}
+
+void TestStartup::storedOptions_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("expected");
+
+    const QStringList keys = {QStringLiteral("Spanish"), QStringLiteral("ColorRamp"),
+                              QStringLiteral("NotesOn")};
+    const QList<std::pair<const char*, bool>> values = {
+        {"False", false}, {"True", true}, {"false", false}, {"TRUE", true}, {"0", false},
+        {"-1", true},     {"abc", true},  {"", true},       {"Truee", true}};
+    for (const QString& key : keys) {
+        for (const auto& [value, result] : values) {
+            QTest::addRow("%s=%s", qPrintable(key), value)
+                << key << QString::fromLatin1(value) << result;
+        }
+    }
+}
+
+void TestStartup::storedOptions() {
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(bool, expected);
+    MainWindowHarness h;
+    writeSettingsFile(h, {key + QLatin1Char('=') + stored});
+    QVERIFY(h.start());
+    const bool spanish = key == QStringLiteral("Spanish") ? expected : true;
+    const bool ramp = key == QStringLiteral("ColorRamp") ? expected : true;
+    const bool notes = key == QStringLiteral("NotesOn") ? expected : true;
+    QCOMPARE(h.state.SpanishOn, spanish);
+    QCOMPARE(h.state.ColorRampOn, ramp);
+    QCOMPARE(h.state.NotesVisible, notes);
+}
+
+void TestStartup::storedRecentFiles_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList four = {"File1=/home/ana/verbs.qz", "File2=/home/ana/food.qz",
+                              "File3=/home/ana/colours.qz", "File4=/home/ana/days.qz"};
+    QTest::newRow("none") << QStringList{} << 0 << QStringList{};
+    QTest::newRow("count 0, one path") << QStringList{"Files=0", "File1=/home/ana/verbs.qz"} << 0
+                                       << QStringList{"/home/ana/verbs.qz"};
+    QTest::newRow("count 1") << (QStringList{"Files=1"} + four) << 1
+                             << QStringList{"/home/ana/verbs.qz", "/home/ana/food.qz"};
+    QTest::newRow("count 3") << (QStringList{"Files=3"} + four) << 3
+                             << QStringList{"/home/ana/verbs.qz", "/home/ana/food.qz",
+                                            "/home/ana/colours.qz", "/home/ana/days.qz"};
+    QTest::newRow("gap in the list")
+        << QStringList{"Files=3", "File1=/a.qz", "File2=/b.qz", "File4=/d.qz"} << 3
+        << QStringList{"/a.qz", "/b.qz", "/d.qz"};
+    QTest::newRow("count 2 without paths") << QStringList{"Files=2"} << 2 << QStringList{};
+    QTest::newRow("count above 3") << (QStringList{"Files=9"} + four) << 3
+                                   << QStringList{"/home/ana/verbs.qz", "/home/ana/food.qz",
+                                                  "/home/ana/colours.qz", "/home/ana/days.qz"};
+    QTest::newRow("count below 0")
+        << (QStringList{"Files=-2"} + four) << 0 << QStringList{"/home/ana/verbs.qz"};
+    QTest::newRow("count beyond 16 bits")
+        << (QStringList{"Files=70000"} + four) << 3
+        << QStringList{"/home/ana/verbs.qz", "/home/ana/food.qz", "/home/ana/colours.qz",
+                       "/home/ana/days.qz"};
+    QTest::newRow("count is a word")
+        << (QStringList{"Files=two"} + four) << 0 << QStringList{"/home/ana/verbs.qz"};
+    // As an integer store rounds: halves go to the even neighbour.
+    QTest::newRow("count 1.5") << (QStringList{"Files=1.5"} + four) << 2
+                               << QStringList{"/home/ana/verbs.qz", "/home/ana/food.qz",
+                                              "/home/ana/colours.qz"};
+    QTest::newRow("count 2.5") << (QStringList{"Files=2.5"} + four) << 2
+                               << QStringList{"/home/ana/verbs.qz", "/home/ana/food.qz",
+                                              "/home/ana/colours.qz"};
+    QTest::newRow("path with spaces and accents")
+        << QStringList{"Files=0", QString::fromUtf8("File1=/home/ana/mis cosas/niño.qz")} << 0
+        << QStringList{QString::fromUtf8("/home/ana/mis cosas/niño.qz")};
+}
+
+void TestStartup::storedRecentFiles() {
+    QFETCH(QStringList, stored);
+    QFETCH(int, count);
+    QFETCH(QStringList, shown);
+    MainWindowHarness h;
+    writeSettingsFile(h, stored);
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    QCOMPARE(int(h.state.MruCount), count);
+    QCOMPARE(visibleRecentEntries(w), shown);
+    // The entries stand where the File menu lists them, before its last bar.
+    const QList<QAction*> items = w.mnuFile->actions();
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(items.indexOf(w.mnuFileMRU[k]), 9 + k);
+    // Qt counts a hidden action as disabled; every entry shown can be chosen.
+    for (QAction* entry : w.mnuFileMRU)
+        QCOMPARE(entry->isEnabled(), entry->isVisible());
+}
+
+void TestStartup::unloadWritesEveryKey() {
+    MainWindowHarness h;
+    // The notes window keeps keys of its own; it stays closed here.
+    h.presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    setOuterGeometry(w, QRect(200, 100, 500, 400));
+    QTRY_COMPARE(w.frameGeometry(), QRect(200, 100, 500, 400));
+    h.state.NotesVisible = false;
+    h.state.SpanishOn = false;
+    h.state.ColorRampOn = true;
+    h.state.MruFiles = {QStringLiteral("/home/ana/verbs.qz"), QStringLiteral("/home/ana/food.qz"),
+                        QString(), QString()};
+    h.state.MruCount = 1;
+
+    // The control box.
+    QVERIFY(w.close());
+    QCOMPARE(h.pacing.eventRuns, 1);
+
+    const QMap<QString, QString> expected = {{"MainLeft", "3000"},
+                                             {"MainTop", "1500"},
+                                             {"MainWidth", "7500"},
+                                             {"MainHeight", "6000"},
+                                             {"NotesOn", "False"},
+                                             {"File1", "/home/ana/verbs.qz"},
+                                             {"File2", "/home/ana/food.qz"},
+                                             {"File3", ""},
+                                             {"File4", ""},
+                                             {"Files", "1"},
+                                             {"Spanish", "False"},
+                                             {"ColorRamp", "True"}};
+    QCOMPARE(settingsFileLines(h), expected);
+    QVERIFY(h.boxes.shown().isEmpty());
+}
+
+void TestStartup::unloadGeometryByWindowState_data() {
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<QStringList>("geometry"); // MainLeft, MainTop, MainWidth, MainHeight
+
+    QTest::newRow("normal") << Qt::WindowNoState << QStringList{"1500", "750", "9000", "7500"};
+    QTest::newRow("minimised") << Qt::WindowMinimized
+                               << QStringList{"3000", "1500", "7500", "6000"};
+    QTest::newRow("maximised") << Qt::WindowMaximized << QStringList{"0", "0", "12000", "12000"};
+}
+
+void TestStartup::unloadGeometryByWindowState() {
+    QFETCH(Qt::WindowState, state);
+    QFETCH(QStringList, geometry);
+    MainWindowHarness h;
+    h.presetSetting(QStringLiteral("MainLeft"), QStringLiteral("3000"));
+    h.presetSetting(QStringLiteral("MainTop"), QStringLiteral("1500"));
+    h.presetSetting(QStringLiteral("MainWidth"), QStringLiteral("7500"));
+    h.presetSetting(QStringLiteral("MainHeight"), QStringLiteral("6000"));
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    setOuterGeometry(w, QRect(100, 50, 600, 500));
+    QTRY_COMPARE(w.frameGeometry(), QRect(100, 50, 600, 500));
+    if (state == Qt::WindowMinimized)
+        w.showMinimized();
+    else if (state == Qt::WindowMaximized)
+        w.showMaximized();
+    QTRY_COMPARE(w.windowState(), Qt::WindowStates(state));
+    if (state == Qt::WindowMaximized)
+        QTRY_COMPARE(w.frameGeometry(), w.screen()->availableGeometry());
+    h.state.SpanishOn = false;
+
+    w.Form_Unload();
+
+    const QMap<QString, QString> stored = settingsFileLines(h);
+    QCOMPARE(stored.value("MainLeft"), geometry[0]);
+    QCOMPARE(stored.value("MainTop"), geometry[1]);
+    QCOMPARE(stored.value("MainWidth"), geometry[2]);
+    QCOMPARE(stored.value("MainHeight"), geometry[3]);
+    // The rest is written whatever the window's state.
+    QCOMPARE(stored.value("Spanish"), QStringLiteral("False"));
+    QCOMPARE(stored.value("Files"), QStringLiteral("0"));
+}
+
+void TestStartup::unloadRunsPendingFocusLossSteps_data() {
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("Spanish on") << QStringLiteral("True") << QString::fromUtf8("canción")
+                                << QString::fromUtf8("niño");
+    QTest::newRow("Spanish off") << QStringLiteral("False") << QStringLiteral("cancio'n")
+                                 << QStringLiteral("nin'o");
+}
+
+void TestStartup::unloadRunsPendingFocusLossSteps() {
+    QFETCH(QString, spanish);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    MainWindowHarness h;
+    h.presetSetting(QStringLiteral("Spanish"), spanish);
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    h.trigger(w.mnuViewEdit);
+    h.typeInto(w.Text1, QStringLiteral("cancio'n"));
+    h.typeInto(w.Text2, QStringLiteral("nin'o"));
+    // Text1 lost the focus to Text2 already; put its typed text back as if the
+    // user had pasted it there without leaving Text2.
+    w.Text1->setText(QStringLiteral("cancio'n"));
+    h.state.DataChanged = false;
+    w.setPanelText(1, QStringLiteral("NEW"));
+    QVERIFY(w.Text2->hasFocus());
+
+    // The edit it notices is asked about before the program ends.
+    h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+                   MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::No);
+    QVERIFY(w.close());
+    QVERIFY(h.boxes.done());
+
+    QCOMPARE(w.Text1->text(), question);
+    QCOMPARE(w.Text2->text(), answer);
+    // The record on screen differs from the bank: an unnoticed edit.
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(settingsFileLines(h).value("Spanish"), spanish);
+}
+
+void TestStartup::unloadClosesOtherWindowsLastFirst() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    CloseLog log;
+    QPointer<QWidget> first = new QWidget(&w, Qt::Window);
+    first->setObjectName(QStringLiteral("first"));
+    QPointer<QWidget> second = new QWidget(&w, Qt::Window);
+    second->setObjectName(QStringLiteral("second"));
+    for (QWidget* other : {first.data(), second.data()}) {
+        other->installEventFilter(&log);
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+    }
+
+    QVERIFY(w.close());
+
+    QCOMPARE(log.closed, (QStringList{"second", "first"}));
+    QVERIFY(!first->isVisible());
+    QVERIFY(!second->isVisible());
+    QVERIFY(!w.isVisible());
+}
+
+void TestStartup::placeAndSizeSurviveARestart_data() {
+    QTest::addColumn<QRect>("moved"); // where the user leaves the window, pixels
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("first-run place untouched")
+        << QRect() << QStringList{"1005", "1005", "6495", "6495"};
+    QTest::newRow("moved and resized")
+        << QRect(150, 40, 520, 470) << QStringList{"2250", "600", "7800", "7050"};
+    QTest::newRow("partly off the screen")
+        << QRect(500, 450, 450, 500) << QStringList{"7500", "6750", "6750", "7500"};
+}
+
+void TestStartup::placeAndSizeSurviveARestart() {
+    QFETCH(QRect, moved);
+    QFETCH(QStringList, stored);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    if (!moved.isNull()) {
+        setOuterGeometry(h.w(), moved);
+        QTRY_COMPARE(h.w().frameGeometry(), moved);
+    }
+    const QRect left = h.w().frameGeometry();
+
+    // Three runs in a row: the window comes back where it was left and the
+    // stored numbers do not creep.
+    for (int run = 0; run < 3; ++run) {
+        QVERIFY(h.w().close());
+        const QMap<QString, QString> keys = settingsFileLines(h);
+        QCOMPARE(
+            (QStringList{keys["MainLeft"], keys["MainTop"], keys["MainWidth"], keys["MainHeight"]}),
+            stored);
+        QVERIFY(h.start());
+        QCOMPARE(h.w().frameGeometry(), left);
+    }
+}
+
+void TestStartup::controlPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // in the client area, pixels
+
+    QTest::newRow("Label1") << "Label1" << QRect(40, 32, 97, 121);
+    QTest::newRow("Text1") << "Text1" << QRect(136, 40, 273, 105);
+    QTest::newRow("Label2") << "Label2" << QRect(40, 168, 97, 121);
+    QTest::newRow("Text2") << "Text2" << QRect(136, 160, 273, 105);
+    QTest::newRow("Command1") << "Command1" << QRect(168, 280, 209, 41);
+    QTest::newRow("Info0") << "Info0" << QRect(8, 336, 49, 25);
+    QTest::newRow("Info1") << "Info1" << QRect(72, 336, 49, 25);
+    QTest::newRow("Info2") << "Info2" << QRect(184, 336, 49, 25);
+    QTest::newRow("Info3") << "Info3" << QRect(272, 336, 137, 25);
+}
+
+void TestStartup::controlPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    auto* control = w.findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+
+    // Places count from the top-left of the client area, which starts under
+    // the menu bar; the toolbar lies over the client area's top.
+    QWidget* client = w.centralWidget();
+    QCOMPARE(control->parentWidget(), client);
+    QCOMPARE(client->mapTo(&w, QPoint(0, 0)), QPoint(0, w.menuBar()->height()));
+    QCOMPARE(control->geometry(), place);
+    QVERIFY(control->isVisible());
+    // At the first-run size all of it shows, above the status bar.
+    const QRect seen = QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+    QVERIFY(w.rect().contains(seen));
+    QVERIFY(seen.bottom() < w.sbStatusBar->geometry().top());
+    QVERIFY(seen.top() > w.tbToolBar->mapTo(&w, w.tbToolBar->rect().bottomLeft()).y());
+}
+
+void TestStartup::controlFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text"); // must fit the control
+
+    // Near fonts stand in: Liberation for Times New Roman and MS Sans Serif,
+    // DejaVu Sans Condensed for News Gothic MT.
+    QTest::newRow("Label1") << "Label1"
+                            << "Liberation Serif" << 72.0 << true << "Q";
+    QTest::newRow("Label2") << "Label2"
+                            << "Liberation Serif" << 72.0 << false << "A";
+    QTest::newRow("Text1") << "Text1"
+                           << "Liberation Sans" << 12.0 << false << "";
+    QTest::newRow("Text2") << "Text2"
+                           << "Liberation Sans" << 12.0 << false << "";
+    QTest::newRow("Command1") << "Command1"
+                              << "DejaVu Sans Condensed" << 20.25 << false << "Next Question";
+}
+
+void TestStartup::controlFonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    auto* control = h.w().findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+
+    // What the font machinery actually found, not what was asked for.
+    const QFontInfo found(control->font());
+    QCOMPARE(found.family(), family);
+    QCOMPARE(found.pointSizeF(), points);
+    QVERIFY(found.bold());
+    QCOMPARE(found.italic(), italic);
+    QVERIFY(found.exactMatch());
+    if (!text.isEmpty()) {
+        const QRect inked = QFontMetrics(control->font()).tightBoundingRect(text);
+        QVERIFY2(inked.width() <= control->width() && inked.height() <= control->height(),
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                .arg(inked.width())
+                                .arg(inked.height())
+                                .arg(control->width())
+                                .arg(control->height())));
+    }
+}
+
+void TestStartup::controlColoursAndFrames() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    const QColor darkRed(64, 0, 0);
+    for (QuizTextBox* box : {w.Text1, w.Text2}) {
+        QCOMPARE(box->palette().color(QPalette::Base), darkRed);
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
+        QVERIFY(box->lineWrapMode() != QPlainTextEdit::NoWrap);
+    }
+    QCOMPARE(w.Command1->backColor(), darkRed);
+    for (QLabel* letter : {w.Label1, w.Label2})
+        QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(w.Label1->text(), QStringLiteral("Q"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("A"));
+    for (QLabel* info : w.Info) {
+        QCOMPARE(info->frameShape(), QFrame::Box);
+        QCOMPARE(info->alignment(), Qt::AlignCenter);
+    }
+
+    // The client area is grey where the picture does not reach.
+    const QImage shot = w.centralWidget()->grab().toImage();
+    QVERIFY(shot.width() > 0);
+    const QColor corner = shot.pixelColor(shot.width() - 2, shot.height() - 2);
+    QVERIFY2(corner == QColor(128, 128, 128) || w.centralWidget()->width() <= 600,
+             qPrintable(corner.name()));
+    // The toolbar runs the whole width, 420 twips high; the status bar 270.
+    QCOMPARE(w.tbToolBar->geometry(), QRect(0, 0, w.centralWidget()->width(), 28));
+    QCOMPARE(w.sbStatusBar->height(), 18);
+    QCOMPARE(w.sbStatusBar->geometry().bottom(), w.height() - 1);
+}
+
+void TestStartup::pictures() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    frmSplash splash;
+    const auto missingIcon = [](const QIcon& icon) { return icon.pixmap(16, 16).isNull(); };
+    QStringList missing;
+    if (QPixmap(QStringLiteral(":/background.png")).size() != QSize(600, 600))
+        missing.append(QStringLiteral("background 600 x 600"));
+    if (w.Command1->picture().size() != QSize(300, 100))
+        missing.append(QStringLiteral("Command1 picture 300 x 100"));
+    if (splash.picLogo->pixmap().size() != QSize(237, 139))
+        missing.append(QStringLiteral("splash logo 237 x 139"));
+    if (missingIcon(w.windowIcon()))
+        missing.append(QStringLiteral("window icon"));
+    for (int i = 1; i <= 23; ++i) {
+        if (!w.tbButton(i)->isSeparator() && missingIcon(w.tbButton(i)->icon()))
+            missing.append(QStringLiteral("toolbar icon ") + w.tbButton(i)->data().toString());
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void TestStartup::menus_data() {
+    QTest::addColumn<QString>("menu"); // empty for the menu bar itself
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // "-" for a separator
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("ticked"); // -1: no check mark
+
+    const auto row = [](const char* menu, int position, const char* name, const char* caption,
+                        QKeySequence shortcut = {}, bool enabled = true, int ticked = -1) {
+        QTest::newRow(name) << QString::fromLatin1(menu) << position << QString::fromLatin1(name)
+                            << QString::fromLatin1(caption) << shortcut << enabled << ticked;
+    };
+    const bool off = false; // not in this build, or the Edit menu at start
+    const QKeySequence none;
+    row("", 0, "mnuFile", "&File");
+    row("", 1, "mnuEdit", "&Edit", none, off);
+    row("", 2, "mnuView", "&View");
+    row("", 3, "mnuHelp", "&Help");
+
+    row("mnuFile", 0, "mnuFileNew", "&New");
+    row("mnuFile", 1, "mnuFileOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    row("mnuFile", 2, "mnuFileClose", "&Close");
+    row("mnuFile", 3, "mnuFileBar1", "-");
+    row("mnuFile", 4, "mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    row("mnuFile", 5, "mnuFileSaveAs", "Save &As...");
+    row("mnuFile", 6, "mnuFileBar2", "-");
+    row("mnuFile", 7, "mnuFileProperties", "Propert&ies");
+    row("mnuFile", 8, "mnuFileBar3", "-");
+    row("mnuFile", 13, "mnuFileBar6", "-");
+    row("mnuFile", 14, "mnuFileExit", "E&xit");
+
+    row("mnuEdit", 0, "mnuEditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), off);
+    row("mnuEdit", 1, "mnuEditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), off);
+    row("mnuEdit", 2, "mnuEditPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), off);
+    row("mnuEdit", 3, "mnuEditBar2", "-", none, off);
+    row("mnuEdit", 4, "mnuEditFirst", "&First", QKeySequence(Qt::CTRL | Qt::Key_F), off);
+    row("mnuEdit", 5, "mnuEditPrevious", "P&revious", QKeySequence(Qt::CTRL | Qt::Key_P), off);
+    row("mnuEdit", 6, "mnuEditNext", "&Next", QKeySequence(Qt::CTRL | Qt::Key_N), off);
+    row("mnuEdit", 7, "mnuEditLast", "&Last", QKeySequence(Qt::CTRL | Qt::Key_L), off);
+    row("mnuEdit", 8, "mnuEditBar3", "-", none, off);
+    row("mnuEdit", 9, "mnuEditAdd", "&Add New Question", QKeySequence(Qt::CTRL | Qt::Key_A), off);
+    row("mnuEdit", 10, "mnuEditDelete", "&Delete Question", QKeySequence(Qt::CTRL | Qt::Key_D),
+        off);
+
+    row("mnuView", 0, "mnuViewToolbar", "&Toolbar", none, true, 1);
+    row("mnuView", 1, "mnuViewStatusBar", "Status &Bar", none, true, 1);
+    row("mnuView", 2, "mnuViewBar3", "-");
+    row("mnuView", 3, "mnuViewEdit", "&Edit Mode", none, true, 0);
+    row("mnuView", 4, "mnuViewQuiz", "&Quiz Mode", none, true, 1);
+    row("mnuView", 5, "mnuViewReverseQuiz", "&Reverse Quiz Mode", none, true, 0);
+    row("mnuView", 6, "mnuViewBar2", "-");
+    // Ticked: the notes window opens on a first run.
+    row("mnuView", 7, "mnuViewNotes", "&Notes", QKeySequence(Qt::Key_F2), true, 1);
+    row("mnuView", 8, "mnuViewRefresh", "&Refresh");
+    row("mnuView", 9, "mnuViewOptions", "&Options...", none, off);
+
+    row("mnuHelp", 0, "mnuHelpContents", "&Contents", none, off);
+    row("mnuHelp", 1, "mnuViewBrowser", "O&nline Help", none, off);
+    row("mnuHelp", 2, "mnuHelpBar1", "-");
+    row("mnuHelp", 3, "mnuHelpAbout", "&About Vocarium...", none, off);
+}
+
+void TestStartup::menus() {
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, enabled);
+    QFETCH(int, ticked);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+
+    const QList<QAction*> items =
+        menu.isEmpty() ? w.menuBar()->actions() : w.findChild<QMenu*>(menu)->actions();
+    QVERIFY(position < items.size());
+    QAction* item = items[position];
+    QCOMPARE(item->objectName(), name);
+    if (caption == QStringLiteral("-")) {
+        QVERIFY(item->isSeparator());
+    } else {
+        QVERIFY(!item->isSeparator());
+        QCOMPARE(item->text(), caption);
+    }
+    QCOMPARE(item->shortcut(), shortcut);
+    QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(item->isCheckable(), ticked >= 0);
+    if (ticked >= 0)
+        QCOMPARE(item->isChecked(), ticked == 1);
+    QVERIFY(item->isVisible());
+    // Whole menus: nothing more than the table lists.
+    if (menu.isEmpty())
+        QCOMPARE(items.size(), 4);
+    else
+        QCOMPARE(
+            items.size(),
+            (QMap<QString, int>{{"mnuFile", 15}, {"mnuEdit", 11}, {"mnuView", 10}, {"mnuHelp", 4}})
+                .value(menu));
+}
+
+void TestStartup::accessKeysOpenMenusAndRunItems() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+
+    // Alt+V opens the View menu; E there picks "&Edit Mode".
+    QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(w.mnuView->isVisible());
+    QTest::keyClick(w.mnuView, Qt::Key_E);
+    QTRY_VERIFY(!w.mnuView->isVisible());
+    QVERIFY(w.mnuViewEdit->isChecked());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+
+    // Now enabled, Alt+E opens the Edit menu.
+    QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(w.mnuEdit->isVisible());
+    QTest::keyClick(w.mnuEdit, Qt::Key_Escape);
+    QTRY_VERIFY(!w.mnuEdit->isVisible());
+}
+
+void TestStartup::splashWindow() {
+    nameApplication();
+    frmSplash splash;
+    splash.Form_Load();
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+
+    QCOMPARE(splash.lblProductName->text(), QStringLiteral("Vocarium"));
+    QCOMPARE(splash.lblVersion->text(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(splash.lblPlatform->text(), QStringLiteral("Windows 95"));
+    QCOMPARE(splash.windowTitle(), QString());
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    // A splash screen window stays out of the taskbar.
+    QCOMPARE(splash.windowType(), Qt::SplashScreen);
+
+    // 7620 x 2865 twips, centred on the screen.
+    QCOMPARE(splash.size(), QSize(508, 191));
+    const QRect screen = splash.screen()->geometry();
+    QVERIFY(qAbs(splash.frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
+    QCOMPARE(splash.fraMainFrame->geometry(), QRect(0, 0, 508, 185));
+    QCOMPARE(splash.picLogo->geometry(), QRect(16, 24, 241, 143));
+
+    struct Expected {
+        QLabel* label;
+        QPoint at;
+        double points;
+        bool bold;
+    };
+    const QList<Expected> labels = {
+        {splash.lblProductName, {296, 8}, 32.25, true},
+        {splash.lblPlatform, {296, 72}, 15.75, true},
+        {splash.lblVersion, {296, 96}, 12, true},
+        {splash.lblLicenseTo, {296, 136}, 8.25, false},
+        {splash.lblCopyright, {296, 152}, 8.25, false},
+    };
+    for (const Expected& e : labels) {
+        const char* name = qPrintable(e.label->objectName());
+        QVERIFY2(!e.label->text().isEmpty(), name);
+        QVERIFY2(e.label->isVisible(), name);
+        QCOMPARE(e.label->pos(), e.at);
+        const QFontInfo found(e.label->font());
+        QCOMPARE(found.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(found.pointSizeF(), e.points);
+        QCOMPARE(found.bold(), e.bold);
+        // The whole text shows, inside the label and inside the frame.
+        const int textWidth = QFontMetrics(e.label->font()).horizontalAdvance(e.label->text());
+        QVERIFY2(textWidth <= e.label->width(), name);
+        QVERIFY2(splash.fraMainFrame->rect().contains(e.label->geometry()), name);
+    }
+    // The two small labels are 2895 x 255 twips.
+    QCOMPARE(splash.lblLicenseTo->size(), QSize(193, 17));
+    QCOMPARE(splash.lblCopyright->size(), QSize(193, 17));
+}
+
+void TestStartup::mainShowsSplashOnlyWhileLoading() {
+    MainWindowHarness h;
+    StartWatch watch;
+    qApp->installEventFilter(&watch);
+    std::unique_ptr<frmMain> w = Main(h.state, Outside{h.boxes, watch, h.pacing, h.dialogs});
+    qApp->removeEventFilter(&watch);
+
+    QVERIFY(w != nullptr);
+    QCOMPARE(watch.seeded, 1);
+    QVERIFY(watch.splashPaintedBeforeLoad);
+    QCOMPARE(watch.versionAtFirstPaint, QStringLiteral("Version 2.0.0"));
+    QVERIFY(watch.mainShown);
+    QVERIFY(!watch.splashUpWhenMainShown);
+    QVERIFY(w->isVisible());
+    QCOMPARE(h.state.MainWindow, w.get());
+    QCOMPARE(w->panelText(1), QStringLiteral("NEW"));
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // Nothing of the splash is left once Main() returns.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY2(top->objectName() != QStringLiteral("frmSplash"), "splash still loaded");
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
