@@ -692,8 +692,15 @@ void TestStartup::pictures() {
     frmSplash splash;
     const auto missingIcon = [](const QIcon& icon) { return icon.pixmap(16, 16).isNull(); };
     QStringList missing;
-    if (QPixmap(QStringLiteral(":/background.png")).size() != QSize(600, 600))
-        missing.append(QStringLiteral("background 600 x 600"));
+    // The background: slate tiles over 600 x 600 from the top-left corner,
+    // plain grey beyond.
+    w.resize(700, 700);
+    const QImage client = w.centralWidget()->grab().toImage();
+    const QColor slate = client.pixelColor(10, 300);
+    if (!(slate.blue() > slate.red() + 10 && slate.red() < 100))
+        missing.append(QStringLiteral("background tiles (%1)").arg(slate.name()));
+    if (client.pixelColor(650, 400) != QColor(128, 128, 128))
+        missing.append(QStringLiteral("grey beyond the background"));
     if (w.Command1->picture().size() != QSize(300, 100))
         missing.append(QStringLiteral("Command1 picture 300 x 100"));
     if (splash.picLogo->pixmap().size() != QSize(237, 139))

@@ -26,29 +26,11 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <vector>
 
 namespace {
 
 // ---------------------------------------------------------------- helpers --
-
-double clamp01(double x) {
-    return std::clamp(x, 0.0, 1.0);
-}
-
-double smoothstep(double e0, double e1, double x) {
-    const double t = clamp01((x - e0) / (e1 - e0));
-    return t * t * (3.0 - 2.0 * t);
-}
-
-double lerp(double a, double b, double t) {
-    return a + (b - a) * t;
-}
-
-int toByte(double v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
-}
 
 QImage transparentImage(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -156,70 +138,6 @@ bool save(const QImage& img, const QDir& dir, const QString& name) {
     }
     std::printf("%s (%dx%d)\n", qPrintable(path), img.width(), img.height());
     return true;
-}
-
-// ------------------------------------------------------------- background --
-
-// Slate blue-grey with faint tiles and a paper grain, fading into plain grey
-// (128,128,128) at the right and bottom, where the window shows grey beyond
-// the picture.
-QImage background() {
-    constexpr int size = 600;
-    constexpr int tile = 50;
-    QImage img(size, size, QImage::Format_RGB32);
-    std::mt19937 grain(20240611u);
-
-    auto tileShade = [](int tx, int ty) {
-        std::uint32_t h =
-            static_cast<std::uint32_t>(tx) * 73856093u ^ static_cast<std::uint32_t>(ty) * 19349663u;
-        h ^= h >> 13;
-        h *= 0x5bd1e995u;
-        h ^= h >> 15;
-        return (static_cast<double>(h % 1000u) / 999.0 - 0.5) * 3.5;
-    };
-
-    const double topLeft[3] = {38, 48, 64};
-    const double far[3] = {84, 95, 112};
-    const double grey = 128;
-
-    for (int y = 0; y < size; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const double v = y / double(size - 1);
-        for (int x = 0; x < size; ++x) {
-            const double u = x / double(size - 1);
-            const double d = clamp01(0.55 * u + 0.45 * v);
-
-            // A soft light a little above the middle.
-            const double lx = u - 0.48, ly = v - 0.38;
-            const double glow = std::pow(clamp01(1.0 - std::sqrt(lx * lx + ly * ly) / 0.75), 2.0);
-
-            // Tiles: per-tile tone, a highlight on the top and left edge, a
-            // shadow on the bottom and right edge.
-            const int tx = x / tile, ty = y / tile;
-            const int ix = x % tile, iy = y % tile;
-            double t = tileShade(tx, ty);
-            if (ix == 0 || iy == 0)
-                t += 5.0;
-            else if (ix == tile - 1 || iy == tile - 1)
-                t -= 6.0;
-
-            // Paper grain: small, uncorrelated noise.
-            const double n = (static_cast<double>(grain()) / 4294967295.0 - 0.5) * 5.0;
-
-            // Fade to plain grey at the right and bottom edges.
-            const double wx = smoothstep(0.68, 1.0, u);
-            const double wy = smoothstep(0.68, 1.0, v);
-            const double w = 1.0 - (1.0 - wx) * (1.0 - wy);
-
-            int c[3];
-            for (int k = 0; k < 3; ++k) {
-                const double base = lerp(topLeft[k], far[k], d) + 10.0 * glow + t + n;
-                c[k] = toByte(lerp(base, grey, w));
-            }
-            row[x] = qRgb(c[0], c[1], c[2]);
-        }
-    }
-    return img;
 }
 
 // --------------------------------------------------------- command button --
@@ -796,7 +714,6 @@ int main(int argc, char* argv[]) {
     };
 
     bool ok = true;
-    ok &= save(background(), out, QStringLiteral("background.png"));
     ok &= save(commandFace(), out, QStringLiteral("command1.png"));
     ok &= save(splashLogo(), out, QStringLiteral("splash_logo.png"));
     ok &= save(appIcon(64), out, QStringLiteral("vocarium.png"));

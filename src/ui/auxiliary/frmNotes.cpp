@@ -1,10 +1,12 @@
 #include "frmNotes.h"
 
+#include "Background.h"
 #include "LineBreaks.h"
 #include "SettingsValues.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -58,8 +60,7 @@ bool boxHolds(const QString& raw, const QString& text) {
 } // namespace
 
 frmNotes::frmNotes(QuizState& state, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s(state),
-      background(QStringLiteral(":/background.png")) {
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s(state) {
     setObjectName(QStringLiteral("frmNotes"));
     setWindowTitle(QStringLiteral("Notes"));
     resize(toPixels(6270), toPixels(1125));
@@ -156,11 +157,9 @@ void frmNotes::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void frmNotes::paintEvent(QPaintEvent*) {
+void frmNotes::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    if (!background.isNull())
-        p.drawPixmap(0, 0, background);
+    paintBackground(p, event->rect());
 }
 
 } // namespace vocarium

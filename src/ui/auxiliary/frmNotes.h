@@ -40,7 +40,6 @@ private:
     void Text1_Change();
 
     QuizState& s;
-    QPixmap background;
     QRect loadedTwips; // outer frame from the settings, applied once shown
     bool framePending = false;
     bool unloading = false;

@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "Background.h"
+
 #include "PictureButton.h"
 #include "QuizTextBox.h"
 #include "SettingsValues.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
@@ -45,26 +48,19 @@ constexpr bool DefaultColorRamp = true;
 
 const QString MainCaption = QStringLiteral("Spanish / English Quiz tool");
 const QColor DarkRed(64, 0, 0);
-const QColor BackgroundGrey(128, 128, 128);
 
-// The client area: grey, with the background picture from the top-left corner.
+// The client area, over the background.
 class BackgroundArea : public QWidget {
 public:
-    explicit BackgroundArea(QWidget* parent)
-        : QWidget(parent), picture(QStringLiteral(":/background.png")) {
+    explicit BackgroundArea(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.fillRect(rect(), BackgroundGrey);
-        if (!picture.isNull())
-            p.drawPixmap(0, 0, picture);
+        paintBackground(p, event->rect());
     }
-
-private:
-    QPixmap picture;
 };
 
 // The largest edge or size a window can have, in twips. A stored number
