@@ -275,9 +275,13 @@ void TestStartup::storedPlaceAndSize_data() {
     QTest::newRow("off the screen and bigger than it")
         << QStringList{"MainLeft=-90000", "MainTop=-90000", "MainWidth=15000", "MainHeight=13500"}
         << QRect(0, 0, 800, 800);
-    QTest::newRow("on the screen and far bigger than it")
-        << QStringList{"MainLeft=1500", "MainTop=0", "MainWidth=3000000", "MainHeight=9000"}
+    QTest::newRow("on the screen and bigger than it")
+        << QStringList{"MainLeft=1500", "MainTop=0", "MainWidth=30000", "MainHeight=9000"}
         << QRect(100, 0, 800, 600);
+    // Past 16-bit pixel coordinates a number is no window size at all.
+    QTest::newRow("wider than any window system allows")
+        << QStringList{"MainLeft=1500", "MainTop=0", "MainWidth=3000000", "MainHeight=9000"}
+        << QRect(100, 0, 433, 600);
 }
 
 void TestStartup::storedPlaceAndSize() {

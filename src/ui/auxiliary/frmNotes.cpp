@@ -4,15 +4,14 @@
 #include "LineBreaks.h"
 #include "SettingsValues.h"
 #include "Twips.h"
+#include "WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QSettings>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <cmath>
 
@@ -20,23 +19,10 @@ namespace vocarium {
 
 namespace {
 
-const QString KeyNotesLeft = QStringLiteral("NotesLeft");
-const QString KeyNotesTop = QStringLiteral("NotesTop");
-const QString KeyNotesWidth = QStringLiteral("NotesWidth");
-const QString KeyNotesHeight = QStringLiteral("NotesHeight");
-constexpr float DefaultNotesLeft = 1000;
-constexpr float DefaultNotesTop = 1000;
-constexpr float DefaultNotesWidth = 6500;
-constexpr float DefaultNotesHeight = 2000;
-
-// No window system places a window beyond 16-bit pixel coordinates: a stored
-// number past them is as unusable as a word, and gets the key's default.
-constexpr float MaxCoordinateTwips = 32767.0f * TwipsPerPixel;
-
-int readTwips(QSettings& settings, const QString& key, float fallback) {
-    const float value = readSingle(settings, key, fallback);
-    return static_cast<int>(std::fabs(value) <= MaxCoordinateTwips ? value : fallback);
-}
+// Outer frame in twips: 1000, 1000, 6500 x 2000 when nothing is stored.
+const WindowPlaceKeys NotesPlace = {QStringLiteral("NotesLeft"), QStringLiteral("NotesTop"),
+                                    QStringLiteral("NotesWidth"), QStringLiteral("NotesHeight"),
+                                    QRect(1000, 1000, 6500, 2000)};
 
 // Whether a document's raw text, read with CR LF line breaks, is the given
 // text. Compared in place: Open assigns a whole file's notes, and a copy of
@@ -64,6 +50,7 @@ frmNotes::frmNotes(QuizState& state, QWidget* owner)
     setObjectName(QStringLiteral("frmNotes"));
     setWindowTitle(QStringLiteral("Notes"));
     resize(toPixels(6270), toPixels(1125));
+    place = new WindowPlace(this, NotesPlace);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -95,33 +82,8 @@ void frmNotes::Form_Load() {
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    loadedTwips = QRect(readTwips(settings, KeyNotesLeft, DefaultNotesLeft),
-                        readTwips(settings, KeyNotesTop, DefaultNotesTop),
-                        readTwips(settings, KeyNotesWidth, DefaultNotesWidth),
-                        readTwips(settings, KeyNotesHeight, DefaultNotesHeight));
-    move(toPixels(loadedTwips.x()), toPixels(loadedTwips.y()));
-    QSize outer(std::max(1, toPixels(loadedTwips.width())),
-                std::max(1, toPixels(loadedTwips.height())));
-    // A window larger than the desktop cannot be seen whole, and its backing
-    // store alone could take gigabytes.
-    if (const QScreen* desktop = screen())
-        outer = outer.boundedTo(desktop->virtualSize());
-    resize(outer);
-    framePending = true;
+    place->restore(settings);
     Form_Resize();
-}
-
-void frmNotes::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!framePending)
-        return;
-    framePending = false;
-    // The stored size is the outer one, title bar and borders included.
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - size();
-        if (frame.width() > 0 || frame.height() > 0)
-            resize(size() - frame);
-    });
 }
 
 void frmNotes::Form_Resize() {
@@ -138,13 +100,9 @@ void frmNotes::resizeEvent(QResizeEvent* event) {
 
 void frmNotes::Form_Unload() {
     unloading = true;
-    const QRect outer = frameGeometry();
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    writeNumber(settings, KeyNotesLeft, toTwips(outer.x()));
-    writeNumber(settings, KeyNotesTop, toTwips(outer.y()));
-    writeNumber(settings, KeyNotesWidth, toTwips(outer.width()));
-    writeNumber(settings, KeyNotesHeight, toTwips(outer.height()));
+    place->store(settings);
     s.NotesText = text();
 }
 

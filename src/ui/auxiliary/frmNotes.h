@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuizState.h"
+#include "WindowPlace.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -31,7 +32,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -40,8 +40,7 @@ private:
     void Text1_Change();
 
     QuizState& s;
-    QRect loadedTwips; // outer frame from the settings, applied once shown
-    bool framePending = false;
+    WindowPlace* place = nullptr;
     bool unloading = false;
 };
 

@@ -6,6 +6,7 @@
 #include "QuizTextBox.h"
 #include "SettingsValues.h"
 #include "Twips.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,14 +28,10 @@ namespace vocarium {
 namespace {
 
 // Settings of the main window, each beside its default.
-const QString KeyMainLeft = QStringLiteral("MainLeft");
-const QString KeyMainTop = QStringLiteral("MainTop");
-const QString KeyMainWidth = QStringLiteral("MainWidth");
-const QString KeyMainHeight = QStringLiteral("MainHeight");
-constexpr float DefaultMainLeft = 1000;
-constexpr float DefaultMainTop = 1000;
-constexpr float DefaultMainWidth = 6500;
-constexpr float DefaultMainHeight = 6500;
+// Outer frame in twips: 1000, 1000, 6500 x 6500 on a first run.
+const WindowPlaceKeys MainPlace = {QStringLiteral("MainLeft"), QStringLiteral("MainTop"),
+                                   QStringLiteral("MainWidth"), QStringLiteral("MainHeight"),
+                                   QRect(1000, 1000, 6500, 6500)};
 const QString KeyNotesOn = QStringLiteral("NotesOn");
 constexpr bool DefaultNotesOn = true;
 const std::array<QString, 4> KeyFiles = {QStringLiteral("File1"), QStringLiteral("File2"),
@@ -62,27 +59,6 @@ protected:
         paintBackground(p, event->rect());
     }
 };
-
-// The largest edge or size a window can have, in twips. A stored number
-// beyond it is no window place at all and counts as unreadable.
-constexpr double MaxWindowTwips = double(QWIDGETSIZE_MAX) * TwipsPerPixel;
-
-int readTwips(QSettings& settings, const QString& key, float fallback) {
-    const float value = readSingle(settings, key, fallback);
-    return static_cast<int>(std::fabs(value) <= MaxWindowTwips ? value : fallback);
-}
-
-// Gives the window's outer frame the stored size (in twips), once the frame is
-// known.
-bool fitOuterSize(QWidget& window, const QSize& outerTwips) {
-    const QSize outer(toPixels(outerTwips.width()), toPixels(outerTwips.height()));
-    // A title bar alone, without side borders, is a frame too.
-    const QSize frame = (window.frameGeometry().size() - window.size()).expandedTo(QSize(0, 0));
-    if (frame.isNull())
-        return false;
-    window.resize(outer - frame);
-    return true;
-}
 
 QFont boxFont() {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -115,8 +91,7 @@ frmMain::frmMain(QuizState& state, Outside outsideWorld, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/vocarium.png")));
     s.MainWindow = this;
 
-    // Our own moves too: the frame's arrival shows in them.
-    installEventFilter(this);
+    place = new WindowPlace(this, MainPlace);
 
     client = new BackgroundArea(this);
     client->setObjectName(QStringLiteral("client"));
@@ -338,11 +313,7 @@ void frmMain::Form_Load() {
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    loadedTwips = QRect(readTwips(settings, KeyMainLeft, DefaultMainLeft),
-                        readTwips(settings, KeyMainTop, DefaultMainTop),
-                        readTwips(settings, KeyMainWidth, DefaultMainWidth),
-                        readTwips(settings, KeyMainHeight, DefaultMainHeight));
-    placeOnScreen();
+    place->restore(settings);
 
     s.NotesVisible = readBoolean(settings, KeyNotesOn, DefaultNotesOn);
     for (int k = 0; k < 4; ++k)
@@ -355,54 +326,6 @@ void frmMain::Form_Load() {
     setPanelText(1, s.FileTitle);
     if (s.NotesVisible)
         mnuViewNotes_Click();
-}
-
-void frmMain::placeOnScreen() {
-    // The outer frame goes where the settings say; the client size follows
-    // once the frame's own size is known (showEvent).
-    QRect outer(toPixels(loadedTwips.x()), toPixels(loadedTwips.y()),
-                std::max(1, toPixels(loadedTwips.width())),
-                std::max(1, toPixels(loadedTwips.height())));
-
-    // No window is bigger than the desktop: a larger stored size would only
-    // hide the window's edges and cost a backing store of that size.
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        outer.setSize(outer.size().boundedTo(primary->availableVirtualGeometry().size()));
-
-    // A place no screen shows (a monitor that has gone) moves to the primary
-    // screen, keeping the size where it fits.
-    bool seen = false;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect visible = screen->availableGeometry().intersected(outer);
-        seen = seen || (visible.width() >= 50 && visible.height() >= 30);
-    }
-    if (!seen) {
-        if (QScreen* primary = QGuiApplication::primaryScreen()) {
-            const QRect area = primary->availableGeometry();
-            outer.setSize(outer.size().boundedTo(area.size()));
-            outer.moveCenter(area.center());
-        }
-    }
-    move(outer.topLeft());
-    resize(outer.size());
-    loadedTwips = QRect(toTwips(outer.x()), toTwips(outer.y()), toTwips(outer.width()),
-                        toTwips(outer.height()));
-    geometryPending = true;
-}
-
-void frmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!geometryPending)
-        return;
-    // Settings hold the outer size, title bar and borders included, but the
-    // frame is known only once the window is shown, and under a window
-    // manager only after it has framed the window, which moves the client
-    // area (see eventFilter). A window that gets no frame keeps its size.
-    QTimer::singleShot(0, this, [this] {
-        if (geometryPending && fitOuterSize(*this, loadedTwips.size()))
-            geometryPending = false;
-    });
-    QTimer::singleShot(std::chrono::seconds(2), this, [this] { geometryPending = false; });
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -425,13 +348,9 @@ void frmMain::Form_Unload() {
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    if (!isMinimized()) {
-        const QRect outer = frameGeometry();
-        writeNumber(settings, KeyMainLeft, toTwips(outer.x()));
-        writeNumber(settings, KeyMainTop, toTwips(outer.y()));
-        writeNumber(settings, KeyMainWidth, toTwips(outer.width()));
-        writeNumber(settings, KeyMainHeight, toTwips(outer.height()));
-    }
+    // A minimised window keeps the place it had before.
+    if (!isMinimized())
+        place->store(settings);
     writeBoolean(settings, KeyNotesOn, s.NotesVisible);
     for (int k = 0; k < 4; ++k)
         writeText(settings, KeyFiles[k], s.MruFiles[k]);
@@ -458,9 +377,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == this && event->type() == QEvent::Move && geometryPending &&
-        fitOuterSize(*this, loadedTwips.size()))
-        geometryPending = false;
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Label1)
             Label1_Click();

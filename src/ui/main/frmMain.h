@@ -2,6 +2,7 @@
 
 #include "Outside.h"
 #include "QuizState.h"
+#include "WindowPlace.h"
 #include "frmNotes.h"
 
 #include <QMainWindow>
@@ -143,7 +144,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -151,7 +151,6 @@ private:
     // frmMain.cpp
     void buildMenus();
     void buildControls();
-    void placeOnScreen();
     void setEditMenuEnabled(bool enabled);
     void showInfo(int index, int value);
 
@@ -209,9 +208,8 @@ private:
     QPixmap buttonPicture;
     QPointer<frmNotes> notes;
 
-    // The geometry read at load, in twips, applied once the frame is known.
-    QRect loadedTwips;
-    bool geometryPending = false;
+    // The window's place and size in the settings.
+    WindowPlace* place = nullptr;
     bool rampRunning = false;
 };
 
