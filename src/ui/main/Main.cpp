@@ -29,6 +29,10 @@ std::unique_ptr<frmMain> Main(QuizState& state, Outside outside) {
     splash->close();
     splash.reset();
     main->show();
+    // The notes window the load opened came up before its owner: bring it to
+    // the front, where an owned window belongs.
+    if (frmNotes* notes = main->loadedNotes(); notes != nullptr && notes->isVisible())
+        notes->raise();
     return main;
 }
 
