@@ -2,9 +2,7 @@
 // main window is on screen. Timed from outside (hyperfine, /usr/bin/time).
 
 #include "ExposeQuit.h"
-#include "Main.h"
-#include "RealOutside.h"
-#include "frmMain.h"
+#include "Program.h"
 
 #include <QApplication>
 
@@ -13,15 +11,6 @@ int main(int argc, char* argv[]) {
     // A widget's window handle takes the widget's name with "Window" after it.
     ExposeQuit quit(QStringLiteral("frmMainWindow"));
     app.installEventFilter(&quit);
-    vocarium::nameApplication();
-
-    vocarium::QuizState state;
-    vocarium::WidgetMessageBoxes boxes;
-    vocarium::ClockSeededRandom random;
-    vocarium::EventLoopPacing pacing;
-    vocarium::WidgetFileDialogs dialogs;
-    auto window = vocarium::Main(state, {boxes, random, pacing, dialogs});
-    boxes.setParent(window.get());
-    dialogs.setParent(window.get());
+    vocarium::Program program;
     return app.exec();
 }

@@ -18,14 +18,14 @@ namespace vocarium {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonLook {
     const char* key; // empty for a separator
     const char* tooltip;
     const char* icon;
 };
 
 // In toolbar order; the mode commands address the buttons by this index.
-constexpr std::array<ButtonSpec, 23> Buttons = {{
+constexpr std::array<ButtonLook, 23> Buttons = {{
     {"New", "New Quiz Data", "new"},
     {"Open", "Open Existing Quiz File", "open"},
     {"Save", "Save Quiz File", "save"},
@@ -65,17 +65,17 @@ void frmMain::buildToolbar() {
     tbToolBar->setAutoFillBackground(true);
 
     for (int i = 1; i <= 23; ++i) {
-        const ButtonSpec& spec = Buttons[i - 1];
-        const QString key = QString::fromLatin1(spec.key);
+        const ButtonLook& look = Buttons[i - 1];
+        const QString key = QString::fromLatin1(look.key);
         QAction* button = nullptr;
         if (key.isEmpty()) {
             button = tbToolBar->addSeparator();
             button->setObjectName(QStringLiteral("tbSeparator%1").arg(i));
         } else {
             button = tbToolBar->addAction(
-                QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.icon))), QString());
+                QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(look.icon))), QString());
             button->setObjectName(QStringLiteral("tb") + key);
-            button->setToolTip(QString::fromLatin1(spec.tooltip));
+            button->setToolTip(QString::fromLatin1(look.tooltip));
             button->setData(key);
             connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         }

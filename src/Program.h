@@ -1,0 +1,26 @@
+#pragma once
+
+#include "QuizState.h"
+#include "RealOutside.h"
+#include "frmMain.h"
+
+#include <memory>
+
+namespace vocarium {
+
+// The program as it runs for a user: the shared state, the real outside and
+// the main window, started through Main. Make the QApplication first.
+class Program {
+public:
+    Program();
+
+private:
+    QuizState state;
+    WidgetMessageBoxes boxes;
+    ClockSeededRandom random;
+    EventLoopPacing pacing;
+    WidgetFileDialogs dialogs;
+    std::unique_ptr<frmMain> window;
+};
+
+} // namespace vocarium
