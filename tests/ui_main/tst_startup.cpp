@@ -732,7 +732,7 @@ void TestStartup::menus_data() {
         QTest::newRow(name) << QString::fromLatin1(menu) << position << QString::fromLatin1(name)
                             << QString::fromLatin1(caption) << shortcut << enabled << ticked;
     };
-    const bool off = false; // not in this build, or the Edit menu at start
+    const bool off = false; // the Edit menu at start, and commands not yet in the program
     const QKeySequence none;
     row("", 0, "mnuFile", "&File");
     row("", 1, "mnuEdit", "&Edit", none, off);
