@@ -1,5 +1,7 @@
 #include "MainWindowHarness.h"
 
+#include <QScrollBar>
+
 #include "Twips.h"
 #include "frmNotes.h"
 
@@ -474,6 +476,9 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     QVERIFY(h.notes() != nullptr);
     QCOMPARE(h.notes()->text(), notes);
     QCOMPARE(w.notesText(), notes);
+    // The notes of the file are read from their start.
+    QCOMPARE(h.notes()->Text1->textCursor().position(), 0);
+    QCOMPARE(h.notes()->Text1->verticalScrollBar()->value(), 0);
     QCOMPARE(h.notes()->isVisible(), shown);
     QCOMPARE(w.mnuViewNotes->isChecked(), shown);
     QCOMPARE(h.state.NotesVisible, shown);

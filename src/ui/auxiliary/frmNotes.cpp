@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
@@ -69,8 +70,12 @@ QString frmNotes::text() const {
 }
 
 void frmNotes::setText(const QString& text) {
-    if (!boxHolds(Text1->document()->toRawText(), text))
-        Text1->setPlainText(toBoxText(text));
+    if (!boxHolds(Text1->document()->toRawText(), text)) {
+        // Straight to the document: the box's own setPlainText lays out and
+        // scrolls as well, a tenth of the time an Open of large notes takes.
+        Text1->document()->setPlainText(toBoxText(text));
+        Text1->setTextCursor(QTextCursor(Text1->document()));
+    }
 }
 
 void frmNotes::Text1_Change() {
