@@ -14,8 +14,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cmath>
-
 namespace vocarium {
 
 namespace {

@@ -148,17 +148,14 @@ void frmMain::mnuEditDelete_Click() {
     mnuViewRefresh_Click();
 }
 
-bool frmMain::lostFocusStep(QuizTextBox* box, const QString& stored) {
+void frmMain::lostFocusStep(QuizTextBox* box, const QString& stored) {
     if (s.SpanishOn) {
         // Assigned even when nothing changes, as typing would be: the caret
         // and the selection start afresh.
         box->setText(SpanishAccents(box->text()));
     }
-    if (EditMode && !box->holds(stored)) {
+    if (EditMode && !box->holds(stored))
         markDataChanged();
-        return true;
-    }
-    return false;
 }
 
 void frmMain::Text1_LostFocus() {

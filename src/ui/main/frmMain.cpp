@@ -15,13 +15,9 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
-
-#include <cmath>
 
 namespace vocarium {
 

@@ -158,7 +158,7 @@ private:
     void markDataChanged();
     void storeBoxes();
     void editStep();
-    bool lostFocusStep(QuizTextBox* box, const QString& stored);
+    void lostFocusStep(QuizTextBox* box, const QString& stored);
 
     // QuizMode.cpp
     void startQuiz(bool reverse);
