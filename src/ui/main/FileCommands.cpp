@@ -1,5 +1,5 @@
 // The File menu: new, open, close, save, save as, properties, the recent files
-// and exit, and the notes window that goes with each file.
+// and exit.
 
 #include "frmMain.h"
 
@@ -55,38 +55,6 @@ void frmMain::applyTitleRule() {
     // The file's name without its folder, whichever separator the path uses.
     const qsizetype cut = std::max(FilePath.lastIndexOf(u'/'), FilePath.lastIndexOf(u'\\'));
     s.FileTitle = FilePath.mid(cut + 1);
-}
-
-frmNotes* frmMain::notesWindow() {
-    if (!notes) {
-        notes = new frmNotes(s, this);
-        notes->Form_Load();
-    }
-    return notes;
-}
-
-QString frmMain::notesText() const {
-    return notes ? notes->text() : s.NotesText;
-}
-
-void frmMain::unloadNotes() {
-    if (!notes)
-        return;
-    notes->Form_Unload();
-    notes->close();
-    delete notes.data();
-}
-
-void frmMain::mnuViewNotes_Click() {
-    if (mnuViewNotes->isChecked()) {
-        mnuViewNotes->setChecked(false);
-        s.NotesVisible = false;
-        unloadNotes();
-    } else {
-        mnuViewNotes->setChecked(true);
-        notesWindow()->show();
-        s.NotesVisible = true;
-    }
 }
 
 void frmMain::mnuFileNew_Click() {

@@ -122,7 +122,7 @@ public:
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
 
-    // --- FileCommands.cpp: the File menu, recent files and the notes -------
+    // --- FileCommands.cpp: the File menu and the recent files -------------
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileClose_Click();
@@ -131,6 +131,8 @@ public:
     void mnuFileProperties_Click();
     void mnuFileMRU_Click(int index);
     void mnuFileExit_Click();
+
+    // --- WindowCommands.cpp: the other windows ------------------------------
     void mnuViewNotes_Click();
     // The notes window, loaded hidden first when it is not loaded.
     frmNotes* notesWindow();
@@ -189,6 +191,8 @@ private:
     bool readOpenedFile();
     void updateRecentFiles();
     void showRecentEntries();
+
+    // WindowCommands.cpp
     void unloadNotes();
 
     // Toolbar.cpp

@@ -1,0 +1,43 @@
+// The commands that open the program's other windows.
+
+#include "frmMain.h"
+
+#include "frmNotes.h"
+
+#include <QAction>
+
+namespace vocarium {
+
+frmNotes* frmMain::notesWindow() {
+    if (!notes) {
+        notes = new frmNotes(s, this);
+        notes->Form_Load();
+    }
+    return notes;
+}
+
+QString frmMain::notesText() const {
+    return notes ? notes->text() : s.NotesText;
+}
+
+void frmMain::unloadNotes() {
+    if (!notes)
+        return;
+    notes->Form_Unload();
+    notes->close();
+    delete notes.data();
+}
+
+void frmMain::mnuViewNotes_Click() {
+    if (mnuViewNotes->isChecked()) {
+        mnuViewNotes->setChecked(false);
+        s.NotesVisible = false;
+        unloadNotes();
+    } else {
+        mnuViewNotes->setChecked(true);
+        notesWindow()->show();
+        s.NotesVisible = true;
+    }
+}
+
+} // namespace vocarium
