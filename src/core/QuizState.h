@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Version.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,11 +13,6 @@ namespace vocarium {
 // The bank holds records 1 to MaxRecords; slot 0 of every array is never used.
 inline constexpr int MaxRecords = 200;
 inline constexpr int SlotCount = MaxRecords + 1;
-
-// Version written into every quiz file and shown by the splash and About box.
-inline constexpr int VersionMajor = 2;
-inline constexpr int VersionMinor = 0;
-inline constexpr int VersionRevision = 0;
 
 inline const QString ApplicationTitle = QStringLiteral("Vocarium");
 

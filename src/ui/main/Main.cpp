@@ -10,8 +10,7 @@ namespace vocarium {
 void nameApplication() {
     QCoreApplication::setOrganizationName(ApplicationTitle);
     QCoreApplication::setApplicationName(ApplicationTitle);
-    QCoreApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VersionText));
     QGuiApplication::setDesktopFileName(QStringLiteral("vocarium"));
 }
 
