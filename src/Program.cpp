@@ -6,9 +6,8 @@ namespace vocarium {
 
 Program::Program() {
     nameApplication();
-    window = Main(state, {boxes, random, pacing, dialogs});
-    boxes.setParent(window.get());
-    dialogs.setParent(window.get());
+    window = Main(state, outside.view());
+    outside.setParent(window.get());
 }
 
 } // namespace vocarium

@@ -16,10 +16,7 @@ public:
 
 private:
     QuizState state;
-    WidgetMessageBoxes boxes;
-    ClockSeededRandom random;
-    EventLoopPacing pacing;
-    WidgetFileDialogs dialogs;
+    RealOutside outside;
     std::unique_ptr<frmMain> window;
 };
 

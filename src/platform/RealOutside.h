@@ -52,4 +52,21 @@ private:
     QPointer<QWidget> parentWidget;
 };
 
+// The real outside, owned by the program; windows get its view.
+class RealOutside {
+public:
+    Outside view() { return Outside{boxes, random, pacing, dialogs}; }
+    // Prompts and dialogs come up over this window.
+    void setParent(QWidget* window) {
+        boxes.setParent(window);
+        dialogs.setParent(window);
+    }
+
+private:
+    WidgetMessageBoxes boxes;
+    ClockSeededRandom random;
+    EventLoopPacing pacing;
+    WidgetFileDialogs dialogs;
+};
+
 } // namespace vocarium
