@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "QuizFile.h"
+#include "Scripted.h"
 #include "frmMain.h"
 #include "frmNotes.h"
 
@@ -48,12 +49,6 @@ public:
     float next() override { return 0.5f; }
 };
 
-class InstantPacing final : public Pacing {
-public:
-    void letEventsRun() override {}
-    void pause(std::chrono::milliseconds) override {}
-};
-
 // Both dialogs answer with the path set last.
 class FixedDialogs final : public FileDialogs {
 public:
@@ -89,7 +84,10 @@ QString megabyteOfNotes(const QString& tag) {
 // The program as a user has it: the main window with the notes window open.
 struct Program {
     Program() {
-        window = std::make_unique<frmMain>(state, Outside{boxes, random, pacing, dialogs});
+        outside.boxesInstead = &boxes;
+        outside.randomInstead = &random;
+        outside.dialogsInstead = &dialogs;
+        window = std::make_unique<frmMain>(state, outside.view());
         window->Form_Load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
@@ -109,7 +107,7 @@ struct Program {
     QuizState state;
     NoMessageBoxes boxes;
     FixedRandom random;
-    InstantPacing pacing;
+    testing::ScriptedOutside outside;
     FixedDialogs dialogs;
     std::unique_ptr<frmMain> window;
     bool exposed = false;

@@ -1,32 +1,15 @@
 #include "QuizFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace vocarium;
+using namespace vocarium::testing;
 
 namespace {
-
-QString dataPath(const QString& name) {
-    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + name;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QuizState withRecords(const QList<std::pair<QString, QString>>& records) {
     QuizState state;
@@ -37,28 +20,6 @@ QuizState withRecords(const QList<std::pair<QString, QString>>& records) {
     }
     return state;
 }
-
-// Lowers the file-size limit for the lifetime of the object, so that writing
-// fails even as root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    bool active = false;
-
-private:
-    rlimit saved{};
-    void (*oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -91,22 +52,22 @@ private:
 };
 
 void TestQuizFile::exampleFileReadsAndWritesBack_data() {
-    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name");
     QTest::newRow("example") << QStringLiteral("example.qz");
     QTest::newRow("accents") << QStringLiteral("accents.qz");
     QTest::newRow("blank record, comma, spaces, line break") << QStringLiteral("mixed.qz");
 }
 
 void TestQuizFile::exampleFileReadsAndWritesBack() {
-    QFETCH(QString, fixture);
-    const QByteArray original = fileBytes(dataPath(fixture));
+    QFETCH(QString, name);
+    const QByteArray original = fileBytes(fixture(name));
     QVERIFY(!original.isEmpty());
 
     QuizState state;
-    const QuizReadResult read = ReadQuizFile(state, dataPath(fixture));
+    const QuizReadResult read = ReadQuizFile(state, fixture(name));
     QVERIFY2(read.ok, qPrintable(read.message()));
 
-    const QString out = dir.filePath(fixture);
+    const QString out = dir.filePath(name);
     const QuizWriteResult written = WriteQuizFile(state, out, state.NotesText);
     QVERIFY2(written.written(), qPrintable(written.reason));
     QCOMPARE(fileBytes(out), original);
@@ -114,7 +75,7 @@ void TestQuizFile::exampleFileReadsAndWritesBack() {
 
 void TestQuizFile::exampleFileContents() {
     QuizState state;
-    QVERIFY(ReadQuizFile(state, dataPath(QStringLiteral("example.qz"))).ok);
+    QVERIFY(ReadQuizFile(state, fixture(QStringLiteral("example.qz"))).ok);
     QCOMPARE(state.QuestionCount, 3);
     QCOMPARE(state.Questions[2], QString::fromUtf8("buenos días"));
     QCOMPARE(state.Answers[2], QStringLiteral("good morning, good day"));
@@ -122,7 +83,7 @@ void TestQuizFile::exampleFileContents() {
     QCOMPARE(state.NotesText, QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
 
     QuizState mixed;
-    QVERIFY(ReadQuizFile(mixed, dataPath(QStringLiteral("mixed.qz"))).ok);
+    QVERIFY(ReadQuizFile(mixed, fixture(QStringLiteral("mixed.qz"))).ok);
     QCOMPARE(mixed.QuestionCount, 4);
     QVERIFY(mixed.Questions[2].isEmpty() && mixed.Answers[2].isEmpty());
     QCOMPARE(mixed.Answers[3], QStringLiteral("  spaced  "));
@@ -203,7 +164,7 @@ void TestQuizFile::writerDropsTrailingBlankRecord() {
 
 void TestQuizFile::writerWritesNothingBelowTwoRecords() {
     const QString existing = dir.filePath(QStringLiteral("existing.qz"));
-    const QByteArray old = fileBytes(dataPath(QStringLiteral("example.qz")));
+    const QByteArray old = fileBytes(fixture(QStringLiteral("example.qz")));
     QVERIFY(writeBytes(existing, old));
     const QString absent = dir.filePath(QStringLiteral("absent.qz"));
 
@@ -391,7 +352,7 @@ void TestQuizFile::unencodableCharacterIsRefused() {
 void TestQuizFile::failedWriteLeavesOldFile() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("big.qz"));
-    const QByteArray old = fileBytes(dataPath(QStringLiteral("example.qz")));
+    const QByteArray old = fileBytes(fixture(QStringLiteral("example.qz")));
     QVERIFY(writeBytes(path, old));
 
     QuizState state;

@@ -97,4 +97,22 @@ std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, bool
     return answer(Kind::Save);
 }
 
+Outside ScriptedOutside::view() {
+    return Outside{boxesInstead ? *boxesInstead : boxes, randomInstead ? *randomInstead : random,
+                   pacingInstead ? *pacingInstead : pacing,
+                   dialogsInstead ? *dialogsInstead : dialogs};
+}
+
+void ScriptedOutside::verifyAllAnswered() {
+    // A test that has already failed may have stopped before its prompts.
+    if (QTest::currentTestFailed() || QTest::currentTestFunction() == nullptr)
+        return;
+    if (!boxes.done())
+        QTest::qFail(qPrintable(QStringLiteral("scripted message boxes never shown: ") +
+                                boxes.pendingDescription()),
+                     __FILE__, __LINE__);
+    else if (!dialogs.done())
+        QTest::qFail("a scripted file dialog never came", __FILE__, __LINE__);
+}
+
 } // namespace vocarium::testing

@@ -92,4 +92,22 @@ private:
 
 QString describe(const MessageRequest& request);
 
+// One scripted double of every part of the outside. A test may put a double of
+// its own in place of one of them through the matching pointer.
+struct ScriptedOutside {
+    ScriptedMessageBoxes boxes;
+    ScriptedRandom random;
+    CountingPacing pacing;
+    ScriptedFileDialogs dialogs;
+
+    MessageBoxes* boxesInstead = nullptr;
+    RandomSource* randomInstead = nullptr;
+    Pacing* pacingInstead = nullptr;
+    FileDialogs* dialogsInstead = nullptr;
+
+    Outside view();
+    // Fails the running test when a prompt or dialog it scripted never came.
+    void verifyAllAnswered();
+};
+
 } // namespace vocarium::testing

@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "TestFiles.h"
 
 #include "frmNotes.h"
 
@@ -11,20 +12,6 @@ using namespace vocarium::testing;
 namespace {
 
 const QString NewQuizData = QStringLiteral("New Quiz Data");
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString fixture(const char* name) {
-    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + QLatin1String(name);
-}
 
 // A started window in edit mode with the notes window closed at start.
 struct Session : MainWindowHarness {

@@ -143,7 +143,8 @@ public:
 
 // Like the harness's start, with the probe in place of the counting pacing.
 bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
-    h.window = std::make_unique<frmMain>(h.state, Outside{h.boxes, h.random, probe, h.dialogs});
+    h.pacingInstead = &probe;
+    h.window = std::make_unique<frmMain>(h.state, h.view());
     h.window->Form_Load();
     h.window->show();
     probe.window = h.window.get();

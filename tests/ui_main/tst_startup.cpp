@@ -900,7 +900,8 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     MainWindowHarness h;
     StartWatch watch;
     qApp->installEventFilter(&watch);
-    std::unique_ptr<frmMain> w = Main(h.state, Outside{h.boxes, watch, h.pacing, h.dialogs});
+    h.randomInstead = &watch;
+    std::unique_ptr<frmMain> w = Main(h.state, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);

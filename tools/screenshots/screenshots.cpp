@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
+#include "Scripted.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -28,12 +29,6 @@ public:
     MsgResult show(const MessageRequest& request) override {
         return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
     }
-};
-
-class NoDialogs final : public FileDialogs {
-public:
-    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&, bool) override { return std::nullopt; }
 };
 
 // Walks evenly up from 0, so a pass asks the records in their own order.
@@ -84,8 +79,11 @@ int main(int argc, char* argv[]) {
     AgreeingBoxes boxes;
     InOrder random;
     RampCamera pacing;
-    NoDialogs dialogs;
-    frmMain window(state, Outside{boxes, random, pacing, dialogs});
+    testing::ScriptedOutside outside;
+    outside.boxesInstead = &boxes;
+    outside.randomInstead = &random;
+    outside.pacingInstead = &pacing;
+    frmMain window(state, outside.view());
     window.Form_Load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

@@ -21,7 +21,7 @@ namespace vocarium::testing {
 
 // A main window on the offscreen platform with scripted prompts, scripted
 // random numbers, instant pauses and settings in a folder of its own.
-class MainWindowHarness {
+class MainWindowHarness : public ScriptedOutside {
 public:
     MainWindowHarness() {
         nameApplication();
@@ -31,6 +31,7 @@ public:
     ~MainWindowHarness() {
         if (window)
             window->hide();
+        verifyAllAnswered();
     }
 
     // The settings file as the program reads it, before the window loads.
@@ -50,7 +51,7 @@ public:
 
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
-        window = std::make_unique<frmMain>(state, Outside{boxes, random, pacing, dialogs});
+        window = std::make_unique<frmMain>(state, view());
         window->Form_Load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
@@ -79,10 +80,6 @@ public:
 
     QTemporaryDir settingsDir;
     QuizState state;
-    ScriptedMessageBoxes boxes;
-    ScriptedRandom random;
-    CountingPacing pacing;
-    ScriptedFileDialogs dialogs;
     std::unique_ptr<frmMain> window;
 };
 

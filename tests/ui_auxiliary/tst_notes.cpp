@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "TestFiles.h"
 
 #include <QScrollBar>
 
@@ -16,15 +17,6 @@ using namespace vocarium::testing;
 namespace {
 
 const QString ExampleNotes = QStringLiteral("Unit 1 vocabulary\r\nReview before the test");
-
-QString fixture(const char* name) {
-    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + QLatin1String(name);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a quiz file holds after its three version lines.
 QByteArray notesPart(const QByteArray& file) {
