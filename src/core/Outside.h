@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelpViewer.h"
+
 #include <QString>
 
 #include <chrono>
@@ -70,6 +72,7 @@ struct Outside {
     RandomSource& random;
     Pacing& pacing;
     FileDialogs& dialogs;
+    HelpViewer& help;
 };
 
 } // namespace vocarium

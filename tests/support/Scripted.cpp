@@ -97,10 +97,25 @@ std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, bool
     return answer(Kind::Save);
 }
 
+std::optional<QString> ScriptedHelpViewer::showContents(const QString& collectionFile) {
+    requested.append(collectionFile);
+    if (queue.empty()) {
+        QTest::qFail(
+            qPrintable(QStringLiteral("unexpected request for the help ") + collectionFile),
+            __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const auto [shown, reason] = queue.front();
+    queue.pop_front();
+    if (shown)
+        return std::nullopt;
+    return reason;
+}
+
 Outside ScriptedOutside::view() {
     return Outside{boxesInstead ? *boxesInstead : boxes, randomInstead ? *randomInstead : random,
                    pacingInstead ? *pacingInstead : pacing,
-                   dialogsInstead ? *dialogsInstead : dialogs};
+                   dialogsInstead ? *dialogsInstead : dialogs, helpInstead ? *helpInstead : help};
 }
 
 void ScriptedOutside::verifyAllAnswered() {
@@ -113,6 +128,8 @@ void ScriptedOutside::verifyAllAnswered() {
                      __FILE__, __LINE__);
     else if (!dialogs.done())
         QTest::qFail("a scripted file dialog never came", __FILE__, __LINE__);
+    else if (!help.done())
+        QTest::qFail("a scripted request for the help never came", __FILE__, __LINE__);
 }
 
 } // namespace vocarium::testing

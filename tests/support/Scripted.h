@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 
@@ -90,6 +91,22 @@ private:
     std::deque<std::pair<Kind, std::optional<QString>>> queue;
 };
 
+// Answers requests for the help from a queue: shown, or the reason it was not.
+// A request that was not expected fails the test.
+class ScriptedHelpViewer final : public HelpViewer {
+public:
+    void expectShown() { queue.push_back({true, {}}); }
+    void expectFailure(const QString& reason) { queue.push_back({false, reason}); }
+    std::optional<QString> showContents(const QString& collectionFile) override;
+
+    bool done() const { return queue.empty(); }
+    // Every collection file asked for, in order.
+    QStringList requested;
+
+private:
+    std::deque<std::pair<bool, QString>> queue;
+};
+
 QString describe(const MessageRequest& request);
 
 // One scripted double of every part of the outside. A test may put a double of
@@ -99,11 +116,13 @@ struct ScriptedOutside {
     ScriptedRandom random;
     CountingPacing pacing;
     ScriptedFileDialogs dialogs;
+    ScriptedHelpViewer help;
 
     MessageBoxes* boxesInstead = nullptr;
     RandomSource* randomInstead = nullptr;
     Pacing* pacingInstead = nullptr;
     FileDialogs* dialogsInstead = nullptr;
+    HelpViewer* helpInstead = nullptr;
 
     Outside view();
     // Fails the running test when a prompt or dialog it scripted never came.

@@ -776,7 +776,7 @@ void TestStartup::menus_data() {
     row("mnuView", 8, "mnuViewRefresh", "&Refresh");
     row("mnuView", 9, "mnuViewOptions", "&Options...", none, off);
 
-    row("mnuHelp", 0, "mnuHelpContents", "&Contents", none, off);
+    row("mnuHelp", 0, "mnuHelpContents", "&Contents");
     row("mnuHelp", 1, "mnuViewBrowser", "O&nline Help", none, off);
     row("mnuHelp", 2, "mnuHelpBar1", "-");
     row("mnuHelp", 3, "mnuHelpAbout", "&About Vocarium...", none, off);

@@ -2,9 +2,11 @@
 
 #include "frmMain.h"
 
+#include "InstallPaths.h"
 #include "frmNotes.h"
 
 #include <QAction>
+#include <QDir>
 
 namespace vocarium {
 
@@ -38,6 +40,12 @@ void frmMain::mnuViewNotes_Click() {
         notesWindow()->show();
         s.NotesVisible = true;
     }
+}
+
+void frmMain::mnuHelpContents_Click() {
+    const QString collection = QDir(dataDirectory()).filePath(QStringLiteral("help/vocarium.qhc"));
+    if (const std::optional<QString> failure = outside.help.showContents(collection))
+        outside.boxes.show(*failure, MsgButtons::OK, MsgIcon::None, {});
 }
 
 } // namespace vocarium

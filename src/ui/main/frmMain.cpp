@@ -211,11 +211,12 @@ void frmMain::buildMenus() {
     mnuViewQuiz->setChecked(true);
 
     mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
-    mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"), nullptr);
+    mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"),
+                           &frmMain::mnuHelpContents_Click);
     mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"), nullptr);
     bar_(mnuHelp, "mnuHelpBar1");
     mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."), nullptr);
-    for (QAction* a : {mnuHelpContents, mnuViewBrowser, mnuHelpAbout})
+    for (QAction* a : {mnuViewBrowser, mnuHelpAbout})
         a->setEnabled(false);
 }
 

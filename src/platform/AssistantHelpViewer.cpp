@@ -1,0 +1,91 @@
+#include "AssistantHelpViewer.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace vocarium {
+
+namespace {
+
+QString quotedPath(const QString& path) {
+    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
+}
+
+} // namespace
+
+QUrl helpContentsTopic() {
+    return QUrl(QStringLiteral("qthelp://%1/%2/%3")
+                    .arg(QLatin1String(HelpNamespace), QLatin1String(HelpVirtualFolder),
+                         QLatin1String(HelpContentsPage)));
+}
+
+AssistantHelpViewer::System AssistantHelpViewer::realSystem() {
+    return System{
+        QLibraryInfo::path(QLibraryInfo::BinariesPath),
+        [](const QString& name, const QStringList& folders) {
+            return QStandardPaths::findExecutable(name, folders);
+        },
+        [](const QString& program, const QStringList& arguments) {
+            return QProcess::startDetached(program, arguments);
+        },
+        [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+    };
+}
+
+QString AssistantHelpViewer::findAssistant() const {
+    // Assistant reads collections of its own Qt version best; distributions
+    // that put it on PATH name it either way.
+    if (!system.qtBinaries.isEmpty()) {
+        const QString own =
+            system.findExecutable(QStringLiteral("assistant"), QStringList{system.qtBinaries});
+        if (!own.isEmpty())
+            return own;
+    }
+    for (const QString& name : {QStringLiteral("assistant-qt6"), QStringLiteral("assistant")}) {
+        const QString onPath = system.findExecutable(name, {});
+        if (!onPath.isEmpty())
+            return onPath;
+    }
+    return {};
+}
+
+QStringList AssistantHelpViewer::assistantArguments(const QString& collectionFile) {
+    return {QStringLiteral("-collectionFile"), collectionFile, QStringLiteral("-showUrl"),
+            helpContentsTopic().toString()};
+}
+
+std::optional<QString> AssistantHelpViewer::showContents(const QString& collectionFile) {
+    // Assistant opens a missing collection as an empty window with no word of
+    // what is wrong, so a missing file is told here.
+    const QFileInfo collection(collectionFile);
+    if (!collection.isFile())
+        return QStringLiteral("The help file %1 cannot be found.").arg(quotedPath(collectionFile));
+
+    const QString assistant = findAssistant();
+    if (!assistant.isEmpty() &&
+        system.startDetached(assistant, assistantArguments(collection.absoluteFilePath())))
+        return std::nullopt;
+
+    const QString page = collection.absoluteDir().filePath(QLatin1String(HelpContentsPage));
+    QString desktop;
+    if (!QFileInfo(page).isFile())
+        desktop = QStringLiteral("the help page %1 cannot be found").arg(quotedPath(page));
+    else if (system.openUrl(QUrl::fromLocalFile(page)))
+        return std::nullopt;
+    else
+        desktop =
+            QStringLiteral("the desktop could not open the help page %1").arg(quotedPath(page));
+
+    const QString viewer =
+        assistant.isEmpty()
+            ? QStringLiteral(
+                  "No help viewer was found (Qt Assistant, Debian package assistant-qt6)")
+            : QStringLiteral("Qt Assistant (%1) could not be started").arg(quotedPath(assistant));
+    return viewer + QStringLiteral(", and ") + desktop + QStringLiteral(".");
+}
+
+} // namespace vocarium

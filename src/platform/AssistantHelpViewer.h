@@ -1,0 +1,46 @@
+#pragma once
+
+#include "HelpViewer.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+namespace vocarium {
+
+// Where the contents page sits inside the help collection.
+inline constexpr char HelpNamespace[] = "org.vocarium.help";
+inline constexpr char HelpVirtualFolder[] = "doc";
+inline constexpr char HelpContentsPage[] = "index.html";
+QUrl helpContentsTopic();
+
+// Qt Assistant on the help collection, opened at the contents page. Where no
+// Assistant can be started, the desktop's handler opens the contents page
+// that sits beside the collection as a plain HTML file.
+class AssistantHelpViewer final : public HelpViewer {
+public:
+    // What the viewer asks of the system, so that the choice of viewer can be
+    // tried without starting one.
+    struct System {
+        QString qtBinaries;
+        std::function<QString(const QString& name, const QStringList& folders)> findExecutable;
+        std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
+        std::function<bool(const QUrl& url)> openUrl;
+    };
+    static System realSystem();
+
+    AssistantHelpViewer() : system(realSystem()) {}
+    explicit AssistantHelpViewer(System system) : system(std::move(system)) {}
+
+    std::optional<QString> showContents(const QString& collectionFile) override;
+
+    // The Assistant of the Qt this program runs on first, then one on PATH.
+    QString findAssistant() const;
+    static QStringList assistantArguments(const QString& collectionFile);
+
+private:
+    System system;
+};
+
+} // namespace vocarium

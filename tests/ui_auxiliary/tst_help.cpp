@@ -1,0 +1,322 @@
+#include "MainWindowHarness.h"
+
+#include "AssistantHelpViewer.h"
+#include "InstallPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpEngineCore>
+#include <QHelpLink>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+QString helpFolder() {
+    return QDir(dataDirectory()).filePath(QStringLiteral("help"));
+}
+
+QString collectionFile() {
+    return QDir(helpFolder()).filePath(QStringLiteral("vocarium.qhc"));
+}
+
+QStringList helpPages() {
+    return QDir(helpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+// A link found in a help page or in the help project.
+struct Link {
+    QString from;
+    QString target;
+};
+
+// What one page holds that links depend on.
+struct Page {
+    QString error;
+    QSet<QString> ids;
+    QList<Link> links;
+    QString title;
+    bool hasStyleSheet = false;
+};
+
+// The pages are written as well-formed markup, so an XML reader checks that
+// every element is closed as well as finding the links and anchors.
+Page readPage(const QString& fileName) {
+    Page page;
+    QFile file(QDir(helpFolder()).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        page.error = file.errorString();
+        return page;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.hasAttribute(QStringLiteral("id")))
+            page.ids.insert(attributes.value(QStringLiteral("id")).toString());
+        for (const char* name : {"href", "src"}) {
+            if (attributes.hasAttribute(QLatin1String(name)))
+                page.links.append({fileName, attributes.value(QLatin1String(name)).toString()});
+        }
+        if (xml.name() == QLatin1String("link") &&
+            attributes.value(QStringLiteral("rel")) == QLatin1String("stylesheet"))
+            page.hasStyleSheet = true;
+        if (xml.name() == QLatin1String("title"))
+            page.title = xml.readElementText();
+    }
+    if (xml.hasError())
+        page.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return page;
+}
+
+// The system as the real viewer sees it, scripted, with what was asked of it.
+struct FakeSystem {
+    QString qtAssistant;
+    QString pathAssistant;
+    bool startWorks = true;
+    bool openWorks = true;
+
+    QStringList started;
+    QStringList arguments;
+    QList<QUrl> opened;
+
+    AssistantHelpViewer::System system() {
+        return AssistantHelpViewer::System{
+            QStringLiteral("/opt/qt/bin"),
+            [this](const QString& name, const QStringList& folders) -> QString {
+                if (folders == QStringList{QStringLiteral("/opt/qt/bin")})
+                    return name == QLatin1String("assistant") ? qtAssistant : QString();
+                if (!folders.isEmpty())
+                    return {};
+                return name == QLatin1String("assistant") ? pathAssistant : QString();
+            },
+            [this](const QString& program, const QStringList& args) {
+                started.append(program);
+                arguments = args;
+                return startWorks;
+            },
+            [this](const QUrl& url) {
+                opened.append(url);
+                return openWorks;
+            },
+        };
+    }
+};
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void collectionHoldsEveryPage();
+    void pagesAreWellFormed_data();
+    void pagesAreWellFormed();
+    void everyLinkResolves();
+    void contentsAsksForTheBuiltHelpFile();
+    void contentsShowsWhyTheHelpCannotBeShown();
+    void viewerChoice_data();
+    void viewerChoice();
+};
+
+void TestHelp::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(QFileInfo(collectionFile()).isFile(), qPrintable(collectionFile()));
+    QVERIFY(!helpPages().isEmpty());
+}
+
+void TestHelp::collectionHoldsEveryPage() {
+    QHelpEngineCore engine(collectionFile());
+    engine.setReadOnly(true);
+    QVERIFY(engine.setupData());
+    QCOMPARE(engine.registeredDocumentations(), QStringList{QLatin1String(HelpNamespace)});
+
+    const QByteArray contents = engine.fileData(helpContentsTopic());
+    QVERIFY2(contents.contains("id=\"help\""), "the contents topic is missing or has no #help");
+
+    // Every page beside the collection is in it, and nothing else.
+    QStringList inCollection;
+    for (const QUrl& url :
+         engine.files(QLatin1String(HelpNamespace), QString(), QStringLiteral("html")))
+        inCollection.append(url.fileName());
+    inCollection.sort();
+    QCOMPARE(inCollection, helpPages());
+    QVERIFY(!engine.fileData(helpContentsTopic().resolved(QUrl(QStringLiteral("style.css"))))
+                 .isEmpty());
+
+    // The index reaches the pages too.
+    QVERIFY(!engine.documentsForKeyword(QStringLiteral("reverse quiz")).isEmpty());
+}
+
+void TestHelp::pagesAreWellFormed_data() {
+    QTest::addColumn<QString>("page");
+    for (const QString& page : helpPages())
+        QTest::newRow(qPrintable(page)) << page;
+}
+
+void TestHelp::pagesAreWellFormed() {
+    QFETCH(QString, page);
+    const Page read = readPage(page);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY(!read.title.trimmed().isEmpty());
+    QVERIFY(read.hasStyleSheet);
+    if (page != QLatin1String("index.html")) {
+        bool backToContents = false;
+        for (const Link& link : read.links)
+            backToContents |= QUrl(link.target).path() == QLatin1String("index.html");
+        QVERIFY2(backToContents, "no link back to the contents");
+    }
+}
+
+void TestHelp::everyLinkResolves() {
+    QHash<QString, Page> pages;
+    QList<Link> links;
+    for (const QString& name : helpPages()) {
+        pages.insert(name, readPage(name));
+        QVERIFY2(pages[name].error.isEmpty(), qPrintable(name + u' ' + pages[name].error));
+        links += pages[name].links;
+    }
+    // The contents and index entries of the help project are links as well.
+    QFile project(QStringLiteral(VOCARIUM_HELP_SOURCE "/vocarium.qhp"));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&project);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.attributes().hasAttribute(QStringLiteral("ref")))
+            links.append({QStringLiteral("vocarium.qhp"),
+                          xml.attributes().value(QStringLiteral("ref")).toString()});
+        else if (xml.name() == QLatin1String("file"))
+            links.append({QStringLiteral("vocarium.qhp"), xml.readElementText()});
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    for (const Link& link : std::as_const(links)) {
+        const QString where = link.from + QStringLiteral(" -> ") + link.target;
+        const QUrl url(link.target);
+        // The help is read offline inside the viewer: it links only to itself.
+        QVERIFY2(url.isRelative() && url.host().isEmpty(), qPrintable(where));
+        const QString file = url.path().isEmpty() ? link.from : url.path();
+        QVERIFY2(QFileInfo(QDir(helpFolder()).filePath(file)).isFile(), qPrintable(where));
+        if (url.hasFragment()) {
+            QVERIFY2(pages.contains(file), qPrintable(where));
+            QVERIFY2(pages[file].ids.contains(url.fragment()), qPrintable(where));
+        }
+    }
+    // The online help address points at this anchor.
+    QVERIFY(pages[QStringLiteral("index.html")].ids.contains(QStringLiteral("help")));
+}
+
+void TestHelp::contentsAsksForTheBuiltHelpFile() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QVERIFY(h.w().mnuHelpContents->isEnabled());
+    h.help.expectShown();
+    h.trigger(h.w().mnuHelpContents);
+    QCOMPARE(h.help.requested, QStringList{collectionFile()});
+    QVERIFY(h.boxes.shown().isEmpty());
+}
+
+void TestHelp::contentsShowsWhyTheHelpCannotBeShown() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    const QString reason = QStringLiteral("No help viewer was found, and the desktop could "
+                                          "not open the help page.");
+    h.help.expectFailure(reason);
+    h.boxes.expectNotice(reason);
+    h.trigger(h.w().mnuHelpContents);
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.boxes.shown().size(), 1);
+    QCOMPARE(h.boxes.shown().first().shownTitle(), QStringLiteral("Vocarium"));
+}
+
+void TestHelp::viewerChoice_data() {
+    QTest::addColumn<bool>("collectionThere");
+    QTest::addColumn<bool>("pageThere");
+    QTest::addColumn<QString>("qtAssistant");
+    QTest::addColumn<QString>("pathAssistant");
+    QTest::addColumn<bool>("startWorks");
+    QTest::addColumn<bool>("openWorks");
+    QTest::addColumn<QString>("wantStarted");
+    QTest::addColumn<bool>("wantOpened");
+    QTest::addColumn<QString>("wantReason"); // empty: shown; else a part of the reason
+
+    const QString qt = QStringLiteral("/opt/qt/bin/assistant");
+    const QString path = QStringLiteral("/usr/bin/assistant");
+    QTest::newRow("Qt's own Assistant before one on PATH")
+        << true << true << qt << path << true << true << qt << false << QString();
+    QTest::newRow("Assistant on PATH")
+        << true << true << QString() << path << true << true << path << false << QString();
+    QTest::newRow("no Assistant: the desktop opens the page")
+        << true << true << QString() << QString() << true << true << QString() << true << QString();
+    QTest::newRow("Assistant fails to start: the desktop opens the page")
+        << true << true << qt << QString() << false << true << qt << true << QString();
+    QTest::newRow("no Assistant, the desktop fails")
+        << true << true << QString() << QString() << true << false << QString() << true
+        << QStringLiteral("No help viewer was found");
+    QTest::newRow("Assistant fails, the desktop fails")
+        << true << true << qt << QString() << false << false << qt << true
+        << QStringLiteral("Qt Assistant (\"/opt/qt/bin/assistant\") could not be started, and "
+                          "the desktop could not open the help page");
+    QTest::newRow("no Assistant, no contents page")
+        << true << false << QString() << QString() << true << true << QString() << false
+        << QStringLiteral("index.html\" cannot be found");
+    QTest::newRow("no help file: nothing is started")
+        << false << true << qt << path << true << true << QString() << false
+        << QStringLiteral("The help file \"");
+}
+
+void TestHelp::viewerChoice() {
+    QFETCH(bool, collectionThere);
+    QFETCH(bool, pageThere);
+    QFETCH(QString, qtAssistant);
+    QFETCH(QString, pathAssistant);
+    QFETCH(bool, startWorks);
+    QFETCH(bool, openWorks);
+    QFETCH(QString, wantStarted);
+    QFETCH(bool, wantOpened);
+    QFETCH(QString, wantReason);
+
+    QTemporaryDir dir;
+    const QString collection = dir.filePath(QStringLiteral("vocarium.qhc"));
+    const QString page = dir.filePath(QStringLiteral("index.html"));
+    for (const auto& [name, there] : {std::pair{collection, collectionThere}, {page, pageThere}}) {
+        if (there) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+
+    FakeSystem fake;
+    fake.qtAssistant = qtAssistant;
+    fake.pathAssistant = pathAssistant;
+    fake.startWorks = startWorks;
+    fake.openWorks = openWorks;
+    AssistantHelpViewer viewer(fake.system());
+    const std::optional<QString> failure = viewer.showContents(collection);
+
+    if (wantReason.isEmpty()) {
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    } else {
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(wantReason), qPrintable(*failure));
+    }
+    QCOMPARE(fake.started, wantStarted.isEmpty() ? QStringList() : QStringList{wantStarted});
+    if (!wantStarted.isEmpty())
+        QCOMPARE(
+            fake.arguments,
+            (QStringList{QStringLiteral("-collectionFile"), collection, QStringLiteral("-showUrl"),
+                         QStringLiteral("qthelp://org.vocarium.help/doc/index.html")}));
+    QCOMPARE(fake.opened, wantOpened ? QList<QUrl>{QUrl::fromLocalFile(page)} : QList<QUrl>());
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
