@@ -668,12 +668,9 @@ void TestEditMode::pairCut() {
     QCOMPARE(h.state.Answers[5], QStringLiteral("5"));
     QCOMPARE(h.state.QuestionCount, 5);
     QCOMPARE(h.state.CurrentIndex, 3);
-    QVERIFY(!h.state.DataChanged);
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-
-    // Leaving the emptied boxes finds them equal to the emptied record.
-    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!h.state.DataChanged);
+    // The bank lost a pair: that is a change the file has to hear of.
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 
     // The cut pair moves to another record.
     h.trigger(w.mnuEditFirst);
@@ -977,7 +974,7 @@ void TestEditMode::shortcutsInEditMode_data() {
         {"Ctrl+D delete", Qt::Key_D, true, 2, 3, "c|3", false, "", true},
         {"Ctrl+C copies the pair, not to the system clipboard", Qt::Key_C, false, 2, 4, "b|2", true,
          "b", false},
-        {"Ctrl+X cuts the pair", Qt::Key_X, false, 2, 4, "|", true, "b", false},
+        {"Ctrl+X cuts the pair", Qt::Key_X, false, 2, 4, "|", true, "b", true},
         {"Ctrl+V pastes the internal clipboard, not the system one", Qt::Key_V, false, 2, 4, "b|2",
          false, "", true},
     };

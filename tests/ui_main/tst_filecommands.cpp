@@ -64,12 +64,12 @@ private Q_SLOTS:
     void saveThatWritesNothingSaysSo();
     void saveThatCannotWriteKeepsEverything_data();
     void saveThatCannotWriteKeepsEverything();
-    void openThatFailsLeavesTheBankUntitled_data();
-    void openThatFailsLeavesTheBankUntitled();
-    void openCancelled();
+    void openThatFailsLeavesAnEmptyQuiz_data();
+    void openThatFailsLeavesAnEmptyQuiz();
+    void openCancelledChangesNothing();
     void promptsGuardUnsavedChanges_data();
     void promptsGuardUnsavedChanges();
-    void closeKeepsCountBoxesAndNotes();
+    void closeShowsAnEmptyQuiz();
     void newClearsEverything();
     void recentFiles();
     void recentFileWithChanges();
@@ -101,7 +101,10 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     QCOMPARE(h.state.FileTitle, QStringLiteral("unit1.qz"));
     QCOMPARE(w.FilePath, path);
     QVERIFY(!h.state.DataChanged);
-    QCOMPARE(h.state.QuestionCount, 3); // the trailing blank record is gone
+    // The file leaves the trailing blank record out; the bank keeps it, as the
+    // screen still shows it.
+    QCOMPARE(h.state.QuestionCount, 4);
+    QCOMPARE(h.state.CurrentIndex, 4);
     QVERIFY(w.loadedNotes()->isHidden());
 
     // Save again with no change.
@@ -201,7 +204,8 @@ void TestFileCommands::saveAsOfUnchangedBank() {
     h.w().mnuFileSaveAs->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(h.w().FilePath, path);
+    // Nothing was written there, so the quiz does not belong to that file.
+    QVERIFY(h.w().FilePath.isEmpty());
     QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
 }
 
@@ -264,37 +268,33 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     QVERIFY(h.boxes.done());
     QCOMPARE(fileBytes(good), saved);
     QVERIFY(h.state.DataChanged);
-    QCOMPARE(w.FilePath, target);
+    // Still the file that holds the quiz: the next Save goes there.
+    QCOMPARE(w.FilePath, good);
     QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
     QCOMPARE(h.state.Answers[2], answer);
     QCOMPARE(w.panelText(1), QStringLiteral("good.qz (edited)"));
 }
 
-void TestFileCommands::openThatFailsLeavesTheBankUntitled_data() {
+void TestFileCommands::openThatFailsLeavesAnEmptyQuiz_data() {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<int>("count");
     QTest::newRow("missing") << QByteArray()
                              << QStringLiteral(
-                                    "the file could not be opened (No such file or directory)")
-                             << 3;
+                                    "the file could not be opened (No such file or directory)");
     QTest::newRow("truncated") << QByteArray("3\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n")
-                               << QStringLiteral("line 4: the file ends before record 3 of 3") << 3;
+                               << QStringLiteral("line 4: the file ends before record 3 of 3");
     QTest::newRow("not a quiz file")
         << QByteArray("<html>\r\n")
         << QStringLiteral("line 1: the first line is not a number of questions, so this is not a "
-                          "quiz file (it reads \"<html>\")")
-        << 3;
+                          "quiz file (it reads \"<html>\")");
     QTest::newRow("too many records")
         << QByteArray("250\r\n")
-        << QStringLiteral("line 1: the file declares 250 questions, but a quiz holds at most 200")
-        << 3;
+        << QStringLiteral("line 1: the file declares 250 questions, but a quiz holds at most 200");
 }
 
-void TestFileCommands::openThatFailsLeavesTheBankUntitled() {
+void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    QFETCH(int, count);
     Session h;
     QVERIFY(h.begin());
     frmMain& w = h.w();
@@ -302,7 +302,8 @@ void TestFileCommands::openThatFailsLeavesTheBankUntitled() {
     QVERIFY(writeBytes(good, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(good);
     w.mnuFileOpen->trigger();
-    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
+    w.mnuEditLast->trigger();
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("3"));
 
     const QString bad = h.dir.filePath(QStringLiteral("bad.qz"));
     if (!bytes.isEmpty())
@@ -311,36 +312,73 @@ void TestFileCommands::openThatFailsLeavesTheBankUntitled() {
     h.boxes.expectNotice(QStringLiteral("Cannot open the quiz file \"%1\":\r\n").arg(bad) + reason);
     w.mnuFileOpen->trigger();
     QVERIFY(h.boxes.done());
+    // An empty untitled quiz, and all of the window says so.
     QVERIFY(w.FilePath.isEmpty());
-    QCOMPARE(int(h.state.QuestionCount), count);
+    QCOMPARE(h.state.QuestionCount, 1);
+    QCOMPARE(h.state.CurrentIndex, 1);
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(h.state.Questions[i].isEmpty() && h.state.Answers[i].isEmpty());
+    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
     QVERIFY(w.EditMode);
-    // Title, change flag, notes and the recent list are those of before.
-    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
-    QCOMPARE(w.panelText(1), QStringLiteral("good.qz"));
+    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(!h.state.DataChanged);
+    // The notes and the recent list are those of before.
     QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
     QCOMPARE(h.state.MruCount, 1);
     QCOMPARE(h.state.MruFiles[0], good);
+    h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
+    w.mnuFileProperties->trigger();
 
-    // What was read is not saved over the file: Save asks for a path.
-    w.Text1->setText(QStringLiteral("changed"));
-    h.dialogs.expectSave(std::nullopt);
-    w.mnuFileSave->trigger();
-    QVERIFY(h.dialogs.done());
+    // Next stores what the boxes show, not the old texts.
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    QCOMPARE(h.state.Questions[1], QStringLiteral("uno"));
+    QCOMPARE(h.state.QuestionCount, 2);
+    QVERIFY(h.boxes.done());
     QCOMPARE(fileBytes(bad), bytes);
 }
 
-void TestFileCommands::openCancelled() {
+void TestFileCommands::openCancelledChangesNothing() {
     Session h;
-    QVERIFY(h.begin(
-        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
+    const QByteArray original = fileBytes(fixture("example.qz"));
+    QVERIFY(writeBytes(path, original));
+    h.dialogs.expectOpen(path);
+    w.mnuFileOpen->trigger();
+    w.mnuEditLast->trigger();
+    w.Text2->setText(QStringLiteral("What time is it now?"));
+    w.mnuEditFirst->trigger();
+    QVERIFY(h.state.DataChanged);
+
+    h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::OK);
     h.dialogs.expectOpen(std::nullopt);
-    h.w().mnuFileOpen->trigger();
+    w.mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
-    QVERIFY(h.state.Questions[1].isEmpty());
-    QCOMPARE(h.state.QuestionCount, 2);
-    QCOMPARE(h.w().Text1->text(), QStringLiteral("a"));
-    QCOMPARE(h.w().panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(h.state.Answers[3], QStringLiteral("What time is it now?"));
+    QCOMPARE(h.state.Questions[1], QStringLiteral("el perro"));
+    QCOMPARE(h.state.QuestionCount, 3);
+    QCOMPARE(w.FilePath, path);
+    QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz (edited)"));
+
+    // Save still writes the whole quiz into its file.
+    w.mnuFileSave->trigger();
+    QVERIFY(h.boxes.done());
+    QByteArray expected = original;
+    expected.replace("What time is it?", "What time is it now?");
+    QCOMPARE(fileBytes(path), expected);
+
+    // Nor does a cancel from quiz mode change the mode.
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::Cancel);
+    w.mnuViewQuiz->trigger();
+    h.dialogs.expectOpen(std::nullopt);
+    w.mnuFileOpen->trigger();
+    QVERIFY(!w.EditMode);
+    QVERIFY(w.mnuViewQuiz->isChecked());
+    QVERIFY(h.boxes.done());
 }
 
 void TestFileCommands::promptsGuardUnsavedChanges_data() {
@@ -380,10 +418,11 @@ void TestFileCommands::promptsGuardUnsavedChanges() {
     h.expectOkCancel(text, title, MsgResult::OK);
     action->trigger();
     QVERIFY(h.boxes.done());
-    QVERIFY(h.state.Questions[2].isEmpty());
+    // Open clears only once it has a file to read; a cancelled dialog keeps all.
+    QCOMPARE(h.state.Questions[2].isEmpty(), command != QStringLiteral("mnuFileOpen"));
 }
 
-void TestFileCommands::closeKeepsCountBoxesAndNotes() {
+void TestFileCommands::closeShowsAnEmptyQuiz() {
     Session h;
     QVERIFY(h.begin());
     frmMain& w = h.w();
@@ -391,13 +430,25 @@ void TestFileCommands::closeKeepsCountBoxesAndNotes() {
     QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(path);
     w.mnuFileOpen->trigger();
+    w.mnuEditNext->trigger();
     w.mnuFileClose->trigger();
-    QCOMPARE(h.state.QuestionCount, 3);
-    QVERIFY(h.state.Questions[1].isEmpty());
-    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(h.state.QuestionCount, 1);
+    QCOMPARE(h.state.CurrentIndex, 1);
+    QVERIFY(h.state.Questions[1].isEmpty() && h.state.Questions[2].isEmpty());
+    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    // The notes stay, as Close always left them.
     QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(w.FilePath.isEmpty());
+    QVERIFY(!h.state.DataChanged);
+    h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
+    w.mnuFileProperties->trigger();
+    QVERIFY(h.boxes.done());
+
+    // Next with nothing typed stores nothing of the old bank.
+    h.clickNext();
+    QVERIFY(h.state.Questions[1].isEmpty());
     QVERIFY(!h.state.DataChanged);
 }
 

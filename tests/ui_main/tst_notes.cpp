@@ -194,7 +194,8 @@ void TestNotes::toggle() {
     QCOMPARE(w.notesText(), ExampleNotes);
     QVERIFY(!h.state.DataChanged);
 
-    // Back where it was, with the same notes; filling the new box is a change.
+    // Back where it was, with the same notes; filling the new box with them
+    // changes nothing.
     QVERIFY(toggleNotes());
     QVERIFY(w.mnuViewNotes->isChecked());
     QVERIFY(h.state.NotesVisible);
@@ -202,7 +203,7 @@ void TestNotes::toggle() {
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
     QCOMPARE(h.box()->size(), twipsRect(0, 0, 4900, 1650).size());
     QCOMPARE(h.notes()->text(), ExampleNotes);
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(!h.state.DataChanged);
 }
 
 void TestNotes::exitStoresGeometryAndNotesOn_data() {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 
 #include <chrono>
 
@@ -60,6 +61,21 @@ protected:
         }
     }
 };
+
+// Puts the picture on the clipboard in place of the one it holds; a text or
+// anything else the user copied stays beside it.
+void replaceClipboardPicture(QClipboard& clipboard, const QImage& picture) {
+    auto* data = new QMimeData;
+    if (const QMimeData* held = clipboard.mimeData()) {
+        for (const QString& format : held->formats()) {
+            if (!format.startsWith(QLatin1String("image/")) &&
+                format != QLatin1String("application/x-qt-image"))
+                data->setData(format, held->data(format));
+        }
+    }
+    data->setImageData(picture);
+    clipboard.setMimeData(data);
+}
 
 } // namespace
 
@@ -125,6 +141,11 @@ void frmMain::showPrompt() {
 }
 
 void frmMain::answerStep() {
+    // With no pass under way there is no question to answer.
+    if (s.QuizSize < 1) {
+        Text2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int record = std::clamp<int>(s.CurrentIndex, 1, MaxRecords);
     const QString& expected = expectedReplyOf(record);
     // Exact, but a line break counts the same however the file wrote it.
@@ -162,7 +183,7 @@ void frmMain::playColorRamp() {
     const QPixmap own = Command1->picture();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard != nullptr && !own.isNull())
-        clipboard->setImage(own.toImage());
+        replaceClipboardPicture(*clipboard, own.toImage());
     Command1->setPicture(QPixmap());
 
     for (int c = 0; c <= 255; c += 3) {
