@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QTime>
 
@@ -84,6 +85,13 @@ QList<int> visibleButtons(frmMain& w) {
             shown.append(i);
     }
     return shown;
+}
+
+// Whether the label's text, laid out as the label lays it out, stays inside it.
+bool wholeTextShows(const QLabel* label) {
+    const QRect room = label->contentsRect();
+    const int flags = Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return room.contains(QFontMetrics(label->font()).boundingRect(room, flags, label->text()));
 }
 
 QImage comparable(const QPixmap& picture) {
@@ -577,6 +585,7 @@ void TestQuizMode::score() {
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.Info[3]->text(), info3);
+    QVERIFY2(wholeTextShows(w.Info[3]), qPrintable(info3));
 
     if (passEnds) {
         // The redo pass is on screen; Info(3) still shows the finished pass.
@@ -670,6 +679,7 @@ void TestQuizMode::passOfThreeWithSecondWrong() {
     reply(h, QStringLiteral("a3"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(infoTexts(w), QStringList({"1", "1", "2", "1 wrong: 66.6666666666667%"}));
+    QVERIFY(wholeTextShows(w.Info[3]));
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
     QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
     QCOMPARE(w.Text2->text(), QString());
@@ -796,6 +806,12 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     QCOMPARE(picture.size(), QSize(300, 100));
     QCOMPARE(w.Command1->backColor(), DarkRed);
     QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    // What the user copied elsewhere, and an older picture.
+    auto* copied = new QMimeData;
+    copied->setText(QStringLiteral("copiado"));
+    copied->setHtml(QStringLiteral("<b>copiado</b>"));
+    copied->setImageData(QImage(4, 4, QImage::Format_ARGB32));
+    QGuiApplication::clipboard()->setMimeData(copied);
 
     reply(h, QStringLiteral("a1"));
     QCOMPARE(probe.steps.size(), 86);
@@ -817,7 +833,10 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
     QCOMPARE(w.Command1->backColor(), Blue);
     QCOMPARE(comparable(w.Command1->picture()), picture);
+    // Only the picture was replaced.
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), picture);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copiado"));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), QStringLiteral("<b>copiado</b>"));
     QVERIFY(!w.rampPlaying());
 
     // The next ramp starts again from yellow and ends on blue.

@@ -135,6 +135,23 @@ void frmMain::startQuiz(bool reverse) {
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
+void frmMain::showScore(const QString& text) {
+    // The label keeps its place and size: the text wraps, and where two lines
+    // do not fit its height, a smaller letter makes them fit.
+    QLabel* label = Info[3];
+    label->setText(text);
+    const QRect room = label->contentsRect();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont font = label->parentWidget()->font();
+    for (qreal size = font.pointSizeF(); size > 5.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
+    label->setFont(font);
+}
+
 void frmMain::showPrompt() {
     Text1->setText(promptOf(s.CurrentIndex));
     Text2->setText(QString());
@@ -169,8 +186,8 @@ void frmMain::answerStep() {
     showInfo(0, s.QuizPos);
     showInfo(1, s.QuizSize);
     showInfo(2, s.CurrentIndex);
-    Info[3]->setText(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
-                     scoreText(s.QuizPos - s.MissedCount - 1, s.QuizPos - 1) + QStringLiteral("%"));
+    showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
+              scoreText(s.QuizPos - s.MissedCount - 1, s.QuizPos - 1) + QStringLiteral("%"));
     showPrompt();
     Text2->setFocus(Qt::OtherFocusReason);
 }
@@ -211,10 +228,10 @@ void frmMain::endOfPass() {
     }
 
     outside.boxes.show(QStringLiteral("Reviewing Missed Questions"));
-    Info[3]->setText(QString::number(s.MissedCount) + QStringLiteral(" wrong: "));
+    showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: "));
     if (s.QuizPos > 1)
-        Info[3]->setText(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
-                         scoreText(s.QuizPos - s.MissedCount, s.QuizPos) + QStringLiteral("%"));
+        showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
+                  scoreText(s.QuizPos - s.MissedCount, s.QuizPos) + QStringLiteral("%"));
     LoadMissedQuiz(s);
     s.CurrentIndex = s.QuizOrder[s.QuizPos];
     setWindowTitle(QStringLiteral("Redo Missed Questions!"));

@@ -280,6 +280,7 @@ void frmMain::buildControls() {
         Info[i]->setAutoFillBackground(true);
     }
     Info[2]->setText(QStringLiteral("1"));
+    Info[3]->setWordWrap(true);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);

@@ -174,6 +174,7 @@ private:
     void playColorRamp();
     void endOfPass();
     void showPrompt();
+    void showScore(const QString& text);
     const QString& promptOf(int record) const;
     const QString& expectedReplyOf(int record) const;
 
