@@ -113,6 +113,7 @@ private Q_SLOTS:
     void boxFollowsTheWindow_data();
     void boxFollowsTheWindow();
     void typingIsAChangeAtOnce();
+    void shiftEnterBreaksTheLineAsEnterDoes();
     void newEmptiesTheNotes_data();
     void newEmptiesTheNotes();
     void saveWithTheWindowClosed();
@@ -324,6 +325,18 @@ void TestNotes::boxFollowsTheWindow() {
     QCOMPARE(h.box()->width(), toPixels(boxWidth));
     QCOMPARE(h.box()->height(), boxHeight < 0 ? heightBefore : toPixels(boxHeight));
     QCOMPARE(h.box()->pos(), QPoint(toPixels(120), 0));
+}
+
+void TestNotes::shiftEnterBreaksTheLineAsEnterDoes() {
+    Session h;
+    QVERIFY(h.start());
+    QVERIFY(h.bringNotesToFront());
+    QTest::keyClicks(h.box(), QStringLiteral("Unit 1"));
+    QTest::keyClick(h.box(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(h.box(), QStringLiteral("Review"));
+    QCOMPARE(h.box()->document()->blockCount(), 2);
+    QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1\nReview"));
+    QCOMPARE(h.w().notesText(), QStringLiteral("Unit 1\r\nReview"));
 }
 
 void TestNotes::typingIsAChangeAtOnce() {
