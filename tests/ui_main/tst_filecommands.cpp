@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace vocarium;
 using namespace vocarium::testing;
 
@@ -25,6 +28,29 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
 QString fixture(const char* name) {
     return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + QLatin1String(name);
 }
+
+// Lowers the file-size limit while it lives, so that writing fails even as root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active = false;
+
+private:
+    rlimit saved{};
+    void (*oldHandler)(int) = nullptr;
+};
 
 // A started window in edit mode with the notes window closed at start.
 struct Session : MainWindowHarness {
@@ -52,6 +78,8 @@ struct Session : MainWindowHarness {
 
 } // namespace
 
+Q_DECLARE_METATYPE(vocarium::MsgResult)
+
 class TestFileCommands : public QObject {
     Q_OBJECT
 
@@ -75,6 +103,11 @@ private Q_SLOTS:
     void recentFileWithChanges();
     void properties_data();
     void properties();
+    void ending_data();
+    void ending();
+    void whatIsShownIsWhatIsSaved_data();
+    void whatIsShownIsWhatIsSaved();
+    void recentFileWithAmpersand();
     void exitWithNoStillAsksAtUnload();
     void unloadYesRunsSave();
     void toolbarRunsFileCommands();
@@ -549,6 +582,210 @@ void TestFileCommands::properties() {
     h.w().mnuFileProperties->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.state.QuestionCount, 6);
+}
+
+void TestFileCommands::ending_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("exitCommand"); // File > Exit, else the window's close button
+    QTest::addColumn<MsgResult>("answer"); // Cancel: Esc or the box's own close button
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("written"); // the change reached the file
+
+    const struct {
+        const char* name;
+        const char* setup;
+    } setups[] = {{"edit mode", "edit"},
+                  {"quiz mode", "quiz"},
+                  {"failed write", "failing"},
+                  {"cancelled Save As", "untitled"}};
+    for (const auto& setup : setups) {
+        for (const bool exitCommand : {true, false}) {
+            const char* way = exitCommand ? "Exit" : "close button";
+            const bool saves =
+                QByteArray(setup.setup) == "edit" || QByteArray(setup.setup) == "quiz";
+            QTest::addRow("%s, %s, Yes", setup.name, way)
+                << setup.setup << exitCommand << MsgResult::Yes << saves << saves;
+            QTest::addRow("%s, %s, No", setup.name, way)
+                << setup.setup << exitCommand << MsgResult::No << true << false;
+            QTest::addRow("%s, %s, Esc", setup.name, way)
+                << setup.setup << exitCommand << MsgResult::Cancel << false << false;
+        }
+    }
+}
+
+void TestFileCommands::ending() {
+    QFETCH(QString, setup);
+    QFETCH(bool, exitCommand);
+    QFETCH(MsgResult, answer);
+    QFETCH(bool, ends);
+    QFETCH(bool, written);
+
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
+    const QByteArray original = fileBytes(fixture("example.qz"));
+    QByteArray changed = original;
+    changed.replace("\"the dog\"", "\"the dogs\"");
+    if (setup == QLatin1String("untitled")) {
+        h.addPair(QStringLiteral("el perro"), QStringLiteral("the dogs"));
+        h.addPair(QStringLiteral("el gato"), QStringLiteral("the cat"));
+    } else {
+        QVERIFY(writeBytes(path, original));
+        h.dialogs.expectOpen(path);
+        w.mnuFileOpen->trigger();
+        h.typeInto(w.Text2, QString());
+        QTest::keyClick(w.Text2, Qt::Key_End);
+        QTest::keyClicks(w.Text2, QStringLiteral("s"));
+        // Stored, so that only the one question about saving comes up.
+        w.mnuEditFirst->trigger();
+    }
+    if (setup == QLatin1String("quiz")) {
+        h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                       QStringLiteral("New Quiz"), MsgResult::Cancel);
+        w.mnuViewQuiz->trigger();
+        QVERIFY(!w.EditMode);
+    }
+
+    if (exitCommand)
+        h.boxes.expect(QStringLiteral("Do you want to save your Quiz Data First?"),
+                       MsgButtons::YesNo, MsgIcon::None, NewQuizData, answer);
+    else
+        h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+                       MsgIcon::None, QStringLiteral("Save Changes"), answer);
+    if (answer == MsgResult::Yes && setup == QLatin1String("untitled"))
+        h.dialogs.expectSave(std::nullopt);
+    if (answer == MsgResult::Yes && setup == QLatin1String("failing"))
+        h.boxes.expectNotice(QStringLiteral("Cannot save the quiz file \"%1\":\r\n"
+                                            "the file could not be written (File too large)\r\n"
+                                            "The quiz is still here; nothing of it is lost.")
+                                 .arg(path));
+    {
+        FileSizeLimit limit(setup == QLatin1String("failing") ? 64 : RLIM_INFINITY);
+        QVERIFY(limit.active);
+        if (exitCommand)
+            w.mnuFileExit->trigger();
+        else
+            w.close();
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(!w.isVisible(), ends);
+    if (setup == QLatin1String("untitled"))
+        QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files), QStringList());
+    else
+        QCOMPARE(fileBytes(path), written ? changed : original);
+    if (!ends) {
+        // Nothing of the quiz is lost: the change is there and still unsaved.
+        QVERIFY(h.state.DataChanged);
+        QVERIFY(w.panelText(1).endsWith(QStringLiteral(" (edited)")));
+        QCOMPARE(h.state.Answers[1], QStringLiteral("the dogs"));
+        QCOMPARE(w.FilePath, setup == QLatin1String("untitled") ? QString() : path);
+    }
+}
+
+void TestFileCommands::whatIsShownIsWhatIsSaved_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QByteArray>("bytes"); // of the file afterwards; empty: none
+    QTest::addColumn<bool>("changed");     // still unsaved afterwards
+
+    const QByteArray two = "2\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n2\r\n0\r\n0\r\n\r\n";
+    const QByteArray three =
+        "3\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n\"tres\",\"three\"\r\n2\r\n0\r\n0\r\n\r\n";
+    const QByteArray cut = "2\r\n\"uno\",\"one\"\r\n\"\",\"\"\r\n2\r\n0\r\n0\r\n\r\n";
+    // Ctrl+S on the blank record, then a pair typed on the same screen.
+    QTest::newRow("save, type on the same screen, save") << "type save" << three << false;
+    QTest::newRow("save, type, no second save") << "type" << two << true;
+    // Delete on the blank record removes the blank record, not the last pair.
+    QTest::newRow("save, delete the blank record, save") << "delete save" << two << false;
+    QTest::newRow("save, cut a pair, save") << "cut save" << cut << false;
+    QTest::newRow("save, cut a pair") << "cut" << two << true;
+    // A Save As that writes nothing leaves the quiz with its file.
+    QTest::newRow("Save As refused, change, save") << "refusedSaveAs type save" << three << false;
+    QTest::newRow("Save As failed, change, save") << "failedSaveAs type save" << three << false;
+}
+
+void TestFileCommands::whatIsShownIsWhatIsSaved() {
+    QFETCH(QString, steps);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, changed);
+
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
+    const QString path = h.dir.filePath(QStringLiteral("quiz.qz"));
+    h.dialogs.expectSave(path);
+    QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.state.CurrentIndex, 3);
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("3"));
+
+    const QString other = h.dir.filePath(QStringLiteral("other.qz"));
+    for (const QString& step : steps.split(u' ')) {
+        if (step == QLatin1String("type")) {
+            h.typeInto(w.Text1, QStringLiteral("tres"));
+            h.typeInto(w.Text2, QStringLiteral("three"));
+        } else if (step == QLatin1String("save")) {
+            QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+        } else if (step == QLatin1String("delete")) {
+            h.boxes.expect(QStringLiteral("Are you sure you want to delete this question?"),
+                           MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
+                           MsgResult::Yes);
+            w.mnuEditDelete->trigger();
+            QCOMPARE(h.state.Questions[2], QStringLiteral("dos"));
+        } else if (step == QLatin1String("cut")) {
+            w.mnuEditPrevious->trigger();
+            w.mnuEditCut->trigger();
+        } else if (step == QLatin1String("refusedSaveAs")) {
+            h.dialogs.expectSave(other);
+            h.boxes.expectNotice(QStringLiteral("No changes to save."));
+            w.mnuFileSaveAs->trigger();
+        } else if (step == QLatin1String("failedSaveAs")) {
+            h.typeInto(w.Text1, QStringLiteral("x"));
+            const QString nowhere = h.dir.filePath(QStringLiteral("gone/other.qz"));
+            h.dialogs.expectSave(nowhere);
+            h.boxes.expectNotice(
+                QStringLiteral("Cannot save the quiz file \"%1\":\r\n"
+                               "the file could not be created (No such file or directory)\r\n"
+                               "The quiz is still here; nothing of it is lost.")
+                    .arg(nowhere));
+            w.mnuFileSaveAs->trigger();
+            w.Text1->setText(QString());
+        }
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(fileBytes(path), bytes);
+    QVERIFY(!QFile::exists(other));
+    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(w.FilePath, path);
+    // The record on screen is one of the bank.
+    QVERIFY(h.state.CurrentIndex <= h.state.QuestionCount);
+    QCOMPARE(w.Info[2]->text(), QString::number(h.state.CurrentIndex));
+}
+
+void TestFileCommands::recentFileWithAmpersand() {
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("R&D")));
+    const QString path = h.dir.filePath(QStringLiteral("R&D/verbs & nouns.qz"));
+    QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
+    h.dialogs.expectOpen(path);
+    w.mnuFileOpen->trigger();
+    // The caption reads as the path, with no letter taken for an access key.
+    QCOMPARE(w.mnuFileMRU[0]->iconText(), path);
+    QVERIFY(QKeySequence::mnemonic(w.mnuFileMRU[0]->text()).isEmpty());
+    QCOMPARE(h.state.MruFiles[0], path);
+
+    w.mnuFileNew->trigger();
+    w.mnuFileMRU[0]->trigger();
+    QCOMPARE(w.FilePath, path);
+    QCOMPARE(h.state.FileTitle, QStringLiteral("verbs & nouns.qz"));
+    w.close();
+    QCOMPARE(h.storedSetting(QStringLiteral("File1")), path);
 }
 
 void TestFileCommands::exitWithNoStillAsksAtUnload() {
