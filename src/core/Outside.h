@@ -28,6 +28,8 @@ struct MessageRequest {
     QString shownTitle() const;
 };
 
+// A box closed with Esc or its close button answers Cancel, whatever its
+// buttons: on a Yes/No box that is neither answer.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;

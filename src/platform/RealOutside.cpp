@@ -1,8 +1,10 @@
 #include "RealOutside.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QThread>
 
@@ -26,10 +28,32 @@ QMessageBox::StandardButton standardButton(MsgResult result) {
     return QMessageBox::Ok;
 }
 
+// Tells Esc and the close button from a button: on a Yes/No box Qt would
+// take either for No, a choice the user never made.
+class DismissibleBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool dismissed = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            dismissed = true;
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        dismissed = true;
+        QDialog::closeEvent(event);
+    }
+};
+
 } // namespace
 
 MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
-    QMessageBox box(parentWidget);
+    DismissibleBox box(parentWidget);
     box.setWindowTitle(request.shownTitle());
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
@@ -53,6 +77,8 @@ MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
     }
     box.setDefaultButton(standardButton(request.defaultButton.value_or(first)));
     box.exec();
+    if (box.dismissed)
+        return request.buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
         return MsgResult::OK;
@@ -61,8 +87,7 @@ MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
     case QMessageBox::No:
         return MsgResult::No;
     default:
-        // Escape or the close button on a two-choice box.
-        return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+        return request.buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
     }
 }
 

@@ -183,13 +183,17 @@ QString QuizReadResult::message() const {
 }
 
 QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes) {
+    return EncodeQuizFile(state, notes, state.QuestionCount);
+}
+
+QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes, int records) {
     const CodePage1252& codePage = CodePage1252::instance();
     QuizEncoding result;
     if (!codePage.valid()) {
         result.error = QStringLiteral("this system has no Windows-1252 converter");
         return result;
     }
-    const int count = std::clamp<int>(state.QuestionCount, 0, MaxRecords);
+    const int count = std::clamp<int>(records, 0, MaxRecords);
 
     qsizetype size = notes.size() + 32;
     for (int i = 1; i <= count; ++i)
@@ -227,17 +231,25 @@ QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes) {
     return result;
 }
 
-QuizWriteResult WriteQuizFile(QuizState& state, const QString& path, const QString& notes) {
-    state.dropTrailingBlankRecord();
-    if (state.QuestionCount <= 1)
+QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const QString& notes) {
+    // The trailing blank record stays out of the file but in the bank: the
+    // screen may still show it, and the next pair typed there belongs to it.
+    int count = state.QuestionCount;
+    if (state.lastRecordIsBlank())
+        --count;
+    if (count <= 1)
         return {QuizWriteOutcome::NothingToWrite, {}};
 
-    const QuizEncoding encoding = EncodeQuizFile(state, notes);
+    const QuizEncoding encoding = EncodeQuizFile(state, notes, count);
     if (!encoding.ok())
         return {QuizWriteOutcome::Failed, encoding.error};
 
-    // Written beside the old file and renamed over it only once complete.
+    // Written beside the old file and renamed over it only once complete. A
+    // folder that takes no new file (a file the user may change in a folder
+    // that is not theirs) is written in place: Qt falls back only when the
+    // file beside it cannot be made.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     // Unbuffered, so a failing write reports its own reason (a full disk, a
     // file-size limit) rather than a failed flush later.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

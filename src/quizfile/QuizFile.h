@@ -39,14 +39,17 @@ struct QuizEncoding {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Encodes records 1 to state.QuestionCount and the notes. Does not look at the
-// trailing blank record; WriteQuizFile does that first.
+// Encodes records 1 to state.QuestionCount (or to records) and the notes. Does
+// not look at the trailing blank record; WriteQuizFile does that first.
 QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes);
+QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes, int records);
 
-// Writes the bank and the notes to path. Drops the trailing blank record from
-// the bank first, and writes nothing when fewer than two records remain. The
-// file at path is replaced whole or, on any failure, left as it was.
-QuizWriteResult WriteQuizFile(QuizState& state, const QString& path, const QString& notes);
+// Writes the bank and the notes to path, leaving the trailing blank record out
+// of the file (the bank keeps it), and writes nothing when fewer than two
+// records remain. The file at path is replaced whole or, on any failure, left
+// as it was; only where no new file can be made beside it is it written in
+// place.
+QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const QString& notes);
 
 // Reads a quiz file's bytes into the bank: QuestionCount first, then each
 // record, then NotesText. The caller has cleared records 1 to 200.

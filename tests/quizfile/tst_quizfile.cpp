@@ -6,10 +6,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace vocarium;
 using namespace vocarium::testing;
 
 namespace {
+
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 QuizState withRecords(const QList<std::pair<QString, QString>>& records) {
     QuizState state;
@@ -46,6 +56,8 @@ private Q_SLOTS:
     void unencodableCharacterIsRefused();
     void failedWriteLeavesOldFile();
     void missingFolderFailsWithReason();
+    void replacesTheFileWhole();
+    void folderThatTakesNoNewFileIsWrittenInPlace();
 
 private:
     QTemporaryDir dir;
@@ -157,7 +169,8 @@ void TestQuizFile::writerDropsTrailingBlankRecord() {
                                    {QString(), QString()}});
     const QString path = dir.filePath(QStringLiteral("dropped.qz"));
     QVERIFY(WriteQuizFile(state, path, QString()).written());
-    QCOMPARE(state.QuestionCount, 3);
+    // The bank keeps it: the screen may still be on it.
+    QCOMPARE(state.QuestionCount, 4);
     QCOMPARE(fileBytes(path),
              QByteArray("3\r\n\"a\",\"1\"\r\n\"\",\"\"\r\n\"c\",\"3\"\r\n2\r\n0\r\n0\r\n\r\n"));
 }
@@ -172,7 +185,7 @@ void TestQuizFile::writerWritesNothingBelowTwoRecords() {
         QuizState state = withRecords({{QStringLiteral("a"), QStringLiteral("1")}, {{}, {}}});
         QCOMPARE(WriteQuizFile(state, path, QStringLiteral("notes")).outcome,
                  QuizWriteOutcome::NothingToWrite);
-        QCOMPARE(state.QuestionCount, 1);
+        QCOMPARE(state.QuestionCount, 2);
     }
     QCOMPARE(fileBytes(existing), old);
     QVERIFY(!QFile::exists(absent));
@@ -383,6 +396,66 @@ void TestQuizFile::missingFolderFailsWithReason() {
     QCOMPARE(result.reason,
              QStringLiteral("the file could not be created (No such file or directory)"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestQuizFile::replacesTheFileWhole() {
+    // Where a file can be made beside it, the old file is replaced by a new
+    // one, never written over in place.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("quiz.qz"));
+    QVERIFY(writeBytes(path, fileBytes(fixture(QStringLiteral("example.qz")))));
+    const ino_t before = inodeOf(path);
+    const QuizState state = withRecords(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+    QVERIFY(WriteQuizFile(state, path, QString()).written());
+    QVERIFY(inodeOf(path) != before);
+    QCOMPARE(fileBytes(path), QByteArray("2\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n2\r\n0\r\n0\r\n\r\n"));
+}
+
+void TestQuizFile::folderThatTakesNoNewFileIsWrittenInPlace() {
+    // A file the user may write in a folder where they may not create files.
+    // Root may create files anywhere, so the write runs in a child process
+    // that has given up root for a user that owns only the file.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("shared.qz"));
+    const QByteArray old = fileBytes(fixture(QStringLiteral("example.qz")));
+    QVERIFY(writeBytes(path, old));
+    const ino_t before = inodeOf(path);
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    const QuizState state = withRecords(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+
+    // 0: written; 1: the write failed; 2: the child could not drop root; 3: a
+    // file beside it could be made after all, so the case did not arise.
+    int outcome = -1;
+    if (geteuid() == 0) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                _exit(2);
+            QFile probe(folder.filePath(QStringLiteral("probe")));
+            if (probe.open(QIODevice::WriteOnly))
+                _exit(3);
+            _exit(WriteQuizFile(state, path, QString()).written() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        outcome = WEXITSTATUS(status);
+    } else {
+        outcome = WriteQuizFile(state, path, QString()).written() ? 0 : 1;
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(outcome, 0);
+    QCOMPARE(fileBytes(path), QByteArray("2\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n2\r\n0\r\n0\r\n\r\n"));
+    QCOMPARE(inodeOf(path), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("shared.qz")});
 }
 
 QTEST_GUILESS_MAIN(TestQuizFile)

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void boxFollowsTheWindow_data();
     void boxFollowsTheWindow();
     void typingIsAChangeAtOnce();
+    void shiftEnterBreaksTheLineAsEnterDoes();
     void newEmptiesTheNotes_data();
     void newEmptiesTheNotes();
     void saveWithTheWindowClosed();
@@ -186,7 +187,8 @@ void TestNotes::toggle() {
     QCOMPARE(w.notesText(), ExampleNotes);
     QVERIFY(!h.state.DataChanged);
 
-    // Back where it was, with the same notes; filling the new box is a change.
+    // Back where it was, with the same notes; filling the new box with them
+    // changes nothing.
     QVERIFY(toggleNotes());
     QVERIFY(w.mnuViewNotes->isChecked());
     QVERIFY(h.state.NotesVisible);
@@ -194,7 +196,7 @@ void TestNotes::toggle() {
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
     QCOMPARE(h.box()->size(), twipsRect(0, 0, 4900, 1650).size());
     QCOMPARE(h.notes()->text(), ExampleNotes);
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(!h.state.DataChanged);
 }
 
 void TestNotes::exitStoresGeometryAndNotesOn_data() {
@@ -315,6 +317,18 @@ void TestNotes::boxFollowsTheWindow() {
     QCOMPARE(h.box()->width(), toPixels(boxWidth));
     QCOMPARE(h.box()->height(), boxHeight < 0 ? heightBefore : toPixels(boxHeight));
     QCOMPARE(h.box()->pos(), QPoint(toPixels(120), 0));
+}
+
+void TestNotes::shiftEnterBreaksTheLineAsEnterDoes() {
+    Session h;
+    QVERIFY(h.start());
+    QVERIFY(h.bringNotesToFront());
+    QTest::keyClicks(h.box(), QStringLiteral("Unit 1"));
+    QTest::keyClick(h.box(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(h.box(), QStringLiteral("Review"));
+    QCOMPARE(h.box()->document()->blockCount(), 2);
+    QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1\nReview"));
+    QCOMPARE(h.w().notesText(), QStringLiteral("Unit 1\r\nReview"));
 }
 
 void TestNotes::typingIsAChangeAtOnce() {

@@ -56,7 +56,22 @@ QPoint backgroundSpot(frmMain& w) {
     return QPoint(-1, -1);
 }
 
+// A spot of the toolbar that no button covers.
+QPoint emptyToolbarSpot(frmMain& w) {
+    QToolBar* bar = w.tbToolBar;
+    const int y = bar->height() / 2;
+    for (int x = bar->width() - 2; x > 0; x -= 2) {
+        if (bar->childAt(x, y) == nullptr)
+            return QPoint(x, y);
+    }
+    return QPoint(-1, -1);
+}
+
 QWidget* clickTarget(frmMain& w, const QString& name) {
+    if (name == QLatin1String("Info2"))
+        return w.Info[2];
+    if (name == QLatin1String("toolbar"))
+        return w.tbToolBar;
     if (name == QLatin1String("Label1"))
         return w.Label1;
     if (name == QLatin1String("Label2"))
@@ -98,6 +113,8 @@ private Q_SLOTS:
     void clickShowsEditedMark_data();
     void clickShowsEditedMark();
     void lineBreaksAreCrLf();
+    void everyLineBreakCountsInCut_data();
+    void everyLineBreakCountsInCut();
 
     void pairCopyAndPaste();
     void pairCut();
@@ -548,15 +565,22 @@ void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
 void TestEditMode::clickShowsEditedMark_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("editMode");
+    QTest::addColumn<bool>("marks");
     for (const char* target : {"background", "Label1", "Label2", "Text1", "Text2"}) {
-        QTest::addRow("%s, edit mode", target) << QString::fromLatin1(target) << true;
-        QTest::addRow("%s, quiz mode", target) << QString::fromLatin1(target) << false;
+        QTest::addRow("%s, edit mode", target) << QString::fromLatin1(target) << true << true;
+        QTest::addRow("%s, quiz mode", target) << QString::fromLatin1(target) << false << true;
+    }
+    // Controls that take no click of their own are not the window's background.
+    for (const char* target : {"Info2", "toolbar"}) {
+        QTest::addRow("%s, edit mode", target) << QString::fromLatin1(target) << true << false;
+        QTest::addRow("%s, quiz mode", target) << QString::fromLatin1(target) << false << false;
     }
 }
 
 void TestEditMode::clickShowsEditedMark() {
     QFETCH(QString, target);
     QFETCH(bool, editMode);
+    QFETCH(bool, marks);
 
     MainWindowHarness h;
     QVERIFY(h.start());
@@ -565,8 +589,11 @@ void TestEditMode::clickShowsEditedMark() {
         h.trigger(w.mnuViewEdit);
     h.state.FileTitle = QStringLiteral("verbs.qz");
     QWidget* widget = clickTarget(w, target);
-    const QPoint spot =
-        target == QLatin1String("background") ? backgroundSpot(w) : widget->rect().center();
+    QPoint spot = widget->rect().center();
+    if (target == QLatin1String("background"))
+        spot = backgroundSpot(w);
+    else if (target == QLatin1String("toolbar"))
+        spot = emptyToolbarSpot(w);
     QVERIFY(spot.x() >= 0);
 
     // With nothing changed a click leaves the panel alone.
@@ -576,7 +603,42 @@ void TestEditMode::clickShowsEditedMark() {
     // A change that did not write the panel, as typing in the notes does.
     h.state.DataChanged = true;
     QTest::mouseClick(widget, Qt::LeftButton, {}, spot);
-    QCOMPARE(w.panelText(1), QStringLiteral("verbs.qz (edited)"));
+    QCOMPARE(w.panelText(1), marks ? QStringLiteral("verbs.qz (edited)") : QStringLiteral("NEW"));
+}
+
+void TestEditMode::everyLineBreakCountsInCut_data() {
+    QTest::addColumn<int>("key"); // 0: a soft break pasted in
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("paragraphs");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 2;
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 2;
+    QTest::newRow("Shift+keypad Enter")
+        << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier) << 2;
+    QTest::newRow("pasted soft break") << 0 << 0 << 1;
+}
+
+void TestEditMode::everyLineBreakCountsInCut() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, paragraphs);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, {QStringLiteral("|uno"), QStringLiteral("|")});
+    h.typeInto(w.Text1, QStringLiteral("ab"));
+    if (key != 0)
+        QTest::keyClick(w.Text1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        w.Text1->insertPlainText(QString(QChar::LineSeparator));
+    QTest::keyClicks(w.Text1, QStringLiteral("cdef"));
+    QCOMPARE(w.Text1->document()->blockCount(), paragraphs);
+    QCOMPARE(w.Text1->text(), QStringLiteral("ab\r\ncdef"));
+
+    selectInBox(w.Text1, 4, 2);
+    QCOMPARE(w.Text1->selText(), QStringLiteral("de"));
+    h.trigger(w.mnuEditCut);
+    QCOMPARE(w.ClipQuestion, QStringLiteral("de"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("ab\r\ncf"));
 }
 
 void TestEditMode::lineBreaksAreCrLf() {
@@ -668,12 +730,9 @@ void TestEditMode::pairCut() {
     QCOMPARE(h.state.Answers[5], QStringLiteral("5"));
     QCOMPARE(h.state.QuestionCount, 5);
     QCOMPARE(h.state.CurrentIndex, 3);
-    QVERIFY(!h.state.DataChanged);
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-
-    // Leaving the emptied boxes finds them equal to the emptied record.
-    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!h.state.DataChanged);
+    // The bank lost a pair: that is a change the file has to hear of.
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 
     // The cut pair moves to another record.
     h.trigger(w.mnuEditFirst);
@@ -977,7 +1036,7 @@ void TestEditMode::shortcutsInEditMode_data() {
         {"Ctrl+D delete", Qt::Key_D, true, 2, 3, "c|3", false, "", true},
         {"Ctrl+C copies the pair, not to the system clipboard", Qt::Key_C, false, 2, 4, "b|2", true,
          "b", false},
-        {"Ctrl+X cuts the pair", Qt::Key_X, false, 2, 4, "|", true, "b", false},
+        {"Ctrl+X cuts the pair", Qt::Key_X, false, 2, 4, "|", true, "b", true},
         {"Ctrl+V pastes the internal clipboard, not the system one", Qt::Key_V, false, 2, 4, "b|2",
          false, "", true},
     };

@@ -39,6 +39,8 @@ struct Session : MainWindowHarness {
 
 } // namespace
 
+Q_DECLARE_METATYPE(vocarium::MsgResult)
+
 class TestFileCommands : public QObject {
     Q_OBJECT
 
@@ -51,17 +53,22 @@ private Q_SLOTS:
     void saveThatWritesNothingSaysSo();
     void saveThatCannotWriteKeepsEverything_data();
     void saveThatCannotWriteKeepsEverything();
-    void openThatFailsLeavesTheBankUntitled_data();
-    void openThatFailsLeavesTheBankUntitled();
-    void openCancelled();
+    void openThatFailsLeavesAnEmptyQuiz_data();
+    void openThatFailsLeavesAnEmptyQuiz();
+    void openCancelledChangesNothing();
     void promptsGuardUnsavedChanges_data();
     void promptsGuardUnsavedChanges();
-    void closeKeepsCountBoxesAndNotes();
+    void closeShowsAnEmptyQuiz();
     void newClearsEverything();
     void recentFiles();
     void recentFileWithChanges();
     void properties_data();
     void properties();
+    void ending_data();
+    void ending();
+    void whatIsShownIsWhatIsSaved_data();
+    void whatIsShownIsWhatIsSaved();
+    void recentFileWithAmpersand();
     void exitWithNoStillAsksAtUnload();
     void unloadYesRunsSave();
     void toolbarRunsFileCommands();
@@ -88,7 +95,10 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     QCOMPARE(h.state.FileTitle, QStringLiteral("unit1.qz"));
     QCOMPARE(w.FilePath, path);
     QVERIFY(!h.state.DataChanged);
-    QCOMPARE(h.state.QuestionCount, 3); // the trailing blank record is gone
+    // The file leaves the trailing blank record out; the bank keeps it, as the
+    // screen still shows it.
+    QCOMPARE(h.state.QuestionCount, 4);
+    QCOMPARE(h.state.CurrentIndex, 4);
     QVERIFY(w.loadedNotes()->isHidden());
 
     // Save again with no change.
@@ -188,7 +198,8 @@ void TestFileCommands::saveAsOfUnchangedBank() {
     h.w().mnuFileSaveAs->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(h.w().FilePath, path);
+    // Nothing was written there, so the quiz does not belong to that file.
+    QVERIFY(h.w().FilePath.isEmpty());
     QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
 }
 
@@ -251,37 +262,33 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     QVERIFY(h.boxes.done());
     QCOMPARE(fileBytes(good), saved);
     QVERIFY(h.state.DataChanged);
-    QCOMPARE(w.FilePath, target);
+    // Still the file that holds the quiz: the next Save goes there.
+    QCOMPARE(w.FilePath, good);
     QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
     QCOMPARE(h.state.Answers[2], answer);
     QCOMPARE(w.panelText(1), QStringLiteral("good.qz (edited)"));
 }
 
-void TestFileCommands::openThatFailsLeavesTheBankUntitled_data() {
+void TestFileCommands::openThatFailsLeavesAnEmptyQuiz_data() {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<int>("count");
     QTest::newRow("missing") << QByteArray()
                              << QStringLiteral(
-                                    "the file could not be opened (No such file or directory)")
-                             << 3;
+                                    "the file could not be opened (No such file or directory)");
     QTest::newRow("truncated") << QByteArray("3\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n")
-                               << QStringLiteral("line 4: the file ends before record 3 of 3") << 3;
+                               << QStringLiteral("line 4: the file ends before record 3 of 3");
     QTest::newRow("not a quiz file")
         << QByteArray("<html>\r\n")
         << QStringLiteral("line 1: the first line is not a number of questions, so this is not a "
-                          "quiz file (it reads \"<html>\")")
-        << 3;
+                          "quiz file (it reads \"<html>\")");
     QTest::newRow("too many records")
         << QByteArray("250\r\n")
-        << QStringLiteral("line 1: the file declares 250 questions, but a quiz holds at most 200")
-        << 3;
+        << QStringLiteral("line 1: the file declares 250 questions, but a quiz holds at most 200");
 }
 
-void TestFileCommands::openThatFailsLeavesTheBankUntitled() {
+void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    QFETCH(int, count);
     Session h;
     QVERIFY(h.begin());
     frmMain& w = h.w();
@@ -289,7 +296,8 @@ void TestFileCommands::openThatFailsLeavesTheBankUntitled() {
     QVERIFY(writeBytes(good, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(good);
     w.mnuFileOpen->trigger();
-    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
+    w.mnuEditLast->trigger();
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("3"));
 
     const QString bad = h.dir.filePath(QStringLiteral("bad.qz"));
     if (!bytes.isEmpty())
@@ -298,36 +306,73 @@ void TestFileCommands::openThatFailsLeavesTheBankUntitled() {
     h.boxes.expectNotice(QStringLiteral("Cannot open the quiz file \"%1\":\r\n").arg(bad) + reason);
     w.mnuFileOpen->trigger();
     QVERIFY(h.boxes.done());
+    // An empty untitled quiz, and all of the window says so.
     QVERIFY(w.FilePath.isEmpty());
-    QCOMPARE(int(h.state.QuestionCount), count);
+    QCOMPARE(h.state.QuestionCount, 1);
+    QCOMPARE(h.state.CurrentIndex, 1);
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(h.state.Questions[i].isEmpty() && h.state.Answers[i].isEmpty());
+    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
     QVERIFY(w.EditMode);
-    // Title, change flag, notes and the recent list are those of before.
-    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
-    QCOMPARE(w.panelText(1), QStringLiteral("good.qz"));
+    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(!h.state.DataChanged);
+    // The notes and the recent list are those of before.
     QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
     QCOMPARE(h.state.MruCount, 1);
     QCOMPARE(h.state.MruFiles[0], good);
+    h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
+    w.mnuFileProperties->trigger();
 
-    // What was read is not saved over the file: Save asks for a path.
-    w.Text1->setText(QStringLiteral("changed"));
-    h.dialogs.expectSave(std::nullopt);
-    w.mnuFileSave->trigger();
-    QVERIFY(h.dialogs.done());
+    // Next stores what the boxes show, not the old texts.
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    QCOMPARE(h.state.Questions[1], QStringLiteral("uno"));
+    QCOMPARE(h.state.QuestionCount, 2);
+    QVERIFY(h.boxes.done());
     QCOMPARE(fileBytes(bad), bytes);
 }
 
-void TestFileCommands::openCancelled() {
+void TestFileCommands::openCancelledChangesNothing() {
     Session h;
-    QVERIFY(h.begin(
-        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
+    const QByteArray original = fileBytes(fixture("example.qz"));
+    QVERIFY(writeBytes(path, original));
+    h.dialogs.expectOpen(path);
+    w.mnuFileOpen->trigger();
+    w.mnuEditLast->trigger();
+    w.Text2->setText(QStringLiteral("What time is it now?"));
+    w.mnuEditFirst->trigger();
+    QVERIFY(h.state.DataChanged);
+
+    h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::OK);
     h.dialogs.expectOpen(std::nullopt);
-    h.w().mnuFileOpen->trigger();
+    w.mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
-    QVERIFY(h.state.Questions[1].isEmpty());
-    QCOMPARE(h.state.QuestionCount, 2);
-    QCOMPARE(h.w().Text1->text(), QStringLiteral("a"));
-    QCOMPARE(h.w().panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(h.state.Answers[3], QStringLiteral("What time is it now?"));
+    QCOMPARE(h.state.Questions[1], QStringLiteral("el perro"));
+    QCOMPARE(h.state.QuestionCount, 3);
+    QCOMPARE(w.FilePath, path);
+    QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz (edited)"));
+
+    // Save still writes the whole quiz into its file.
+    w.mnuFileSave->trigger();
+    QVERIFY(h.boxes.done());
+    QByteArray expected = original;
+    expected.replace("What time is it?", "What time is it now?");
+    QCOMPARE(fileBytes(path), expected);
+
+    // Nor does a cancel from quiz mode change the mode.
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::Cancel);
+    w.mnuViewQuiz->trigger();
+    h.dialogs.expectOpen(std::nullopt);
+    w.mnuFileOpen->trigger();
+    QVERIFY(!w.EditMode);
+    QVERIFY(w.mnuViewQuiz->isChecked());
+    QVERIFY(h.boxes.done());
 }
 
 void TestFileCommands::promptsGuardUnsavedChanges_data() {
@@ -367,10 +412,11 @@ void TestFileCommands::promptsGuardUnsavedChanges() {
     h.expectOkCancel(text, title, MsgResult::OK);
     action->trigger();
     QVERIFY(h.boxes.done());
-    QVERIFY(h.state.Questions[2].isEmpty());
+    // Open clears only once it has a file to read; a cancelled dialog keeps all.
+    QCOMPARE(h.state.Questions[2].isEmpty(), command != QStringLiteral("mnuFileOpen"));
 }
 
-void TestFileCommands::closeKeepsCountBoxesAndNotes() {
+void TestFileCommands::closeShowsAnEmptyQuiz() {
     Session h;
     QVERIFY(h.begin());
     frmMain& w = h.w();
@@ -378,13 +424,25 @@ void TestFileCommands::closeKeepsCountBoxesAndNotes() {
     QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(path);
     w.mnuFileOpen->trigger();
+    w.mnuEditNext->trigger();
     w.mnuFileClose->trigger();
-    QCOMPARE(h.state.QuestionCount, 3);
-    QVERIFY(h.state.Questions[1].isEmpty());
-    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(h.state.QuestionCount, 1);
+    QCOMPARE(h.state.CurrentIndex, 1);
+    QVERIFY(h.state.Questions[1].isEmpty() && h.state.Questions[2].isEmpty());
+    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    // The notes stay, as Close always left them.
     QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(w.FilePath.isEmpty());
+    QVERIFY(!h.state.DataChanged);
+    h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
+    w.mnuFileProperties->trigger();
+    QVERIFY(h.boxes.done());
+
+    // Next with nothing typed stores nothing of the old bank.
+    h.clickNext();
+    QVERIFY(h.state.Questions[1].isEmpty());
     QVERIFY(!h.state.DataChanged);
 }
 
@@ -485,6 +543,210 @@ void TestFileCommands::properties() {
     h.w().mnuFileProperties->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.state.QuestionCount, 6);
+}
+
+void TestFileCommands::ending_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("exitCommand"); // File > Exit, else the window's close button
+    QTest::addColumn<MsgResult>("answer"); // Cancel: Esc or the box's own close button
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("written"); // the change reached the file
+
+    const struct {
+        const char* name;
+        const char* setup;
+    } setups[] = {{"edit mode", "edit"},
+                  {"quiz mode", "quiz"},
+                  {"failed write", "failing"},
+                  {"cancelled Save As", "untitled"}};
+    for (const auto& setup : setups) {
+        for (const bool exitCommand : {true, false}) {
+            const char* way = exitCommand ? "Exit" : "close button";
+            const bool saves =
+                QByteArray(setup.setup) == "edit" || QByteArray(setup.setup) == "quiz";
+            QTest::addRow("%s, %s, Yes", setup.name, way)
+                << setup.setup << exitCommand << MsgResult::Yes << saves << saves;
+            QTest::addRow("%s, %s, No", setup.name, way)
+                << setup.setup << exitCommand << MsgResult::No << true << false;
+            QTest::addRow("%s, %s, Esc", setup.name, way)
+                << setup.setup << exitCommand << MsgResult::Cancel << false << false;
+        }
+    }
+}
+
+void TestFileCommands::ending() {
+    QFETCH(QString, setup);
+    QFETCH(bool, exitCommand);
+    QFETCH(MsgResult, answer);
+    QFETCH(bool, ends);
+    QFETCH(bool, written);
+
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
+    const QByteArray original = fileBytes(fixture("example.qz"));
+    QByteArray changed = original;
+    changed.replace("\"the dog\"", "\"the dogs\"");
+    if (setup == QLatin1String("untitled")) {
+        h.addPair(QStringLiteral("el perro"), QStringLiteral("the dogs"));
+        h.addPair(QStringLiteral("el gato"), QStringLiteral("the cat"));
+    } else {
+        QVERIFY(writeBytes(path, original));
+        h.dialogs.expectOpen(path);
+        w.mnuFileOpen->trigger();
+        h.typeInto(w.Text2, QString());
+        QTest::keyClick(w.Text2, Qt::Key_End);
+        QTest::keyClicks(w.Text2, QStringLiteral("s"));
+        // Stored, so that only the one question about saving comes up.
+        w.mnuEditFirst->trigger();
+    }
+    if (setup == QLatin1String("quiz")) {
+        h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                       QStringLiteral("New Quiz"), MsgResult::Cancel);
+        w.mnuViewQuiz->trigger();
+        QVERIFY(!w.EditMode);
+    }
+
+    if (exitCommand)
+        h.boxes.expect(QStringLiteral("Do you want to save your Quiz Data First?"),
+                       MsgButtons::YesNo, MsgIcon::None, NewQuizData, answer);
+    else
+        h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+                       MsgIcon::None, QStringLiteral("Save Changes"), answer);
+    if (answer == MsgResult::Yes && setup == QLatin1String("untitled"))
+        h.dialogs.expectSave(std::nullopt);
+    if (answer == MsgResult::Yes && setup == QLatin1String("failing"))
+        h.boxes.expectNotice(QStringLiteral("Cannot save the quiz file \"%1\":\r\n"
+                                            "the file could not be written (File too large)\r\n"
+                                            "The quiz is still here; nothing of it is lost.")
+                                 .arg(path));
+    {
+        FileSizeLimit limit(setup == QLatin1String("failing") ? 64 : RLIM_INFINITY);
+        QVERIFY(limit.active);
+        if (exitCommand)
+            w.mnuFileExit->trigger();
+        else
+            w.close();
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(!w.isVisible(), ends);
+    if (setup == QLatin1String("untitled"))
+        QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files), QStringList());
+    else
+        QCOMPARE(fileBytes(path), written ? changed : original);
+    if (!ends) {
+        // Nothing of the quiz is lost: the change is there and still unsaved.
+        QVERIFY(h.state.DataChanged);
+        QVERIFY(w.panelText(1).endsWith(QStringLiteral(" (edited)")));
+        QCOMPARE(h.state.Answers[1], QStringLiteral("the dogs"));
+        QCOMPARE(w.FilePath, setup == QLatin1String("untitled") ? QString() : path);
+    }
+}
+
+void TestFileCommands::whatIsShownIsWhatIsSaved_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QByteArray>("bytes"); // of the file afterwards; empty: none
+    QTest::addColumn<bool>("changed");     // still unsaved afterwards
+
+    const QByteArray two = "2\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n2\r\n0\r\n0\r\n\r\n";
+    const QByteArray three =
+        "3\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n\"tres\",\"three\"\r\n2\r\n0\r\n0\r\n\r\n";
+    const QByteArray cut = "2\r\n\"uno\",\"one\"\r\n\"\",\"\"\r\n2\r\n0\r\n0\r\n\r\n";
+    // Ctrl+S on the blank record, then a pair typed on the same screen.
+    QTest::newRow("save, type on the same screen, save") << "type save" << three << false;
+    QTest::newRow("save, type, no second save") << "type" << two << true;
+    // Delete on the blank record removes the blank record, not the last pair.
+    QTest::newRow("save, delete the blank record, save") << "delete save" << two << false;
+    QTest::newRow("save, cut a pair, save") << "cut save" << cut << false;
+    QTest::newRow("save, cut a pair") << "cut" << two << true;
+    // A Save As that writes nothing leaves the quiz with its file.
+    QTest::newRow("Save As refused, change, save") << "refusedSaveAs type save" << three << false;
+    QTest::newRow("Save As failed, change, save") << "failedSaveAs type save" << three << false;
+}
+
+void TestFileCommands::whatIsShownIsWhatIsSaved() {
+    QFETCH(QString, steps);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, changed);
+
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
+    const QString path = h.dir.filePath(QStringLiteral("quiz.qz"));
+    h.dialogs.expectSave(path);
+    QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.state.CurrentIndex, 3);
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("3"));
+
+    const QString other = h.dir.filePath(QStringLiteral("other.qz"));
+    for (const QString& step : steps.split(u' ')) {
+        if (step == QLatin1String("type")) {
+            h.typeInto(w.Text1, QStringLiteral("tres"));
+            h.typeInto(w.Text2, QStringLiteral("three"));
+        } else if (step == QLatin1String("save")) {
+            QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+        } else if (step == QLatin1String("delete")) {
+            h.boxes.expect(QStringLiteral("Are you sure you want to delete this question?"),
+                           MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
+                           MsgResult::Yes);
+            w.mnuEditDelete->trigger();
+            QCOMPARE(h.state.Questions[2], QStringLiteral("dos"));
+        } else if (step == QLatin1String("cut")) {
+            w.mnuEditPrevious->trigger();
+            w.mnuEditCut->trigger();
+        } else if (step == QLatin1String("refusedSaveAs")) {
+            h.dialogs.expectSave(other);
+            h.boxes.expectNotice(QStringLiteral("No changes to save."));
+            w.mnuFileSaveAs->trigger();
+        } else if (step == QLatin1String("failedSaveAs")) {
+            h.typeInto(w.Text1, QStringLiteral("x"));
+            const QString nowhere = h.dir.filePath(QStringLiteral("gone/other.qz"));
+            h.dialogs.expectSave(nowhere);
+            h.boxes.expectNotice(
+                QStringLiteral("Cannot save the quiz file \"%1\":\r\n"
+                               "the file could not be created (No such file or directory)\r\n"
+                               "The quiz is still here; nothing of it is lost.")
+                    .arg(nowhere));
+            w.mnuFileSaveAs->trigger();
+            w.Text1->setText(QString());
+        }
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(fileBytes(path), bytes);
+    QVERIFY(!QFile::exists(other));
+    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(w.FilePath, path);
+    // The record on screen is one of the bank.
+    QVERIFY(h.state.CurrentIndex <= h.state.QuestionCount);
+    QCOMPARE(w.Info[2]->text(), QString::number(h.state.CurrentIndex));
+}
+
+void TestFileCommands::recentFileWithAmpersand() {
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("R&D")));
+    const QString path = h.dir.filePath(QStringLiteral("R&D/verbs & nouns.qz"));
+    QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
+    h.dialogs.expectOpen(path);
+    w.mnuFileOpen->trigger();
+    // The caption reads as the path, with no letter taken for an access key.
+    QCOMPARE(w.mnuFileMRU[0]->iconText(), path);
+    QVERIFY(QKeySequence::mnemonic(w.mnuFileMRU[0]->text()).isEmpty());
+    QCOMPARE(h.state.MruFiles[0], path);
+
+    w.mnuFileNew->trigger();
+    w.mnuFileMRU[0]->trigger();
+    QCOMPARE(w.FilePath, path);
+    QCOMPARE(h.state.FileTitle, QStringLiteral("verbs & nouns.qz"));
+    w.close();
+    QCOMPARE(h.storedSetting(QStringLiteral("File1")), path);
 }
 
 void TestFileCommands::exitWithNoStillAsksAtUnload() {

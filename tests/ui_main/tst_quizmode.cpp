@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QTime>
 
@@ -84,6 +85,13 @@ QList<int> visibleButtons(frmMain& w) {
             shown.append(i);
     }
     return shown;
+}
+
+// Whether the label's text, laid out as the label lays it out, stays inside it.
+bool wholeTextShows(const QLabel* label) {
+    const QRect room = label->contentsRect();
+    const int flags = Qt::AlignCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return room.contains(QFontMetrics(label->font()).boundingRect(room, flags, label->text()));
 }
 
 QImage comparable(const QPixmap& picture) {
@@ -173,8 +181,8 @@ private Q_SLOTS:
     void judging();
     void score_data();
     void score();
-    void pressRightAfterStartUp_data();
-    void pressRightAfterStartUp();
+    void pressWithNoQuizUnderWay_data();
+    void pressWithNoQuizUnderWay();
 
     // Passes
     void passOfThreeWithSecondWrong();
@@ -578,6 +586,7 @@ void TestQuizMode::score() {
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.Info[3]->text(), info3);
+    QVERIFY2(wholeTextShows(w.Info[3]), qPrintable(info3));
 
     if (passEnds) {
         // The redo pass is on screen; Info(3) still shows the finished pass.
@@ -594,52 +603,59 @@ void TestQuizMode::score() {
     }
 }
 
-void TestQuizMode::pressRightAfterStartUp_data() {
+void TestQuizMode::pressWithNoQuizUnderWay_data() {
+    QTest::addColumn<QString>("before"); // what ended or never began a pass
     QTest::addColumn<QString>("typed");
-    QTest::newRow("empty reply matches the blank record 1") << "";
-    QTest::newRow("any other reply is wrong") << "hola";
+    for (const char* before : {"start-up", "mnuFileNew", "mnuFileOpen", "mnuFileClose", "recent"}) {
+        QTest::addRow("%s, empty reply", before) << QString::fromLatin1(before) << QString();
+        QTest::addRow("%s, a reply", before) << QString::fromLatin1(before) << "hola";
+    }
 }
 
-void TestQuizMode::pressRightAfterStartUp() {
+void TestQuizMode::pressWithNoQuizUnderWay() {
+    QFETCH(QString, before);
     QFETCH(QString, typed);
 
     MainWindowHarness h;
+    h.presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
+    const QString three = qEnvironmentVariable("VOCARIUM_TEST_DATA") + "/example.qz";
+    h.presetSetting(QStringLiteral("File1"), three);
     QVERIFY(h.start());
     frmMain& w = h.w();
-    if (typed.isEmpty()) {
-        h.boxes.expectNotice(Congratulations);
-        h.clickNext();
-        QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-        QCOMPARE(h.pacing.eventRuns, 86);
-        QCOMPARE(h.pacing.pauses, 86);
-        QCOMPARE(w.Command1->backColor(), Blue);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+    if (before != QLatin1String("start-up")) {
+        // A pass of ten, one answered, then the command.
+        h.fillBank(numberedPairs(10));
+        startPass(h, {9, 10, 8, 7, 6, 5, 4, 3, 2, 1});
+        reply(h, QStringLiteral("a9"));
+        QCOMPARE(h.state.QuizPos, 2);
+        if (before == QLatin1String("mnuFileOpen"))
+            h.dialogs.expectOpen(three);
+        if (before == QLatin1String("recent"))
+            w.mnuFileMRU[0]->trigger();
+        else
+            w.findChild<QAction*>(before)->trigger();
         QVERIFY(w.EditMode);
-        QVERIFY(w.mnuViewEdit->isChecked());
-        QVERIFY(!w.mnuViewQuiz->isChecked());
-        QVERIFY(w.mnuEdit->menuAction()->isEnabled());
-        QVERIFY(!w.Text1->isReadOnly());
-        QCOMPARE(h.state.CurrentIndex, 1);
-        QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-        QVERIFY(w.Info[2]->isVisible());
-        QVERIFY(!w.Info[0]->isVisible());
-        QVERIFY(!w.Info[1]->isVisible());
-        QVERIFY(!w.Info[3]->isVisible());
-        QCOMPARE(visibleButtons(w), EditButtons);
-        QVERIFY(w.Text2->hasFocus());
-    } else {
-        expectIncorrect(h, QString());
-        h.boxes.expectNotice(Reviewing);
-        reply(h, typed);
-        QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-        QCOMPARE(h.pacing.pauses, 0);
-        // Nothing was answered in this "pass": the score is left out.
-        QCOMPARE(infoTexts(w), QStringList({"1", "1", "1", "1 wrong: "}));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
-        QCOMPARE(w.Text1->text(), QString());
-        QCOMPARE(w.Text2->text(), QString());
-        QVERIFY(!w.EditMode);
+        QCOMPARE(h.state.QuizSize, 0);
+        // Back to quiz mode without a new pass.
+        expectStart(h, false, MsgResult::Cancel);
+        h.trigger(w.mnuViewQuiz);
     }
+    const int pausesBefore = h.pacing.pauses;
+    const QString prompt = w.Text1->text();
+    const QString left = w.Text2->text(); // what edit mode left in the box
+
+    // No question is on screen: nothing is judged, nothing congratulated.
+    reply(h, typed);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.pacing.pauses, pausesBefore);
+    QVERIFY(!w.EditMode);
+    QVERIFY(w.mnuViewQuiz->isChecked());
+    QCOMPARE(w.Text1->text(), prompt);
+    QCOMPARE(w.Text2->text(), typed + left);
+    QVERIFY(w.Text2->hasFocus());
+    QCOMPARE(infoTexts(w), QStringList({"", "", "1", ""}));
+    QCOMPARE(h.state.QuizPos, 0);
+    QCOMPARE(h.state.MissedCount, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -664,6 +680,7 @@ void TestQuizMode::passOfThreeWithSecondWrong() {
     reply(h, QStringLiteral("a3"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(infoTexts(w), QStringList({"1", "1", "2", "1 wrong: 66.6666666666667%"}));
+    QVERIFY(wholeTextShows(w.Info[3]));
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
     QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
     QCOMPARE(w.Text2->text(), QString());
@@ -790,6 +807,12 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     QCOMPARE(picture.size(), QSize(300, 100));
     QCOMPARE(w.Command1->backColor(), DarkRed);
     QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    // What the user copied elsewhere, and an older picture.
+    auto* copied = new QMimeData;
+    copied->setText(QStringLiteral("copiado"));
+    copied->setHtml(QStringLiteral("<b>copiado</b>"));
+    copied->setImageData(QImage(4, 4, QImage::Format_ARGB32));
+    QGuiApplication::clipboard()->setMimeData(copied);
 
     reply(h, QStringLiteral("a1"));
     QCOMPARE(probe.steps.size(), 86);
@@ -811,7 +834,10 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
     QCOMPARE(w.Command1->backColor(), Blue);
     QCOMPARE(comparable(w.Command1->picture()), picture);
+    // Only the picture was replaced.
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), picture);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copiado"));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), QStringLiteral("<b>copiado</b>"));
     QVERIFY(!w.rampPlaying());
 
     // The next ramp starts again from yellow and ends on blue.
@@ -992,7 +1018,7 @@ void TestQuizMode::toolbarVisibility_data() {
         << QStringList{"Edit", "ReverseQuiz"} << QuizButtons;
     QTest::newRow("edit mode after a quiz mode")
         << QStringList{"Edit", "ReverseQuiz", "Edit"} << EditButtons;
-    QTest::newRow("end of a quiz") << QStringList{"press"} << EditButtons;
+    QTest::newRow("end of a quiz") << QStringList{"quiz to its end"} << EditButtons;
 }
 
 void TestQuizMode::toolbarVisibility() {
@@ -1003,9 +1029,12 @@ void TestQuizMode::toolbarVisibility() {
     QVERIFY(h.start());
     frmMain& w = h.w();
     for (const QString& step : steps) {
-        if (step == QLatin1String("press")) {
+        if (step == QLatin1String("quiz to its end")) {
+            h.fillBank(numberedPairs(2));
+            startPass(h, {2, 1});
+            reply(h, QStringLiteral("a2"));
             h.boxes.expectNotice(Congratulations);
-            h.clickNext();
+            reply(h, QStringLiteral("a1"));
         } else if (step == QLatin1String("Edit")) {
             w.tbButton(9)->trigger();
         } else {
@@ -1045,9 +1074,8 @@ void TestQuizMode::dispatchByKey_data() {
     QTest::newRow("ReverseQuiz") << "ReverseQuiz"
                                  << "Start New Reverse Quiz?"
                                  << "New Reverse Quiz" << MainCaption << "mnuViewReverseQuiz";
-    // The big button's step, here the quiz step on the blank record 1.
-    QTest::newRow("Next") << "Next" << Congratulations << none << "Edit Mode..."
-                          << "mnuViewEdit";
+    // The big button's step: with no quiz under way there is nothing to judge.
+    QTest::newRow("Next") << "Next" << none << none << MainCaption << "mnuViewQuiz";
     for (const char* key : {"quiz", "EDIT", "reversequiz", "Quiz ", " Edit", "Bogus", "", "Next "})
         QTest::newRow(qPrintable(QStringLiteral("unknown \"%1\"").arg(QLatin1String(key))))
             << QString::fromLatin1(key) << none << none << MainCaption << "mnuViewQuiz";

@@ -1,6 +1,7 @@
 // Start-up, load, unload, settings, splash and layout of the main window.
 
 #include "MainWindowHarness.h"
+#include "RealOutside.h"
 #include "frmSplash.h"
 
 #include <QDir>
@@ -9,8 +10,10 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 using namespace vocarium;
 using namespace vocarium::testing;
@@ -115,12 +118,44 @@ protected:
     }
 };
 
+// Answers the next message box the program shows the way a user would: Esc,
+// the title bar's close button, or a click on one of its buttons.
+void answerNextBox(const QString& how) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, how] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (how == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("close button"))
+            box->close();
+        else if (QAbstractButton* button =
+                     box->button(how == QLatin1String("Yes")  ? QMessageBox::Yes
+                                 : how == QLatin1String("No") ? QMessageBox::No
+                                 : how == QLatin1String("OK") ? QMessageBox::Ok
+                                                              : QMessageBox::Cancel))
+            button->click();
+    });
+    timer->start();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(vocarium::MsgButtons)
+Q_DECLARE_METATYPE(vocarium::MsgResult)
 
 class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void realBoxAnswers_data();
+    void realBoxAnswers();
+    void realSaveQuestionDismissedKeepsTheProgram_data();
+    void realSaveQuestionDismissedKeepsTheProgram();
     void firstRunShowsTheQuizLookWithDefaults();
     void toolbarShowsOnlyFileAndModeButtons();
     void storedPlaceAndSize_data();
@@ -917,6 +952,65 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     // Nothing of the splash is left once Main() returns.
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(top->objectName() != QStringLiteral("frmSplash"), "splash still loaded");
+}
+
+void TestStartup::realBoxAnswers_data() {
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<MsgResult>("result");
+    QTest::newRow("Yes/No, Esc") << MsgButtons::YesNo << "Esc" << MsgResult::Cancel;
+    QTest::newRow("Yes/No, close button")
+        << MsgButtons::YesNo << "close button" << MsgResult::Cancel;
+    QTest::newRow("Yes/No, No") << MsgButtons::YesNo << "No" << MsgResult::No;
+    QTest::newRow("Yes/No, Yes") << MsgButtons::YesNo << "Yes" << MsgResult::Yes;
+    QTest::newRow("OK/Cancel, Esc") << MsgButtons::OKCancel << "Esc" << MsgResult::Cancel;
+    QTest::newRow("OK/Cancel, OK") << MsgButtons::OKCancel << "OK" << MsgResult::OK;
+    QTest::newRow("OK, Esc") << MsgButtons::OK << "Esc" << MsgResult::OK;
+    QTest::newRow("OK, close button") << MsgButtons::OK << "close button" << MsgResult::OK;
+}
+
+void TestStartup::realBoxAnswers() {
+    QFETCH(MsgButtons, buttons);
+    QFETCH(QString, how);
+    QFETCH(MsgResult, result);
+    WidgetMessageBoxes boxes;
+    answerNextBox(how);
+    QCOMPARE(boxes.show(QStringLiteral("Do you want to save your data changes?"), buttons,
+                        MsgIcon::None, QStringLiteral("Save Changes")),
+             result);
+}
+
+void TestStartup::realSaveQuestionDismissedKeepsTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Esc") << "Esc" << false;
+    QTest::newRow("close button") << "close button" << false;
+    QTest::newRow("No") << "No" << true;
+}
+
+void TestStartup::realSaveQuestionDismissedKeepsTheProgram() {
+    QFETCH(QString, how);
+    QFETCH(bool, ends);
+    MainWindowHarness h;
+    WidgetMessageBoxes real;
+    h.boxesInstead = &real;
+    h.window = std::make_unique<frmMain>(h.state, h.view());
+    h.window->Form_Load();
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    real.setParent(h.window.get());
+    frmMain& w = h.w();
+    w.mnuViewEdit->trigger();
+    h.typeInto(w.Text1, QStringLiteral("uno"));
+    w.mnuEditFirst->trigger();
+    QVERIFY(h.state.DataChanged);
+
+    answerNextBox(how);
+    QCOMPARE(w.close(), ends);
+    QCOMPARE(w.isVisible(), !ends);
+    // Dismissed, nothing is discarded: the change is there and still unsaved.
+    QVERIFY(ends || h.state.DataChanged);
+    QCOMPARE(h.state.Questions[1], QStringLiteral("uno"));
 }
 
 QTEST_MAIN(TestStartup)

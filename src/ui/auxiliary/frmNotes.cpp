@@ -2,11 +2,14 @@
 
 #include "Background.h"
 #include "LineBreaks.h"
+#include "PlainLineBreak.h"
 #include "SettingsValues.h"
 #include "Twips.h"
 #include "WindowPlace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -61,6 +64,17 @@ frmNotes::frmNotes(QuizState& state, QWidget* owner)
     Text1->viewport()->setCursor(Qt::IBeamCursor);
     Text1->move(toPixels(120), 0);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmNotes::Text1_Change);
+    Text1->installEventFilter(this);
+}
+
+bool frmNotes::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        if (const auto plain = asPlainEnter(*static_cast<QKeyEvent*>(event))) {
+            QCoreApplication::sendEvent(Text1, plain.get());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString frmNotes::text() const {
@@ -77,11 +91,15 @@ void frmNotes::setText(const QString& text) {
 }
 
 void frmNotes::Text1_Change() {
-    s.DataChanged = true;
+    if (!loading)
+        s.DataChanged = true;
 }
 
 void frmNotes::Form_Load() {
+    // Filling the new box with the notes changes nothing of them.
+    loading = true;
     setText(s.NotesText);
+    loading = false;
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);

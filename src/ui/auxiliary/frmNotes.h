@@ -34,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Resize();
@@ -42,6 +43,7 @@ private:
     QuizState& s;
     WindowPlace* place = nullptr;
     bool unloading = false;
+    bool loading = false;
 };
 
 } // namespace vocarium

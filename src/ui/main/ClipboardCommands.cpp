@@ -56,6 +56,8 @@ void frmMain::mnuEditCut_Click() {
         Text2->setText(QString());
         s.Questions[s.CurrentIndex].clear();
         s.Answers[s.CurrentIndex].clear();
+        // The pair is gone from the bank: the file must hear of it.
+        markDataChanged();
     } else if (copied.box != nullptr) {
         replaceSelection(copied.box, QString());
     }

@@ -12,6 +12,7 @@
 #include <QLabel>
 
 #include <chrono>
+#include <memory>
 
 namespace vocarium {
 
@@ -57,6 +58,33 @@ void frmMain::applyTitleRule() {
     s.FileTitle = FilePath.mid(cut + 1);
 }
 
+void frmMain::endQuizPass() {
+    s.QuizOrder.fill(0);
+    s.QuizPos = 0;
+    s.QuizSize = 0;
+    s.MissedList.fill(0);
+    s.MissedCount = 0;
+    s.DrawnFlags.fill(0);
+    // Its position, size and score went with it.
+    Info[0]->clear();
+    Info[1]->clear();
+    Info[3]->clear();
+}
+
+void frmMain::showEmptyQuiz() {
+    endQuizPass();
+    mnuViewEdit_Click();
+    clearBank();
+    s.QuestionCount = 1;
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Info[2]->setText(QStringLiteral("1"));
+    FilePath.clear();
+    s.DataChanged = false;
+    s.FileTitle = QStringLiteral("NEW");
+    showTitle();
+}
+
 void frmMain::mnuFileNew_Click() {
     if (EditMode)
         takePendingEdits();
@@ -65,31 +93,31 @@ void frmMain::mnuFileNew_Click() {
                                     QStringLiteral("New"))) != MsgResult::OK)
         return;
     notesWindow()->setText(QString());
-    mnuViewEdit_Click();
-    s.CurrentIndex = 1;
-    s.QuestionCount = 1;
-    Text1->setText(QString());
-    Text2->setText(QString());
-    clearBank();
-    Info[2]->setText(QStringLiteral("1"));
-    FilePath.clear();
-    s.DataChanged = false;
-    s.FileTitle = QStringLiteral("NEW");
-    showTitle();
+    showEmptyQuiz();
 }
 
-bool frmMain::readOpenedFile() {
-    const QuizReadResult read = ReadQuizFile(s, FilePath);
-    if (!read.ok) {
-        // Left untitled, so that no later Save writes the part that was read
-        // over the file that could not be.
-        const QString tried = FilePath;
-        FilePath.clear();
+bool frmMain::readQuizPath(const QString& path) {
+    endQuizPass();
+    mnuViewEdit_Click();
+    // Read into a bank of its own: a file that fails half way leaves nothing
+    // of itself behind.
+    auto read = std::make_unique<QuizState>();
+    const QuizReadResult result = ReadQuizFile(*read, path);
+    if (!result.ok) {
         s.SavePending = false;
-        outside.boxes.show(QStringLiteral("Cannot open the quiz file %1:").arg(quoted(tried)) +
-                           s.CrLf + read.message());
+        showEmptyQuiz();
+        outside.boxes.show(QStringLiteral("Cannot open the quiz file %1:").arg(quoted(path)) +
+                           s.CrLf + result.message());
         return false;
     }
+    clearBank();
+    s.QuestionCount = read->QuestionCount;
+    for (int i = 1; i <= std::min<int>(read->QuestionCount, MaxRecords); ++i) {
+        s.Questions[i] = std::move(read->Questions[i]);
+        s.Answers[i] = std::move(read->Answers[i]);
+    }
+    s.NotesText = std::move(read->NotesText);
+    FilePath = path;
     notesWindow()->setText(s.NotesText);
     if (!s.NotesText.isEmpty() && !s.NotesVisible)
         mnuViewNotes_Click();
@@ -107,26 +135,28 @@ bool frmMain::mayDropChanges() {
     return true;
 }
 
+bool frmMain::openQuizPath(const QString& path) {
+    if (!readQuizPath(path))
+        return false;
+    updateRecentFiles();
+    applyTitleRule();
+    showTitle();
+    s.SavePending = false;
+    return true;
+}
+
 void frmMain::mnuFileOpen_Click() {
     if (EditMode)
         takePendingEdits();
     if (!mayDropChanges())
         return;
-    mnuViewEdit_Click();
-    clearBank();
-    FilePath.clear();
+    // Asked before anything is cleared: a cancel leaves the quiz as it was.
     const std::optional<QString> chosen = outside.dialogs.openFile(QuizFilter);
     if (!chosen) {
         s.SavePending = false;
         return;
     }
-    FilePath = *chosen;
-    if (!readOpenedFile())
-        return;
-    updateRecentFiles();
-    applyTitleRule();
-    showTitle();
-    s.SavePending = false;
+    openQuizPath(*chosen);
 }
 
 void frmMain::updateRecentFiles() {
@@ -139,7 +169,8 @@ void frmMain::updateRecentFiles() {
 
 void frmMain::showRecentEntries() {
     for (int k = 0; k < 4; ++k) {
-        mnuFileMRU[k]->setText(s.MruFiles[k]);
+        // A path is shown as it is: an "&" in it is no access key.
+        mnuFileMRU[k]->setText(QString(s.MruFiles[k]).replace(u'&', QStringLiteral("&&")));
         // An entry with no path behind it would only fail to open.
         mnuFileMRU[k]->setVisible(k <= s.MruCount && !s.MruFiles[k].isEmpty());
     }
@@ -149,10 +180,7 @@ void frmMain::mnuFileMRU_Click(int index) {
     takePendingEdits();
     if (!mayDropChanges())
         return;
-    mnuViewEdit_Click();
-    clearBank();
-    FilePath = s.MruFiles[std::clamp(index, 0, 3)];
-    if (!readOpenedFile())
+    if (!readQuizPath(s.MruFiles[std::clamp(index, 0, 3)]))
         return;
     applyTitleRule();
     showTitle();
@@ -165,48 +193,45 @@ void frmMain::mnuFileClose_Click() {
     if (s.DataChanged && outside.boxes.show(okCancel(QStringLiteral("Close without Saving...?"),
                                                      NewQuizData)) != MsgResult::OK)
         return;
-    mnuViewEdit_Click();
-    clearBank();
-    FilePath.clear();
-    s.DataChanged = false;
-    s.FileTitle = QStringLiteral("NEW");
-    showTitle();
+    showEmptyQuiz();
 }
 
-void frmMain::mnuFileSave_Click() {
-    if (!EditMode) {
+bool frmMain::saveChecks(bool anyMode) {
+    if (!EditMode && !anyMode) {
         outside.boxes.show(
             QStringLiteral("Not Saved..  ..You must be in edit mode to save changes."));
-        return;
+        return false;
     }
     takePendingEdits();
     if (s.QuestionCount == 1) {
         outside.boxes.show(QStringLiteral("You should have more than 1 question when you SAVE"));
-        return;
+        return false;
     }
     if (!s.DataChanged) {
         outside.boxes.show(QStringLiteral("No changes to save."));
-        return;
+        return false;
     }
-    s.SavePending = true;
-    storeBoxes();
-    if (FilePath.isEmpty())
-        mnuFileSaveAs_Click();
-    if (!s.SavePending)
-        return;
+    // In a quiz the boxes hold a prompt and a reply, not the record.
+    if (EditMode)
+        storeBoxes();
+    return true;
+}
 
-    const QuizWriteResult written = WriteQuizFile(s, FilePath, notesWindow()->text());
+bool frmMain::writeBank(const QString& path) {
+    const QuizWriteResult written = WriteQuizFile(s, path, notesWindow()->text());
     if (written.outcome == QuizWriteOutcome::Failed) {
-        outside.boxes.show(QStringLiteral("Cannot save the quiz file %1:").arg(quoted(FilePath)) +
+        outside.boxes.show(QStringLiteral("Cannot save the quiz file %1:").arg(quoted(path)) +
                            s.CrLf + written.reason + s.CrLf +
                            QStringLiteral("The quiz is still here; nothing of it is lost."));
-        return;
+        return false;
     }
     if (written.outcome == QuizWriteOutcome::NothingToWrite) {
         outside.boxes.show(
             QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions."));
-        return;
+        return false;
     }
+    // The quiz belongs to the file only once the file holds it.
+    FilePath = path;
     s.DataChanged = false;
 
     QString progress = QStringLiteral("Saving File");
@@ -218,17 +243,30 @@ void frmMain::mnuFileSave_Click() {
     }
     applyTitleRule();
     showTitle();
+    return true;
+}
+
+bool frmMain::saveQuiz(bool anyMode) {
+    if (!saveChecks(anyMode))
+        return false;
+    s.SavePending = true;
+    if (!FilePath.isEmpty())
+        return writeBank(FilePath);
+    // An untitled quiz goes where Save As would put it.
+    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true);
+    s.SavePending = false;
+    return chosen && writeBank(*chosen);
+}
+
+void frmMain::mnuFileSave_Click() {
+    saveQuiz(false);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
     takePendingEdits();
     const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true);
-    if (!chosen) {
-        s.SavePending = false;
-        return;
-    }
-    FilePath = *chosen;
-    mnuFileSave_Click();
+    if (chosen && saveChecks(false))
+        writeBank(*chosen);
     s.SavePending = false;
 }
 
@@ -240,17 +278,30 @@ void frmMain::mnuFileProperties_Click() {
                        QStringLiteral(" questions in your quiz."));
 }
 
+bool frmMain::saveBeforeEnd(const MessageRequest& ask) {
+    if (!s.DataChanged)
+        return true;
+    switch (outside.boxes.show(ask)) {
+    case MsgResult::Yes:
+        // The bank is the quiz in every mode. A save that did not happen keeps
+        // the program, and the quiz, where they are.
+        saveQuiz(true);
+        return !s.DataChanged;
+    case MsgResult::No:
+        return true;
+    default:
+        // Esc or the box's close button: the user chose neither.
+        return false;
+    }
+}
+
 void frmMain::mnuFileExit_Click() {
     takePendingEdits();
-    MsgResult answer = MsgResult::No;
-    if (s.DataChanged)
-        answer = outside.boxes.show(
-            MessageRequest{QStringLiteral("Do you want to save your Quiz Data First?"),
-                           MsgButtons::YesNo, MsgIcon::None, NewQuizData, MsgResult::Yes});
-    if (answer == MsgResult::Yes)
-        mnuFileSave_Click();
-    else
-        s.DataChanged = false;
+    if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your Quiz Data First?"),
+                                      MsgButtons::YesNo, MsgIcon::None, NewQuizData,
+                                      MsgResult::Yes}))
+        return;
+    s.DataChanged = false;
     close();
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 
 #include <chrono>
 
@@ -60,6 +61,21 @@ protected:
         }
     }
 };
+
+// Puts the picture on the clipboard in place of the one it holds; a text or
+// anything else the user copied stays beside it.
+void replaceClipboardPicture(QClipboard& clipboard, const QImage& picture) {
+    auto* data = new QMimeData;
+    if (const QMimeData* held = clipboard.mimeData()) {
+        for (const QString& format : held->formats()) {
+            if (!format.startsWith(QLatin1String("image/")) &&
+                format != QLatin1String("application/x-qt-image"))
+                data->setData(format, held->data(format));
+        }
+    }
+    data->setImageData(picture);
+    clipboard.setMimeData(data);
+}
 
 } // namespace
 
@@ -119,12 +135,34 @@ void frmMain::startQuiz(bool reverse) {
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
+void frmMain::showScore(const QString& text) {
+    // The label keeps its place and size: the text wraps, and where two lines
+    // do not fit its height, a smaller letter makes them fit.
+    QLabel* label = Info[3];
+    label->setText(text);
+    const QRect room = label->contentsRect();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont font = label->parentWidget()->font();
+    for (qreal size = font.pointSizeF(); size > 5.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
+    label->setFont(font);
+}
+
 void frmMain::showPrompt() {
     Text1->setText(promptOf(s.CurrentIndex));
     Text2->setText(QString());
 }
 
 void frmMain::answerStep() {
+    // With no pass under way there is no question to answer.
+    if (s.QuizSize < 1) {
+        Text2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int record = std::clamp<int>(s.CurrentIndex, 1, MaxRecords);
     const QString& expected = expectedReplyOf(record);
     // Exact, but a line break counts the same however the file wrote it.
@@ -148,8 +186,8 @@ void frmMain::answerStep() {
     showInfo(0, s.QuizPos);
     showInfo(1, s.QuizSize);
     showInfo(2, s.CurrentIndex);
-    Info[3]->setText(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
-                     scoreText(s.QuizPos - s.MissedCount - 1, s.QuizPos - 1) + QStringLiteral("%"));
+    showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
+              scoreText(s.QuizPos - s.MissedCount - 1, s.QuizPos - 1) + QStringLiteral("%"));
     showPrompt();
     Text2->setFocus(Qt::OtherFocusReason);
 }
@@ -162,7 +200,7 @@ void frmMain::playColorRamp() {
     const QPixmap own = Command1->picture();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard != nullptr && !own.isNull())
-        clipboard->setImage(own.toImage());
+        replaceClipboardPicture(*clipboard, own.toImage());
     Command1->setPicture(QPixmap());
 
     for (int c = 0; c <= 255; c += 3) {
@@ -190,10 +228,10 @@ void frmMain::endOfPass() {
     }
 
     outside.boxes.show(QStringLiteral("Reviewing Missed Questions"));
-    Info[3]->setText(QString::number(s.MissedCount) + QStringLiteral(" wrong: "));
+    showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: "));
     if (s.QuizPos > 1)
-        Info[3]->setText(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
-                         scoreText(s.QuizPos - s.MissedCount, s.QuizPos) + QStringLiteral("%"));
+        showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
+                  scoreText(s.QuizPos - s.MissedCount, s.QuizPos) + QStringLiteral("%"));
     LoadMissedQuiz(s);
     s.CurrentIndex = s.QuizOrder[s.QuizPos];
     setWindowTitle(QStringLiteral("Redo Missed Questions!"));

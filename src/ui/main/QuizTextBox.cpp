@@ -1,5 +1,7 @@
 #include "QuizTextBox.h"
 
+#include "PlainLineBreak.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -28,9 +30,14 @@ bool QuizTextBox::holds(const QString& text) const {
 }
 
 int QuizTextBox::toCrLfPosition(int position) const {
-    // Each line break before the position counts twice in the CR LF text.
+    // Each line break before the position counts twice in the CR LF text: the
+    // breaks between paragraphs, and any break inside one that came in pasted.
     const QTextBlock block = document()->findBlock(position);
-    return position + (block.isValid() ? block.blockNumber() : 0);
+    if (!block.isValid())
+        return position;
+    const QString text = block.text();
+    const QStringView before = QStringView(text).left(position - block.position());
+    return position + block.blockNumber() + static_cast<int>(before.count(QChar::LineSeparator));
 }
 
 QString QuizTextBox::selText() const {
@@ -73,6 +80,15 @@ bool QuizTextBox::event(QEvent* event) {
         }
     }
     return QPlainTextEdit::event(event);
+}
+
+void QuizTextBox::keyPressEvent(QKeyEvent* event) {
+    if (const auto plain = asPlainEnter(*event)) {
+        QPlainTextEdit::keyPressEvent(plain.get());
+        event->setAccepted(plain->isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void QuizTextBox::focusOutEvent(QFocusEvent* event) {

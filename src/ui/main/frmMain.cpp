@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSettings>
@@ -280,6 +281,7 @@ void frmMain::buildControls() {
         Info[i]->setAutoFillBackground(true);
     }
     Info[2]->setText(QStringLiteral("1"));
+    Info[3]->setWordWrap(true);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
@@ -332,16 +334,14 @@ void frmMain::resizeEvent(QResizeEvent* event) {
         tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
 }
 
-void frmMain::Form_Unload() {
+bool frmMain::Form_Unload() {
     Text1_LostFocus();
     Text2_LostFocus();
     outside.pacing.letEventsRun();
-    // Closing cannot be cancelled: what Save does not write is lost.
-    if (s.DataChanged &&
-        outside.boxes.show(MessageRequest{
-            QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
-            MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::Yes}) == MsgResult::Yes)
-        mnuFileSave_Click();
+    if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your data changes?"),
+                                      MsgButtons::YesNo, MsgIcon::None,
+                                      QStringLiteral("Save Changes"), MsgResult::Yes}))
+        return false;
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
@@ -366,11 +366,20 @@ void frmMain::Form_Unload() {
         if (w != nullptr && w->isWindow() && w->isVisible())
             w->close();
     }
+    return true;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    Form_Unload();
-    event->accept();
+    if (Form_Unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool frmMain::isOwnBackground(const QMouseEvent* event) const {
+    // A label or the toolbar that takes no click hands it on to the window
+    // beneath; only a click on the background itself is the window's.
+    return client->childAt(event->position().toPoint()) == nullptr;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -379,7 +388,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             Label1_Click();
         else if (watched == Label2)
             Label2_Click();
-        else if (watched == client)
+        else if (watched == client && isOwnBackground(static_cast<QMouseEvent*>(event)))
             Form_Click();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QSettings;
 class QStatusBar;
 class QTimer;
@@ -35,7 +36,8 @@ public:
 
     // --- frmMain.cpp: building the window, load and unload ---------------
     void Form_Load();
-    void Form_Unload();
+    // False when the user chose to stay: the window is then not closed.
+    bool Form_Unload();
 
     // The main window's own variables.
     bool EditMode = false;
@@ -134,6 +136,10 @@ public:
 
     // --- WindowCommands.cpp: the other windows ------------------------------
     void mnuViewNotes_Click();
+    // Everything of Open after its dialog: ends the pass, reads the file into
+    // the bank, shows record 1 and the notes, and puts the path in the recent
+    // files. A file that cannot be read leaves an empty untitled quiz.
+    bool openQuizPath(const QString& path);
     void mnuHelpContents_Click();
     // The notes window, loaded hidden first when it is not loaded.
     frmNotes* notesWindow();
@@ -156,6 +162,7 @@ private:
     void buildControls();
     void setEditMenuEnabled(bool enabled);
     void showInfo(int index, int value);
+    bool isOwnBackground(const QMouseEvent* event) const;
 
     // EditMode.cpp
     void markDataChanged();
@@ -170,6 +177,7 @@ private:
     void playColorRamp();
     void endOfPass();
     void showPrompt();
+    void showScore(const QString& text);
     const QString& promptOf(int record) const;
     const QString& expectedReplyOf(int record) const;
 
@@ -184,12 +192,24 @@ private:
 
     // FileCommands.cpp
     void takePendingEdits();
+    // A pass belongs to the bank it was drawn from.
+    void endQuizPass();
+    // Edit mode on the blank record 1 of an untitled quiz, with no pass.
+    void showEmptyQuiz();
     void clearBank();
     void showTitle();
     void applyTitleRule();
     // Open and the recent files ask before unsaved changes are dropped.
     bool mayDropChanges();
-    bool readOpenedFile();
+    bool readQuizPath(const QString& path);
+    // Save's refusals, and the boxes stored into the record in edit mode.
+    bool saveChecks(bool anyMode);
+    // Writes the bank to path; the quiz takes that path only once written.
+    bool writeBank(const QString& path);
+    // Save in edit mode or, with anyMode, in a quiz too; true once written.
+    bool saveQuiz(bool anyMode);
+    // Asks whether to save before the program ends: true when it may end.
+    bool saveBeforeEnd(const MessageRequest& ask);
     void updateRecentFiles();
     void showRecentEntries();
 
