@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ProgramStarter.h"
+#include "Registry.h"
+
 #include <QString>
 
 #include <chrono>
@@ -70,6 +73,8 @@ struct Outside {
     RandomSource& random;
     Pacing& pacing;
     FileDialogs& dialogs;
+    Registry& registry;
+    ProgramStarter& starter;
 };
 
 } // namespace vocarium

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DetachedStarter.h"
 #include "Outside.h"
+#include "SystemRegistry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,7 +57,7 @@ private:
 // The real outside, owned by the program; windows get its view.
 class RealOutside {
 public:
-    Outside view() { return Outside{boxes, random, pacing, dialogs}; }
+    Outside view() { return Outside{boxes, random, pacing, dialogs, registry, starter}; }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
         boxes.setParent(window);
@@ -67,6 +69,8 @@ private:
     ClockSeededRandom random;
     EventLoopPacing pacing;
     WidgetFileDialogs dialogs;
+    SystemRegistry registry;
+    DetachedStarter starter;
 };
 
 } // namespace vocarium

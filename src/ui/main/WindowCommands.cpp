@@ -2,7 +2,9 @@
 
 #include "frmMain.h"
 
+#include "frmAbout.h"
 #include "frmNotes.h"
+#include "frmOptions.h"
 
 #include <QAction>
 
@@ -38,6 +40,18 @@ void frmMain::mnuViewNotes_Click() {
         notesWindow()->show();
         s.NotesVisible = true;
     }
+}
+
+void frmMain::mnuViewOptions_Click() {
+    // Made for each use: it keeps nothing between showings.
+    frmOptions options(s, this);
+    options.exec();
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    frmAbout about(outside, this);
+    about.Form_Load();
+    about.exec();
 }
 
 } // namespace vocarium
