@@ -41,10 +41,10 @@ frmOptions::frmOptions(QuizState& state, QWidget* owner)
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     setSizeGripEnabled(false);
-    // The metric twin of the classic 8-point dialog font: the long Spanish
-    // caption fits its button on one line.
+    // Small enough that the long Spanish caption fits its button on one line,
+    // with room to spare for a font that renders a little wider.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8);
+    font.setPointSizeF(7.5);
     setFont(font);
     resize(toPixels(6510), toPixels(3075));
 
