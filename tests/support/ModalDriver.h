@@ -46,7 +46,7 @@ ModalOutcome driveModal(const std::function<void()>& open, const std::function<v
     timer.start(0);
     open();
     timer.stop();
-    if (before != nullptr) {
+    if (before != nullptr && before->isVisible()) {
         before->activateWindow();
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == before; }, 2000))
             QTest::qFail("the window under the dialog never came back to the front", __FILE__,

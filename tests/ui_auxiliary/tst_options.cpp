@@ -66,6 +66,7 @@ private Q_SLOTS:
     void choices();
     void escapeAndEnterPressNothing();
     void optionsHoldAtOnceAndAreStoredAtTheEnd();
+    void mainWindowUnloadClosesTheDialog();
 };
 
 void TestOptions::look() {
@@ -370,6 +371,25 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     w.close();
     QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QStringLiteral("False"));
     QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QStringLiteral("False"));
+}
+
+void TestOptions::mainWindowUnloadClosesTheDialog() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+        choose(d.Option2);
+        choose(d.Option4);
+        // The user logs off with the dialog up.
+        h.w().close();
+        QVERIFY(!d.isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    // Closed as by its control box: the choices went nowhere.
+    QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QStringLiteral("True"));
+    QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QStringLiteral("True"));
 }
 
 QTEST_MAIN(TestOptions)
