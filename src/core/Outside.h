@@ -1,6 +1,8 @@
 #pragma once
 
 #include "HelpViewer.h"
+#include "ProgramStarter.h"
+#include "Registry.h"
 
 #include <QString>
 
@@ -75,6 +77,8 @@ struct Outside {
     Pacing& pacing;
     FileDialogs& dialogs;
     HelpViewer& help;
+    Registry& registry;
+    ProgramStarter& starter;
 };
 
 } // namespace vocarium

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AssistantHelpViewer.h"
+#include "DetachedStarter.h"
 #include "Outside.h"
+#include "SystemRegistry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,7 +58,7 @@ private:
 // The real outside, owned by the program; windows get its view.
 class RealOutside {
 public:
-    Outside view() { return Outside{boxes, random, pacing, dialogs, help}; }
+    Outside view() { return Outside{boxes, random, pacing, dialogs, help, registry, starter}; }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
         boxes.setParent(window);
@@ -69,6 +71,8 @@ private:
     EventLoopPacing pacing;
     WidgetFileDialogs dialogs;
     AssistantHelpViewer help;
+    SystemRegistry registry;
+    DetachedStarter starter;
 };
 
 } // namespace vocarium

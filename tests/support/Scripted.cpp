@@ -112,10 +112,60 @@ std::optional<QString> ScriptedHelpViewer::showContents(const QString& collectio
     return reason;
 }
 
+RegistryValue ScriptedRegistry::read(std::uint32_t root, const QString& keyName,
+                                     const QString& valueName, int bufferBytes) {
+    reads.append({root, keyName, valueName, bufferBytes});
+    const auto found = answers.find({keyName, valueName});
+    if (found == answers.end()) {
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("unexpected registry read of %1 \"%2\"").arg(keyName, valueName)),
+            __FILE__, __LINE__);
+        return RegistryValue::missing();
+    }
+    found->second.second = true;
+    return found->second.first;
+}
+
+QString ScriptedRegistry::unreadDescription() const {
+    QStringList parts;
+    for (const auto& [name, answer] : answers) {
+        if (!answer.second)
+            parts.append(name.first + QStringLiteral(" \"") + name.second + u'"');
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+bool ScriptedStarter::start(const QString& program, const QStringList& arguments) {
+    started.append({program, arguments});
+    const QString shown =
+        QStringLiteral("\"%1\" %2").arg(program, arguments.join(QStringLiteral(" ")));
+    if (queue.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected start of ") + shown), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    const auto [want, succeeds] = queue.front();
+    queue.pop_front();
+    if (want.program != program || want.arguments != arguments)
+        QTest::qFail(qPrintable(QStringLiteral("start of ") + shown +
+                                QStringLiteral(", expected \"%1\" %2")
+                                    .arg(want.program, want.arguments.join(QStringLiteral(" ")))),
+                     __FILE__, __LINE__);
+    return succeeds;
+}
+
+bool ScriptedStarter::fileExists(const QString& path) {
+    checked.append(path);
+    return existing.contains(path);
+}
+
 Outside ScriptedOutside::view() {
-    return Outside{boxesInstead ? *boxesInstead : boxes, randomInstead ? *randomInstead : random,
-                   pacingInstead ? *pacingInstead : pacing,
-                   dialogsInstead ? *dialogsInstead : dialogs, helpInstead ? *helpInstead : help};
+    return Outside{
+        boxesInstead ? *boxesInstead : boxes,      randomInstead ? *randomInstead : random,
+        pacingInstead ? *pacingInstead : pacing,   dialogsInstead ? *dialogsInstead : dialogs,
+        helpInstead ? *helpInstead : help,         registryInstead ? *registryInstead : registry,
+        starterInstead ? *starterInstead : starter};
 }
 
 void ScriptedOutside::verifyAllAnswered() {
@@ -130,6 +180,12 @@ void ScriptedOutside::verifyAllAnswered() {
         QTest::qFail("a scripted file dialog never came", __FILE__, __LINE__);
     else if (!help.done())
         QTest::qFail("a scripted request for the help never came", __FILE__, __LINE__);
+    else if (!registry.unreadDescription().isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("scripted registry values never read: ") +
+                                registry.unreadDescription()),
+                     __FILE__, __LINE__);
+    else if (!starter.done())
+        QTest::qFail("a scripted program start never came", __FILE__, __LINE__);
 }
 
 } // namespace vocarium::testing

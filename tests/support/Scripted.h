@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 
 namespace vocarium::testing {
 
@@ -107,6 +108,52 @@ private:
     std::deque<std::pair<bool, QString>> queue;
 };
 
+// Answers registry reads from a table of scripted values. A read of a value
+// that was not scripted fails the test; so does a scripted value never read.
+class ScriptedRegistry final : public Registry {
+public:
+    struct Read {
+        std::uint32_t root;
+        QString keyName;
+        QString valueName;
+        int bufferBytes;
+    };
+    void answer(const QString& keyName, const QString& valueName, RegistryValue value) {
+        answers[{keyName, valueName}] = {std::move(value), false};
+    }
+    RegistryValue read(std::uint32_t root, const QString& keyName, const QString& valueName,
+                       int bufferBytes) override;
+
+    QString unreadDescription() const;
+    QList<Read> reads;
+
+private:
+    std::map<std::pair<QString, QString>, std::pair<RegistryValue, bool>> answers;
+};
+
+// Starts nothing: records each start and answers it from a queue of expected
+// starts. The files that exist are the ones a test names.
+class ScriptedStarter final : public ProgramStarter {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+    void expectStart(const QString& program, const QStringList& arguments, bool succeeds) {
+        queue.push_back({{program, arguments}, succeeds});
+    }
+    bool start(const QString& program, const QStringList& arguments) override;
+    bool fileExists(const QString& path) override;
+
+    bool done() const { return queue.empty(); }
+    QStringList existing;
+    QStringList checked;
+    QList<Start> started;
+
+private:
+    std::deque<std::pair<Start, bool>> queue;
+};
+
 QString describe(const MessageRequest& request);
 
 // One scripted double of every part of the outside. A test may put a double of
@@ -117,12 +164,16 @@ struct ScriptedOutside {
     CountingPacing pacing;
     ScriptedFileDialogs dialogs;
     ScriptedHelpViewer help;
+    ScriptedRegistry registry;
+    ScriptedStarter starter;
 
     MessageBoxes* boxesInstead = nullptr;
     RandomSource* randomInstead = nullptr;
     Pacing* pacingInstead = nullptr;
     FileDialogs* dialogsInstead = nullptr;
     HelpViewer* helpInstead = nullptr;
+    Registry* registryInstead = nullptr;
+    ProgramStarter* starterInstead = nullptr;
 
     Outside view();
     // Fails the running test when a prompt or dialog it scripted never came.

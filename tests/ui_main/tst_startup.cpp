@@ -809,12 +809,12 @@ void TestStartup::menus_data() {
     // Ticked: the notes window opens on a first run.
     row("mnuView", 7, "mnuViewNotes", "&Notes", QKeySequence(Qt::Key_F2), true, 1);
     row("mnuView", 8, "mnuViewRefresh", "&Refresh");
-    row("mnuView", 9, "mnuViewOptions", "&Options...", none, off);
+    row("mnuView", 9, "mnuViewOptions", "&Options...");
 
     row("mnuHelp", 0, "mnuHelpContents", "&Contents");
     row("mnuHelp", 1, "mnuViewBrowser", "O&nline Help", none, off);
     row("mnuHelp", 2, "mnuHelpBar1", "-");
-    row("mnuHelp", 3, "mnuHelpAbout", "&About Vocarium...", none, off);
+    row("mnuHelp", 3, "mnuHelpAbout", "&About Vocarium...");
 }
 
 void TestStartup::menus() {

@@ -1,5 +1,6 @@
 // Draws the pictures of the README: the main window in edit mode, during a
-// quiz and in the middle of the colour ramp. Run it from the top of the tree:
+// quiz and in the middle of the colour ramp, the options and the About box. Run it from the top of
+// the tree:
 //   build/tools/screenshots/vocarium_screenshots docs
 
 #include "Main.h"
@@ -7,7 +8,9 @@
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
+#include "frmAbout.h"
 #include "frmMain.h"
+#include "frmOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +112,22 @@ int main(int argc, char* argv[]) {
     pacing.steps = 0;
     pacing.onStep = [&] { ok = save(window, out + QStringLiteral("/ramp.png")) && ok; };
     QTest::mouseClick(window.Command1, Qt::LeftButton);
+
+    // The options as a user who turned the colour ramp off sees them.
+    state.ColorRampOn = false;
+    {
+        frmOptions options(state, &window);
+        options.show();
+        if (QTest::qWaitForWindowExposed(&options))
+            ok = save(options, out + QStringLiteral("/options.png")) && ok;
+    }
+    {
+        frmAbout about(outside.view(), &window);
+        about.Form_Load();
+        about.show();
+        if (QTest::qWaitForWindowExposed(&about))
+            ok = save(about, out + QStringLiteral("/about.png")) && ok;
+    }
     window.hide();
     return ok ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 #include "frmMain.h"
 
 #include "InstallPaths.h"
+#include "frmAbout.h"
 #include "frmNotes.h"
+#include "frmOptions.h"
 
 #include <QAction>
 #include <QDir>
@@ -46,6 +48,18 @@ void frmMain::mnuHelpContents_Click() {
     const QString collection = QDir(dataDirectory()).filePath(QStringLiteral("help/vocarium.qhc"));
     if (const std::optional<QString> failure = outside.help.showContents(collection))
         outside.boxes.show(*failure, MsgButtons::OK, MsgIcon::None, {});
+}
+
+void frmMain::mnuViewOptions_Click() {
+    // Made for each use: it keeps nothing between showings.
+    frmOptions options(s, this);
+    options.exec();
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    frmAbout about(outside, this);
+    about.Form_Load();
+    about.exec();
 }
 
 } // namespace vocarium

@@ -197,8 +197,8 @@ void frmMain::buildMenus() {
                         &frmMain::mnuViewNotes_Click, QKeySequence(Qt::Key_F2));
     mnuViewRefresh =
         item(mnuView, "mnuViewRefresh", QStringLiteral("&Refresh"), &frmMain::mnuViewRefresh_Click);
-    mnuViewOptions = item(mnuView, "mnuViewOptions", QStringLiteral("&Options..."), nullptr);
-    mnuViewOptions->setEnabled(false);
+    mnuViewOptions = item(mnuView, "mnuViewOptions", QStringLiteral("&Options..."),
+                          &frmMain::mnuViewOptions_Click);
 
     // Check marks are set and cleared by the commands themselves, which decide
     // by the mark as it was when the item was chosen: undo Qt's own toggle
@@ -216,8 +216,9 @@ void frmMain::buildMenus() {
                            &frmMain::mnuHelpContents_Click);
     mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"), nullptr);
     bar_(mnuHelp, "mnuHelpBar1");
-    mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."), nullptr);
-    for (QAction* a : {mnuViewBrowser, mnuHelpAbout})
+    mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."),
+                        &frmMain::mnuHelpAbout_Click);
+    for (QAction* a : {mnuViewBrowser})
         a->setEnabled(false);
 }
 

@@ -147,6 +147,8 @@ public:
     frmNotes* loadedNotes() const { return notes; }
     // The notes as they stand: the box's text while the window is loaded.
     QString notesText() const;
+    void mnuViewOptions_Click();
+    void mnuHelpAbout_Click();
 
     // Whether the colour ramp is playing; input to the window waits meanwhile.
     bool rampPlaying() const { return rampRunning; }

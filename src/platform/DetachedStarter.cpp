@@ -1,0 +1,20 @@
+#include "DetachedStarter.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace vocarium {
+
+bool DetachedStarter::start(const QString& program, const QStringList& arguments) {
+    if (program.isEmpty())
+        return false;
+    // startDetached reports a file that cannot be run as a failure.
+    return QProcess::startDetached(program, arguments);
+}
+
+bool DetachedStarter::fileExists(const QString& path) {
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && info.isFile();
+}
+
+} // namespace vocarium

@@ -1,0 +1,528 @@
+// The About box as the user meets it: opened from the Help menu, its look, the
+// keys that close it, and the System Info button: every way the two lookups
+// can go, against a scripted registry and starter, then once for real against
+// the system-wide settings file and a tool found on PATH.
+
+#include "MainWindowHarness.h"
+#include "ModalDriver.h"
+#include "TestFiles.h"
+
+#include "DetachedStarter.h"
+#include "SystemInfoTools.h"
+#include "SystemRegistry.h"
+#include "Twips.h"
+#include "Version.h"
+#include "frmAbout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+
+ModalOutcome withAbout(MainWindowHarness& h, const std::function<void(frmAbout&)>& body) {
+    return driveModal<frmAbout>([&] { h.trigger(h.w().mnuHelpAbout); }, body);
+}
+
+// Puts PATH back however the test ends.
+class PathGuard {
+public:
+    explicit PathGuard(const QString& path) : saved(qgetenv("PATH")) {
+        qputenv("PATH", QFile::encodeName(path));
+    }
+    ~PathGuard() { qputenv("PATH", saved); }
+    PathGuard(const PathGuard&) = delete;
+    PathGuard& operator=(const PathGuard&) = delete;
+
+private:
+    QByteArray saved;
+};
+
+// A shell script that writes "started" into the marker file when it runs.
+bool writeScript(const QString& path, const QString& marker, bool executable = true) {
+    const QByteArray text = "#!/bin/sh\necho started > '" + QFile::encodeName(marker) + "'\n";
+    if (!writeBytes(path, text))
+        return false;
+    QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        perms |= QFile::ExeOwner;
+    return QFile::setPermissions(path, perms);
+}
+
+// The system-wide settings file as an administrator writes it.
+bool writeSystemSettings(const QTemporaryDir& dir, const QByteArray& text) {
+    return QDir(dir.path()).mkpath(QStringLiteral("Vocarium")) &&
+           writeBytes(dir.filePath(QStringLiteral("Vocarium/Vocarium.conf")), text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RegistryValue)
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void look();
+    void closing_data();
+    void closing();
+    void getKeyValue_data();
+    void getKeyValue();
+    void startSysInfo_data();
+    void startSysInfo();
+    void systemRegistry();
+    void starterFileTest();
+    void realStartOfAToolOnPath();
+    void oddPathsStartThatFileOrFail_data();
+    void oddPathsStartThatFileOrFail();
+
+private:
+    // The system-wide settings of the tests, never the machine's own.
+    std::unique_ptr<QTemporaryDir> systemDir;
+};
+
+void TestAbout::initTestCase() {
+    qRegisterMetaType<RegistryValue>();
+}
+
+void TestAbout::init() {
+    systemDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(systemDir->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, systemDir->path());
+}
+
+void TestAbout::look() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QVERIFY(h.w().mnuHelpAbout->isEnabled());
+
+    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("About Vocarium"));
+        QVERIFY(d.isModal());
+        QCOMPARE(d.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(d.parentWidget(), &h.w());
+        // A fixed frame with no minimise or maximise button.
+        QCOMPARE(d.size(), QSize(toPixels(5655), toPixels(2520)));
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QVERIFY(!d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        // Centred on the main window.
+        const QPoint offset = d.frameGeometry().center() - h.w().frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+
+        QCOMPARE(d.lblTitle->text(), QStringLiteral("Vocarium"));
+        QCOMPARE(d.lblVersion->text(), QStringLiteral("Version 2.0.0"));
+        QCOMPARE(d.lblVersion->text(), QStringLiteral("Version ") + QLatin1String(VersionText));
+        QCOMPARE(d.lblTitle->geometry(), twipsRect(2280, 240, 3045, 480));
+        QCOMPARE(d.lblVersion->geometry(), twipsRect(2280, 780, 3045, 225));
+        QCOMPARE(d.lblDescription->geometry(), twipsRect(2400, 1125, 3045, 210));
+        QCOMPARE(d.lblDisclaimer->geometry(), twipsRect(255, 1665, 3870, 705));
+        QCOMPARE(d.cmdOK->geometry(), twipsRect(4245, 1665, 1260, 345));
+        QCOMPARE(d.cmdSysInfo->geometry(), twipsRect(4260, 2115, 1245, 345));
+        QCOMPARE(d.cmdOK->text(), QStringLiteral("OK"));
+        QCOMPARE(d.cmdSysInfo->text(), QStringLiteral("&System Info..."));
+        QVERIFY(d.cmdOK->isDefault());
+        QVERIFY(d.cmdOK->hasFocus());
+        for (QLabel* black : {d.lblTitle, d.lblDescription, d.lblDisclaimer})
+            QCOMPARE(black->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+        // Every text fits: the title, version and description on one line,
+        // the disclaimer within its box; the disclaimer names the licence.
+        for (QLabel* line : {d.lblTitle, d.lblVersion, d.lblDescription}) {
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(),
+                     qPrintable(line->objectName()));
+            QVERIFY2(line->fontMetrics().height() <= line->height(),
+                     qPrintable(line->objectName()));
+        }
+        QVERIFY(!d.lblDescription->text().isEmpty());
+        QVERIFY(d.lblDisclaimer->text().contains(QStringLiteral("MIT")));
+        QVERIFY(d.lblDisclaimer->heightForWidth(d.lblDisclaimer->width()) <=
+                d.lblDisclaimer->height());
+        for (QPushButton* b : {d.cmdOK, d.cmdSysInfo})
+            QVERIFY(b->sizeHint().width() <= b->width());
+
+        // The icon on light grey, its box the size of its picture.
+        const QPixmap icon(QStringLiteral(":/vocarium.png"));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(d.picIcon->geometry(), QRect(QPoint(toPixels(240), toPixels(240)), icon.size()));
+        QCOMPARE(d.picIcon->pixmap().toImage(), icon.toImage());
+        QVERIFY(d.picIcon->autoFillBackground());
+        QCOMPARE(d.picIcon->palette().color(QPalette::Window), QColor(192, 192, 192));
+
+        // The etched line: grey from 225 twips, white under it from 240.
+        const QImage shot = d.grab().toImage();
+        const int y = toPixels(1440);
+        QCOMPARE(shot.pixelColor(toPixels(2000), y), QColor(128, 128, 128));
+        QCOMPARE(shot.pixelColor(toPixels(2000), y + 1), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(toPixels(225), y), QColor(128, 128, 128));
+        QVERIFY(shot.pixelColor(toPixels(225), y + 1) != QColor(Qt::white));
+        QVERIFY(shot.pixelColor(toPixels(5450) + 2, y) != QColor(128, 128, 128));
+        QVERIFY(shot.pixelColor(toPixels(2000), y + 2) != QColor(Qt::white));
+
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    QVERIFY(h.w().findChildren<frmAbout*>().isEmpty());
+    QVERIFY(h.registry.reads.isEmpty());
+}
+
+void TestAbout::closing_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"Enter", "Return", "Escape", "OK clicked", "Space on OK",
+                            "Escape from System Info", "close box"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void TestAbout::closing() {
+    QFETCH(QString, how);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+
+    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+        QVERIFY(d.cmdOK->hasFocus());
+        if (how == QLatin1String("Enter"))
+            QTest::keyClick(d.cmdOK, Qt::Key_Enter);
+        else if (how == QLatin1String("Return"))
+            QTest::keyClick(d.cmdOK, Qt::Key_Return);
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(d.cmdOK, Qt::Key_Escape);
+        else if (how == QLatin1String("OK clicked"))
+            QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        else if (how == QLatin1String("Space on OK"))
+            QTest::keyClick(d.cmdOK, Qt::Key_Space);
+        else if (how == QLatin1String("Escape from System Info")) {
+            QTest::keyClick(d.cmdOK, Qt::Key_Tab);
+            QVERIFY(d.cmdSysInfo->hasFocus());
+            QTest::keyClick(d.cmdSysInfo, Qt::Key_Escape);
+        } else
+            d.close();
+        QVERIFY(!d.isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    // Closing looks nothing up and starts nothing.
+    QVERIFY(h.registry.reads.isEmpty());
+    QVERIFY(h.starter.started.isEmpty());
+}
+
+void TestAbout::getKeyValue_data() {
+    QTest::addColumn<RegistryValue>("value");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("keyVal");
+
+    const QString before = QStringLiteral("before");
+    QTest::newRow("text") << RegistryValue::string(QStringLiteral("/usr/bin/tool")) << true
+                          << "/usr/bin/tool";
+    QTest::newRow("empty text") << RegistryValue::string(QString()) << true << "";
+    QTest::newRow("number") << RegistryValue::numberValue(42) << true << "42";
+    QTest::newRow("number 0") << RegistryValue::numberValue(0) << true << "0";
+    QTest::newRow("number, high bit set")
+        << RegistryValue::numberValue(0xFFFFFFFFu) << true << "-1";
+    QTest::newRow("largest number")
+        << RegistryValue::numberValue(0x7FFFFFFFu) << true << "2147483647";
+    QTest::newRow("smallest number")
+        << RegistryValue::numberValue(0x80000000u) << true << "-2147483648";
+    // Found, but no text: KeyVal keeps what it held.
+    QTest::newRow("other type") << RegistryValue::other() << true << before;
+    QTest::newRow("missing") << RegistryValue::missing() << false << "";
+    QTest::newRow("too long") << RegistryValue::tooLong() << false << "";
+}
+
+void TestAbout::getKeyValue() {
+    QFETCH(RegistryValue, value);
+    QFETCH(bool, result);
+    QFETCH(QString, keyVal);
+
+    ScriptedOutside outside;
+    const QString key = QStringLiteral("SOFTWARE\\Some\\Key");
+    outside.registry.answer(key, QStringLiteral("Name"), value);
+    frmAbout d(outside.view(), nullptr);
+    const std::uint32_t root = HKEY_LOCAL_MACHINE;
+    QString got = QStringLiteral("before");
+    QCOMPARE(d.GetKeyValue(root, key, QStringLiteral("Name"), got), result);
+    QCOMPARE(got, keyVal);
+    QCOMPARE(outside.registry.reads.size(), 1);
+    const ScriptedRegistry::Read& read = outside.registry.reads[0];
+    QCOMPARE(read.root, HKEY_LOCAL_MACHINE);
+    QCOMPARE(read.keyName, key);
+    QCOMPARE(read.valueName, QStringLiteral("Name"));
+    QCOMPARE(read.bufferBytes, 1024);
+    outside.verifyAllAnswered();
+}
+
+// What the two locations answer (location 2 only when it is read), the files
+// that exist, the starts expected with what the starter answers, and whether
+// the box says the tool is unavailable.
+void TestAbout::startSysInfo_data() {
+    QTest::addColumn<RegistryValue>("first");
+    QTest::addColumn<bool>("secondRead");
+    QTest::addColumn<RegistryValue>("second");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("starts"); // -1 none expected, 0 fails, 1 succeeds
+    QTest::addColumn<bool>("message");
+
+    using V = RegistryValue;
+    const V none = V::missing();
+    const QString bin = QStringLiteral("/usr/bin");
+    const QStringList noArgs;
+    const QStringList gnomeArgs = {QStringLiteral("info-overview")};
+
+    QTest::newRow("first names a tool")
+        << V::string("/opt/tools/sysinfo") << false << none << QStringList{} << "/opt/tools/sysinfo"
+        << noArgs << 1 << false;
+    QTest::newRow("first names a missing file: no look at the second")
+        << V::string("/nowhere/sysinfo") << false << none << QStringList{} << "/nowhere/sysinfo"
+        << noArgs << 0 << true;
+    QTest::newRow("first names GNOME's settings: on their About panel")
+        << V::string("/usr/bin/gnome-control-center") << false << none << QStringList{}
+        << "/usr/bin/gnome-control-center" << gnomeArgs << 1 << false;
+    QTest::newRow("first of another type: no program name")
+        << V::other() << false << none << QStringList{} << "" << noArgs << 0 << true;
+    QTest::newRow("first a number")
+        << V::numberValue(7) << false << none << QStringList{} << "7" << noArgs << 0 << true;
+    QTest::newRow("first empty") << V::string("") << false << none << QStringList{} << "" << noArgs
+                                 << 0 << true;
+    QTest::newRow("first too long, second missing")
+        << V::tooLong() << true << none << QStringList{} << "" << noArgs << -1 << true;
+    QTest::newRow("second: folder with hardinfo")
+        << none << true << V::string(bin) << QStringList{"/usr/bin/hardinfo"} << "/usr/bin/hardinfo"
+        << noArgs << 1 << false;
+    QTest::newRow("second: folder with GNOME's settings")
+        << none << true << V::string(bin) << QStringList{"/usr/bin/gnome-control-center"}
+        << "/usr/bin/gnome-control-center" << gnomeArgs << 1 << false;
+    QTest::newRow("second: folder with two tools, KDE's first")
+        << none << true << V::string(bin)
+        << QStringList{"/usr/bin/hardinfo", "/usr/bin/kinfocenter"} << "/usr/bin/kinfocenter"
+        << noArgs << 1 << false;
+    QTest::newRow("second: folder without a tool")
+        << none << true << V::string(bin) << QStringList{"/usr/bin/msinfo32"} << "" << noArgs << -1
+        << true;
+    QTest::newRow("second: the tool will not start")
+        << none << true << V::string(bin) << QStringList{"/usr/bin/hardinfo"} << "/usr/bin/hardinfo"
+        << noArgs << 0 << true;
+    QTest::newRow("second too long")
+        << none << true << V::tooLong() << QStringList{"/usr/bin/hardinfo"} << "" << noArgs << -1
+        << true;
+    QTest::newRow("second of another type")
+        << none << true << V::other() << QStringList{"/hardinfo"} << "/hardinfo" << noArgs << 1
+        << false;
+    QTest::newRow("nothing at all")
+        << none << true << none << QStringList{} << "" << noArgs << -1 << true;
+}
+
+void TestAbout::startSysInfo() {
+    QFETCH(RegistryValue, first);
+    QFETCH(bool, secondRead);
+    QFETCH(RegistryValue, second);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, starts);
+    QFETCH(bool, message);
+
+    MainWindowHarness h;
+    h.registry.answer(SysInfoPathKey, SysInfoPathValue, first);
+    if (secondRead)
+        h.registry.answer(SysInfoFolderKey, SysInfoFolderValue, second);
+    h.starter.existing = existing;
+    if (starts >= 0)
+        h.starter.expectStart(program, arguments, starts == 1);
+    if (message)
+        h.boxes.expect(Unavailable, MsgButtons::OK, MsgIcon::None, ApplicationTitle, MsgResult::OK);
+    QVERIFY(h.start());
+
+    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+        QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
+        // The About box stays open whatever happened.
+        QVERIFY(d.isVisible());
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    // The first location is read first, the second only after it failed.
+    QCOMPARE(h.registry.reads.size(), secondRead ? 2 : 1);
+    QCOMPARE(h.registry.reads[0].keyName, SysInfoPathKey);
+    QCOMPARE(h.starter.started.size(), starts >= 0 ? 1 : 0);
+    QCOMPARE(h.boxes.shown().size(), message ? 1 : 0);
+}
+
+void TestAbout::systemRegistry() {
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QByteArray fits(1023, 'x');
+    const QByteArray tooLong(1024, 'x');
+    QVERIFY(writeSystemSettings(*systemDir, "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n"
+                                            "PATH=\"/opt/my tools/sys;info\"\n"
+                                            "[Test]\n"
+                                            "List=a, b\n"
+                                            "Fits=" +
+                                                fits + "\nTooLong=" + tooLong + "\n"));
+    SystemRegistry registry;
+    const auto read = [&](const QString& key, const QString& value) {
+        return registry.read(HKEY_LOCAL_MACHINE, key, value, RegistryBufferBytes);
+    };
+    using Kind = RegistryValue::Kind;
+
+    const RegistryValue path = read(SysInfoPathKey, SysInfoPathValue);
+    QCOMPARE(path.kind, Kind::String);
+    QCOMPARE(path.text, QStringLiteral("/opt/my tools/sys;info"));
+    QCOMPARE(read(QStringLiteral("Test"), QStringLiteral("List")).kind, Kind::Other);
+    QCOMPARE(read(QStringLiteral("Test"), QStringLiteral("Nothing")).kind, Kind::Missing);
+    QCOMPARE(read(QStringLiteral("Nothing\\Here"), QStringLiteral("PATH")).kind, Kind::Missing);
+    // 1023 bytes and the closing NUL fill the buffer exactly.
+    QCOMPARE(read(QStringLiteral("Test"), QStringLiteral("Fits")).text, QString::fromLatin1(fits));
+    QCOMPARE(read(QStringLiteral("Test"), QStringLiteral("TooLong")).kind, Kind::TooLong);
+    // Only the machine-wide root is there.
+    QCOMPARE(registry.read(0x80000001u, SysInfoPathKey, SysInfoPathValue, 1024).kind,
+             Kind::Missing);
+
+    // The folder of the tool: none on PATH, then one, then the file's own.
+    {
+        PathGuard guard(bin.path());
+        QCOMPARE(read(SysInfoFolderKey, SysInfoFolderValue).kind, Kind::Missing);
+        QVERIFY(writeScript(bin.filePath(QStringLiteral("hardinfo")), bin.filePath("marker")));
+        const RegistryValue folder = read(SysInfoFolderKey, SysInfoFolderValue);
+        QCOMPARE(folder.kind, Kind::String);
+        QCOMPARE(folder.text, bin.path());
+        // A file that cannot run is no tool.
+        QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("hardinfo")),
+                                      QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(read(SysInfoFolderKey, SysInfoFolderValue).kind, Kind::Missing);
+    }
+    QVERIFY(writeSystemSettings(
+        *systemDir, "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=/opt/info\n"));
+    PathGuard guard(bin.path());
+    QCOMPARE(read(SysInfoFolderKey, SysInfoFolderValue).text, QStringLiteral("/opt/info"));
+}
+
+void TestAbout::starterFileTest() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("tool"));
+    QVERIFY(writeBytes(file, "x"));
+    DetachedStarter starter;
+    QVERIFY(starter.fileExists(file));
+    QVERIFY(!starter.fileExists(dir.path()));
+    QVERIFY(!starter.fileExists(dir.filePath(QStringLiteral("none"))));
+    QVERIFY(!starter.fileExists(QString()));
+    // Not a program: it cannot be started.
+    QVERIFY(!starter.start(file, {}));
+    QVERIFY(!starter.start(QString(), {}));
+}
+
+void TestAbout::realStartOfAToolOnPath() {
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString marker = bin.filePath(QStringLiteral("marker"));
+    QVERIFY(writeScript(bin.filePath(QStringLiteral("hardinfo")), marker));
+    PathGuard guard(bin.path());
+
+    SystemRegistry registry;
+    DetachedStarter starter;
+    MainWindowHarness h;
+    h.registryInstead = &registry;
+    h.starterInstead = &starter;
+    QVERIFY(h.start());
+
+    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+        QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(marker));
+        QCOMPARE(fileBytes(marker), QByteArray("started\n"));
+        QVERIFY(d.isVisible());
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+}
+
+// A file name from the settings is a file name, never a command line: a
+// shell would split it at the spaces, strip the quotes and run what follows
+// the ";".
+void TestAbout::oddPathsStartThatFileOrFail_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("executable");
+    // A program a shell would run instead, were one reading the name.
+    QTest::addColumn<QString>("decoy");
+    QTest::newRow("spaces, quotes and ; in a tool's name")
+        << "sys info 'one' \"two\"; touch pwned" << true << true << "sys";
+    QTest::newRow("a command after ; where no such file is")
+        << "none; touch pwned" << false << false << "none";
+    QTest::newRow("quotes around the name of a file that is not there")
+        << "\"tool\"" << false << false << "tool";
+    QTest::newRow("a file that is no program") << "plain; file" << true << false << "plain";
+}
+
+void TestAbout::oddPathsStartThatFileOrFail() {
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    QFETCH(bool, executable);
+    QFETCH(QString, decoy);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tool = dir.filePath(name);
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    const QString decoyMarker = dir.filePath(QStringLiteral("decoy ran"));
+    if (exists)
+        QVERIFY(writeScript(tool, marker, executable));
+    QVERIFY(writeScript(dir.filePath(decoy), decoyMarker));
+    // Quoted, as the settings file needs a value that holds a ";".
+    QByteArray quoted = QFile::encodeName(tool);
+    quoted.replace("\\", "\\\\").replace("\"", "\\\"");
+    QVERIFY(writeSystemSettings(*systemDir, "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=\"" +
+                                                quoted + "\"\n"));
+    SystemRegistry registry;
+    QCOMPARE(registry.read(HKEY_LOCAL_MACHINE, SysInfoPathKey, SysInfoPathValue, 1024).text, tool);
+
+    DetachedStarter starter;
+    MainWindowHarness h;
+    h.registryInstead = &registry;
+    h.starterInstead = &starter;
+    const bool starts = exists && executable;
+    if (!starts)
+        h.boxes.expect(Unavailable, MsgButtons::OK, MsgIcon::None, {}, MsgResult::OK);
+    QVERIFY(h.start());
+    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+        QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
+        if (starts)
+            QTRY_VERIFY(QFile::exists(marker));
+        QVERIFY(d.isVisible());
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    QCOMPARE(h.boxes.shown().size(), starts ? 0 : 1);
+    // Nothing ran that the name only spelled out.
+    QVERIFY(!QFile::exists(decoyMarker));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFile::exists(QStringLiteral("pwned")));
+    if (!starts)
+        QVERIFY(!QFile::exists(marker));
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

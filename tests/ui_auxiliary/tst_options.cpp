@@ -1,0 +1,396 @@
+// The options dialog as the user meets it: opened from the View menu, its
+// look, its two groups of choices, OK, Cancel and the close box, the keys that
+// must press nothing, and the options taking hold at once but reaching the
+// settings only when the program ends.
+
+#include "MainWindowHarness.h"
+#include "ModalDriver.h"
+
+#include "Twips.h"
+#include "frmOptions.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+// Clicks an option button on its round mark, where a user aims.
+void choose(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+// Opens the dialog from the View menu and runs body on it while it is shown.
+ModalOutcome withOptions(MainWindowHarness& h, const std::function<void(frmOptions&)>& body) {
+    return driveModal<frmOptions>([&] { h.trigger(h.w().mnuViewOptions); }, body);
+}
+
+struct Shown {
+    bool spanish;
+    bool ramp;
+    // Each frame shows exactly one of its two choices.
+    bool oneEach;
+};
+
+Shown shown(frmOptions& d) {
+    return {d.Option1->isChecked(), d.Option3->isChecked(),
+            d.Option1->isChecked() != d.Option2->isChecked() &&
+                d.Option3->isChecked() != d.Option4->isChecked()};
+}
+
+// Looks at the button from inside the colour ramp, where the program lets
+// events run between the steps.
+class RampCaptions final : public Pacing {
+public:
+    void letEventsRun() override {
+        if (window != nullptr && window->rampPlaying())
+            captions.append(window->Command1->text());
+    }
+    void pause(std::chrono::milliseconds) override {}
+    frmMain* window = nullptr;
+    QStringList captions;
+};
+
+} // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void look();
+    void choices_data();
+    void choices();
+    void escapeAndEnterPressNothing();
+    void optionsHoldAtOnceAndAreStoredAtTheEnd();
+    void mainWindowUnloadClosesTheDialog();
+};
+
+void TestOptions::look() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QVERIFY(h.w().mnuViewOptions->isEnabled());
+
+    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
+        QVERIFY(d.isModal());
+        QCOMPARE(d.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(d.parentWidget(), &h.w());
+        QCOMPARE(QApplication::activeWindow(), &d);
+        QCOMPARE(d.size(), QSize(toPixels(6510), toPixels(3075)));
+        // Sizable, with its control box.
+        QVERIFY(d.minimumSize() != d.maximumSize());
+        QVERIFY(!d.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        QVERIFY(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        d.resize(toPixels(8000), toPixels(4000));
+        QCOMPARE(d.size(), QSize(toPixels(8000), toPixels(4000)));
+
+        struct Control {
+            QWidget* widget;
+            QWidget* container;
+            QString name;
+            QString caption;
+            QRect place;
+        };
+        const QList<Control> controls = {
+            {d.Language, &d, "Language", "Language", twipsRect(120, 0, 6255, 1335)},
+            {d.Option1, d.Language, "Option1",
+             "Spanish   (Automatically changes  a, e, i, o, u, n  to their spanish equivalents)",
+             twipsRect(240, 360, 5895, 375)},
+            {d.Option2, d.Language, "Option2", "English   (Does not change anything)",
+             twipsRect(240, 720, 5895, 495)},
+            {d.Effects, &d, "Effects", "ColorRamp on Correct answer",
+             twipsRect(2040, 1440, 2415, 975)},
+            {d.Option3, d.Effects, "Option3", "On", twipsRect(600, 360, 615, 375)},
+            {d.Option4, d.Effects, "Option4", "Off", twipsRect(1440, 240, 735, 615)},
+            {d.OK, &d, "OK", "OK", twipsRect(480, 2520, 1575, 495)},
+            {d.Command1, &d, "Command1", "Cancel", twipsRect(4440, 2520, 1575, 495)},
+        };
+        for (const Control& c : controls) {
+            QCOMPARE(c.widget->objectName(), c.name);
+            QCOMPARE(c.widget->parentWidget(), c.container);
+            QCOMPARE(c.widget->geometry(), c.place);
+            QVERIFY(c.widget->isVisible());
+            if (auto* frame = qobject_cast<QGroupBox*>(c.widget))
+                QCOMPARE(frame->title(), c.caption);
+            else
+                QCOMPARE(qobject_cast<QAbstractButton*>(c.widget)->text(), c.caption);
+        }
+        // Every caption fits its control on one line.
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 d.Option1, d.Option2, d.Option3, d.Option4, d.OK, d.Command1})
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
+
+        // The tab order of the table, over the controls that take the focus.
+        QList<QWidget*> order;
+        QWidget* at = d.Language;
+        do {
+            order.append(at);
+            at = at->nextInFocusChain();
+        } while (at != d.Language && order.size() < 50);
+        const QList<QWidget*> expected = {d.Language, d.Option1, d.Option2, d.Effects,
+                                          d.Option3,  d.Option4, d.OK,      d.Command1};
+        QList<QWidget*> ours;
+        for (QWidget* w : order) {
+            if (expected.contains(w))
+                ours.append(w);
+        }
+        QCOMPARE(ours, expected);
+
+        QCOMPARE(d.languageGroup->buttons(), (QList<QAbstractButton*>{d.Option1, d.Option2}));
+        QCOMPARE(d.effectsGroup->buttons(), (QList<QAbstractButton*>{d.Option3, d.Option4}));
+        QVERIFY(d.languageGroup->exclusive());
+        QVERIFY(d.effectsGroup->exclusive());
+
+        // While it is up the other windows take no input.
+        QCOMPARE(QApplication::activeModalWidget(), &d);
+        d.Command1->click();
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    // Unloaded once closed.
+    QVERIFY(h.w().findChildren<frmOptions*>().isEmpty());
+}
+
+// The starting options, the option buttons clicked in order, and how the
+// dialog is left.
+void TestOptions::choices_data() {
+    QTest::addColumn<bool>("spanish");
+    QTest::addColumn<bool>("ramp");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("ending");
+
+    const QList<QStringList> clickLists = {
+        {},
+        {"Option1"},
+        {"Option2"},
+        {"Option3"},
+        {"Option4"},
+        {"Option2", "Option4"},
+        {"Option4", "Option1"},
+        {"Option2", "Option3", "Option1", "Option4"},
+    };
+    for (const bool spanish : {true, false}) {
+        for (const bool ramp : {true, false}) {
+            for (const QStringList& clicks : clickLists) {
+                for (const char* ending : {"OK", "Cancel", "close"}) {
+                    const QString name =
+                        QStringLiteral("%1 %2, [%3], %4")
+                            .arg(spanish ? "Spanish" : "English", ramp ? "ramp" : "no ramp",
+                                 clicks.join(QStringLiteral(" ")), QLatin1String(ending));
+                    QTest::newRow(qPrintable(name))
+                        << spanish << ramp << clicks << QString::fromLatin1(ending);
+                }
+            }
+        }
+    }
+}
+
+void TestOptions::choices() {
+    QFETCH(bool, spanish);
+    QFETCH(bool, ramp);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, ending);
+
+    MainWindowHarness h;
+    h.presetSetting(QStringLiteral("Spanish"), spanish ? "True" : "False");
+    h.presetSetting(QStringLiteral("ColorRamp"), ramp ? "True" : "False");
+    QVERIFY(h.start());
+    QCOMPARE(h.state.SpanishOn, spanish);
+    QCOMPARE(h.state.ColorRampOn, ramp);
+
+    // What the frames should show after the clicks: the last choice in each.
+    bool wantSpanish = spanish;
+    bool wantRamp = ramp;
+    for (const QString& click : clicks) {
+        if (click == QLatin1String("Option1") || click == QLatin1String("Option2"))
+            wantSpanish = click == QLatin1String("Option1");
+        else
+            wantRamp = click == QLatin1String("Option3");
+    }
+
+    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+        const Shown atOpen = shown(d);
+        QVERIFY(atOpen.oneEach);
+        QCOMPARE(atOpen.spanish, spanish);
+        QCOMPARE(atOpen.ramp, ramp);
+        for (const QString& click : clicks)
+            choose(d.findChild<QRadioButton*>(click));
+        const Shown after = shown(d);
+        QVERIFY(after.oneEach);
+        QCOMPARE(after.spanish, wantSpanish);
+        QCOMPARE(after.ramp, wantRamp);
+        // The options change only on OK.
+        QCOMPARE(h.state.SpanishOn, spanish);
+        QCOMPARE(h.state.ColorRampOn, ramp);
+        if (ending == QLatin1String("OK"))
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        else if (ending == QLatin1String("Cancel"))
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+        else
+            d.close();
+        QVERIFY(!d.isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+
+    const bool stored = ending == QLatin1String("OK");
+    QCOMPARE(h.state.SpanishOn, stored ? wantSpanish : spanish);
+    QCOMPARE(h.state.ColorRampOn, stored ? wantRamp : ramp);
+    QVERIFY(!h.state.DataChanged);
+    // Nothing reaches the settings before the program ends.
+    QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), spanish ? "True" : "False");
+    QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), ramp ? "True" : "False");
+
+    // The next opening shows the options as they now are.
+    const ModalOutcome again = withOptions(h, [&](frmOptions& d) {
+        const Shown atOpen = shown(d);
+        QVERIFY(atOpen.oneEach);
+        QCOMPARE(atOpen.spanish, h.state.SpanishOn);
+        QCOMPARE(atOpen.ramp, h.state.ColorRampOn);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    });
+    QVERIFY(again.came);
+    QVERIFY(!again.leftOpen);
+}
+
+void TestOptions::escapeAndEnterPressNothing() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+
+    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+        QVERIFY(!d.OK->isDefault());
+        QVERIFY(!d.OK->autoDefault());
+        QVERIFY(!d.Command1->isDefault());
+        QVERIFY(!d.Command1->autoDefault());
+        choose(d.Option2);
+        choose(d.Option4);
+        for (QWidget* focus :
+             std::initializer_list<QWidget*>{d.OK, d.Command1, d.Option2, d.Option4}) {
+            focus->setFocus();
+            QVERIFY2(focus->hasFocus(), qPrintable(focus->objectName()));
+            for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(focus, key);
+                QVERIFY2(d.isVisible(), qPrintable(focus->objectName()));
+                // Neither OK nor Cancel ran: the choices and the options stand.
+                QVERIFY(d.Option2->isChecked());
+                QVERIFY(d.Option4->isChecked());
+                QVERIFY(h.state.SpanishOn);
+                QVERIFY(h.state.ColorRampOn);
+            }
+        }
+        // Space still presses the button with the focus.
+        d.OK->setFocus();
+        QTest::keyClick(d.OK, Qt::Key_Space);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    QVERIFY(!h.state.SpanishOn);
+    QVERIFY(!h.state.ColorRampOn);
+}
+
+void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
+    MainWindowHarness h;
+    h.presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
+    RampCaptions probe;
+    h.pacingInstead = &probe;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    probe.window = &w;
+    const QString nino = QStringLiteral("ni\u00f1o");
+    const QString typed = QStringLiteral("nin'o");
+
+    const auto setOptions = [&](QRadioButton* frmOptions::*language,
+                                QRadioButton* frmOptions::*effects) {
+        const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+            choose(d.*language);
+            choose(d.*effects);
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        });
+        return outcome.came && !outcome.leftOpen;
+    };
+    // Types into the answer box and moves the focus on.
+    const auto typeAndLeave = [&](const QString& text) {
+        h.typeInto(w.Text2, text);
+        QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        return w.Text2->text();
+    };
+    // Right replies to a new quiz of two pairs that share their answer.
+    const auto rightReplies = [&] {
+        h.fillBank({{QStringLiteral("q1"), QStringLiteral("a")},
+                    {QStringLiteral("q2"), QStringLiteral("a")}});
+        // Leaving edit mode stores the boxes into the record on screen.
+        w.Text1->setText(QStringLiteral("q1"));
+        w.Text2->setText(QStringLiteral("a"));
+        h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                       QStringLiteral("New Quiz"), MsgResult::OK);
+        h.random.append({0.25f, 0.75f});
+        w.mnuViewQuiz->trigger();
+        probe.captions.clear();
+        h.typeInto(w.Text2, QStringLiteral("a"));
+        h.clickNext();
+        h.boxes.expectNotice(QStringLiteral("Congratulations..  End Quiz"));
+        h.typeInto(w.Text2, QStringLiteral("a"));
+        h.clickNext();
+        return probe.captions;
+    };
+
+    // English and no ramp.
+    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option4));
+    w.mnuViewEdit->trigger();
+    QCOMPARE(typeAndLeave(typed), typed);
+    QVERIFY(rightReplies().isEmpty());
+
+    // English with the ramp: its caption in English.
+    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option3));
+    QCOMPARE(rightReplies(), QStringList(2 * 86, QStringLiteral("Correct!")));
+
+    // Spanish: the next focus loss converts, the ramp speaks Spanish.
+    QVERIFY(setOptions(&frmOptions::Option1, &frmOptions::Option3));
+    w.mnuViewEdit->trigger();
+    w.Text2->setText(QString());
+    QCOMPARE(typeAndLeave(typed), nino);
+    QCOMPARE(rightReplies(), QStringList(2 * 86, QStringLiteral("Correcto!")));
+
+    // The settings still hold the defaults they started with (none written);
+    // the unload writes the options as they stand.
+    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option4));
+    QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QString());
+    QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QString());
+    h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
+                   MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::No);
+    w.close();
+    QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QStringLiteral("False"));
+    QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QStringLiteral("False"));
+}
+
+void TestOptions::mainWindowUnloadClosesTheDialog() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+        choose(d.Option2);
+        choose(d.Option4);
+        // The user logs off with the dialog up.
+        h.w().close();
+        QVERIFY(!d.isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    // Closed as by its control box: the choices went nowhere.
+    QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QStringLiteral("True"));
+    QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QStringLiteral("True"));
+}
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
