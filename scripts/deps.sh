@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-14-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth
+  qt6-webengine-dev libxcb1-dev
+  xvfb xauth hyperfine
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrowserLauncher.h"
+
 #include <QString>
 
 #include <chrono>
@@ -70,6 +72,7 @@ struct Outside {
     RandomSource& random;
     Pacing& pacing;
     FileDialogs& dialogs;
+    BrowserLauncher& browser;
 };
 
 } // namespace vocarium

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModuleBrowserLauncher.h"
 #include "Outside.h"
 
 #include <QPointer>
@@ -55,7 +56,7 @@ private:
 // The real outside, owned by the program; windows get its view.
 class RealOutside {
 public:
-    Outside view() { return Outside{boxes, random, pacing, dialogs}; }
+    Outside view() { return Outside{boxes, random, pacing, dialogs, browser}; }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
         boxes.setParent(window);
@@ -67,6 +68,7 @@ private:
     ClockSeededRandom random;
     EventLoopPacing pacing;
     WidgetFileDialogs dialogs;
+    ModuleBrowserLauncher browser;
 };
 
 } // namespace vocarium

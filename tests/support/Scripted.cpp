@@ -97,10 +97,24 @@ std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, bool
     return answer(Kind::Save);
 }
 
+std::optional<QString> ScriptedBrowserLauncher::openWindow(const QString& startingAddress) {
+    opened.append(startingAddress);
+    if (queue.empty()) {
+        QTest::qFail("unexpected browser window", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const Expected next = queue.front();
+    queue.pop_front();
+    if (next.fails)
+        return next.reason;
+    return std::nullopt;
+}
+
 Outside ScriptedOutside::view() {
     return Outside{boxesInstead ? *boxesInstead : boxes, randomInstead ? *randomInstead : random,
                    pacingInstead ? *pacingInstead : pacing,
-                   dialogsInstead ? *dialogsInstead : dialogs};
+                   dialogsInstead ? *dialogsInstead : dialogs,
+                   browserInstead ? *browserInstead : browser};
 }
 
 void ScriptedOutside::verifyAllAnswered() {
@@ -113,6 +127,8 @@ void ScriptedOutside::verifyAllAnswered() {
                      __FILE__, __LINE__);
     else if (!dialogs.done())
         QTest::qFail("a scripted file dialog never came", __FILE__, __LINE__);
+    else if (!browser.done())
+        QTest::qFail("a scripted browser window was never asked for", __FILE__, __LINE__);
 }
 
 } // namespace vocarium::testing

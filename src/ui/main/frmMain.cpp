@@ -212,10 +212,11 @@ void frmMain::buildMenus() {
 
     mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
     mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"), nullptr);
-    mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"), nullptr);
+    mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"),
+                          &frmMain::mnuViewBrowser_Click);
     bar_(mnuHelp, "mnuHelpBar1");
     mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."), nullptr);
-    for (QAction* a : {mnuHelpContents, mnuViewBrowser, mnuHelpAbout})
+    for (QAction* a : {mnuHelpContents, mnuHelpAbout})
         a->setEnabled(false);
 }
 
@@ -359,6 +360,8 @@ void frmMain::Form_Unload() {
     // Every other window of ours goes too, the last made first; each stores
     // what it keeps.
     unloadNotes();
+    // The browser windows have no owner, so they are not among the children.
+    outside.browser.closeAll();
     const QObjectList owned = children();
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         auto* w = qobject_cast<QWidget*>(*it);

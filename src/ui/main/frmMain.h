@@ -134,6 +134,7 @@ public:
 
     // --- WindowCommands.cpp: the other windows ------------------------------
     void mnuViewNotes_Click();
+    void mnuViewBrowser_Click();
     // The notes window, loaded hidden first when it is not loaded.
     frmNotes* notesWindow();
     // The notes window if it is loaded, else null.
