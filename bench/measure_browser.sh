@@ -56,8 +56,9 @@ export QT_QPA_PLATFORM=xcb
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Peak resident set size in KiB of the process and its children (the engine
-# runs its pages in processes of its own), the median of several runs.
+# Peak resident set size in KiB of the largest of the probe's processes (the
+# engine renders its pages in processes of its own), the median of several
+# runs.
 peak_memory() {
   for _ in $(seq "$memory_runs"); do
     /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F: '/Maximum resident set size/ { print $2 + 0 }'
