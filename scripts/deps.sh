@@ -9,7 +9,8 @@ packages=(
   clang libclang-rt-14-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite assistant-qt6
-  xvfb xauth
+  qt6-webengine-dev libxcb1-dev
+  xvfb xauth hyperfine
 )
 
 missing=()

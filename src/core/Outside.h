@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrowserLauncher.h"
 #include "HelpViewer.h"
 #include "ProgramStarter.h"
 #include "Registry.h"
@@ -79,6 +80,7 @@ struct Outside {
     HelpViewer& help;
     Registry& registry;
     ProgramStarter& starter;
+    BrowserLauncher& browser;
 };
 
 } // namespace vocarium

@@ -2,6 +2,7 @@
 
 #include "AssistantHelpViewer.h"
 #include "DetachedStarter.h"
+#include "ModuleBrowserLauncher.h"
 #include "Outside.h"
 #include "SystemRegistry.h"
 
@@ -58,7 +59,9 @@ private:
 // The real outside, owned by the program; windows get its view.
 class RealOutside {
 public:
-    Outside view() { return Outside{boxes, random, pacing, dialogs, help, registry, starter}; }
+    Outside view() {
+        return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser};
+    }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
         boxes.setParent(window);
@@ -73,6 +76,7 @@ private:
     AssistantHelpViewer help;
     SystemRegistry registry;
     DetachedStarter starter;
+    ModuleBrowserLauncher browser;
 };
 
 } // namespace vocarium

@@ -160,12 +160,25 @@ bool ScriptedStarter::fileExists(const QString& path) {
     return existing.contains(path);
 }
 
+std::optional<QString> ScriptedBrowserLauncher::openWindow(const QString& startingAddress) {
+    opened.append(startingAddress);
+    if (queue.empty()) {
+        QTest::qFail("unexpected browser window", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const Expected next = queue.front();
+    queue.pop_front();
+    if (next.fails)
+        return next.reason;
+    return std::nullopt;
+}
+
 Outside ScriptedOutside::view() {
     return Outside{
-        boxesInstead ? *boxesInstead : boxes,      randomInstead ? *randomInstead : random,
-        pacingInstead ? *pacingInstead : pacing,   dialogsInstead ? *dialogsInstead : dialogs,
-        helpInstead ? *helpInstead : help,         registryInstead ? *registryInstead : registry,
-        starterInstead ? *starterInstead : starter};
+        boxesInstead ? *boxesInstead : boxes,       randomInstead ? *randomInstead : random,
+        pacingInstead ? *pacingInstead : pacing,    dialogsInstead ? *dialogsInstead : dialogs,
+        helpInstead ? *helpInstead : help,          registryInstead ? *registryInstead : registry,
+        starterInstead ? *starterInstead : starter, browserInstead ? *browserInstead : browser};
 }
 
 void ScriptedOutside::verifyAllAnswered() {
@@ -186,6 +199,8 @@ void ScriptedOutside::verifyAllAnswered() {
                      __FILE__, __LINE__);
     else if (!starter.done())
         QTest::qFail("a scripted program start never came", __FILE__, __LINE__);
+    else if (!browser.done())
+        QTest::qFail("a scripted browser window was never asked for", __FILE__, __LINE__);
 }
 
 } // namespace vocarium::testing

@@ -154,6 +154,31 @@ private:
     std::deque<std::pair<Start, bool>> queue;
 };
 
+// Records the browser windows asked for. Each one must have been expected,
+// with the failure to report or none; a window asked for unexpectedly, or
+// expected and never asked for, fails the test.
+class ScriptedBrowserLauncher final : public BrowserLauncher {
+public:
+    void expectOpen() { queue.push_back({false, {}}); }
+    void expectOpenFailing(const QString& reason) { queue.push_back({true, reason}); }
+
+    QString onlineHelpAddress() const override { return helpAddress; }
+    std::optional<QString> openWindow(const QString& startingAddress) override;
+    void closeAll() override { ++closeAllCalls; }
+
+    bool done() const { return queue.empty(); }
+    QString helpAddress = QStringLiteral("file:///usr/share/vocarium/help/index.html#help");
+    QStringList opened;
+    int closeAllCalls = 0;
+
+private:
+    struct Expected {
+        bool fails;
+        QString reason;
+    };
+    std::deque<Expected> queue;
+};
+
 QString describe(const MessageRequest& request);
 
 // One scripted double of every part of the outside. A test may put a double of
@@ -166,6 +191,7 @@ struct ScriptedOutside {
     ScriptedHelpViewer help;
     ScriptedRegistry registry;
     ScriptedStarter starter;
+    ScriptedBrowserLauncher browser;
 
     MessageBoxes* boxesInstead = nullptr;
     RandomSource* randomInstead = nullptr;
@@ -174,6 +200,7 @@ struct ScriptedOutside {
     HelpViewer* helpInstead = nullptr;
     Registry* registryInstead = nullptr;
     ProgramStarter* starterInstead = nullptr;
+    BrowserLauncher* browserInstead = nullptr;
 
     Outside view();
     // Fails the running test when a prompt or dialog it scripted never came.

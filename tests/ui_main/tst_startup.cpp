@@ -812,7 +812,7 @@ void TestStartup::menus_data() {
     row("mnuView", 9, "mnuViewOptions", "&Options...");
 
     row("mnuHelp", 0, "mnuHelpContents", "&Contents");
-    row("mnuHelp", 1, "mnuViewBrowser", "O&nline Help", none, off);
+    row("mnuHelp", 1, "mnuViewBrowser", "O&nline Help");
     row("mnuHelp", 2, "mnuHelpBar1", "-");
     row("mnuHelp", 3, "mnuHelpAbout", "&About Vocarium...");
 }

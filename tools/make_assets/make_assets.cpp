@@ -681,6 +681,68 @@ void iconReverseQuiz(QPainter& p) {
     bubble(p, QColor(250, 214, 150), QColor(150, 82, 18), QColor(136, 62, 10), true);
 }
 
+// The browser's toolbar: back and forward in green, stop in red, refresh in
+// the navigation blue.
+const QColor goFill(52, 150, 60);
+const QColor goEdge(22, 84, 28);
+
+void iconBack(QPainter& p) {
+    QPainterPath a;
+    a.moveTo(1.5, 8);
+    a.lineTo(7.5, 2);
+    a.lineTo(7.5, 5.5);
+    a.lineTo(14.5, 5.5);
+    a.lineTo(14.5, 10.5);
+    a.lineTo(7.5, 10.5);
+    a.lineTo(7.5, 14);
+    a.closeSubpath();
+    p.setPen(outline(goEdge));
+    p.setBrush(shaded(goFill, 2, 14, 160));
+    p.drawPath(a);
+}
+
+void iconForward(QPainter& p) {
+    mirror(p);
+    iconBack(p);
+}
+
+void iconStop(QPainter& p) {
+    QPainterPath octagon;
+    constexpr double c = 8, r = 6.8;
+    for (int k = 0; k < 8; ++k) {
+        const double angle = (22.5 + 45.0 * k) * 3.14159265358979 / 180.0;
+        const QPointF corner(c + r * std::cos(angle), c + r * std::sin(angle));
+        if (k == 0)
+            octagon.moveTo(corner);
+        else
+            octagon.lineTo(corner);
+    }
+    octagon.closeSubpath();
+    p.setPen(outline(QColor(124, 14, 14)));
+    p.setBrush(shaded(QColor(214, 48, 40), 1, 15, 150));
+    p.drawPath(octagon);
+    p.fillRect(QRectF(4, 7, 8, 2), Qt::white);
+}
+
+void iconRefresh(QPainter& p) {
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(2.5, 2.5, 11, 11), 60);
+    arc.arcTo(QRectF(2.5, 2.5, 11, 11), 60, 280);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(navEdge, 3.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    p.setPen(QPen(navFill, 1.8, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    QPainterPath head;
+    head.moveTo(8.2, 0.5);
+    head.lineTo(13.5, 3.2);
+    head.lineTo(8.6, 6.6);
+    head.closeSubpath();
+    p.setPen(outline(navEdge));
+    p.setBrush(navFill);
+    p.drawPath(head);
+}
+
 QImage icon(const std::function<void(QPainter&)>& draw) {
     QImage img = transparentImage(16, 16);
     QPainter p(&img);
@@ -706,11 +768,13 @@ int main(int argc, char* argv[]) {
         void (*draw)(QPainter&);
     };
     const Icon icons[] = {
-        {"new", iconNew},     {"open", iconOpen},         {"save", iconSave},
-        {"cut", iconCut},     {"copy", iconCopy},         {"paste", iconPaste},
-        {"first", iconFirst}, {"previous", iconPrevious}, {"delete", iconDelete},
-        {"add", iconAdd},     {"next", iconNext},         {"last", iconLast},
-        {"edit", iconEdit},   {"quiz", iconQuiz},         {"reversequiz", iconReverseQuiz},
+        {"new", iconNew},         {"open", iconOpen},         {"save", iconSave},
+        {"cut", iconCut},         {"copy", iconCopy},         {"paste", iconPaste},
+        {"first", iconFirst},     {"previous", iconPrevious}, {"delete", iconDelete},
+        {"add", iconAdd},         {"next", iconNext},         {"last", iconLast},
+        {"edit", iconEdit},       {"quiz", iconQuiz},         {"reversequiz", iconReverseQuiz},
+        {"back", iconBack},       {"forward", iconForward},   {"stop", iconStop},
+        {"refresh", iconRefresh},
     };
 
     bool ok = true;

@@ -62,4 +62,11 @@ void frmMain::mnuHelpAbout_Click() {
     about.exec();
 }
 
+void frmMain::mnuViewBrowser_Click() {
+    // A new window every time, beside any opened before.
+    if (const std::optional<QString> failure =
+            outside.browser.openWindow(outside.browser.onlineHelpAddress()))
+        outside.boxes.show(*failure);
+}
+
 } // namespace vocarium

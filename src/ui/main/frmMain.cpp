@@ -214,12 +214,11 @@ void frmMain::buildMenus() {
     mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
     mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"),
                            &frmMain::mnuHelpContents_Click);
-    mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"), nullptr);
+    mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"),
+                          &frmMain::mnuViewBrowser_Click);
     bar_(mnuHelp, "mnuHelpBar1");
     mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."),
                         &frmMain::mnuHelpAbout_Click);
-    for (QAction* a : {mnuViewBrowser})
-        a->setEnabled(false);
 }
 
 void frmMain::buildControls() {
@@ -361,6 +360,8 @@ bool frmMain::Form_Unload() {
     // Every other window of ours goes too, the last made first; each stores
     // what it keeps.
     unloadNotes();
+    // The browser windows have no owner, so they are not among the children.
+    outside.browser.closeAll();
     const QObjectList owned = children();
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         auto* w = qobject_cast<QWidget*>(*it);

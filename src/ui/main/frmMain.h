@@ -141,6 +141,7 @@ public:
     // files. A file that cannot be read leaves an empty untitled quiz.
     bool openQuizPath(const QString& path);
     void mnuHelpContents_Click();
+    void mnuViewBrowser_Click();
     // The notes window, loaded hidden first when it is not loaded.
     frmNotes* notesWindow();
     // The notes window if it is loaded, else null.

@@ -1,0 +1,23 @@
+// A bare QWebEngineView program, linked with the engine from the start,
+// showing the program's online help page at the browser window's size and
+// ending once the page has loaded: the floor for the first "Online Help".
+
+#include "InstallPaths.h"
+#include "ModuleBrowserLauncher.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineView>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWebEngineView view;
+    QObject::connect(&view, &QWebEngineView::loadFinished, &app,
+                     [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+    view.move(204, 224);
+    view.resize(577, 341);
+    view.show();
+    view.load(QUrl(vocarium::onlineHelpAddress()));
+    return app.exec();
+}

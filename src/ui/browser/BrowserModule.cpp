@@ -1,0 +1,17 @@
+// The one entry point of the separately loaded browser module.
+
+#include "BrowserModule.h"
+#include "WebEngineView.h"
+#include "frmBrowser.h"
+
+#include <memory>
+
+extern "C" Q_DECL_EXPORT QWidget* vocarium_open_browser(const QString& startingAddress) {
+    using namespace vocarium;
+    static_assert(std::is_same_v<decltype(&vocarium_open_browser), BrowserModuleFunction>);
+    prepareWebEngine();
+    auto* window = new frmBrowser(std::make_unique<WebEngineView>());
+    window->StartingAddress = startingAddress;
+    window->Form_Load();
+    return window;
+}

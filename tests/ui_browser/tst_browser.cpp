@@ -1,0 +1,384 @@
+// The browser window's handlers against a double of the web view, and the
+// main window's "Online Help" against a scripted launcher.
+
+#include "BrowserView.h"
+#include "MainWindowHarness.h"
+#include "Twips.h"
+#include "frmBrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+// Records what the window asks of it; the test says what the page is and
+// when a navigation or a load has finished.
+class FakeView final : public BrowserView {
+public:
+    QWidget* widget() override { return page; }
+    void Navigate(const QString& address) override {
+        calls.append(QStringLiteral("Navigate ") + address);
+    }
+    void GoBack() override { calls.append(QStringLiteral("GoBack")); }
+    void GoForward() override { calls.append(QStringLiteral("GoForward")); }
+    void Refresh() override { calls.append(QStringLiteral("Refresh")); }
+    void Stop() override { calls.append(QStringLiteral("Stop")); }
+    QString LocationName() const override { return name; }
+    QString LocationURL() const override { return url; }
+    bool Busy() const override { return busy; }
+
+    void arrive(const QString& address, const QString& title) {
+        url = address;
+        name = title;
+        Q_EMIT NavigateComplete();
+    }
+
+    QWidget* page = new QWidget;
+    QStringList calls;
+    QString name;
+    QString url;
+    bool busy = false;
+};
+
+struct Browser {
+    explicit Browser(const QString& start = {}) {
+        auto fake = std::make_unique<FakeView>();
+        view = fake.get();
+        window = new frmBrowser(std::move(fake));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->StartingAddress = start;
+    }
+    ~Browser() { delete window; }
+    frmBrowser* operator->() { return window; }
+
+    QStringList list() const {
+        QStringList entries;
+        for (int i = 0; i < window->cboAddress->count(); ++i)
+            entries.append(window->cboAddress->itemText(i));
+        return entries;
+    }
+
+    FakeView* view;
+    frmBrowser* window;
+};
+
+} // namespace
+
+class BrowserTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { nameApplication(); }
+
+    void windowAtCreation() {
+        Browser b;
+        QVERIFY(b->windowTitle().isEmpty());
+        QCOMPARE(b->parentWidget(), nullptr);
+        QVERIFY(b->isWindow());
+        // A normal window with its control box, not a tool window.
+        QCOMPARE(b->windowType(), Qt::Window);
+        QVERIFY(!(b->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(b->pos(), QPoint(toPixels(3060), toPixels(3360)));
+        QCOMPARE(b->size(), QSize(toPixels(8655), toPixels(5115)));
+        QVERIFY(!b->timTimer->isActive());
+        QCOMPARE(b->timTimer->interval(), 5);
+        QCOMPARE(b->lblAddress->text(), QStringLiteral("&Address:"));
+        QCOMPARE(b->lblAddress->buddy(), b->cboAddress);
+        QVERIFY(b->cboAddress->isEditable());
+        QStringList keys;
+        for (QAction* a : b->tbToolBar->actions()) {
+            keys.append(a->data().toString());
+            QVERIFY(!a->icon().isNull());
+        }
+        QCOMPARE(keys, (QStringList{"Back", "Forward", "Stop", "Refresh"}));
+        QCOMPARE(b.view->widget()->parentWidget(), b.window);
+        QCOMPARE(b.view->widget()->pos(), QPoint(toPixels(45), toPixels(1200)));
+    }
+
+    void loadWithStartingAddress() {
+        Browser b(QStringLiteral("example.org"));
+        b->Form_Load();
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->cboAddress->pos(), QPoint(toPixels(50), toPixels(330)));
+        QCOMPARE(b->cboAddress->currentText(), QStringLiteral("example.org"));
+        QCOMPARE(b.list(), QStringList{"example.org"});
+        QVERIFY(b->timTimer->isActive());
+        QCOMPARE(b.view->calls, QStringList{"Navigate example.org"});
+    }
+
+    void loadWithoutStartingAddress() {
+        Browser b;
+        b->Form_Load();
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->cboAddress->pos(), QPoint(toPixels(50), toPixels(330)));
+        QCOMPARE(b->cboAddress->count(), 0);
+        QVERIFY(b->cboAddress->currentText().isEmpty());
+        QVERIFY(!b->timTimer->isActive());
+        QVERIFY(b.view->calls.isEmpty());
+    }
+
+    void addressList_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("reported");
+        QTest::addColumn<QStringList>("expected");
+        const QString a = QStringLiteral("http://a.test/");
+        const QString b = QStringLiteral("http://b.test/");
+        const QString c = QStringLiteral("http://c.test/");
+        QTest::newRow("start reported as typed") << a << QStringList{a} << QStringList{a};
+        QTest::newRow("start reported otherwise stays last")
+            << QStringLiteral("a.test") << QStringList{a} << QStringList{a, "a.test"};
+        QTest::newRow("most recent first") << a << QStringList{a, b, c} << QStringList{c, b, a};
+        QTest::newRow("a visited address moves to the top")
+            << a << QStringList{a, b, c, a} << QStringList{a, c, b};
+        QTest::newRow("the start moves up when reported")
+            << a << QStringList{b, c, a} << QStringList{a, c, b};
+        QTest::newRow("the same address twice is one entry")
+            << a << QStringList{b, b} << QStringList{b, a};
+        QTest::newRow("case counts") << a << QStringList{"http://a.test/X", "http://a.test/x"}
+                                     << QStringList{"http://a.test/x", "http://a.test/X", a};
+    }
+
+    void addressList() {
+        QFETCH(QString, start);
+        QFETCH(QStringList, reported);
+        QFETCH(QStringList, expected);
+        Browser b(start);
+        b->Form_Load();
+        b.view->calls.clear();
+        for (const QString& address : reported) {
+            b.view->arrive(address, QStringLiteral("Title of ") + address);
+            QCOMPARE(b->windowTitle(), QStringLiteral("Title of ") + address);
+            QCOMPARE(b->cboAddress->currentIndex(), 0);
+            QCOMPARE(b->cboAddress->currentText(), address);
+            QVERIFY(!b->SkipNavigate);
+        }
+        QCOMPARE(b.list(), expected);
+        // The program's own selection of the top entry navigates nowhere.
+        QCOMPARE(b.view->calls, QStringList{});
+    }
+
+    void skipNavigateHoldsOnlyTheProgramsSelection() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b->Form_Load();
+        b.view->calls.clear();
+        b->SkipNavigate = true;
+        b->cboAddress_Click();
+        QVERIFY(b.view->calls.isEmpty());
+        b->SkipNavigate = false;
+        b->cboAddress_Click();
+        QCOMPARE(b.view->calls, QStringList{"Navigate http://a.test/"});
+    }
+
+    void enterNavigatesToTheTypedText() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b->Form_Load();
+        QVERIFY(QTest::qWaitForWindowActive(b.window));
+        b.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
+        b.view->calls.clear();
+        b->timTimer->stop();
+
+        // Keys go to the focus widget, the box, which hands them to its line.
+        QLineEdit* edit = b->cboAddress->lineEdit();
+        b->cboAddress->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(b->cboAddress, QStringLiteral("example.org"));
+        QSignalSpy returned(edit, &QLineEdit::returnPressed);
+        QTest::keyClick(b->cboAddress, Qt::Key_Return);
+        QCOMPARE(b.view->calls, QStringList{"Navigate example.org"});
+        QVERIFY(b->timTimer->isActive());
+        // The key reached the box, and the box added nothing to the list.
+        QCOMPARE(returned.count(), 1);
+        QCOMPARE(edit->text(), QStringLiteral("example.org"));
+        QCOMPARE(b.list(), (QStringList{"http://b.test/", "http://a.test/"}));
+        // Other keys only type.
+        QTest::keyClick(b->cboAddress, Qt::Key_Slash);
+        QCOMPARE(edit->text(), QStringLiteral("example.org/"));
+        QCOMPARE(b.view->calls.size(), 1);
+    }
+
+    void typingAnEntryAndLeavingNavigatesNowhere() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b->Form_Load();
+        QVERIFY(QTest::qWaitForWindowActive(b.window));
+        b.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
+        b.view->calls.clear();
+        QLineEdit* edit = b->cboAddress->lineEdit();
+        b->cboAddress->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(b->cboAddress, QStringLiteral("http://a.test/"));
+        b.view->page->setFocusPolicy(Qt::StrongFocus);
+        b.view->page->setFocus();
+        QTRY_VERIFY(!b->cboAddress->hasFocus());
+        QCOMPARE(edit->text(), QStringLiteral("http://a.test/"));
+        QVERIFY(b.view->calls.isEmpty());
+    }
+
+    void choosingAnEntryNavigatesToIt() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b->Form_Load();
+        QVERIFY(QTest::qWaitForWindowActive(b.window));
+        b.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
+        b.view->calls.clear();
+        b->timTimer->stop();
+        b->cboAddress->setFocus();
+        // The arrow key picks the next entry, as a choice from the list does.
+        QTest::keyClick(b->cboAddress, Qt::Key_Down);
+        QCOMPARE(b.view->calls, QStringList{"Navigate http://a.test/"});
+        QVERIFY(b->timTimer->isActive());
+    }
+
+    void toolbar_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("timerRuns");
+        QTest::newRow("Back") << "Back" << QStringList{"GoBack"} << true;
+        QTest::newRow("Forward") << "Forward" << QStringList{"GoForward"} << true;
+        QTest::newRow("Refresh") << "Refresh" << QStringList{"Refresh"} << true;
+        QTest::newRow("Stop") << "Stop" << QStringList{"Stop"} << false;
+        QTest::newRow("other key") << "back" << QStringList{} << true;
+    }
+
+    void toolbar() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, timerRuns);
+        Browser b(QStringLiteral("http://a.test/"));
+        b->Form_Load();
+        b.view->arrive(QStringLiteral("http://a.test/"), QStringLiteral("Page A"));
+        b->timTimer->stop();
+        b.view->calls.clear();
+        if (QAction* button = b->tbButton(key))
+            button->trigger();
+        else
+            b->tbToolBar_ButtonClick(key);
+        QCOMPARE(b.view->calls, calls);
+        QCOMPARE(b->timTimer->isActive(), timerRuns);
+    }
+
+    void busyCaptionUntilIdle() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b.view->busy = true;
+        b.view->name = QStringLiteral("Old page");
+        b->Form_Load();
+        QTRY_COMPARE(b->windowTitle(), QStringLiteral("Working..."));
+        QVERIFY(b->timTimer->isActive());
+        b.view->name = QStringLiteral("Page A");
+        b.view->busy = false;
+        QTRY_COMPARE(b->windowTitle(), QStringLiteral("Page A"));
+        QVERIFY(!b->timTimer->isActive());
+    }
+
+    void stopEndsWorkingAtOnce() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b.view->busy = true;
+        b.view->name = QStringLiteral("Page A");
+        b->Form_Load();
+        QTRY_COMPARE(b->windowTitle(), QStringLiteral("Working..."));
+        // The double stays busy: only Stop itself can end the caption.
+        b->tbButton(QStringLiteral("Stop"))->trigger();
+        QCOMPARE(b->windowTitle(), QStringLiteral("Page A"));
+        QVERIFY(!b->timTimer->isActive());
+        QTest::qWait(30);
+        QCOMPARE(b->windowTitle(), QStringLiteral("Page A"));
+    }
+
+    void downloadCompleteShowsTheTitle() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b->Form_Load();
+        b.view->name = QStringLiteral("Loaded");
+        Q_EMIT b.view->DownloadComplete();
+        QCOMPARE(b->windowTitle(), QStringLiteral("Loaded"));
+        QCOMPARE(b.list(), QStringList{"http://a.test/"});
+    }
+
+    void layout_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("as designed") << QSize(toPixels(8655), toPixels(5115));
+        QTest::newRow("large") << QSize(1200, 900);
+        QTest::newRow("narrower than the margin") << QSize(5, 400);
+        QTest::newRow("lower than the bars") << QSize(400, 60);
+        QTest::newRow("tiny") << QSize(1, 1);
+    }
+
+    void layout() {
+        QFETCH(QSize, client);
+        Browser b(QStringLiteral("http://a.test/"));
+        b->Form_Load();
+        b->setMinimumSize(0, 0);
+        b->resize(client);
+        QCOMPARE(b->size(), client);
+        const int width = toTwips(client.width());
+        const int height = toTwips(client.height());
+        QWidget* page = b.view->widget();
+        QCOMPARE(b->cboAddress->width(), toPixels(std::max(0, width - 100)));
+        QCOMPARE(page->width(), toPixels(std::max(0, width - 100)));
+        QCOMPARE(page->height(), toPixels(std::max(0, height - 1315)));
+        QVERIFY(page->width() >= 0 && page->height() >= 0 && b->cboAddress->width() >= 0);
+        QCOMPARE(page->pos(), QPoint(toPixels(45), toPixels(1200)));
+        QCOMPARE(b->tbToolBar->geometry(), QRect(0, 0, client.width(), toPixels(540)));
+        QCOMPARE(b->picAddress->geometry(), QRect(0, toPixels(540), client.width(), toPixels(675)));
+    }
+
+    void twoWindowsAreIndependent() {
+        Browser first(QStringLiteral("http://a.test/"));
+        Browser second(QStringLiteral("http://a.test/"));
+        first->Form_Load();
+        second->Form_Load();
+        first.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
+        second.view->arrive(QStringLiteral("http://c.test/"), QStringLiteral("C"));
+        QCOMPARE(first.list(), (QStringList{"http://b.test/", "http://a.test/"}));
+        QCOMPARE(second.list(), (QStringList{"http://c.test/", "http://a.test/"}));
+        QCOMPARE(first->windowTitle(), QStringLiteral("B"));
+        QCOMPARE(second->windowTitle(), QStringLiteral("C"));
+        first->tbButton(QStringLiteral("Back"))->trigger();
+        QCOMPARE(first.view->calls.last(), QStringLiteral("GoBack"));
+        QVERIFY(!second.view->calls.contains(QStringLiteral("GoBack")));
+    }
+
+    void closingDeletesTheWindow() {
+        auto fake = std::make_unique<FakeView>();
+        QPointer<frmBrowser> window = new frmBrowser(std::move(fake));
+        window->Form_Load();
+        window->close();
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void onlineHelpOpensANewWindowEachTime() {
+        MainWindowHarness h;
+        QVERIFY(h.start());
+        QVERIFY(h.w().mnuViewBrowser->isEnabled());
+        h.browser.expectOpen();
+        h.browser.expectOpen();
+        h.trigger(h.w().mnuViewBrowser);
+        h.trigger(h.w().mnuViewBrowser);
+        QCOMPARE(h.browser.opened, QStringList(2, h.browser.helpAddress));
+    }
+
+    void onlineHelpThatCannotLoadSaysWhy() {
+        MainWindowHarness h;
+        QVERIFY(h.start());
+        h.browser.expectOpenFailing(QStringLiteral("The browser window cannot be opened: gone"));
+        h.boxes.expectNotice(QStringLiteral("The browser window cannot be opened: gone"));
+        h.trigger(h.w().mnuViewBrowser);
+    }
+
+    void unloadClosesEveryBrowserWindow() {
+        MainWindowHarness h;
+        QVERIFY(h.start());
+        QCOMPARE(h.browser.closeAllCalls, 0);
+        h.w().Form_Unload();
+        QCOMPARE(h.browser.closeAllCalls, 1);
+    }
+};
+
+QTEST_MAIN(BrowserTest)
+#include "tst_browser.moc"
