@@ -22,6 +22,7 @@ namespace vocarium {
 
 class PictureButton;
 class QuizTextBox;
+struct WordList;
 
 // The main window: the pair on screen, the big "Next Question" button, the
 // menus, the toolbar and the status bar. Its members are defined in one file
@@ -58,6 +59,8 @@ public:
     QAction* mnuFileClose = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileImport = nullptr;
+    QAction* mnuFileExport = nullptr;
     QAction* mnuFileProperties = nullptr;
     std::array<QAction*, 4> mnuFileMRU{};
     QAction* mnuFileExit = nullptr;
@@ -139,6 +142,10 @@ public:
     // The notes as they stand: the box's text while the window is loaded.
     QString notesText() const;
 
+    // --- WordListCommands.cpp: word lists of other programs in and out ----
+    void mnuFileImport_Click();
+    void mnuFileExport_Click();
+
     // Whether the colour ramp is playing; input to the window waits meanwhile.
     bool rampPlaying() const { return rampRunning; }
 
@@ -190,6 +197,10 @@ private:
     void updateRecentFiles();
     void showRecentEntries();
     void unloadNotes();
+
+    // WordListCommands.cpp
+    void endQuizPass();
+    void takeWordList(const WordList& list);
 
     // Toolbar.cpp
     void buildToolbar();
