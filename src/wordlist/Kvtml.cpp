@@ -44,20 +44,12 @@ void readEntry(QXmlStreamReader& xml, Entry& entry) {
     }
 }
 
-// The text of the translation with the given identifier, trimmed, with its
-// breaks as CR LF.
+// The text of the translation with the given identifier, with its breaks as
+// CR LF. Texts are taken as they stand: KVTML writers put nothing around them.
 LocatedText translation(const Entry& entry, const QString& id) {
     for (const Translation& t : entry) {
-        if (t.id == id) {
-            // Trimming moves the start past any breaks before the text.
-            const QString& raw = t.text.text;
-            qsizetype lead = 0;
-            while (lead < raw.size() && raw[lead].isSpace())
-                ++lead;
-            const int line =
-                t.text.line + static_cast<int>(QStringView(raw).left(lead).count(u'\n'));
-            return {withCrLf(raw.trimmed()), line};
-        }
+        if (t.id == id)
+            return {withCrLf(t.text.text), t.text.line};
     }
     return {};
 }
@@ -218,7 +210,8 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
     for (const Entry& entry : std::as_const(entries)) {
         LocatedText question = translation(entry, questionId);
         LocatedText answer = translation(entry, answerId);
-        if (question.text.isEmpty() || answer.text.isEmpty()) {
+        // A text of white space alone is as good as none.
+        if (question.text.trimmed().isEmpty() || answer.text.trimmed().isEmpty()) {
             ++skipped;
             continue;
         }
