@@ -234,14 +234,16 @@ void onRowEnd(int, void* context) {
     rows.fields.clear();
 }
 
-// A field libcsv would read back unchanged without quotes: it trims spaces and
-// tabs, and the sniffing on import must see only the one separator.
+// Whether a field needs quotes to be read back unchanged: libcsv trims spaces
+// and tabs, the sniffing on import must see only the one separator, and a list
+// must not begin like a header line or like XML.
 bool needsQuotes(const QByteArray& text, char delimiter) {
     if (text.isEmpty())
         return false;
     const char first = text.front();
     const char last = text.back();
-    if (first == ' ' || first == '\t' || last == ' ' || last == '\t' || first == '#')
+    if (first == ' ' || first == '\t' || last == ' ' || last == '\t' || first == '#' ||
+        first == '<')
         return true;
     for (const char c : text) {
         if (c == delimiter || c == '"' || c == '\r' || c == '\n' || c == ',' || c == ';' ||

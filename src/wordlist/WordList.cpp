@@ -158,7 +158,12 @@ WordListImport ImportWordList(const QByteArray& bytes) {
         head = QString::fromUtf8(start);
     }
     QStringView rest(head);
-    while (!rest.isEmpty() && (rest.front() == QChar::ByteOrderMark || rest.front().isSpace()))
+    // Past the mark and XML's own white space only: a list that begins with
+    // other blanks is text.
+    const auto skipped = [](QChar c) {
+        return c == QChar::ByteOrderMark || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    };
+    while (!rest.isEmpty() && skipped(rest.front()))
         rest = rest.mid(1);
     for (const char* opening : {"<?xml", "<!DOCTYPE", "<!--", "<kvtml"}) {
         if (rest.startsWith(QLatin1String(opening), Qt::CaseInsensitive))

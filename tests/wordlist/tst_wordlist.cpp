@@ -182,23 +182,33 @@ void TestWordList::refusesFixture() {
 
 void TestWordList::roundTrip_data() {
     QTest::addColumn<int>("format");
-    QTest::newRow("csv") << static_cast<int>(WordListFormat::Comma);
-    QTest::newRow("tsv") << static_cast<int>(WordListFormat::Tab);
-    QTest::newRow("kvtml") << static_cast<int>(WordListFormat::Kvtml);
+    // Only the start of a list can pass for a header or for XML.
+    QTest::addColumn<QString>("first");
+    const std::array<std::pair<const char*, WordListFormat>, 3> formats = {
+        {{"csv", WordListFormat::Comma},
+         {"tsv", WordListFormat::Tab},
+         {"kvtml", WordListFormat::Kvtml}}};
+    for (const auto& [name, format] : formats) {
+        QTest::addRow("%s, a header line first", name)
+            << static_cast<int>(format) << QStringLiteral("#separator:tab");
+        QTest::addRow("%s, XML first", name)
+            << static_cast<int>(format) << QStringLiteral("<?xml is how it begins");
+    }
 }
 
 void TestWordList::roundTrip() {
     QFETCH(int, format);
+    QFETCH(QString, first);
     const auto kind = static_cast<WordListFormat>(format);
     // Every text here trips one rule of quoting or sniffing.
     WordList list;
     list.pairs = {
+        {first, "#1: a header?"},
         {u8("buenos días"), "good morning, good day"},
         {"uno; dos", "one\ttwo"},
         {"say \"hi\"", "\"quoted\""},
         {"line one\r\nline two", "line one\r\nline two\r\n"},
         {"  spaces around  ", "\ttab first"},
-        {"#1: a header?", "#separator:tab"},
         {u8("10 € ¿Qué?"), u8("ñ á é í ó ú ü")},
         {"<b>&amp;</b>", "]]> & <"},
     };
