@@ -11,6 +11,7 @@
 #include <csv.h>
 
 #include <array>
+#include <cstring>
 
 namespace vocarium::wordlist {
 
@@ -26,22 +27,27 @@ struct Line {
 // Lines end in CR LF, lone LF or lone CR.
 QList<Line> splitLines(QByteArrayView bytes) {
     QList<Line> lines;
-    lines.reserve(bytes.size() / 32 + 1);
-    const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        qsizetype next = i + 1;
-        if (c == '\r' && next < n && bytes[next] == '\n')
+    lines.reserve(bytes.size() / 64 + 1);
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const bool anyCr = std::memchr(begin, '\r', bytes.size()) != nullptr;
+    // The next LF at or after p, kept so that a file of lone CRs is not
+    // searched to its end once a line.
+    const char* lf = nullptr;
+    for (const char* p = begin; p < end;) {
+        if (lf == nullptr || lf < p) {
+            lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (lf == nullptr)
+                lf = end;
+        }
+        const char* cr = anyCr ? static_cast<const char*>(std::memchr(p, '\r', lf - p)) : nullptr;
+        const char* stop = cr != nullptr ? cr : lf;
+        const char* next = stop == end ? end : stop + 1;
+        if (cr != nullptr && next < end && *next == '\n')
             ++next;
-        lines.append({start, i, next});
-        start = next;
-        i = next - 1;
+        lines.append({p - begin, stop - begin, next - begin});
+        p = next;
     }
-    if (start < n)
-        lines.append({start, n, n});
     return lines;
 }
 
@@ -124,31 +130,33 @@ std::optional<WordListImport> readHeader(QByteArrayView bytes, const QList<Line>
 // the semicolon: commas are the likeliest to occur inside texts.
 char sniffSeparator(QByteArrayView bytes, const QList<Line>& lines, qsizetype from) {
     constexpr std::array<char, 3> candidates = {'\t', ';', ','};
-    constexpr int SampleRecords = 100;
+    constexpr int SampleRecords = 32;
+    // What each byte is to the count: 1 to 3 a candidate, 4 a quote.
+    std::array<unsigned char, 256> kind{};
+    for (std::size_t k = 0; k < candidates.size(); ++k)
+        kind[static_cast<unsigned char>(candidates[k])] = static_cast<unsigned char>(k + 1);
+    kind['"'] = 4;
     QList<std::array<int, 3>> records;
-    std::array<int, 3> counts{};
+    std::array<int, 4> counts{};
     bool quoted = false;
     for (qsizetype i = from; i < lines.size() && records.size() < SampleRecords; ++i) {
         const QByteArrayView text = bytes.sliced(lines[i].start, lines[i].end - lines[i].start);
         if (!quoted && isBlank(text))
             continue;
         for (const char c : text) {
-            if (c == '"') {
+            const unsigned char k = kind[static_cast<unsigned char>(c)];
+            if (k == 4)
                 quoted = !quoted;
-                continue;
-            }
-            if (quoted)
-                continue;
-            for (std::size_t k = 0; k < candidates.size(); ++k)
-                counts[k] += c == candidates[k];
+            else if (k != 0 && !quoted)
+                ++counts[k - 1];
         }
         if (!quoted) {
-            records.append(counts);
+            records.append({counts[0], counts[1], counts[2]});
             counts = {};
         }
     }
     if (quoted)
-        records.append(counts);
+        records.append({counts[0], counts[1], counts[2]});
 
     char best = ',';
     int bestScore = 0;
@@ -170,6 +178,9 @@ char sniffSeparator(QByteArrayView bytes, const QList<Line>& lines, qsizetype fr
     return best;
 }
 
+// Not shown to the user: it only asks for the second reading.
+const QString NotUtf8 = QStringLiteral("not UTF-8");
+
 struct Field {
     QString text;
     int line;
@@ -187,26 +198,42 @@ struct Rows {
     int skipped = 0;
     std::optional<WordListImport> fault;
 
-    QString decode(const char* data, std::size_t size) const {
+    // Set when a text is not UTF-8: the file is then read again as Windows-1252.
+    bool notUtf8 = false;
+
+    QString decode(const char* data, std::size_t size) {
         const auto bytes = QByteArrayView(data, static_cast<qsizetype>(size));
-        return utf8 ? QString::fromUtf8(bytes) : CodePage1252::instance().decode(bytes);
+        if (!utf8)
+            return CodePage1252::instance().decode(bytes);
+        QString text = QString::fromUtf8(bytes);
+        // Each malformed sequence becomes a replacement character; any more of
+        // them than the text spells out means the bytes were not UTF-8.
+        if (text.contains(QChar::ReplacementCharacter) &&
+            text.count(QChar::ReplacementCharacter) != bytes.count("\xEF\xBF\xBD"))
+            notUtf8 = true;
+        return text;
     }
 };
 
 void onField(void* data, std::size_t size, void* context) {
     auto& rows = *static_cast<Rows*>(context);
-    if (rows.fault)
+    if (rows.fault || rows.notUtf8)
         return;
-    QString text = withCrLf(rows.decode(static_cast<const char*>(data), size));
-    // The field ends on the line being fed; its own breaks say where it began.
-    const int line = rows.line - static_cast<int>(text.count(u'\n'));
+    const auto* bytes = static_cast<const char*>(data);
+    QString text = rows.decode(bytes, size);
+    int line = rows.line;
+    if (std::memchr(bytes, '\n', size) != nullptr || std::memchr(bytes, '\r', size) != nullptr) {
+        text = withCrLf(std::move(text));
+        // The field ends on the line being fed; its own breaks say where it began.
+        line -= static_cast<int>(text.count(u'\n'));
+    }
     rows.fields.append({std::move(text), line});
 }
 
 void onRowEnd(int, void* context) {
     auto& rows = *static_cast<Rows*>(context);
     rows.rowEnded = true;
-    if (rows.fault) {
+    if (rows.fault || rows.notUtf8) {
         rows.fields.clear();
         return;
     }
@@ -232,6 +259,57 @@ void onRowEnd(int, void* context) {
         rows.pairs.append({{texts[0]->text, texts[1]->text}, texts[0]->line, texts[1]->line});
     }
     rows.fields.clear();
+}
+
+// Feeds the lines after the header to libcsv, one at a time.
+WordListImport readRows(QByteArrayView bytes, const QList<Line>& lines, const Header& header,
+                        char separator, bool utf8) {
+    Rows rows;
+    rows.utf8 = utf8;
+    rows.otherColumns = header.otherColumns;
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+        return failure(0, QStringLiteral("the text parser could not start"));
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
+    // libcsv trims spaces and tabs around unquoted texts; it cannot trim the
+    // separator itself.
+    if (separator == ' ')
+        csv_set_space_func(&parser, [](unsigned char c) -> int { return c == '\t'; });
+    // A record ends at a line end outside quotes, so a line either begins a
+    // record or goes on with one whose quoted text spans lines.
+    bool betweenRows = true;
+    for (qsizetype i = header.firstDataLine; i < lines.size() && !rows.fault && !rows.notUtf8;
+         ++i) {
+        const Line& line = lines[i];
+        rows.line = static_cast<int>(i) + 1;
+        const bool blank = isBlank(bytes.sliced(line.start, line.end - line.start));
+        if (betweenRows && !blank)
+            rows.rowStart = rows.line;
+        rows.rowEnded = false;
+        const auto length = static_cast<std::size_t>(line.next - line.start);
+        const std::size_t fed =
+            csv_parse(&parser, bytes.data() + line.start, length, onField, onRowEnd, &rows);
+        if (fed != length) {
+            const bool noMemory = csv_error(&parser) == CSV_ENOMEM;
+            csv_free(&parser);
+            return failure(rows.line, noMemory
+                                          ? QStringLiteral("there is not enough memory to read it")
+                                          : QStringLiteral("a double quote is out of place: a text "
+                                                           "that holds one must be in quotes, with "
+                                                           "its own quotes doubled"));
+        }
+        betweenRows = rows.rowEnded || (betweenRows && blank);
+    }
+    const bool unclosed = !rows.fault && csv_fini(&parser, onField, onRowEnd, &rows) != 0;
+    csv_free(&parser);
+    if (rows.fault)
+        return *rows.fault;
+    if (unclosed)
+        return failure(rows.rowStart,
+                       QStringLiteral("a quoted text that begins on this line is never closed"));
+    if (rows.notUtf8)
+        return failure(0, NotUtf8);
+    return finish(std::move(rows.pairs), rows.skipped, {});
 }
 
 // Whether a field needs quotes to be read back unchanged: libcsv trims spaces
@@ -305,63 +383,21 @@ WordListImport ImportDelimitedText(const QByteArray& input) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
 
-    Rows rows;
-    {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString whole = utf8(bytes);
-        rows.utf8 = !utf8.hasError();
-    }
-    if (!rows.utf8 && !CodePage1252::instance().valid())
-        return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
-
     const QList<Line> lines = splitLines(bytes);
     Header header;
     if (auto fault = readHeader(bytes, lines, header))
         return *fault;
-    rows.otherColumns = header.otherColumns;
     const char separator =
         header.separator.value_or(sniffSeparator(bytes, lines, header.firstDataLine));
 
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
-        return failure(0, QStringLiteral("the text parser could not start"));
-    csv_set_delim(&parser, static_cast<unsigned char>(separator));
-    // libcsv trims spaces and tabs around unquoted texts; it cannot trim the
-    // separator itself.
-    if (separator == ' ')
-        csv_set_space_func(&parser, [](unsigned char c) -> int { return c == '\t'; });
-    // A record ends at a line end outside quotes, so a line either begins a
-    // record or goes on with one whose quoted text spans lines.
-    bool betweenRows = true;
-    for (qsizetype i = header.firstDataLine; i < lines.size() && !rows.fault; ++i) {
-        const Line& line = lines[i];
-        rows.line = static_cast<int>(i) + 1;
-        const bool blank = isBlank(bytes.sliced(line.start, line.end - line.start));
-        if (betweenRows && !blank)
-            rows.rowStart = rows.line;
-        rows.rowEnded = false;
-        const auto length = static_cast<std::size_t>(line.next - line.start);
-        const std::size_t fed =
-            csv_parse(&parser, bytes.data() + line.start, length, onField, onRowEnd, &rows);
-        if (fed != length) {
-            const bool noMemory = csv_error(&parser) == CSV_ENOMEM;
-            csv_free(&parser);
-            return failure(rows.line, noMemory
-                                          ? QStringLiteral("there is not enough memory to read it")
-                                          : QStringLiteral("a double quote is out of place: a text "
-                                                           "that holds one must be in quotes, with "
-                                                           "its own quotes doubled"));
-        }
-        betweenRows = rows.rowEnded || (betweenRows && blank);
+    // Read as UTF-8 first; a text that is not UTF-8 makes it Windows-1252.
+    WordListImport read = readRows(bytes, lines, header, separator, true);
+    if (read.error == NotUtf8) {
+        if (!CodePage1252::instance().valid())
+            return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
+        read = readRows(bytes, lines, header, separator, false);
     }
-    const bool unclosed = !rows.fault && csv_fini(&parser, onField, onRowEnd, &rows) != 0;
-    csv_free(&parser);
-    if (rows.fault)
-        return *rows.fault;
-    if (unclosed)
-        return failure(rows.rowStart,
-                       QStringLiteral("a quoted text that begins on this line is never closed"));
-    return finish(std::move(rows.pairs), rows.skipped, {});
+    return read;
 }
 
 } // namespace vocarium
