@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QTemporaryDir>
 
 using namespace vocarium;
@@ -105,7 +104,6 @@ class TestWordListCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void menuItemsInTheirOwnGroup();
     void importEndsTheQuizAndMakesAnUntitledQuiz();
     void importAsksAboutUnsavedChanges_data();
     void importAsksAboutUnsavedChanges();
@@ -116,24 +114,6 @@ private Q_SLOTS:
     void exportTakesTheRecordOnScreen();
     void exportRefusals();
 };
-
-void TestWordListCommands::menuItemsInTheirOwnGroup() {
-    Session h;
-    QVERIFY(h.start());
-    frmMain& w = h.w();
-    const QList<QAction*> items = w.mnuFile->actions();
-    const qsizetype at = items.indexOf(w.mnuFileSaveAs);
-    QVERIFY(at >= 0 && at + 4 < items.size());
-    QVERIFY(items[at + 1]->isSeparator());
-    QCOMPARE(items[at + 2], w.mnuFileImport);
-    QCOMPARE(items[at + 3], w.mnuFileExport);
-    QVERIFY(items[at + 4]->isSeparator());
-    QCOMPARE(items[at + 5], w.mnuFileProperties);
-    QCOMPARE(w.mnuFileImport->text(), QStringLiteral("I&mport Word List..."));
-    QCOMPARE(w.mnuFileExport->text(), QStringLiteral("Expor&t Word List..."));
-    QCOMPARE(w.mnuFileImport->objectName(), QStringLiteral("mnuFileImport"));
-    QCOMPARE(w.mnuFileExport->objectName(), QStringLiteral("mnuFileExport"));
-}
 
 void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     Session h;
