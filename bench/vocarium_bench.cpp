@@ -1,8 +1,10 @@
 // Throughput of the quiz file reader and writer against a plain file of the
-// same bytes, and of the accent conversion.
+// same bytes, of the word-list importers against the quiz file reader, and of
+// the accent conversion.
 
 #include "QuizFile.h"
 #include "SpanishAccents.h"
+#include "WordList.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -95,6 +97,86 @@ void PlainSaveFileRoundTrip(benchmark::State& bm) {
     bm.SetBytesProcessed(bm.iterations() * bytes.size() * 2);
 }
 
+// The full bank as a word list, without notes: what a user brings in from a
+// spreadsheet or KWordQuiz.
+WordList fullList() {
+    const QuizState bank = fullBank();
+    WordList list;
+    for (int i = 1; i <= MaxRecords; ++i)
+        list.pairs.append({bank.Questions[i], bank.Answers[i]});
+    return list;
+}
+
+QByteArray fullQuizBytes() {
+    return EncodeQuizFile(fullBank(), QString()).bytes;
+}
+
+void importBytes(benchmark::State& bm, const QByteArray& bytes) {
+    for (auto _ : bm) {
+        const WordListImport read = ImportWordList(bytes);
+        if (read.list.pairs.size() != MaxRecords)
+            bm.SkipWithError("import failed");
+        benchmark::DoNotOptimize(read.list.pairs.data());
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size());
+}
+
+void importFile(benchmark::State& bm, const QByteArray& bytes, const QString& name) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (WriteWordListFile(path, bytes).size() > 0)
+        bm.SkipWithError("write failed");
+    for (auto _ : bm) {
+        const WordListImport read = ImportWordListFile(path);
+        if (read.list.pairs.size() != MaxRecords)
+            bm.SkipWithError("import failed");
+        benchmark::DoNotOptimize(read.list.pairs.data());
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size());
+}
+
+// The yardstick for both importers: the same pairs read from a quiz file.
+void QuizRead200(benchmark::State& bm) {
+    const QByteArray bytes = fullQuizBytes();
+    QuizState in;
+    for (auto _ : bm) {
+        if (!ReadQuizBytes(in, bytes).ok)
+            bm.SkipWithError("read failed");
+        benchmark::DoNotOptimize(in.Questions[MaxRecords].size());
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size());
+}
+
+void CsvImport200(benchmark::State& bm) {
+    importBytes(bm, ExportWordList(fullList(), WordListFormat::Comma));
+}
+
+void KvtmlImport200(benchmark::State& bm) {
+    importBytes(bm, ExportWordList(fullList(), WordListFormat::Kvtml));
+}
+
+// The same three from a file, as Open and Import read them.
+void QuizFileRead200(benchmark::State& bm) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.qz"));
+    if (WriteWordListFile(path, fullQuizBytes()).size() > 0)
+        bm.SkipWithError("write failed");
+    QuizState in;
+    for (auto _ : bm) {
+        if (!ReadQuizFile(in, path).ok)
+            bm.SkipWithError("read failed");
+        benchmark::DoNotOptimize(in.Questions[MaxRecords].size());
+    }
+}
+
+void CsvFileImport200(benchmark::State& bm) {
+    importFile(bm, ExportWordList(fullList(), WordListFormat::Comma), QStringLiteral("full.csv"));
+}
+
+void KvtmlFileImport200(benchmark::State& bm) {
+    importFile(bm, ExportWordList(fullList(), WordListFormat::Kvtml), QStringLiteral("full.kvtml"));
+}
+
 void SpanishAccentsMegabyte(benchmark::State& bm) {
     const QString piece = QStringLiteral("??Como esta's? El nin'o come pin'a. ");
     QString text;
@@ -114,6 +196,12 @@ void SpanishAccentsMegabyte(benchmark::State& bm) {
 BENCHMARK(QuizFileRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainFileRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSaveFileRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuizRead200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CsvImport200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KvtmlImport200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuizFileRead200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CsvFileImport200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KvtmlFileImport200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpanishAccentsMegabyte)->Name("SpanishAccents")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

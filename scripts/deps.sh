@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-14-dev libbenchmark-dev
+  libcsv-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite assistant-qt6
   qt6-webengine-dev libxcb1-dev

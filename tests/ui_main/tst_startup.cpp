@@ -417,7 +417,7 @@ void TestStartup::storedRecentFiles() {
     // The entries stand where the File menu lists them, before its last bar.
     const QList<QAction*> items = w.mnuFile->actions();
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(items.indexOf(w.mnuFileMRU[k]), 9 + k);
+        QCOMPARE(items.indexOf(w.mnuFileMRU[k]), 12 + k);
     // Qt counts a hidden action as disabled; every entry shown can be chosen.
     for (QAction* entry : w.mnuFileMRU)
         QCOMPARE(entry->isEnabled(), entry->isVisible());
@@ -780,11 +780,14 @@ void TestStartup::menus_data() {
     row("mnuFile", 3, "mnuFileBar1", "-");
     row("mnuFile", 4, "mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     row("mnuFile", 5, "mnuFileSaveAs", "Save &As...");
-    row("mnuFile", 6, "mnuFileBar2", "-");
-    row("mnuFile", 7, "mnuFileProperties", "Propert&ies");
-    row("mnuFile", 8, "mnuFileBar3", "-");
-    row("mnuFile", 13, "mnuFileBar6", "-");
-    row("mnuFile", 14, "mnuFileExit", "E&xit");
+    row("mnuFile", 6, "mnuFileBarWordList", "-");
+    row("mnuFile", 7, "mnuFileImport", "I&mport Word List...");
+    row("mnuFile", 8, "mnuFileExport", "Expor&t Word List...");
+    row("mnuFile", 9, "mnuFileBar2", "-");
+    row("mnuFile", 10, "mnuFileProperties", "Propert&ies");
+    row("mnuFile", 11, "mnuFileBar3", "-");
+    row("mnuFile", 16, "mnuFileBar6", "-");
+    row("mnuFile", 17, "mnuFileExit", "E&xit");
 
     row("mnuEdit", 0, "mnuEditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), off);
     row("mnuEdit", 1, "mnuEditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), off);
@@ -852,7 +855,7 @@ void TestStartup::menus() {
     else
         QCOMPARE(
             items.size(),
-            (QMap<QString, int>{{"mnuFile", 15}, {"mnuEdit", 11}, {"mnuView", 10}, {"mnuHelp", 4}})
+            (QMap<QString, int>{{"mnuFile", 18}, {"mnuEdit", 11}, {"mnuView", 10}, {"mnuHelp", 4}})
                 .value(menu));
 }
 

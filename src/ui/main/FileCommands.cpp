@@ -29,11 +29,11 @@ MessageRequest okCancel(const QString& text, const QString& title) {
     return MessageRequest{text, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK};
 }
 
-QString quoted(const QString& path) {
+} // namespace
+
+QString frmMain::quotedPath(const QString& path) {
     return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
 }
-
-} // namespace
 
 void frmMain::takePendingEdits() {
     Text1_LostFocus();
@@ -106,7 +106,7 @@ bool frmMain::readQuizPath(const QString& path) {
     if (!result.ok) {
         s.SavePending = false;
         showEmptyQuiz();
-        outside.boxes.show(QStringLiteral("Cannot open the quiz file %1:").arg(quoted(path)) +
+        outside.boxes.show(QStringLiteral("Cannot open the quiz file %1:").arg(quotedPath(path)) +
                            s.CrLf + result.message());
         return false;
     }
@@ -220,7 +220,7 @@ bool frmMain::saveChecks(bool anyMode) {
 bool frmMain::writeBank(const QString& path) {
     const QuizWriteResult written = WriteQuizFile(s, path, notesWindow()->text());
     if (written.outcome == QuizWriteOutcome::Failed) {
-        outside.boxes.show(QStringLiteral("Cannot save the quiz file %1:").arg(quoted(path)) +
+        outside.boxes.show(QStringLiteral("Cannot save the quiz file %1:").arg(quotedPath(path)) +
                            s.CrLf + written.reason + s.CrLf +
                            QStringLiteral("The quiz is still here; nothing of it is lost."));
         return false;

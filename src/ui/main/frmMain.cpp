@@ -144,6 +144,11 @@ void frmMain::buildMenus() {
                        QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."),
                          &frmMain::mnuFileSaveAs_Click);
+    bar_(mnuFile, "mnuFileBarWordList");
+    mnuFileImport = item(mnuFile, "mnuFileImport", QStringLiteral("I&mport Word List..."),
+                         &frmMain::mnuFileImport_Click);
+    mnuFileExport = item(mnuFile, "mnuFileExport", QStringLiteral("Expor&t Word List..."),
+                         &frmMain::mnuFileExport_Click);
     bar_(mnuFile, "mnuFileBar2");
     mnuFileProperties = item(mnuFile, "mnuFileProperties", QStringLiteral("Propert&ies"),
                              &frmMain::mnuFileProperties_Click);

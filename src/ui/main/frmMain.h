@@ -23,6 +23,7 @@ namespace vocarium {
 
 class PictureButton;
 class QuizTextBox;
+struct WordList;
 
 // The main window: the pair on screen, the big "Next Question" button, the
 // menus, the toolbar and the status bar. Its members are defined in one file
@@ -60,6 +61,8 @@ public:
     QAction* mnuFileClose = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileImport = nullptr;
+    QAction* mnuFileExport = nullptr;
     QAction* mnuFileProperties = nullptr;
     std::array<QAction*, 4> mnuFileMRU{};
     QAction* mnuFileExit = nullptr;
@@ -151,6 +154,10 @@ public:
     void mnuViewOptions_Click();
     void mnuHelpAbout_Click();
 
+    // --- WordListCommands.cpp: word lists of other programs in and out ----
+    void mnuFileImport_Click();
+    void mnuFileExport_Click();
+
     // Whether the colour ramp is playing; input to the window waits meanwhile.
     bool rampPlaying() const { return rampRunning; }
 
@@ -194,6 +201,8 @@ private:
     Copied copyToClip();
 
     // FileCommands.cpp
+    // A path as the messages show it, in double quotes.
+    static QString quotedPath(const QString& path);
     void takePendingEdits();
     // A pass belongs to the bank it was drawn from.
     void endQuizPass();
@@ -218,6 +227,9 @@ private:
 
     // WindowCommands.cpp
     void unloadNotes();
+
+    // WordListCommands.cpp
+    void takeWordList(const WordList& list);
 
     // Toolbar.cpp
     void buildToolbar();

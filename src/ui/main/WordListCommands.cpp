@@ -1,0 +1,119 @@
+// Import and Export of word lists: the pairs of a spreadsheet, a flash-card
+// program or a KVTML file become a new untitled quiz, and a quiz goes out as
+// such a list.
+
+#include "frmMain.h"
+
+#include "QuizTextBox.h"
+#include "WordList.h"
+#include "frmNotes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+
+namespace vocarium {
+
+namespace {
+
+const QString ImportFilter =
+    QStringLiteral("Word Lists (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|"
+                   "All Files (*)|*");
+const QString ExportFilter =
+    QStringLiteral("Comma-Separated Values (*.csv)|*.csv|Tab-Separated Values (*.tsv *.txt)|"
+                   "*.tsv;*.txt|KWordQuiz and Parley (*.kvtml)|*.kvtml");
+
+QString pairs(qsizetype n) {
+    return n == 1 ? QStringLiteral("1 pair") : QStringLiteral("%1 pairs").arg(n);
+}
+
+} // namespace
+
+void frmMain::takeWordList(const WordList& list) {
+    endQuizPass();
+    clearBank();
+    for (qsizetype i = 0; i < list.pairs.size(); ++i) {
+        s.Questions[i + 1] = list.pairs[i].question;
+        s.Answers[i + 1] = list.pairs[i].answer;
+    }
+    s.QuestionCount = static_cast<std::int16_t>(list.pairs.size());
+    s.CurrentIndex = 1;
+    mnuViewEdit_Click();
+    mnuViewRefresh_Click();
+    // Untitled, so that the next Save asks where the quiz file goes and no file
+    // the list came from is written over.
+    FilePath.clear();
+    notesWindow()->setText(list.notes);
+    if (!list.notes.isEmpty() && !s.NotesVisible)
+        mnuViewNotes_Click();
+    s.FileTitle = QStringLiteral("NEW");
+    markDataChanged();
+    s.SavePending = false;
+}
+
+void frmMain::mnuFileImport_Click() {
+    if (EditMode)
+        takePendingEdits();
+    if (!mayDropChanges())
+        return;
+    const std::optional<QString> chosen = outside.dialogs.openFile(ImportFilter);
+    if (!chosen) {
+        s.SavePending = false;
+        return;
+    }
+    const WordListImport read = ImportWordListFile(*chosen);
+    if (!read.ok()) {
+        outside.boxes.show(
+            QStringLiteral("Cannot import the word list %1:").arg(quotedPath(*chosen)) + s.CrLf +
+            read.message() + s.CrLf + QStringLiteral("The quiz is as it was."));
+        return;
+    }
+    takeWordList(read.list);
+    if (read.list.skipped > 0)
+        outside.boxes.show(
+            QStringLiteral("%1 imported. %2 without both a question and an answer %3 left out.")
+                .arg(pairs(read.list.pairs.size()), pairs(read.list.skipped),
+                     read.list.skipped == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+}
+
+void frmMain::mnuFileExport_Click() {
+    takePendingEdits();
+    // What the window shows: in edit mode the boxes hold the record on screen,
+    // which the bank takes only when the user moves on.
+    WordList list;
+    list.notes = notesText();
+    const int count = std::clamp<int>(s.QuestionCount, 0, MaxRecords);
+    for (int i = 1; i <= count; ++i) {
+        if (EditMode && i == s.CurrentIndex)
+            list.pairs.append({Text1->text(), Text2->text()});
+        else
+            list.pairs.append({s.Questions[i], s.Answers[i]});
+    }
+    // The blank record kept ready for the next pair is no pair, as for Save.
+    if (!list.pairs.isEmpty() && list.pairs.back().question.isEmpty() &&
+        list.pairs.back().answer.isEmpty())
+        list.pairs.removeLast();
+    if (list.pairs.isEmpty()) {
+        outside.boxes.show(QStringLiteral("There are no questions to export."));
+        return;
+    }
+
+    const std::optional<QString> chosen = outside.dialogs.saveFile(ExportFilter, true);
+    if (!chosen)
+        return;
+    const std::optional<WordListFormat> format = WordListFormatFor(*chosen);
+    if (!format) {
+        outside.boxes.show(QStringLiteral("Nothing was exported to %1:").arg(quotedPath(*chosen)) +
+                           s.CrLf +
+                           QStringLiteral("the name must end in .csv, .tsv, .txt or .kvtml, which "
+                                          "says the kind of list to write."));
+        return;
+    }
+    const QString failed = WriteWordListFile(*chosen, ExportWordList(list, *format));
+    if (!failed.isEmpty())
+        outside.boxes.show(
+            QStringLiteral("Cannot export the word list %1:").arg(quotedPath(*chosen)) + s.CrLf +
+            failed);
+}
+
+} // namespace vocarium

@@ -1,0 +1,229 @@
+#include "WordList.h"
+
+#include "CodePage.h"
+#include "QuizState.h"
+#include "WordListCommon.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace vocarium {
+
+namespace wordlist {
+
+QString withCrLf(QString text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') {
+            out.append(c);
+            continue;
+        }
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        out.append(u'\r').append(u'\n');
+    }
+    return out;
+}
+
+QString withLf(QString text) {
+    if (!text.contains(u'\r'))
+        return text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+WordListImport failure(int line, const QString& error, const QString& element) {
+    WordListImport result;
+    result.error = error;
+    result.line = line;
+    result.element = element;
+    return result;
+}
+
+namespace {
+
+QString describeCharacter(char32_t c) {
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(QString::fromUcs4(&c, 1),
+             QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
+}
+
+// The line a position of a text lies on, given the line the text starts on.
+int lineAt(const QString& text, qsizetype position, int firstLine) {
+    return firstLine + static_cast<int>(QStringView(text).left(position).count(u'\n'));
+}
+
+struct Unstorable {
+    int line;
+    QString what;
+};
+
+// Where text holds a character Windows-1252 has no byte for, if anywhere.
+std::optional<Unstorable> unstorable(const CodePage1252& codePage, QByteArray& scratch,
+                                     const QString& text, int firstLine) {
+    scratch.resize(0);
+    const std::optional<qsizetype> at = codePage.encode(text, scratch);
+    if (!at)
+        return std::nullopt;
+    const QChar c = text[*at];
+    char32_t code = c.unicode();
+    if (c.isHighSurrogate() && *at + 1 < text.size() && text[*at + 1].isLowSurrogate())
+        code = QChar::surrogateToUcs4(c, text[*at + 1]);
+    return Unstorable{lineAt(text, *at, firstLine), describeCharacter(code)};
+}
+
+} // namespace
+
+WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText& notes,
+                      const QString& textElement, const QString& notesElement) {
+    if (pairs.size() > MaxRecords)
+        return failure(0, QStringLiteral("the list holds %1 pairs, but a quiz holds at most %2")
+                              .arg(pairs.size())
+                              .arg(MaxRecords));
+    if (pairs.isEmpty())
+        return failure(0, skipped > 0 ? QStringLiteral("no pair of the list has both a question "
+                                                       "and an answer")
+                                      : QStringLiteral("the list holds no pairs"));
+
+    const CodePage1252& codePage = CodePage1252::instance();
+    if (!codePage.valid())
+        return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
+    const auto refuse = [&](const Unstorable& bad, const QString& holder, const QString& element) {
+        return failure(bad.line,
+                       QStringLiteral("%1 the character %2, which a quiz file cannot store")
+                           .arg(holder, bad.what),
+                       element);
+    };
+    QByteArray scratch;
+    for (const LocatedPair& p : pairs) {
+        if (const auto bad = unstorable(codePage, scratch, p.pair.question, p.questionLine))
+            return refuse(*bad, QStringLiteral("the question holds"), textElement);
+        if (const auto bad = unstorable(codePage, scratch, p.pair.answer, p.answerLine))
+            return refuse(*bad, QStringLiteral("the answer holds"), textElement);
+    }
+    if (const auto bad = unstorable(codePage, scratch, notes.text, notes.line))
+        return refuse(*bad, QStringLiteral("the comment holds"), notesElement);
+
+    WordListImport result;
+    result.list.pairs.reserve(pairs.size());
+    for (LocatedPair& p : pairs)
+        result.list.pairs.append(std::move(p.pair));
+    result.list.notes = notes.text;
+    result.list.skipped = skipped;
+    return result;
+}
+
+} // namespace wordlist
+
+using namespace wordlist;
+
+QString WordListImport::message() const {
+    if (ok())
+        return {};
+    QString place;
+    if (line > 0)
+        place = QStringLiteral("line %1").arg(line);
+    if (!element.isEmpty())
+        place += (place.isEmpty() ? QString() : QStringLiteral(", ")) +
+                 QStringLiteral("element <%1>").arg(element);
+    return place.isEmpty() ? error : place + QStringLiteral(": ") + error;
+}
+
+std::optional<WordListFormat> WordListFormatFor(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"csv")
+        return WordListFormat::Comma;
+    if (suffix == u"tsv" || suffix == u"txt")
+        return WordListFormat::Tab;
+    if (suffix == u"kvtml")
+        return WordListFormat::Kvtml;
+    return std::nullopt;
+}
+
+WordListImport ImportWordList(const QByteArray& bytes) {
+    // Enough of the start to see past a byte-order mark and white space.
+    const QByteArray start = bytes.left(256);
+    QString head;
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(QStringDecoder::Utf16);
+        head = utf16(start);
+    } else {
+        head = QString::fromUtf8(start);
+    }
+    QStringView rest(head);
+    // Past the mark and XML's own white space only: a list that begins with
+    // other blanks is text.
+    const auto skipped = [](QChar c) {
+        return c == QChar::ByteOrderMark || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    };
+    while (!rest.isEmpty() && skipped(rest.front()))
+        rest = rest.mid(1);
+    for (const char* opening : {"<?xml", "<!DOCTYPE", "<!--", "<kvtml"}) {
+        if (rest.startsWith(QLatin1String(opening), Qt::CaseInsensitive))
+            return ImportKvtml(bytes);
+    }
+    return ImportDelimitedText(bytes);
+}
+
+WordListImport ImportWordListFile(const QString& path) {
+    // Far more than any list of 200 pairs and its notes: a file this size was
+    // chosen by mistake, and reading it whole would only stall the program.
+    constexpr qint64 LargestFile = 64 * 1024 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(0,
+                       QStringLiteral("the file could not be opened (%1)").arg(file.errorString()));
+    if (file.size() > LargestFile)
+        return failure(0, QStringLiteral("the file is %1 MiB, far larger than a word list")
+                              .arg(file.size() / (1024 * 1024)));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(0,
+                       QStringLiteral("the file could not be read (%1)").arg(file.errorString()));
+    return ImportWordList(bytes);
+}
+
+QByteArray ExportWordList(const WordList& list, WordListFormat format) {
+    switch (format) {
+    case WordListFormat::Comma:
+        // Spreadsheets take a CSV file without a byte-order mark for the
+        // system's 8-bit code page, and would garble every accent.
+        return exportDelimited(list, ',', true);
+    case WordListFormat::Tab:
+        return exportDelimited(list, '\t', false);
+    case WordListFormat::Kvtml:
+        return exportKvtml(list);
+    }
+    return {};
+}
+
+QString WriteWordListFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so a failing write reports its own reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return QStringLiteral("the file could not be created (%1)").arg(file.errorString());
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("the file could not be written (%1)").arg(reason);
+    }
+    if (!file.commit())
+        return QStringLiteral("the file could not be written (%1)").arg(file.errorString());
+    return {};
+}
+
+} // namespace vocarium

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vocarium {
+
+// Word lists other programs read and write: comma-, semicolon- or
+// tab-separated text from spreadsheets and flash-card programs, and the KVTML 2
+// files of KWordQuiz and Parley. Bytes in, pairs out, and back; the commands
+// that use them live with the main window.
+
+struct WordPair {
+    QString question; // line breaks are CR LF, as in the bank
+    QString answer;
+
+    bool operator==(const WordPair&) const = default;
+};
+
+struct WordList {
+    QList<WordPair> pairs;
+    QString notes; // CR LF breaks; only KVTML carries notes
+    // Lines or entries that had only one of the two texts, left out.
+    int skipped = 0;
+};
+
+// What became of an import. On failure the list is empty and the fault says
+// where it lies.
+struct WordListImport {
+    WordList list;
+    QString error;   // what a user can understand, without the place; empty when ok
+    int line = 0;    // line of the file at fault, from 1; 0 when it is the whole list
+    QString element; // the XML element at fault, for KVTML
+
+    bool ok() const { return error.isEmpty(); }
+    // "line 4: ..." or "line 12, element <text>: ..."; empty when ok.
+    QString message() const;
+};
+
+enum class WordListFormat {
+    Comma, // .csv
+    Tab,   // .tsv and .txt
+    Kvtml, // .kvtml
+};
+
+// The format a file name's extension stands for, if any.
+std::optional<WordListFormat> WordListFormatFor(const QString& path);
+
+// Reads KVTML when the bytes are XML, delimited text otherwise.
+WordListImport ImportWordList(const QByteArray& bytes);
+WordListImport ImportDelimitedText(const QByteArray& bytes);
+WordListImport ImportKvtml(const QByteArray& bytes);
+
+// Reads the file at path as ImportWordList does.
+WordListImport ImportWordListFile(const QString& path);
+
+// The pairs (and, for KVTML, the notes) as a file of the format, in UTF-8.
+QByteArray ExportWordList(const WordList& list, WordListFormat format);
+
+// Replaces the file at path with bytes whole, or leaves it as it was. Returns
+// the reason of a failure, empty on success.
+QString WriteWordListFile(const QString& path, const QByteArray& bytes);
+
+} // namespace vocarium

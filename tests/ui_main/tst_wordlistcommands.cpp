@@ -1,0 +1,364 @@
+#include "MainWindowHarness.h"
+
+#include "QuizFile.h"
+#include "WordList.h"
+#include "frmNotes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+const QString ImportFilter =
+    QStringLiteral("Word Lists (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|"
+                   "All Files (*)|*");
+
+QString wordList(const QString& name) {
+    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + QStringLiteral("/wordlist/") + name;
+}
+
+QString quizFixture(const char* name) {
+    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + QLatin1String(name);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A window with a titled quiz open, as Open leaves it, with the notes window
+// closed at start.
+struct Session : MainWindowHarness {
+    Session() { presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False")); }
+
+    bool openExample() {
+        if (!start())
+            return false;
+        dialogs.expectOpen(quizFixture("example.qz"));
+        w().mnuFileOpen->trigger();
+        return dialogs.done() && w().FilePath == quizFixture("example.qz");
+    }
+
+    // What must not move when an import is refused or cancelled.
+    struct Snapshot {
+        QStringList records;
+        int count;
+        QString filePath;
+        QString title;
+        QString panel;
+        bool changed;
+        bool editMode;
+        QString text1;
+        QString text2;
+        QString notes;
+        QString recent;
+    };
+    Snapshot snapshot() {
+        Snapshot shot;
+        for (int i = 1; i <= MaxRecords; ++i)
+            shot.records << state.Questions[i] << state.Answers[i];
+        shot.count = state.QuestionCount;
+        shot.filePath = w().FilePath;
+        shot.title = state.FileTitle;
+        shot.panel = w().panelText(1);
+        shot.changed = state.DataChanged;
+        shot.editMode = w().EditMode;
+        shot.text1 = w().Text1->text();
+        shot.text2 = w().Text2->text();
+        shot.notes = w().notesText();
+        shot.recent = state.MruFiles[0];
+        return shot;
+    }
+    void compare(const Snapshot& a, const Snapshot& b) {
+        QCOMPARE(a.records, b.records);
+        QCOMPARE(a.count, b.count);
+        QCOMPARE(a.filePath, b.filePath);
+        QCOMPARE(a.title, b.title);
+        QCOMPARE(a.panel, b.panel);
+        QCOMPARE(a.changed, b.changed);
+        QCOMPARE(a.editMode, b.editMode);
+        QCOMPARE(a.text1, b.text1);
+        QCOMPARE(a.text2, b.text2);
+        QCOMPARE(a.notes, b.notes);
+        QCOMPARE(a.recent, b.recent);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class TestWordListCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void importEndsTheQuizAndMakesAnUntitledQuiz();
+    void importAsksAboutUnsavedChanges_data();
+    void importAsksAboutUnsavedChanges();
+    void importRefusedChangesNothing_data();
+    void importRefusedChangesNothing();
+    void exportThenImportGivesTheSamePairs_data();
+    void exportThenImportGivesTheSamePairs();
+    void exportTakesTheRecordOnScreen();
+    void exportRefusals();
+};
+
+void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
+    Session h;
+    QVERIFY(h.openExample());
+    frmMain& w = h.w();
+    const QString recent = h.state.MruFiles[0];
+    // A quiz under way: one question answered wrong.
+    h.random.append({0.1f, 0.5f, 0.9f});
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::OK);
+    w.mnuViewQuiz->trigger();
+    h.boxes.expect(QStringLiteral("The Correct Answer is:\r\nthe dog"), MsgButtons::OK,
+                   MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
+    h.clickNext();
+    QVERIFY(h.boxes.done());
+    QVERIFY(!w.EditMode);
+    QCOMPARE(h.state.MissedCount, 1);
+
+    h.dialogs.expectOpen(wordList(QStringLiteral("three-entries.kvtml")));
+    h.boxes.expectNotice(
+        QStringLiteral("2 pairs imported. 1 pair without both a question and an answer was left "
+                       "out."));
+    w.mnuFileImport->trigger();
+    QVERIFY(h.dialogs.done());
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.dialogs.lastFilter, ImportFilter);
+
+    // Edit mode on record 1 of the new bank, the pass gone.
+    QVERIFY(w.EditMode);
+    QVERIFY(w.mnuViewEdit->isChecked());
+    QVERIFY(!w.mnuViewQuiz->isChecked());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
+    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QCOMPARE(h.state.QuestionCount, 2);
+    QCOMPARE(h.state.Questions[2], u8("¿Qué hora es?"));
+    QCOMPARE(h.state.Answers[2], QStringLiteral("What time is it?"));
+    QVERIFY(h.state.Questions[3].isEmpty()); // the old third record is gone
+    QCOMPARE(h.state.MissedCount, 0);
+    QCOMPARE(h.state.QuizSize, 0);
+    QVERIFY(w.Info[3]->text().isEmpty());
+
+    // Untitled and changed, the recent files as they were.
+    QVERIFY(w.FilePath.isEmpty());
+    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.state.MruFiles[0], recent);
+    QVERIFY(h.state.MruFiles[1].isEmpty());
+
+    // The comment is the notes, shown.
+    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    QVERIFY(w.loadedNotes() != nullptr && w.loadedNotes()->isVisible());
+
+    // Save asks where the quiz file goes, and writes every accent.
+    const QString path = h.dir.filePath(QStringLiteral("imported.qz"));
+    h.dialogs.expectSave(path);
+    w.mnuFileSave->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(fileBytes(path), QByteArray("2\r\n"
+                                         "\"el perro\",\"the dog\"\r\n"
+                                         "\"\xBFQu\xE9 hora es?\",\"What time is it?\"\r\n"
+                                         "2\r\n0\r\n0\r\n"
+                                         "Unit 1 vocabulary\r\nReview before the test\r\n"));
+    QCOMPARE(w.panelText(1), QStringLiteral("imported.qz"));
+    QVERIFY(h.boxes.done());
+}
+
+void TestWordListCommands::importAsksAboutUnsavedChanges_data() {
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("keep the changes") << false << false;
+    QTest::newRow("agree, then cancel the dialog") << true << false;
+    QTest::newRow("agree and choose a list") << true << true;
+}
+
+void TestWordListCommands::importAsksAboutUnsavedChanges() {
+    QFETCH(bool, agree);
+    QFETCH(bool, choose);
+    Session h;
+    QVERIFY(h.openExample());
+    frmMain& w = h.w();
+    // Typed into the box and not stored: the question notices it.
+    w.Text2->setText(QStringLiteral("the dogs"));
+    w.Text2_LostFocus();
+    h.boxes.expect(QStringLiteral("Continue without Saving...?"), MsgButtons::OKCancel,
+                   MsgIcon::None, QStringLiteral("New Quiz Data"),
+                   agree ? MsgResult::OK : MsgResult::Cancel);
+    if (agree)
+        h.dialogs.expectOpen(choose ? std::optional(wordList(QStringLiteral("comma.csv")))
+                                    : std::nullopt);
+    const auto before = h.snapshot();
+    QVERIFY(before.changed);
+    w.mnuFileImport->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(h.dialogs.done());
+    QVERIFY(!h.state.SavePending);
+    if (!choose) {
+        h.compare(h.snapshot(), before);
+        QCOMPARE(w.Text2->text(), QStringLiteral("the dogs"));
+        return;
+    }
+    QCOMPARE(h.state.QuestionCount, 2);
+    QCOMPARE(h.state.Questions[2], u8("buenos días"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
+    QVERIFY(w.FilePath.isEmpty());
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    // A list without notes leaves the quiz without the old notes.
+    QVERIFY(w.notesText().isEmpty());
+}
+
+void TestWordListCommands::importRefusedChangesNothing_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("one column") << "one-column.csv"
+                                << "line 2: the line holds only one column";
+    QTest::newRow("201 pairs") << "201-pairs.csv"
+                               << "the list holds 201 pairs";
+    QTest::newRow("letter a quiz file cannot store")
+        << "unencodable.csv" << u8("line 3: the question holds the character \"д\" (U+0434)");
+    QTest::newRow("malformed XML") << "malformed.kvtml"
+                                   << "line 6: the file is not well-formed";
+    QTest::newRow("missing file") << "no such file.csv"
+                                  << "the file could not be opened";
+}
+
+void TestWordListCommands::importRefusedChangesNothing() {
+    QFETCH(QString, file);
+    QFETCH(QString, fault);
+    Session h;
+    QVERIFY(h.openExample());
+    frmMain& w = h.w();
+    const auto before = h.snapshot();
+    const QString path = wordList(file);
+    const WordListImport read = ImportWordListFile(path);
+    QVERIFY(read.message().startsWith(fault));
+    h.dialogs.expectOpen(path);
+    h.boxes.expectNotice(
+        QStringLiteral("Cannot import the word list \"%1\":\r\n").arg(native(path)) +
+        read.message() + QStringLiteral("\r\nThe quiz is as it was."));
+    w.mnuFileImport->trigger();
+    QVERIFY(h.boxes.done());
+    QVERIFY(h.dialogs.done());
+    h.compare(h.snapshot(), before);
+    QCOMPARE(w.FilePath, quizFixture("example.qz"));
+}
+
+void TestWordListCommands::exportThenImportGivesTheSamePairs_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("keepsNotes");
+    QTest::newRow("csv") << "out.csv" << false;
+    QTest::newRow("tsv") << "out.tsv" << false;
+    QTest::newRow("txt") << "out.txt" << false;
+    QTest::newRow("kvtml") << "out.kvtml" << true;
+}
+
+void TestWordListCommands::exportThenImportGivesTheSamePairs() {
+    QFETCH(QString, name);
+    QFETCH(bool, keepsNotes);
+    Session h;
+    QVERIFY(h.openExample());
+    frmMain& w = h.w();
+    const QString opened = w.FilePath;
+    const QString path = h.dir.filePath(name);
+    h.dialogs.expectSave(path);
+    w.mnuFileExport->trigger();
+    QVERIFY(h.dialogs.done());
+    QVERIFY(h.dialogs.lastConfirmOverwrite);
+
+    // Export changes nothing of the quiz.
+    QCOMPARE(w.FilePath, opened);
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
+    QCOMPARE(h.state.MruFiles[0], opened);
+    QVERIFY(h.state.MruFiles[1].isEmpty());
+
+    const QuizState original = h.state;
+    const QString notes = w.notesText();
+    h.dialogs.expectOpen(path);
+    w.mnuFileImport->trigger();
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.state.QuestionCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(h.state.Questions[i], original.Questions[i]);
+        QCOMPARE(h.state.Answers[i], original.Answers[i]);
+    }
+    QCOMPARE(w.notesText(), keepsNotes ? notes : QString());
+}
+
+void TestWordListCommands::exportTakesTheRecordOnScreen() {
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    w.mnuViewEdit->trigger();
+    h.typeInto(w.Text1, QStringLiteral("uno"));
+    h.typeInto(w.Text2, QStringLiteral("one"));
+    h.clickNext();
+    // The second pair is typed, not yet stored by moving on.
+    h.typeInto(w.Text1, QStringLiteral("dos"));
+    h.typeInto(w.Text2, QStringLiteral("two"));
+    const QString path = h.dir.filePath(QStringLiteral("typed.csv"));
+    h.dialogs.expectSave(path);
+    w.mnuFileExport->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBFuno,one\r\ndos,two\r\n"));
+    QVERIFY(h.state.Questions[2].isEmpty());
+    QCOMPARE(w.Text1->text(), QStringLiteral("dos"));
+    QVERIFY(w.FilePath.isEmpty());
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+}
+
+void TestWordListCommands::exportRefusals() {
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    // An empty quiz: nothing to export, and no dialog.
+    h.boxes.expectNotice(QStringLiteral("There are no questions to export."));
+    w.mnuFileExport->trigger();
+    QVERIFY(h.boxes.done());
+
+    h.fillBank({{QStringLiteral("a"), QStringLiteral("1")}});
+    // A name whose ending says no format.
+    const QString odd = h.dir.filePath(QStringLiteral("list.doc"));
+    h.dialogs.expectSave(odd);
+    h.boxes.expectNotice(QStringLiteral("Nothing was exported to \"%1\":\r\n").arg(native(odd)) +
+                         QStringLiteral("the name must end in .csv, .tsv, .txt or .kvtml, which "
+                                        "says the kind of list to write."));
+    w.mnuFileExport->trigger();
+    // A folder that does not exist.
+    const QString missing = h.dir.filePath(QStringLiteral("no such folder/list.csv"));
+    const QString reason = WriteWordListFile(missing, "a,1\r\n");
+    QVERIFY(reason.startsWith(QStringLiteral("the file could not be created")));
+    h.dialogs.expectSave(missing);
+    h.boxes.expectNotice(
+        QStringLiteral("Cannot export the word list \"%1\":\r\n").arg(native(missing)) + reason);
+    w.mnuFileExport->trigger();
+    QVERIFY(h.boxes.done());
+    // A cancelled dialog.
+    h.dialogs.expectSave(std::nullopt);
+    w.mnuFileExport->trigger();
+    QVERIFY(h.dialogs.done());
+    QVERIFY(QDir(h.dir.path()).isEmpty());
+}
+
+QTEST_MAIN(TestWordListCommands)
+#include "tst_wordlistcommands.moc"
