@@ -120,13 +120,20 @@ void frmMain::mnuFileOpen_Click() {
         s.SavePending = false;
         return;
     }
-    FilePath = *chosen;
+    openQuizPath(*chosen);
+}
+
+bool frmMain::openQuizPath(const QString& path) {
+    mnuViewEdit_Click();
+    clearBank();
+    FilePath = path;
     if (!readOpenedFile())
-        return;
+        return false;
     updateRecentFiles();
     applyTitleRule();
     showTitle();
     s.SavePending = false;
+    return true;
 }
 
 void frmMain::updateRecentFiles() {

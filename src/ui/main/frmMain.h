@@ -125,6 +125,8 @@ public:
     // --- FileCommands.cpp: the File menu and the recent files -------------
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
+    // Open once a path is known: from the Open dialog or the command line.
+    bool openQuizPath(const QString& path);
     void mnuFileClose_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
