@@ -9,6 +9,9 @@ packages=(
   clang libclang-rt-14-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  # the checks of an install: validators, the Debian package, the X session
+  desktop-file-utils appstream shared-mime-info libxml2-utils man-db
+  dpkg-dev file lintian xdotool xxd
 )
 
 missing=()
