@@ -55,7 +55,8 @@ for size in 16 22 32 48 64 128 256; do
 done
 cmp "$assets/appicon/vocarium.svg" "$prefix/share/icons/hicolor/scalable/apps/vocarium.svg" || fail=1
 
-version=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d) "$program" --version)
+# Asked without any display, as over a plain terminal.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 if [ "$version" != "Vocarium 2.0.0" ]; then
   echo "FAIL: the installed program says \"$version\" for --version"
   fail=1
