@@ -12,6 +12,9 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite assistant-qt6
   qt6-webengine-dev libxcb1-dev
   xvfb xauth hyperfine
+  # the checks of an install: validators, the Debian package, the X session
+  desktop-file-utils appstream shared-mime-info libxml2-utils man-db
+  dpkg-dev file lintian xdotool xxd
 )
 
 missing=()

@@ -1,13 +1,15 @@
 #include "Program.h"
 
+#include "CommandLine.h"
 #include "Main.h"
 
 namespace vocarium {
 
-Program::Program() {
+Program::Program(const QString& startFile) {
     nameApplication();
     window = Main(state, outside.view());
     outside.setParent(window.get());
+    openStartFile(*window, startFile);
 }
 
 } // namespace vocarium

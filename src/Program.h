@@ -9,10 +9,11 @@
 namespace vocarium {
 
 // The program as it runs for a user: the shared state, the real outside and
-// the main window, started through Main. Make the QApplication first.
+// the main window, started through Main. Make the QApplication first. A quiz
+// file given on the command line is opened once the window is shown.
 class Program {
 public:
-    Program();
+    explicit Program(const QString& startFile = {});
 
 private:
     QuizState state;

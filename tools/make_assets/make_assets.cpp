@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -343,13 +344,18 @@ QImage splashLogo() {
 // --------------------------------------------------------------- app icon --
 
 // Two overlapping speech bubbles, red behind and blue in front with a white
-// "ñ". Drawn on a 64-unit grid and scaled to `size`.
-QImage appIcon(int size) {
-    QImage img = transparentImage(size, size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-    const double line = size >= 64 ? 2.0 : 2.4;
+// "ñ", on a 64-unit grid. One list of shapes feeds both the pictures and the
+// scalable icon, so every size shows the same drawing.
+struct IconShape {
+    QPainterPath path;
+    QColor edge; // no edge when invalid
+    QColor fill; // a flat fill, or the colour a shaded fill ends in
+    double shadeFrom = 0, shadeTo = 0;
+    int lighter = 0; // 0: flat
+};
+
+std::vector<IconShape> appIconShapes() {
+    std::vector<IconShape> shapes;
 
     QPainterPath back;
     back.addRoundedRect(QRectF(20, 3, 41, 31), 9, 9);
@@ -358,10 +364,8 @@ QImage appIcon(int size) {
     backTail.lineTo(57, 43);
     backTail.lineTo(54, 32);
     backTail.closeSubpath();
-    back = back.united(backTail).simplified();
-    p.setPen(QPen(QColor(120, 20, 18), line));
-    p.setBrush(shaded(QColor(190, 40, 32), 3, 43, 150));
-    p.drawPath(back);
+    shapes.push_back(
+        {back.united(backTail).simplified(), QColor(120, 20, 18), QColor(190, 40, 32), 3, 43, 150});
 
     QPainterPath front;
     front.addRoundedRect(QRectF(3, 15, 46, 36), 10, 10);
@@ -370,20 +374,103 @@ QImage appIcon(int size) {
     frontTail.lineTo(6, 62);
     frontTail.lineTo(24, 49);
     frontTail.closeSubpath();
-    front = front.united(frontTail).simplified();
-    p.setPen(QPen(QColor(18, 48, 100), line));
-    p.setBrush(shaded(QColor(34, 84, 166), 15, 62, 165));
-    p.drawPath(front);
+    shapes.push_back({front.united(frontTail).simplified(), QColor(18, 48, 100),
+                      QColor(34, 84, 166), 15, 62, 165});
 
     // A question mark where the back bubble shows.
     const QFont f = pixelFont(QStringLiteral("DejaVu Sans"), 60, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 226, 120));
-    p.drawPath(textPath(QStringLiteral("?"), f, QPointF(55.5, 22), 15));
+    shapes.push_back(
+        {textPath(QStringLiteral("?"), f, QPointF(55.5, 22), 15), QColor(), QColor(255, 226, 120)});
+    shapes.push_back(
+        {textPath(QStringLiteral("ñ"), f, QPointF(26, 33), 27), QColor(), QColor(255, 255, 255)});
+    return shapes;
+}
 
-    p.setBrush(QColor(255, 255, 255));
-    p.drawPath(textPath(QStringLiteral("ñ"), f, QPointF(26, 33), 27));
+QImage appIcon(int size) {
+    QImage img = transparentImage(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    const double line = size >= 64 ? 2.0 : 2.4;
+    for (const IconShape& shape : appIconShapes()) {
+        p.setPen(shape.edge.isValid() ? QPen(shape.edge, line) : QPen(Qt::NoPen));
+        if (shape.lighter > 0)
+            p.setBrush(shaded(shape.fill, shape.shadeFrom, shape.shadeTo, shape.lighter));
+        else
+            p.setBrush(shape.fill);
+        p.drawPath(shape.path);
+    }
     return img;
+}
+
+QString svgNumber(double v) {
+    return QString::number(std::round(v * 1000) / 1000, 'g', 8);
+}
+
+QString svgPath(const QPainterPath& path) {
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QString point = svgNumber(e.x) + u' ' + svgNumber(e.y);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            d += QStringLiteral("M") + point;
+            break;
+        case QPainterPath::LineToElement:
+            d += QStringLiteral("L") + point;
+            break;
+        case QPainterPath::CurveToElement:
+            d += QStringLiteral("C") + point;
+            break;
+        case QPainterPath::CurveToDataElement:
+            d += u' ' + point;
+            break;
+        }
+    }
+    return d;
+}
+
+// The same shapes as the pictures, written out as SVG.
+bool saveScalableIcon(const QDir& dir, const QString& name) {
+    QString defs;
+    QString body;
+    int gradients = 0;
+    for (const IconShape& shape : appIconShapes()) {
+        QString fill = shape.fill.name();
+        if (shape.lighter > 0) {
+            const QString id = QStringLiteral("shade%1").arg(gradients++);
+            defs += QStringLiteral("    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                                   "x1=\"0\" y1=\"%2\" x2=\"0\" y2=\"%3\">\n"
+                                   "      <stop offset=\"0\" stop-color=\"%4\"/>\n"
+                                   "      <stop offset=\"1\" stop-color=\"%5\"/>\n"
+                                   "    </linearGradient>\n")
+                        .arg(id, svgNumber(shape.shadeFrom), svgNumber(shape.shadeTo),
+                             shape.fill.lighter(shape.lighter).name(), shape.fill.name());
+            fill = QStringLiteral("url(#%1)").arg(id);
+        }
+        const QString rule = shape.path.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd")
+                                                                      : QStringLiteral("nonzero");
+        QString stroke;
+        if (shape.edge.isValid())
+            stroke = QStringLiteral(" stroke=\"%1\" stroke-width=\"2\"").arg(shape.edge.name());
+        body += QStringLiteral("  <path fill=\"%1\" fill-rule=\"%2\"%3 d=\"%4\"/>\n")
+                    .arg(fill, rule, stroke, svgPath(shape.path));
+    }
+    const QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" "
+                                       "height=\"64\" viewBox=\"0 0 64 64\">\n"
+                                       "  <defs>\n") +
+                        defs + QStringLiteral("  </defs>\n") + body + QStringLiteral("</svg>\n");
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(svg.toUtf8()) != svg.toUtf8().size()) {
+        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s (scalable)\n", qPrintable(path));
+    return true;
 }
 
 // ------------------------------------------------------------ 16px icons --
@@ -782,6 +869,10 @@ int main(int argc, char* argv[]) {
     ok &= save(splashLogo(), out, QStringLiteral("splash_logo.png"));
     ok &= save(appIcon(64), out, QStringLiteral("vocarium.png"));
     ok &= save(appIcon(32), out, QStringLiteral("vocarium-32.png"));
+    // The program's icon in every size the desktop's icon theme asks for.
+    for (const int size : {16, 22, 32, 48, 64, 128, 256})
+        ok &= save(appIcon(size), out, QStringLiteral("appicon/vocarium-%1.png").arg(size));
+    ok &= saveScalableIcon(out, QStringLiteral("appicon/vocarium.svg"));
     for (const Icon& i : icons)
         ok &= save(icon(i.draw), out, QStringLiteral("icons/%1.png").arg(QLatin1String(i.name)));
     return ok ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "Background.h"
 
 #include "PictureButton.h"
+#include "ProgramIcon.h"
 #include "QuizTextBox.h"
 #include "SettingsValues.h"
 #include "Twips.h"
@@ -85,7 +86,7 @@ frmMain::frmMain(QuizState& state, Outside outsideWorld, QWidget* parent)
     : QMainWindow(parent), s(state), outside(outsideWorld) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MainCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/vocarium.png")));
+    setWindowIcon(programIcon());
     s.MainWindow = this;
 
     place = new WindowPlace(this, MainPlace);

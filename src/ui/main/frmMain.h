@@ -130,6 +130,11 @@ public:
     // --- FileCommands.cpp: the File menu and the recent files -------------
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
+    // Everything of Open after its dialog (File > Open, the command line):
+    // ends the pass, reads the file into the bank, shows record 1 and the
+    // notes, and puts the path in the recent files. A file that cannot be read
+    // leaves an empty untitled quiz.
+    bool openQuizPath(const QString& path);
     void mnuFileClose_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
@@ -139,10 +144,6 @@ public:
 
     // --- WindowCommands.cpp: the other windows ------------------------------
     void mnuViewNotes_Click();
-    // Everything of Open after its dialog: ends the pass, reads the file into
-    // the bank, shows record 1 and the notes, and puts the path in the recent
-    // files. A file that cannot be read leaves an empty untitled quiz.
-    bool openQuizPath(const QString& path);
     void mnuHelpContents_Click();
     void mnuViewBrowser_Click();
     // The notes window, loaded hidden first when it is not loaded.

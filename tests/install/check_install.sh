@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The installed tree holds exactly the listed files, everything inside the
+# prefix; the program finds no library outside the system or the prefix, and
+# it runs from there.
+set -euo pipefail
+build=$1
+prefix=$2
+expected=$3
+assets=$4
+fail=0
+
+# Everything the install wrote is under the prefix.
+outside=$(grep -v "^$prefix/" "$prefix.manifest" || true)
+if [ -n "$outside" ]; then
+  echo "FAIL: installed outside the prefix:"
+  echo "$outside"
+  fail=1
+fi
+
+actual=$(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
+wanted=$(grep -v '^#' "$expected" | grep -v '^$' | LC_ALL=C sort)
+if [ "$actual" != "$wanted" ]; then
+  echo "FAIL: the installed files differ from $expected (< wanted, > installed):"
+  diff <(echo "$wanted") <(echo "$actual") || true
+  fail=1
+fi
+
+program=$prefix/bin/vocarium
+# The run path names only folders relative to the program.
+runpath=$(readelf -d "$program" | sed -n 's/.*(R\(UN\)\?PATH).*\[\(.*\)\]/\2/p')
+for entry in ${runpath//:/ }; do
+  case $entry in
+  '$ORIGIN'*) ;;
+  *)
+    echo "FAIL: run path entry outside the program's own tree: $entry"
+    fail=1
+    ;;
+  esac
+done
+libs=$(ldd "$program")
+if grep -q 'not found' <<<"$libs"; then
+  echo "FAIL: libraries not found:"
+  echo "$libs"
+  fail=1
+fi
+if grep -qF "$build" <<<"$libs"; then
+  echo "FAIL: the installed program loads libraries from the build tree:"
+  echo "$libs"
+  fail=1
+fi
+
+# The icon theme gets the very pictures the window shows.
+for size in 16 22 32 48 64 128 256; do
+  cmp "$assets/appicon/vocarium-$size.png" "$prefix/share/icons/hicolor/${size}x$size/apps/vocarium.png" || fail=1
+done
+cmp "$assets/appicon/vocarium.svg" "$prefix/share/icons/hicolor/scalable/apps/vocarium.svg" || fail=1
+
+# Asked without any display, as over a plain terminal.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
+if [ "$version" != "Vocarium 2.0.0" ]; then
+  echo "FAIL: the installed program says \"$version\" for --version"
+  fail=1
+fi
+
+manual=$prefix/share/man/man1/vocarium.1.gz
+warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null || echo "man failed")
+if [ -n "$warnings" ]; then
+  echo "FAIL: the manual page does not render cleanly:"
+  echo "$warnings"
+  fail=1
+fi
+MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q 'vocarium \[options\] \[FILE\]' || {
+  echo "FAIL: the manual page has no synopsis"
+  fail=1
+}
+
+[ $fail -eq 0 ] && echo "ok: $(wc -l <<<"$actual") files, run path '$runpath'"
+exit $fail
