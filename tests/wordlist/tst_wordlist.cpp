@@ -1,4 +1,5 @@
 #include "QuizFile.h"
+#include "TestFiles.h"
 #include "WordList.h"
 
 #include <QDir>
@@ -7,25 +8,13 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace vocarium;
+using namespace vocarium::testing;
 
 namespace {
 
 QString dataPath(const QString& name) {
-    return qEnvironmentVariable("VOCARIUM_TEST_DATA") + QStringLiteral("/wordlist/") + name;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return fixture(QStringLiteral("wordlist/") + name);
 }
 
 // Pairs as a flat list: question, answer, question, answer...
@@ -39,27 +28,6 @@ QStringList flat(const QList<WordPair>& pairs) {
 QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
-
-// Lowers the file-size limit while it lives, so that writing fails even as root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    bool active = false;
-
-private:
-    rlimit saved{};
-    void (*oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
