@@ -60,4 +60,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found from the binaries: Qt's platform plugins, loaded at run time, and
 # the fonts the windows are drawn in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+# Help > Contents shows the help in Qt Assistant when it is there, and the
+# contents page in the desktop's browser otherwise.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "assistant-qt6, libqt6sql6-sqlite")
 include(CPack)
