@@ -1,6 +1,7 @@
 #include "WebEngineView.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
@@ -83,6 +84,10 @@ void prepareWebEngine() {
     if (prepared)
         return;
     prepared = true;
+
+    // The engine reports its whole set-up on the console at its first page;
+    // a user who opens the help has no use for it. QT_LOGGING_RULES still wins.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 
     // The engine's sandbox cannot run as root; anyone else keeps it.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
