@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
+#include <csv.h>
 
 using namespace vocarium;
 
@@ -155,6 +157,47 @@ void KvtmlImport200(benchmark::State& bm) {
     importBytes(bm, ExportWordList(fullList(), WordListFormat::Kvtml));
 }
 
+// The floor under KvtmlImport200: the same bytes through QXmlStreamReader
+// alone, every token read and nothing kept.
+void KvtmlBareXmlReader200(benchmark::State& bm) {
+    const QByteArray bytes = ExportWordList(fullList(), WordListFormat::Kvtml);
+    for (auto _ : bm) {
+        QXmlStreamReader xml(bytes);
+        qsizetype tokens = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+        if (xml.hasError())
+            bm.SkipWithError("not well-formed");
+        benchmark::DoNotOptimize(tokens);
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size());
+}
+
+// The floor under CsvImport200: the same bytes through libcsv alone, with
+// callbacks that only count. The byte-order mark is left out, as the importer
+// takes it off before the parser.
+void CsvBareParser200(benchmark::State& bm) {
+    const QByteArray bytes = ExportWordList(fullList(), WordListFormat::Comma).sliced(3);
+    for (auto _ : bm) {
+        csv_parser parser;
+        if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+            bm.SkipWithError("no parser");
+        std::size_t fields = 0;
+        const auto onField = [](void*, std::size_t, void* count) {
+            ++*static_cast<std::size_t*>(count);
+        };
+        const auto size = static_cast<std::size_t>(bytes.size());
+        if (csv_parse(&parser, bytes.constData(), size, onField, nullptr, &fields) != size ||
+            csv_fini(&parser, onField, nullptr, &fields) != 0)
+            bm.SkipWithError("not parsed");
+        csv_free(&parser);
+        benchmark::DoNotOptimize(fields);
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size());
+}
+
 // The same three from a file, as Open and Import read them.
 void QuizFileRead200(benchmark::State& bm) {
     QTemporaryDir dir;
@@ -199,6 +242,8 @@ BENCHMARK(PlainSaveFileRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuizRead200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CsvImport200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KvtmlImport200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KvtmlBareXmlReader200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CsvBareParser200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QuizFileRead200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CsvFileImport200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KvtmlFileImport200)->Unit(benchmark::kMicrosecond);

@@ -135,6 +135,33 @@ std::optional<qsizetype> CodePage1252::encode(QStringView text, QByteArray& out)
     return std::nullopt;
 }
 
+std::optional<qsizetype> CodePage1252::unencodableAt(QStringView text) const {
+    const qsizetype n = text.size();
+    const char16_t* src = text.utf16();
+    const auto lo = static_cast<char16_t>(encodeLo);
+    const auto span = static_cast<char16_t>(encodeSpan);
+    const auto slow = [&](qsizetype from, qsizetype to) -> std::optional<qsizetype> {
+        for (qsizetype k = from; k < to; ++k) {
+            const char16_t c = src[k];
+            if ((c < 256 ? fromLow[c] : byteFor(c)) < 0)
+                return k;
+        }
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i + Block <= n; i += Block) {
+        char16_t odd = 0;
+        for (qsizetype k = 0; k < Block; ++k) {
+            const char16_t c = src[i + k];
+            odd |= (c >> 8) | static_cast<char16_t>(static_cast<char16_t>(c - lo) < span);
+        }
+        if (odd) {
+            if (const auto bad = slow(i, i + Block))
+                return bad;
+        }
+    }
+    return slow(n - n % Block, n);
+}
+
 std::optional<char32_t> CodePage1252::firstUnencodable(QStringView text) const {
     QByteArray scratch;
     const auto at = encode(text, scratch);

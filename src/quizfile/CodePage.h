@@ -25,6 +25,10 @@ public:
     // first character the code page cannot hold, and then appends nothing.
     std::optional<qsizetype> encode(QStringView text, QByteArray& out) const;
 
+    // The position in text of the first character the code page cannot hold,
+    // found without encoding anything.
+    std::optional<qsizetype> unencodableAt(QStringView text) const;
+
     // The first character (a whole code point) of text that cannot be stored.
     std::optional<char32_t> firstUnencodable(QStringView text) const;
 

@@ -2,6 +2,7 @@
 // lines are fed to it one at a time so that a fault can name its line.
 
 #include "CodePage.h"
+#include "QuizState.h"
 #include "WordList.h"
 #include "WordListCommon.h"
 
@@ -192,6 +193,9 @@ struct Rows {
     int line = 0;     // the line being fed
     int rowStart = 0; // the line the row under way began on
     bool rowEnded = false;
+    // Whether the line being fed goes on with a row begun above it: only then
+    // can a field hold a line break.
+    bool continued = false;
     QList<int> otherColumns;
     QList<Field> fields;
     QList<LocatedPair> pairs;
@@ -222,7 +226,8 @@ void onField(void* data, std::size_t size, void* context) {
     const auto* bytes = static_cast<const char*>(data);
     QString text = rows.decode(bytes, size);
     int line = rows.line;
-    if (std::memchr(bytes, '\n', size) != nullptr || std::memchr(bytes, '\r', size) != nullptr) {
+    if (rows.continued &&
+        (std::memchr(bytes, '\n', size) != nullptr || std::memchr(bytes, '\r', size) != nullptr)) {
         text = withCrLf(std::move(text));
         // The field ends on the line being fed; its own breaks say where it began.
         line -= static_cast<int>(text.count(u'\n'));
@@ -267,6 +272,7 @@ WordListImport readRows(QByteArrayView bytes, const QList<Line>& lines, const He
     Rows rows;
     rows.utf8 = utf8;
     rows.otherColumns = header.otherColumns;
+    rows.pairs.reserve(std::min<qsizetype>(lines.size(), MaxRecords + 1));
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
         return failure(0, QStringLiteral("the text parser could not start"));
@@ -286,6 +292,7 @@ WordListImport readRows(QByteArrayView bytes, const QList<Line>& lines, const He
         if (betweenRows && !blank)
             rows.rowStart = rows.line;
         rows.rowEnded = false;
+        rows.continued = !betweenRows;
         const auto length = static_cast<std::size_t>(line.next - line.start);
         const std::size_t fed =
             csv_parse(&parser, bytes.data() + line.start, length, onField, onRowEnd, &rows);

@@ -8,6 +8,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace vocarium::wordlist {
 
 namespace {
@@ -17,39 +21,69 @@ struct Translation {
     LocatedText text;
 };
 
-using Entry = QList<Translation>;
+// An entry's texts. Once the identifiers are known, only the question and the
+// answer are kept; an entry read before them keeps every translation until the
+// end shows which ones count.
+struct Entry {
+    LocatedText question;
+    LocatedText answer;
+    QList<Translation> all;
+};
 
 // The start of the element the reader stands on.
 int lineOf(const QXmlStreamReader& xml) {
     return static_cast<int>(xml.lineNumber());
 }
 
-void readEntry(QXmlStreamReader& xml, Entry& entry) {
+// The texts of the first translations with the two identifiers, or of every
+// translation when ids is null.
+void readEntry(QXmlStreamReader& xml, const std::array<QString, 2>* ids, Entry& entry) {
+    std::array<bool, 2> found{};
     while (xml.readNextStartElement()) {
         if (xml.name() != u"translation") {
             xml.skipCurrentElement();
             continue;
         }
-        Translation t;
-        t.id = xml.attributes().value(QLatin1String("id")).toString();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView id = attributes.value(QLatin1String("id"));
+        LocatedText* text = nullptr;
+        if (ids == nullptr) {
+            entry.all.append({id.toString(), {}});
+            text = &entry.all.back().text;
+        } else if (!found[0] && id == (*ids)[0]) {
+            found[0] = true;
+            text = &entry.question;
+        } else if (!found[1] && id == (*ids)[1]) {
+            found[1] = true;
+            text = &entry.answer;
+        }
+        // The same identifier for both takes the first text for both.
+        const bool both = ids != nullptr && text == &entry.question && (*ids)[0] == (*ids)[1];
+        if (both)
+            found[1] = true;
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"text") {
-                t.text.line = lineOf(xml);
-                t.text.text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            if (xml.name() == u"text" && text != nullptr) {
+                text->line = lineOf(xml);
+                text->text = xml.readElementText(QXmlStreamReader::SkipChildElements);
             } else {
                 xml.skipCurrentElement();
             }
         }
-        entry.append(std::move(t));
+        if (both)
+            entry.answer = entry.question;
     }
 }
 
-// The text of the translation with the given identifier, with its breaks as
-// CR LF. Texts are taken as they stand: KVTML writers put nothing around them.
-LocatedText translation(const Entry& entry, const QString& id) {
-    for (const Translation& t : entry) {
+// As good as no text at all.
+bool isBlank(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// The text of the translation with the given identifier.
+LocatedText translation(const QList<Translation>& all, const QString& id) {
+    for (const Translation& t : all) {
         if (t.id == id)
-            return {withCrLf(t.text.text), t.text.line};
+            return t.text;
     }
     return {};
 }
@@ -162,6 +196,9 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
                        QStringLiteral("kvtml"));
 
     QStringList identifiers;
+    // The question's and the answer's identifiers once two are known: later
+    // ones change nothing.
+    std::optional<std::array<QString, 2>> ids;
     QList<Entry> entries;
     LocatedText comment;
     while (xml.readNextStartElement()) {
@@ -182,11 +219,13 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
                     identifiers.append(xml.attributes().value(QLatin1String("id")).toString());
                 xml.skipCurrentElement();
             }
+            if (!ids && identifiers.size() >= 2)
+                ids = {identifiers[0], identifiers[1]};
         } else if (name == u"entries") {
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"entry") {
                     entries.append(Entry());
-                    readEntry(xml, entries.back());
+                    readEntry(xml, ids ? &*ids : nullptr, entries.back());
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -205,18 +244,23 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
     const QString questionId = identifiers.size() >= 2 ? identifiers[0] : QStringLiteral("0");
     const QString answerId = identifiers.size() >= 2 ? identifiers[1] : QStringLiteral("1");
     QList<LocatedPair> pairs;
-    pairs.reserve(entries.size());
+    pairs.reserve(std::min<qsizetype>(entries.size(), MaxRecords + 1));
     int skipped = 0;
-    for (const Entry& entry : std::as_const(entries)) {
-        LocatedText question = translation(entry, questionId);
-        LocatedText answer = translation(entry, answerId);
-        // A text of white space alone is as good as none.
-        if (question.text.trimmed().isEmpty() || answer.text.trimmed().isEmpty()) {
+    for (Entry& entry : entries) {
+        if (!entry.all.isEmpty()) {
+            entry.question = translation(entry.all, questionId);
+            entry.answer = translation(entry.all, answerId);
+        }
+        if (isBlank(entry.question.text) || isBlank(entry.answer.text)) {
             ++skipped;
             continue;
         }
+        // Texts are taken as they stand (KVTML writers put nothing around
+        // them), with their breaks as CR LF.
         pairs.append(
-            {{std::move(question.text), std::move(answer.text)}, question.line, answer.line});
+            {{withCrLf(std::move(entry.question.text)), withCrLf(std::move(entry.answer.text))},
+             entry.question.line,
+             entry.answer.line});
     }
     return finish(std::move(pairs), skipped, comment, QStringLiteral("text"),
                   QStringLiteral("comment"));

@@ -66,10 +66,9 @@ struct Unstorable {
 };
 
 // Where text holds a character Windows-1252 has no byte for, if anywhere.
-std::optional<Unstorable> unstorable(const CodePage1252& codePage, QByteArray& scratch,
-                                     const QString& text, int firstLine) {
-    scratch.resize(0);
-    const std::optional<qsizetype> at = codePage.encode(text, scratch);
+std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString& text,
+                                     int firstLine) {
+    const std::optional<qsizetype> at = codePage.unencodableAt(text);
     if (!at)
         return std::nullopt;
     const QChar c = text[*at];
@@ -101,14 +100,13 @@ WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText
                            .arg(holder, bad.what),
                        element);
     };
-    QByteArray scratch;
     for (const LocatedPair& p : pairs) {
-        if (const auto bad = unstorable(codePage, scratch, p.pair.question, p.questionLine))
+        if (const auto bad = unstorable(codePage, p.pair.question, p.questionLine))
             return refuse(*bad, QStringLiteral("the question holds"), textElement);
-        if (const auto bad = unstorable(codePage, scratch, p.pair.answer, p.answerLine))
+        if (const auto bad = unstorable(codePage, p.pair.answer, p.answerLine))
             return refuse(*bad, QStringLiteral("the answer holds"), textElement);
     }
-    if (const auto bad = unstorable(codePage, scratch, notes.text, notes.line))
+    if (const auto bad = unstorable(codePage, notes.text, notes.line))
         return refuse(*bad, QStringLiteral("the comment holds"), notesElement);
 
     WordListImport result;

@@ -1,3 +1,4 @@
+#include "CodePage.h"
 #include "QuizFile.h"
 #include "TestFiles.h"
 
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void failedReadKeepsWhatWasStored();
     void quotesFromOlderFilesAreKept();
     void missingFileFailsWithReason();
+    void unencodablePosition_data();
+    void unencodablePosition();
     void unencodableCharacterIsRefused_data();
     void unencodableCharacterIsRefused();
     void failedWriteLeavesOldFile();
@@ -321,6 +324,42 @@ void TestQuizFile::missingFileFailsWithReason() {
     QCOMPARE(result.message(),
              QStringLiteral("the file could not be opened (No such file or directory)"));
     QCOMPARE(state.QuestionCount, 1);
+}
+
+// The check goes in blocks of characters; a character that the code page
+// cannot hold must be found wherever it falls among them.
+void TestQuizFile::unencodablePosition_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("position"); // -1: none
+
+    const QString plain = QString::fromUtf8("año, café ").repeated(10); // 100 characters
+    const auto with = [&](qsizetype at, QChar c) {
+        QString text = plain;
+        text[at] = c;
+        return text;
+    };
+    const QChar cyrillic(0x0434);
+    QTest::newRow("empty") << QString() << qsizetype(-1);
+    QTest::newRow("accents only") << plain << qsizetype(-1);
+    QTest::newRow("euro sign, above U+00FF but stored") << with(40, QChar(0x20AC)) << qsizetype(-1);
+    for (const qsizetype at : {0, 31, 32, 63, 64, 95, 96, 99})
+        QTest::addRow("at %d", int(at)) << with(at, cyrillic) << at;
+    QTest::newRow("first of two") << with(70, cyrillic).replace(90, 1, cyrillic) << qsizetype(70);
+    QTest::newRow("short text") << QStringLiteral("ab") + cyrillic << qsizetype(2);
+    QTest::newRow("emoji") << plain.left(50) + QString::fromUtf8("\xF0\x9F\x90\xB6")
+                           << qsizetype(50);
+}
+
+void TestQuizFile::unencodablePosition() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, position);
+
+    const CodePage1252& codePage = CodePage1252::instance();
+    QVERIFY(codePage.valid());
+    QByteArray scratch;
+    const std::optional<qsizetype> encoded = codePage.encode(text, scratch);
+    QCOMPARE(codePage.unencodableAt(text).value_or(-1), position);
+    QCOMPARE(encoded.value_or(-1), position);
 }
 
 void TestQuizFile::unencodableCharacterIsRefused_data() {
