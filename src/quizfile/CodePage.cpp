@@ -163,14 +163,23 @@ std::optional<qsizetype> CodePage1252::unencodableAt(QStringView text) const {
 }
 
 std::optional<char32_t> CodePage1252::firstUnencodable(QStringView text) const {
-    QByteArray scratch;
-    const auto at = encode(text, scratch);
+    const auto at = unencodableAt(text);
     if (!at)
         return std::nullopt;
-    const QChar c = text[*at];
-    if (c.isHighSurrogate() && *at + 1 < text.size() && text[*at + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text[*at + 1]);
+    return codePointAt(text, *at);
+}
+
+char32_t codePointAt(QStringView text, qsizetype position) {
+    const QChar c = text[position];
+    if (c.isHighSurrogate() && position + 1 < text.size() && text[position + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[position + 1]);
     return c.unicode();
+}
+
+QString describeCharacter(char32_t c) {
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(QString::fromUcs4(&c, 1),
+             QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
 }
 
 } // namespace vocarium

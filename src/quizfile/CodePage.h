@@ -53,4 +53,10 @@ private:
     int byteFor(char16_t c) const;
 };
 
+// The whole code point at a position of text: a surrogate pair counts as one.
+char32_t codePointAt(QStringView text, qsizetype position);
+
+// A character as the messages name it: "é" (U+00E9).
+QString describeCharacter(char32_t c);
+
 } // namespace vocarium

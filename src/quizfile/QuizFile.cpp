@@ -151,12 +151,6 @@ QuizReadResult parseCount(const QString& item, int line, int& count) {
     return {};
 }
 
-QString describeCharacter(char32_t c) {
-    return QStringLiteral("\"%1\" (U+%2)")
-        .arg(QString::fromUcs4(&c, 1),
-             QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
-}
-
 // A text between quotes, a quote inside it doubled.
 void appendQuoted(QString& scratch, QByteArray& out, const QString& text,
                   std::optional<qsizetype>& bad) {

@@ -49,12 +49,6 @@ WordListImport failure(int line, const QString& error, const QString& element) {
 
 namespace {
 
-QString describeCharacter(char32_t c) {
-    return QStringLiteral("\"%1\" (U+%2)")
-        .arg(QString::fromUcs4(&c, 1),
-             QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
-}
-
 // The line a position of a text lies on, given the line the text starts on.
 int lineAt(const QString& text, qsizetype position, int firstLine) {
     return firstLine + static_cast<int>(QStringView(text).left(position).count(u'\n'));
@@ -71,11 +65,7 @@ std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString
     const std::optional<qsizetype> at = codePage.unencodableAt(text);
     if (!at)
         return std::nullopt;
-    const QChar c = text[*at];
-    char32_t code = c.unicode();
-    if (c.isHighSurrogate() && *at + 1 < text.size() && text[*at + 1].isLowSurrogate())
-        code = QChar::surrogateToUcs4(c, text[*at + 1]);
-    return Unstorable{lineAt(text, *at, firstLine), describeCharacter(code)};
+    return Unstorable{lineAt(text, *at, firstLine), describeCharacter(codePointAt(text, *at))};
 }
 
 } // namespace
