@@ -1,9 +1,9 @@
 #include "QuizFile.h"
 
 #include "CodePage.h"
+#include "WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vocarium {
 
@@ -238,35 +238,11 @@ QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const
     if (!encoding.ok())
         return {QuizWriteOutcome::Failed, encoding.error};
 
-    // Written beside the old file and renamed over it only once complete. A
-    // folder that takes no new file (a file the user may change in a folder
-    // that is not theirs) is written in place: Qt falls back only when the
-    // file beside it cannot be made.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    // Unbuffered, so a failing write reports its own reason (a full disk, a
-    // file-size limit) rather than a failed flush later.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {QuizWriteOutcome::Failed,
-                QStringLiteral("the file could not be created (%1)").arg(file.errorString())};
-    // A short write is followed by another, which then fails with the reason.
-    qsizetype done = 0;
-    while (done < encoding.bytes.size()) {
-        const qint64 n =
-            file.write(encoding.bytes.constData() + done, encoding.bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    if (done != encoding.bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {QuizWriteOutcome::Failed,
-                QStringLiteral("the file could not be written (%1)").arg(reason)};
-    }
-    if (!file.commit())
-        return {QuizWriteOutcome::Failed,
-                QStringLiteral("the file could not be written (%1)").arg(file.errorString())};
+    // A folder that takes no new file (a file the user may change in a folder
+    // that is not theirs) has it written in place.
+    const QString failed = writeWholeFile(path, encoding.bytes, true);
+    if (!failed.isEmpty())
+        return {QuizWriteOutcome::Failed, failed};
     return {QuizWriteOutcome::Written, {}};
 }
 

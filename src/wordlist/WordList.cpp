@@ -2,11 +2,11 @@
 
 #include "CodePage.h"
 #include "QuizState.h"
+#include "WholeFile.h"
 #include "WordListCommon.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace vocarium {
@@ -193,25 +193,7 @@ QByteArray ExportWordList(const WordList& list, WordListFormat format) {
 }
 
 QString WriteWordListFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so a failing write reports its own reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("the file could not be created (%1)").arg(file.errorString());
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    if (done != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("the file could not be written (%1)").arg(reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("the file could not be written (%1)").arg(file.errorString());
-    return {};
+    return writeWholeFile(path, bytes, false);
 }
 
 } // namespace vocarium
