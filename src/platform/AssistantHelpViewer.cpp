@@ -36,17 +36,24 @@ AssistantHelpViewer::System AssistantHelpViewer::realSystem() {
     };
 }
 
+const AssistantHelpViewer::System& AssistantHelpViewer::systemInUse() const {
+    if (!system)
+        system = realSystem();
+    return *system;
+}
+
 QString AssistantHelpViewer::findAssistant() const {
     // Assistant reads collections of its own Qt version best; distributions
     // that put it on PATH name it either way.
-    if (!system.qtBinaries.isEmpty()) {
+    const System& sys = systemInUse();
+    if (!sys.qtBinaries.isEmpty()) {
         const QString own =
-            system.findExecutable(QStringLiteral("assistant"), QStringList{system.qtBinaries});
+            sys.findExecutable(QStringLiteral("assistant"), QStringList{sys.qtBinaries});
         if (!own.isEmpty())
             return own;
     }
     for (const QString& name : {QStringLiteral("assistant-qt6"), QStringLiteral("assistant")}) {
-        const QString onPath = system.findExecutable(name, {});
+        const QString onPath = sys.findExecutable(name, {});
         if (!onPath.isEmpty())
             return onPath;
     }
@@ -67,14 +74,14 @@ std::optional<QString> AssistantHelpViewer::showContents(const QString& collecti
 
     const QString assistant = findAssistant();
     if (!assistant.isEmpty() &&
-        system.startDetached(assistant, assistantArguments(collection.absoluteFilePath())))
+        systemInUse().startDetached(assistant, assistantArguments(collection.absoluteFilePath())))
         return std::nullopt;
 
     const QString page = collection.absoluteDir().filePath(QLatin1String(HelpContentsPage));
     QString desktop;
     if (!QFileInfo(page).isFile())
         desktop = QStringLiteral("the help page %1 cannot be found").arg(quotedPath(page));
-    else if (system.openUrl(QUrl::fromLocalFile(page)))
+    else if (systemInUse().openUrl(QUrl::fromLocalFile(page)))
         return std::nullopt;
     else
         desktop =

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace vocarium {
 
@@ -30,7 +31,9 @@ public:
     };
     static System realSystem();
 
-    AssistantHelpViewer() : system(realSystem()) {}
+    // On the real system, looked up at the first use: the program makes its
+    // viewer at start, and most runs never open the help.
+    AssistantHelpViewer() = default;
     explicit AssistantHelpViewer(System system) : system(std::move(system)) {}
 
     std::optional<QString> showContents(const QString& collectionFile) override;
@@ -40,7 +43,9 @@ public:
     static QStringList assistantArguments(const QString& collectionFile);
 
 private:
-    System system;
+    const System& systemInUse() const;
+
+    mutable std::optional<System> system;
 };
 
 } // namespace vocarium

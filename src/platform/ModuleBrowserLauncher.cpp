@@ -47,6 +47,8 @@ QString ModuleBrowserLauncher::modulePath() {
 std::optional<QString> ModuleBrowserLauncher::openWindow(const QString& startingAddress) {
     QWidget* window = nullptr;
     if (openBrowser == nullptr) {
+        if (moduleFile.isEmpty())
+            moduleFile = modulePath();
         // Never unloaded: the engine it brings keeps running until the end.
         auto* module = new QLibrary(moduleFile);
         module->setLoadHints(QLibrary::PreventUnloadHint);

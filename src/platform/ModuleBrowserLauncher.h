@@ -13,7 +13,10 @@ namespace vocarium {
 // moduleDirectory() on the first window and kept loaded from then on.
 class ModuleBrowserLauncher final : public BrowserLauncher {
 public:
-    explicit ModuleBrowserLauncher(QString path = modulePath()) : moduleFile(std::move(path)) {}
+    // The module at modulePath(), looked for at the first window, not when
+    // the program starts.
+    ModuleBrowserLauncher() = default;
+    explicit ModuleBrowserLauncher(QString path) : moduleFile(std::move(path)) {}
     QString onlineHelpAddress() const override;
     std::optional<QString> openWindow(const QString& startingAddress) override;
     void closeAll() override;
