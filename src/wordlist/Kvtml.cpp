@@ -1,6 +1,7 @@
 // KVTML 2, the XML of KWordQuiz and Parley: the translations of each entry
 // under the first two identifiers become the question and the answer.
 
+#include "LineBreaks.h"
 #include "QuizState.h"
 #include "WordList.h"
 #include "WordListCommon.h"
@@ -91,7 +92,8 @@ LocatedText translation(const QList<Translation>& all, const QString& id) {
 // XML 1.0 cannot hold most control characters, not even escaped: a text that
 // came from a quiz file with such a byte loses it.
 QString xmlText(const QString& text) {
-    QString out = withLf(text);
+    // XML holds line breaks as LF, the same as a text box shows them.
+    QString out = toBoxText(text);
     out.removeIf([](QChar c) {
         const char16_t u = c.unicode();
         return (u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFE || u == 0xFFFF;

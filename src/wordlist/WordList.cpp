@@ -31,14 +31,6 @@ QString withCrLf(QString text) {
     return out;
 }
 
-QString withLf(QString text) {
-    if (!text.contains(u'\r'))
-        return text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
 WordListImport failure(int line, const QString& error, const QString& element) {
     WordListImport result;
     result.error = error;

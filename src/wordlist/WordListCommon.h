@@ -21,8 +21,6 @@ struct LocatedText {
 
 // Any line break (CR LF, lone CR, lone LF) becomes CR LF, the bank's break.
 QString withCrLf(QString text);
-// CR LF and lone CR become LF, as XML holds line breaks.
-QString withLf(QString text);
 
 WordListImport failure(int line, const QString& error, const QString& element = {});
 
