@@ -1,6 +1,7 @@
 #include "frmBrowser.h"
 
 #include "BrowserView.h"
+#include "ProgramIcon.h"
 #include "TaskBar.h"
 #include "Twips.h"
 
@@ -53,7 +54,7 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserView> webView)
     : QWidget(nullptr, Qt::Window), view(std::move(webView)) {
     setObjectName(QStringLiteral("frmBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/vocarium.png")));
+    setWindowIcon(programIcon());
     move(toPixels(3060), toPixels(3360));
     resize(toPixels(8655), toPixels(5115));
 
