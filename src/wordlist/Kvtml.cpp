@@ -115,11 +115,8 @@ QByteArray exportKvtml(const WordList& list) {
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
 
     xml.writeStartElement(QStringLiteral("information"));
-    xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("%1 %2.%3.%4")
-                                                          .arg(ApplicationTitle)
-                                                          .arg(VersionMajor)
-                                                          .arg(VersionMinor)
-                                                          .arg(VersionRevision));
+    xml.writeTextElement(QStringLiteral("generator"),
+                         ApplicationTitle + u' ' + QLatin1String(VersionText));
     if (!list.notes.isEmpty())
         xml.writeTextElement(QStringLiteral("comment"), xmlText(list.notes));
     xml.writeEndElement();

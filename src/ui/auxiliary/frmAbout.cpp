@@ -101,10 +101,7 @@ frmAbout::frmAbout(Outside outsideWorld, QWidget* owner)
 }
 
 void frmAbout::Form_Load() {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(VersionMajor)
-                            .arg(VersionMinor)
-                            .arg(VersionRevision));
+    lblVersion->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
     lblTitle->setText(ApplicationTitle);
 }
 

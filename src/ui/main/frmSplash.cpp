@@ -74,10 +74,7 @@ frmSplash::frmSplash(QWidget* parent)
 }
 
 void frmSplash::Form_Load() {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(VersionMajor)
-                            .arg(VersionMinor)
-                            .arg(VersionRevision));
+    lblVersion->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
     lblVersion->adjustSize();
     lblProductName->setText(ApplicationTitle);
     lblProductName->adjustSize();
