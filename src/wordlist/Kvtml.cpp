@@ -240,8 +240,8 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
         return notWellFormed();
 
     // Files without identifiers number their translations 0 and 1 all the same.
-    const QString questionId = identifiers.size() >= 2 ? identifiers[0] : QStringLiteral("0");
-    const QString answerId = identifiers.size() >= 2 ? identifiers[1] : QStringLiteral("1");
+    const QString questionId = ids ? (*ids)[0] : QStringLiteral("0");
+    const QString answerId = ids ? (*ids)[1] : QStringLiteral("1");
     QList<LocatedPair> pairs;
     pairs.reserve(std::min<qsizetype>(entries.size(), MaxRecords + 1));
     int skipped = 0;
