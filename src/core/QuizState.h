@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Version.h"
-
 #include <QObject>
 #include <QString>
 

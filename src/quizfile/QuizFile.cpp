@@ -1,6 +1,7 @@
 #include "QuizFile.h"
 
 #include "CodePage.h"
+#include "Version.h"
 #include "WholeFile.h"
 
 #include <QFile>

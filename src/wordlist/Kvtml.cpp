@@ -3,6 +3,7 @@
 
 #include "LineBreaks.h"
 #include "QuizState.h"
+#include "Version.h"
 #include "WordList.h"
 #include "WordListCommon.h"
 

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Version.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 

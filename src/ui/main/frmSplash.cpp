@@ -2,6 +2,7 @@
 
 #include "QuizState.h"
 #include "Twips.h"
+#include "Version.h"
 
 #include <QFrame>
 #include <QGuiApplication>
