@@ -1,5 +1,7 @@
 #include "AssistantHelpViewer.h"
 
+#include "QuotedPath.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -8,14 +10,6 @@
 #include <QStandardPaths>
 
 namespace vocarium {
-
-namespace {
-
-QString quotedPath(const QString& path) {
-    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
-}
-
-} // namespace
 
 QUrl helpContentsTopic() {
     return QUrl(QStringLiteral("qthelp://%1/%2/%3")

@@ -5,10 +5,10 @@
 
 #include "QuizFile.h"
 #include "QuizTextBox.h"
+#include "QuotedPath.h"
 #include "frmNotes.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 
 #include <chrono>
@@ -30,10 +30,6 @@ MessageRequest okCancel(const QString& text, const QString& title) {
 }
 
 } // namespace
-
-QString frmMain::quotedPath(const QString& path) {
-    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
-}
 
 void frmMain::takePendingEdits() {
     Text1_LostFocus();

@@ -5,12 +5,11 @@
 #include "frmMain.h"
 
 #include "QuizTextBox.h"
+#include "QuotedPath.h"
 #include "WordList.h"
 #include "frmNotes.h"
 
-#include <QAction>
-#include <QDir>
-#include <QLabel>
+#include <algorithm>
 
 namespace vocarium {
 

@@ -202,8 +202,6 @@ private:
     Copied copyToClip();
 
     // FileCommands.cpp
-    // A path as the messages show it, in double quotes.
-    static QString quotedPath(const QString& path);
     void takePendingEdits();
     // A pass belongs to the bank it was drawn from.
     void endQuizPass();
