@@ -141,18 +141,21 @@ bool frmMain::openQuizPath(const QString& path) {
     return true;
 }
 
-void frmMain::mnuFileOpen_Click() {
+std::optional<QString> frmMain::chooseFileToOpen(const QString& filter) {
     if (EditMode)
         takePendingEdits();
     if (!mayDropChanges())
-        return;
+        return std::nullopt;
     // Asked before anything is cleared: a cancel leaves the quiz as it was.
-    const std::optional<QString> chosen = outside.dialogs.openFile(QuizFilter);
-    if (!chosen) {
+    const std::optional<QString> chosen = outside.dialogs.openFile(filter);
+    if (!chosen)
         s.SavePending = false;
-        return;
-    }
-    openQuizPath(*chosen);
+    return chosen;
+}
+
+void frmMain::mnuFileOpen_Click() {
+    if (const std::optional<QString> chosen = chooseFileToOpen(QuizFilter))
+        openQuizPath(*chosen);
 }
 
 void frmMain::updateRecentFiles() {

@@ -51,15 +51,9 @@ void frmMain::takeWordList(const WordList& list) {
 }
 
 void frmMain::mnuFileImport_Click() {
-    if (EditMode)
-        takePendingEdits();
-    if (!mayDropChanges())
+    const std::optional<QString> chosen = chooseFileToOpen(ImportFilter);
+    if (!chosen)
         return;
-    const std::optional<QString> chosen = outside.dialogs.openFile(ImportFilter);
-    if (!chosen) {
-        s.SavePending = false;
-        return;
-    }
     const WordListImport read = ImportWordListFile(*chosen);
     if (!read.ok()) {
         outside.boxes.show(

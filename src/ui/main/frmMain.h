@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -212,6 +213,9 @@ private:
     void applyTitleRule();
     // Open and the recent files ask before unsaved changes are dropped.
     bool mayDropChanges();
+    // Open's and Import's start: the edits on screen taken, the question
+    // about unsaved changes, then the dialog. Nothing when the user stops.
+    std::optional<QString> chooseFileToOpen(const QString& filter);
     bool readQuizPath(const QString& path);
     // Save's refusals, and the boxes stored into the record in edit mode.
     bool saveChecks(bool anyMode);
