@@ -28,26 +28,21 @@ QMessageBox::StandardButton standardButton(MsgResult result) {
     return QMessageBox::Ok;
 }
 
-// Tells Esc and the close button from a button: on a Yes/No box Qt would
-// take either for No, a choice the user never made.
+// Esc and the close button end the box with no button clicked: on a Yes/No
+// box Qt would click No for either, a choice the user never made.
 class DismissibleBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
-    bool dismissed = false;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Cancel)) {
-            dismissed = true;
             reject();
             return;
         }
         QMessageBox::keyPressEvent(event);
     }
-    void closeEvent(QCloseEvent* event) override {
-        dismissed = true;
-        QDialog::closeEvent(event);
-    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
 } // namespace
@@ -77,8 +72,6 @@ MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
     }
     box.setDefaultButton(standardButton(request.defaultButton.value_or(first)));
     box.exec();
-    if (box.dismissed)
-        return request.buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
         return MsgResult::OK;
@@ -87,6 +80,7 @@ MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
     case QMessageBox::No:
         return MsgResult::No;
     default:
+        // No button: Esc or the close button.
         return request.buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
     }
 }
