@@ -13,8 +13,8 @@ bool DetachedStarter::start(const QString& program, const QStringList& arguments
 }
 
 bool DetachedStarter::fileExists(const QString& path) {
-    const QFileInfo info(path);
-    return !path.isEmpty() && info.exists() && info.isFile();
+    // isFile() is false for a name that does not exist.
+    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 } // namespace vocarium
