@@ -178,6 +178,8 @@ private Q_SLOTS:
     void controlFonts();
     void controlColoursAndFrames();
     void pictures();
+    void windowIconAtEachSize_data();
+    void windowIconAtEachSize();
     void menus_data();
     void menus();
     void accessKeysOpenMenusAndRunItems();
@@ -751,6 +753,34 @@ void TestStartup::pictures() {
             missing.append(QStringLiteral("toolbar icon ") + w.tbButton(i)->data().toString());
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void TestStartup::windowIconAtEachSize_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("drawn"); // the picture of the theme it comes from
+    for (const int size : {16, 22, 32, 48, 64})
+        QTest::addRow("%d", size) << size << size;
+    QTest::newRow("between two sizes") << 40 << 48;
+}
+
+// The window's icon is the theme's picture of the size asked for, or the next
+// larger one scaled down.
+void TestStartup::windowIconAtEachSize() {
+    QFETCH(int, asked);
+    QFETCH(int, drawn);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    const QIcon icon = h.w().windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(22, 22), QSize(32, 32),
+                                                  QSize(48, 48), QSize(64, 64)}));
+    const QImage got =
+        icon.pixmap(QSize(asked, asked)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QPixmap want(QStringLiteral(":/appicon/vocarium-%1.png").arg(drawn));
+    QVERIFY(!want.isNull());
+    if (drawn != asked)
+        want = want.scaled(asked, asked, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(got.size(), QSize(asked, asked));
+    QCOMPARE(got, want.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestStartup::menus_data() {

@@ -4,8 +4,9 @@
 
 namespace vocarium {
 
-// The program's icon in all its sizes: the same pictures the desktop's icon
-// theme gets when the program is installed.
+// The program's icon at the sizes a window shows it: the same pictures the
+// desktop's icon theme gets when the program is installed, each decoded when
+// first drawn.
 QIcon programIcon();
 
 } // namespace vocarium
