@@ -318,8 +318,8 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(!h.state.DataChanged);
-    // The notes and the recent list are those of before.
-    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    // The notes went with the quiz; the recent list is that of before.
+    QVERIFY(w.notesText().isEmpty());
     QCOMPARE(h.state.MruCount, 1);
     QCOMPARE(h.state.MruFiles[0], good);
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
@@ -431,8 +431,8 @@ void TestFileCommands::closeShowsAnEmptyQuiz() {
     QVERIFY(h.state.Questions[1].isEmpty() && h.state.Questions[2].isEmpty());
     QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
     QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-    // The notes stay, as Close always left them.
-    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    // The notes went with the quiz.
+    QVERIFY(w.notesText().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(w.FilePath.isEmpty());
     QVERIFY(!h.state.DataChanged);

@@ -71,6 +71,11 @@ void frmMain::showEmptyQuiz() {
     endQuizPass();
     mnuViewEdit_Click();
     clearBank();
+    // The notes went with the quiz they belong to. Emptying the box counts as
+    // a change, which the flag cleared below takes back.
+    s.NotesText.clear();
+    if (frmNotes* loaded = loadedNotes())
+        loaded->setText(QString());
     s.QuestionCount = 1;
     Text1->setText(QString());
     Text2->setText(QString());
