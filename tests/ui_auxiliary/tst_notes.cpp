@@ -108,6 +108,8 @@ private Q_SLOTS:
     void shiftEnterBreaksTheLineAsEnterDoes();
     void newEmptiesTheNotes_data();
     void newEmptiesTheNotes();
+    void endedQuizTakesItsNotes_data();
+    void endedQuizTakesItsNotes();
     void saveWithTheWindowClosed();
     void saveWritesWhatWasTyped();
     void openShowsNotesOnlyWhenTheFileHasSome_data();
@@ -395,6 +397,73 @@ void TestNotes::newEmptiesTheNotes() {
 
     w.close();
     QVERIFY(h.state.NotesText.isEmpty());
+}
+
+void TestNotes::endedQuizTakesItsNotes_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window"); // as the command finds it
+    for (const char* command : {"close", "failed open"}) {
+        for (const char* window : {"shown", "loaded hidden", "not loaded"})
+            QTest::addRow("%s, %s", command, window) << command << window;
+    }
+}
+
+void TestNotes::endedQuizTakesItsNotes() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    Session h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    const QString opened = h.dir.filePath(QStringLiteral("unit1.qz"));
+    QVERIFY(writeBytes(opened, fileBytes(fixture("example.qz"))));
+    h.dialogs.expectOpen(opened);
+    w.mnuFileOpen->trigger();
+    QCOMPARE(w.notesText(), ExampleNotes);
+    if (window != QLatin1String("shown")) {
+        QVERIFY(h.pressF2());
+        QVERIFY(h.notes() == nullptr);
+        if (window == QLatin1String("loaded hidden"))
+            QVERIFY(w.notesWindow()->isHidden());
+    }
+    QVERIFY(!h.state.DataChanged);
+
+    if (command == QLatin1String("close")) {
+        w.mnuFileClose->trigger();
+    } else {
+        const QString bad = h.dir.filePath(QStringLiteral("bad.qz"));
+        QVERIFY(writeBytes(bad, "3\r\n\"a\",\"1\"\r\n"));
+        h.dialogs.expectOpen(bad);
+        h.boxes.expectNotice(QStringLiteral("Cannot open the quiz file \"%1\":\r\n").arg(bad) +
+                             QStringLiteral("line 3: the file ends before record 2 of 3"));
+        w.mnuFileOpen->trigger();
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(h.state.NotesText.isEmpty());
+    // The window stays as it was, empty.
+    QCOMPARE(h.notes() != nullptr, window != QLatin1String("not loaded"));
+    if (h.notes() != nullptr) {
+        QVERIFY(h.box()->toPlainText().isEmpty());
+        QCOMPARE(h.notes()->isVisible(), window == QLatin1String("shown"));
+    }
+    // An empty quiz has nothing to ask about.
+    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+
+    // The next quiz saved holds nothing of the one before.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (const auto& [question, answer] : {std::pair{"uno", "one"}, std::pair{"dos", "two"}}) {
+        h.typeInto(w.Text1, QString::fromLatin1(question));
+        h.typeInto(w.Text2, QString::fromLatin1(answer));
+        h.clickNext();
+    }
+    const QString next = h.dir.filePath(QStringLiteral("next.qz"));
+    h.dialogs.expectSave(next);
+    w.mnuFileSave->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(fileBytes(next),
+             QByteArray("2\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n2\r\n0\r\n0\r\n\r\n"));
 }
 
 void TestNotes::saveWithTheWindowClosed() {

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void navigation();
     void quizFull_data();
     void quizFull();
+    void addThenExitAsksAboutTheTyping_data();
+    void addThenExitAsksAboutTheTyping();
 
     void focusLoss_data();
     void focusLoss();
@@ -244,21 +246,31 @@ void TestEditMode::navigation_data() {
                           << "mnuEditLast"
                           << "" << 3 << 3 << QStringList{"a|1", "b|2", "|"} << "|" << false
                           << "Text2";
-    QTest::newRow("add on a complete last record discards typing and appends")
+    QTest::newRow("add on a complete last record stores typing and appends")
         << QStringList{"a|1", "b|2"} << 1 << ""
         << "X"
         << "mnuEditAdd"
-        << "" << 3 << 3 << QStringList{"a|1", "b|2", "|"} << "|" << false << "Text1";
-    QTest::newRow("add discards a pair typed into the trailing blank record")
+        << "" << 3 << 3 << QStringList{"a|X1", "b|2", "|"} << "|" << true << "Text1";
+    QTest::newRow("add keeps a pair typed into the trailing blank record")
         << QStringList{"a|1", "|"} << 2 << "casa"
         << "house"
         << "mnuEditAdd"
-        << "" << 2 << 2 << QStringList{"a|1", "|"} << "|" << true << "Text2";
+        << "" << 3 << 3 << QStringList{"a|1", "casa|house", "|"} << "|" << true << "Text1";
     QTest::newRow("add on an incomplete last record stays on it")
         << QStringList{"a|1", "b|"} << 1 << ""
         << ""
         << "mnuEditAdd"
         << "" << 2 << 2 << QStringList{"a|1", "b|"} << "b|" << false << "Text2";
+    QTest::newRow("add stores typing and stays on an incomplete last record")
+        << QStringList{"a|1", "b|"} << 1 << ""
+        << "X"
+        << "mnuEditAdd"
+        << "" << 2 << 2 << QStringList{"a|X1", "b|"} << "b|" << true << "Text2";
+    QTest::newRow("add after the answer typed into the incomplete last record")
+        << QStringList{"a|1", "b|"} << 2 << ""
+        << "2"
+        << "mnuEditAdd"
+        << "" << 3 << 3 << QStringList{"a|1", "b|2", "|"} << "|" << true << "Text1";
     QTest::newRow("refresh throws away typing")
         << QStringList{"a|1", "b|2"} << 2 << ""
         << "X"
@@ -410,6 +422,54 @@ void TestEditMode::quizFull() {
     QCOMPARE(w.Text2->text(), h.state.Answers[200]);
     if (!typedAnswer.isEmpty())
         QCOMPARE(h.state.Answers[200], typedAnswer);
+}
+
+void TestEditMode::addThenExitAsksAboutTheTyping_data() {
+    QTest::addColumn<QStringList>("bank");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("typedQuestion");
+    QTest::addColumn<QString>("typedAnswer");
+    QTest::addColumn<QStringList>("bankAfter");
+    QTest::newRow("pair typed into the trailing blank record")
+        << QStringList{"a|1", "b|2", "|"} << 3 << "casa"
+        << "house" << QStringList{"a|1", "b|2", "casa|house", "|"};
+    QTest::newRow("answer typed into the incomplete last record")
+        << QStringList{"a|1", "b|"} << 2 << ""
+        << "2" << QStringList{"a|1", "b|2", "|"};
+    QTest::newRow("answer changed in a middle record") << QStringList{"a|1", "b|2"} << 1 << ""
+                                                       << "X" << QStringList{"a|X1", "b|2", "|"};
+}
+
+void TestEditMode::addThenExitAsksAboutTheTyping() {
+    QFETCH(QStringList, bank);
+    QFETCH(int, start);
+    QFETCH(QString, typedQuestion);
+    QFETCH(QString, typedAnswer);
+    QFETCH(QStringList, bankAfter);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    openInEditMode(h, bank, start);
+    if (!typedQuestion.isEmpty())
+        h.typeInto(w.Text1, typedQuestion);
+    h.typeInto(w.Text2, typedAnswer);
+    QTest::keyClick(w.Text2, Qt::Key_A, Qt::ControlModifier);
+
+    const auto after = pairsOf(bankAfter);
+    QCOMPARE(h.state.QuestionCount, after.size());
+    for (int i = 0; i < after.size(); ++i) {
+        QCOMPARE(h.state.Questions[i + 1], after[i].first);
+        QCOMPARE(h.state.Answers[i + 1], after[i].second);
+    }
+    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+
+    // Typing the program kept is typing the user may want saved.
+    h.boxes.expect(QStringLiteral("Do you want to save your Quiz Data First?"), MsgButtons::YesNo,
+                   MsgIcon::None, QStringLiteral("New Quiz Data"), MsgResult::No);
+    h.trigger(w.mnuFileExit);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(!w.isVisible());
 }
 
 void TestEditMode::focusLoss_data() {

@@ -49,7 +49,9 @@ private Q_SLOTS:
     void saveRefusals_data();
     void saveRefusals();
     void saveOfUntitledBankCancelled();
-    void saveAsOfUnchangedBank();
+    void saveAsOfUnchangedQuizWritesACopy();
+    void saveAsChecksBeforeItsDialog_data();
+    void saveAsChecksBeforeItsDialog();
     void saveThatWritesNothingSaysSo();
     void saveThatCannotWriteKeepsEverything_data();
     void saveThatCannotWriteKeepsEverything();
@@ -188,18 +190,116 @@ void TestFileCommands::saveOfUntitledBankCancelled() {
     QVERIFY(QDir(h.dir.path()).isEmpty());
 }
 
-void TestFileCommands::saveAsOfUnchangedBank() {
+void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     Session h;
-    QVERIFY(h.begin(
-        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
-    const QString path = h.dir.filePath(QStringLiteral("chosen.qz"));
-    h.dialogs.expectSave(path);
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    const QString original = h.dir.filePath(QStringLiteral("unit1.qz"));
+    const QByteArray bytes = fileBytes(fixture("example.qz"));
+    QVERIFY(writeBytes(original, bytes));
+    h.dialogs.expectOpen(original);
+    w.mnuFileOpen->trigger();
+    QVERIFY(!h.state.DataChanged);
+
+    const QString copy = h.dir.filePath(QStringLiteral("copy.qz"));
+    h.dialogs.expectSave(copy);
+    w.mnuFileSaveAs->trigger();
+    QVERIFY(h.dialogs.done());
+    QVERIFY(h.dialogs.lastConfirmOverwrite);
+    QCOMPARE(fileBytes(copy), bytes);
+    QCOMPARE(fileBytes(original), bytes);
+    // The quiz now belongs to the copy; the recent files name what was opened.
+    QCOMPARE(w.FilePath, copy);
+    QCOMPARE(h.state.FileTitle, QStringLiteral("copy.qz"));
+    QCOMPARE(w.panelText(1), QStringLiteral("copy.qz"));
+    QCOMPARE(h.pacing.pauses, 16);
+    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.state.SavePending);
+    QCOMPARE(h.state.MruCount, 1);
+    QCOMPARE(h.state.MruFiles[0], original);
+
+    // Save itself still has nothing to do.
     h.boxes.expectNotice(QStringLiteral("No changes to save."));
-    h.w().mnuFileSaveAs->trigger();
+    w.mnuFileSave->trigger();
     QVERIFY(h.boxes.done());
-    QVERIFY(!QFile::exists(path));
-    // Nothing was written there, so the quiz does not belong to that file.
-    QVERIFY(h.w().FilePath.isEmpty());
+}
+
+void TestFileCommands::saveAsChecksBeforeItsDialog_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message"); // empty: no refusal, the file is written
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("quiz mode") << QStringLiteral("quiz mode")
+                               << QStringLiteral(
+                                      "Not Saved..  ..You must be in edit mode to save changes.")
+                               << QByteArray();
+    QTest::newRow("one record typed, not moved past")
+        << QStringLiteral("one record")
+        << QStringLiteral("You should have more than 1 question when you SAVE") << QByteArray();
+    QTest::newRow("one pair and the blank record")
+        << QStringLiteral("one pair")
+        << QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions.")
+        << QByteArray();
+    QTest::newRow("second pair emptied on screen")
+        << QStringLiteral("emptied")
+        << QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions.")
+        << QByteArray();
+    QTest::newRow("second pair typed on screen, not stored")
+        << QStringLiteral("typed") << QString()
+        << QByteArray("2\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n2\r\n0\r\n0\r\n\r\n");
+}
+
+void TestFileCommands::saveAsChecksBeforeItsDialog() {
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, bytes);
+    Session h;
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    if (setup == QLatin1String("quiz mode")) {
+        h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+        h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
+        h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                       QStringLiteral("New Quiz"), MsgResult::Cancel);
+        w.mnuViewQuiz->trigger();
+        QVERIFY(!w.EditMode);
+    } else if (setup == QLatin1String("one record")) {
+        h.typeInto(w.Text1, QStringLiteral("uno"));
+        h.typeInto(w.Text2, QStringLiteral("one"));
+    } else if (setup == QLatin1String("one pair")) {
+        h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+    } else if (setup == QLatin1String("emptied")) {
+        // The last record, stored whole, cleared in the boxes.
+        h.fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
+                    {QStringLiteral("dos"), QStringLiteral("two")}});
+        w.mnuViewRefresh->trigger();
+        w.mnuEditLast->trigger();
+        w.Text1->setText(QString());
+        w.Text2->setText(QString());
+    } else {
+        h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
+        h.typeInto(w.Text1, QStringLiteral("dos"));
+        h.typeInto(w.Text2, QStringLiteral("two"));
+    }
+    const QString path = h.dir.filePath(QStringLiteral("chosen.qz"));
+    // A refusal shows no dialog: one shown would find no answer scripted.
+    if (message.isEmpty())
+        h.dialogs.expectSave(path);
+    else
+        h.boxes.expectNotice(message);
+    w.mnuFileSaveAs->trigger();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(h.dialogs.done());
+    QVERIFY(!h.state.SavePending);
+    if (message.isEmpty()) {
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(w.FilePath, path);
+        QVERIFY(!h.state.DataChanged);
+        return;
+    }
+    QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(h.pacing.pauses, 0);
+    QVERIFY(w.FilePath.isEmpty());
+    QVERIFY(h.state.DataChanged);
     QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
 }
 
@@ -318,8 +418,8 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(!h.state.DataChanged);
-    // The notes and the recent list are those of before.
-    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    // The notes went with the quiz; the recent list is that of before.
+    QVERIFY(w.notesText().isEmpty());
     QCOMPARE(h.state.MruCount, 1);
     QCOMPARE(h.state.MruFiles[0], good);
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
@@ -431,8 +531,8 @@ void TestFileCommands::closeShowsAnEmptyQuiz() {
     QVERIFY(h.state.Questions[1].isEmpty() && h.state.Questions[2].isEmpty());
     QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
     QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-    // The notes stay, as Close always left them.
-    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    // The notes went with the quiz.
+    QVERIFY(w.notesText().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(w.FilePath.isEmpty());
     QVERIFY(!h.state.DataChanged);
@@ -700,9 +800,13 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
             w.mnuEditPrevious->trigger();
             w.mnuEditCut->trigger();
         } else if (step == QLatin1String("refusedSaveAs")) {
-            h.dialogs.expectSave(other);
-            h.boxes.expectNotice(QStringLiteral("No changes to save."));
+            h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                           QStringLiteral("New Quiz"), MsgResult::Cancel);
+            w.mnuViewQuiz->trigger();
+            h.boxes.expectNotice(
+                QStringLiteral("Not Saved..  ..You must be in edit mode to save changes."));
             w.mnuFileSaveAs->trigger();
+            w.mnuViewEdit->trigger();
         } else if (step == QLatin1String("failedSaveAs")) {
             h.typeInto(w.Text1, QStringLiteral("x"));
             const QString nowhere = h.dir.filePath(QStringLiteral("gone/other.qz"));

@@ -122,6 +122,10 @@ void frmMain::mnuEditLast_Click() {
 }
 
 void frmMain::mnuEditAdd_Click() {
+    // What was typed into the record on screen is kept, as First and Last keep it.
+    Text1_LostFocus();
+    Text2_LostFocus();
+    storeBoxes();
     s.CurrentIndex = std::clamp<std::int16_t>(s.QuestionCount, 1, MaxRecords);
     mnuViewRefresh_Click();
     if (!Text2->text().isEmpty() && !Text1->text().isEmpty())

@@ -24,6 +24,12 @@ const QString QuizFilter = QStringLiteral("Quiz Files (*.qz)|*.qz");
 const QString NewQuizData = QStringLiteral("New Quiz Data");
 // 16 dots, a short pause each: about a quarter of a second in all.
 constexpr auto SavingDotPause = 15ms;
+const QString EditModeToSave =
+    QStringLiteral("Not Saved..  ..You must be in edit mode to save changes.");
+const QString MoreThanOneToSave =
+    QStringLiteral("You should have more than 1 question when you SAVE");
+const QString NothingSaved =
+    QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions.");
 
 MessageRequest okCancel(const QString& text, const QString& title) {
     return MessageRequest{text, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK};
@@ -71,6 +77,11 @@ void frmMain::showEmptyQuiz() {
     endQuizPass();
     mnuViewEdit_Click();
     clearBank();
+    // The notes went with the quiz they belong to. Emptying the box counts as
+    // a change, which the flag cleared below takes back.
+    s.NotesText.clear();
+    if (frmNotes* loaded = loadedNotes())
+        loaded->setText(QString());
     s.QuestionCount = 1;
     Text1->setText(QString());
     Text2->setText(QString());
@@ -197,13 +208,12 @@ void frmMain::mnuFileClose_Click() {
 
 bool frmMain::saveChecks(bool anyMode) {
     if (!EditMode && !anyMode) {
-        outside.boxes.show(
-            QStringLiteral("Not Saved..  ..You must be in edit mode to save changes."));
+        outside.boxes.show(EditModeToSave);
         return false;
     }
     takePendingEdits();
     if (s.QuestionCount == 1) {
-        outside.boxes.show(QStringLiteral("You should have more than 1 question when you SAVE"));
+        outside.boxes.show(MoreThanOneToSave);
         return false;
     }
     if (!s.DataChanged) {
@@ -261,11 +271,40 @@ void frmMain::mnuFileSave_Click() {
     saveQuiz(false);
 }
 
+bool frmMain::saveAsChecks() {
+    if (!EditMode) {
+        outside.boxes.show(EditModeToSave);
+        return false;
+    }
+    if (s.QuestionCount == 1) {
+        outside.boxes.show(MoreThanOneToSave);
+        return false;
+    }
+    // The trailing blank record stays out of the file; on screen, the boxes
+    // are that record.
+    int pairs = s.QuestionCount;
+    const bool lastBlank = s.CurrentIndex == s.QuestionCount
+                               ? Text1->text().isEmpty() && Text2->text().isEmpty()
+                               : s.lastRecordIsBlank();
+    if (lastBlank)
+        --pairs;
+    if (pairs <= 1) {
+        outside.boxes.show(NothingSaved);
+        return false;
+    }
+    return true;
+}
+
 void frmMain::mnuFileSaveAs_Click() {
     takePendingEdits();
-    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true);
-    if (chosen && saveChecks(false))
-        writeBank(*chosen);
+    // Written even when unchanged: that is how a quiz is copied under a new
+    // name. A refusal comes before the user is asked for a name.
+    if (saveAsChecks()) {
+        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true)) {
+            storeBoxes();
+            writeBank(*chosen);
+        }
+    }
     s.SavePending = false;
 }
 

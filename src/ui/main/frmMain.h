@@ -219,6 +219,8 @@ private:
     bool readQuizPath(const QString& path);
     // Save's refusals, and the boxes stored into the record in edit mode.
     bool saveChecks(bool anyMode);
+    // Save As's refusals, all before its dialog; an unchanged quiz is no refusal.
+    bool saveAsChecks();
     // Writes the bank to path; the quiz takes that path only once written.
     bool writeBank(const QString& path);
     // Save in edit mode or, with anyMode, in a quiz too; true once written.
