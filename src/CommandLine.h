@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +18,23 @@ struct CommandLine {
     QString file;
     QString standardOutput;
     QString standardError;
+    // --help-all: Qt lists its own options only from a QApplication, so the
+    // text comes from printAllOptions() rather than standardOutput.
+    bool allOptions = false;
+    // Where Qt's own options (-platform, -style, -display...) and their values
+    // stand in the arguments: those words are QApplication's, not ours.
+    QList<int> qtArguments;
 };
 
-// Reads `vocarium [FILE]`. The application must have its name and version
-// set first; a relative FILE is taken from `currentFolder`.
+// Reads `vocarium [options] [FILE]`, the program's name first. The
+// application must have its name and version set first; a relative FILE is
+// taken from `currentFolder`. Needs no window system.
 CommandLine readCommandLine(const QStringList& arguments, const QDir& currentFolder);
+
+// Prints the help of --help-all, Qt's options included; Qt then ends the
+// process with status 0, the value returned for main otherwise. Needs a
+// QApplication (any platform will do).
+int printAllOptions();
 
 // Opens the file of the command line as File > Open would, once the event
 // loop runs: after the main window has been shown.

@@ -6,12 +6,23 @@
 #include <QDir>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-vocarium::CommandLine readArguments() {
+// Read under a bare QCoreApplication, which opens no window system: every
+// answer that needs no window comes without a display too.
+vocarium::CommandLine readArguments(int argc, char* argv[]) {
+    // It takes its own -qmljsdebugger out of what it is given: a copy, so
+    // that the positions of Qt's options stay those of argv.
+    std::vector<char*> copy(argv, argv + argc + 1);
+    int copyCount = argc;
+    const QCoreApplication bare(copyCount, copy.data());
     vocarium::nameApplication();
-    return vocarium::readCommandLine(QCoreApplication::arguments(), QDir::current());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return vocarium::readCommandLine(arguments, QDir::current());
 }
 
 int report(const vocarium::CommandLine& line) {
@@ -23,19 +34,27 @@ int report(const vocarium::CommandLine& line) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // --help and --version need no window system: answered before one is
-    // opened, they work without a display too. Anything else waits for the
-    // QApplication, which takes Qt's own options (-platform, -style...) out.
-    {
-        const QCoreApplication bare(argc, argv);
-        const vocarium::CommandLine line = readArguments();
-        if (!line.run && line.exitCode == 0)
-            return report(line);
-    }
-    QApplication app(argc, argv);
-    const vocarium::CommandLine line = readArguments();
-    if (!line.run)
+    const vocarium::CommandLine line = readArguments(argc, argv);
+    if (!line.run && !line.allOptions)
         return report(line);
+
+    // QApplication is given Qt's options alone: a file named after "--" the
+    // way one of them is named stays a file.
+    std::vector<char*> qtArgv{argv[0]};
+    if (line.allOptions) {
+        // Qt lists its options from a QApplication; this platform needs no display.
+        static char platform[] = "-platform";
+        static char minimal[] = "minimal";
+        qtArgv.insert(qtArgv.end(), {platform, minimal});
+    } else {
+        for (const int i : line.qtArguments)
+            qtArgv.push_back(argv[i]);
+    }
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    QApplication app(qtArgc, qtArgv.data());
+    if (line.allOptions)
+        return vocarium::printAllOptions();
     vocarium::Program program(line.file);
     return app.exec();
 }

@@ -55,10 +55,22 @@ for size in 16 22 32 48 64 128 256; do
 done
 cmp "$assets/appicon/vocarium.svg" "$prefix/share/icons/hicolor/scalable/apps/vocarium.svg" || fail=1
 
-# Asked without any display, as over a plain terminal.
+# Asked without any display, as over a plain terminal: the version, a wrong
+# command line, and the options with those of Qt.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 if [ "$version" != "Vocarium 2.0.0" ]; then
   echo "FAIL: the installed program says \"$version\" for --version"
+  fail=1
+fi
+status=0
+wrong=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --bogus 2>&1 >/dev/null) || status=$?
+if [ $status -ne 1 ] || [ "$wrong" != "Vocarium: Unknown option 'bogus'." ]; then
+  echo "FAIL: the installed program ends with $status and says \"$wrong\" for --bogus"
+  fail=1
+fi
+all=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help-all 2>/dev/null) || true
+if ! grep -q -- '--platform <platformName' <<<"$all"; then
+  echo "FAIL: the installed program's --help-all does not list Qt's options"
   fail=1
 fi
 

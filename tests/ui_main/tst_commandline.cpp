@@ -1,5 +1,6 @@
-// The command line: `vocarium [FILE]`, --help, --version and its errors, and
-// the file argument opened as File > Open opens a file.
+// The command line: `vocarium [options] [FILE]`, --help, --help-all,
+// --version and its errors, Qt's own options, and the file argument opened as
+// File > Open opens a file. The program itself runs without a display.
 
 #include "CommandLine.h"
 #include "MainWindowHarness.h"
@@ -7,6 +8,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace vocarium;
 using namespace vocarium::testing;
@@ -19,6 +23,41 @@ const QString QuizName = QStringLiteral("quiz.qz");
 QString openFailure(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot open the quiz file \"%1\":\r\n").arg(path) + reason;
 }
+
+// Tells when a file of a folder has been read: opened and closed again
+// without a write, by any process.
+class ReadWatch {
+public:
+    explicit ReadWatch(const QString& folder) : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd >= 0)
+            inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE);
+    }
+    ~ReadWatch() {
+        if (fd >= 0)
+            close(fd);
+    }
+    ReadWatch(const ReadWatch&) = delete;
+    ReadWatch& operator=(const ReadWatch&) = delete;
+
+    bool isValid() const { return fd >= 0; }
+    bool wasRead(const QString& name) {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t size;
+        while ((size = ::read(fd, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && QFile::decodeName(event->name) == name)
+                    seen = true;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen;
+    }
+
+private:
+    int fd;
+    bool seen = false;
+};
 
 } // namespace
 
@@ -81,6 +120,58 @@ void TestCommandLine::commandLine_data() {
                             << "^$"
                             << ""
                             << "";
+    QTest::newRow("--help-all")
+        << QStringList{QStringLiteral("--help-all")} << example << 0
+        << "^Usage: \\S+ \\[options\\] \\[FILE\\]\\n[^\\0]*--help-all[^\\0]*--version[^\\0]*"
+           "--platform <platformName\\[:options\\]>[^\\0]*--qwindowgeometry <geometry>[^\\0]*"
+           "FILE +A quiz file"
+        << "^$"
+        << ""
+        << "";
+    // A word with one dash is one option name, and may well be a file's.
+    QTest::newRow("file name with a dash")
+        << QStringList{QStringLiteral("-dash.qz")} << example << 1 << "^$"
+        << "^Vocarium: Unknown option '-dash\\.qz'\\.\\nTo open a file whose name begins with "
+           "\"-\", put -- before it: vocarium -- -dash\\.qz\\n$"
+        << ""
+        << "";
+    // The way to open it is said for the first, quoted for a shell.
+    QTest::newRow("file names with dashes, a space and a quote")
+        << QStringList{QStringLiteral("-it's a quiz.qz"), QStringLiteral("-x.qz")} << example << 1
+        << "^$"
+        << "^Vocarium: Unknown options: -it's a quiz\\.qz, -x\\.qz\\.\\nTo open a file whose name "
+           "begins with \"-\", put -- before it: vocarium -- '-it'\\\\''s a quiz\\.qz'\\n$"
+        << ""
+        << "";
+    QTest::newRow("-- before a file name with a dash")
+        << QStringList{QStringLiteral("--"), QStringLiteral("-dash.qz")} << example << -1 << ""
+        << ""
+        << "-dash.qz"
+        << "";
+    // After "--" a word is a file even where Qt would take it for its own.
+    QTest::newRow("-- before a file named as a Qt option")
+        << QStringList{QStringLiteral("--"), QStringLiteral("-reverse")} << example << -1 << ""
+        << ""
+        << "-reverse"
+        << "";
+    QTest::newRow("-platform offscreen")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QuizName}
+        << example << -1 << ""
+        << "" << QuizName << "";
+    QTest::newRow("Qt's options of each shape") << QStringList{QStringLiteral("--platform"),
+                                                               QStringLiteral("offscreen"),
+                                                               QuizName,
+                                                               QStringLiteral("-reverse"),
+                                                               QStringLiteral("-style=Fusion"),
+                                                               QStringLiteral("-qwindowtitle"),
+                                                               QStringLiteral("-not-a-file.qz")}
+                                                << example << -1 << ""
+                                                << "" << QuizName << "";
+    QTest::newRow("Qt option without its value")
+        << QStringList{QuizName, QStringLiteral("-style")} << example << 1 << "^$"
+        << "^Vocarium: Missing value after '-style'\\.\\n$"
+        << ""
+        << "";
 }
 
 void TestCommandLine::commandLine() {
@@ -97,33 +188,49 @@ void TestCommandLine::commandLine() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QDir current(folder.path());
+    const QString fileName = opened.isEmpty() ? QuizName : opened;
     if (!bytes.isEmpty())
-        QVERIFY(writeBytes(current.filePath(QuizName), bytes));
+        QVERIFY(writeBytes(current.filePath(fileName), bytes));
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^@")), folder.path());
+
+    // The program itself, as from a terminal without any display. Qt's own
+    // note about a missing runtime folder is not the program's output, and
+    // the program's settings stay in the scratch folder.
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1StringView(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       current.filePath(QStringLiteral("config")));
+    // Where it runs, a window needs a platform: the row's own -platform, or this one.
+    if (exitCode < 0 && !arguments.contains(QStringLiteral("-platform")) &&
+        !arguments.contains(QStringLiteral("--platform")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
 
     const CommandLine line =
         readCommandLine(QStringList{QStringLiteral("vocarium")} + arguments, current);
     QCOMPARE(line.run, exitCode < 0);
+    QCOMPARE(line.allOptions, arguments.contains(QStringLiteral("--help-all")));
     if (!line.run) {
         QCOMPARE(line.exitCode, exitCode);
-        QVERIFY2(QRegularExpression(output).match(line.standardOutput).hasMatch(),
-                 qPrintable(line.standardOutput));
-        QVERIFY2(QRegularExpression(errors).match(line.standardError).hasMatch(),
-                 qPrintable(line.standardError));
+        // The text of --help-all is Qt's; only the program prints it.
+        if (!line.allOptions) {
+            QVERIFY2(QRegularExpression(output).match(line.standardOutput).hasMatch(),
+                     qPrintable(line.standardOutput));
+            QVERIFY2(QRegularExpression(errors).match(line.standardError).hasMatch(),
+                     qPrintable(line.standardError));
+        }
 
-        // The program itself: it says the same and ends without a window.
-        QProcess program;
-        program.setWorkingDirectory(folder.path());
-        // Qt's own note about a missing runtime folder is not the program's output.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-        program.setProcessEnvironment(environment);
+        // It says the same and ends by itself, without a window and without a crash.
         program.start(QStringLiteral(VOCARIUM_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), exitCode);
         const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(err));
+        QCOMPARE(program.exitCode(), exitCode);
         QVERIFY2(QRegularExpression(output).match(out).hasMatch(), qPrintable(out));
         QVERIFY2(QRegularExpression(errors).match(err).hasMatch(), qPrintable(err));
         return;
@@ -149,22 +256,41 @@ void TestCommandLine::commandLine() {
         QCOMPARE(h.state.MruCount, 0);
         QVERIFY(h.state.MruFiles[0].isEmpty());
         QVERIFY(!h.state.DataChanged);
-        return;
+    } else {
+        QCOMPARE(w.FilePath, path);
+        QCOMPARE(h.state.FileTitle, opened);
+        QCOMPARE(w.panelText(1), opened);
+        QCOMPARE(h.state.QuestionCount, 3);
+        QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
+        QCOMPARE(h.state.MruFiles[0], path);
+        QCOMPARE(h.state.MruCount, 1);
+        QVERIFY(w.mnuFileMRU[0]->isVisible());
+        QVERIFY(!h.state.DataChanged);
+        // The notes of the file bring up the notes window, as Open does.
+        QVERIFY(w.loadedNotes() != nullptr);
+        QTRY_VERIFY(w.loadedNotes()->isVisible());
     }
-    QCOMPARE(w.FilePath, path);
-    QCOMPARE(h.state.FileTitle, QuizName);
-    QCOMPARE(w.panelText(1), QuizName);
-    QCOMPARE(h.state.QuestionCount, 3);
-    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QCOMPARE(h.state.MruFiles[0], path);
-    QCOMPARE(h.state.MruCount, 1);
-    QVERIFY(w.mnuFileMRU[0]->isVisible());
-    QVERIFY(!h.state.DataChanged);
-    // The notes of the file bring up the notes window, as Open does.
-    QVERIFY(w.loadedNotes() != nullptr);
-    QTRY_VERIFY(w.loadedNotes()->isVisible());
+
+    // The program itself gets past its command line to the window, which
+    // reads the file it was given; it is ended then, so it stores nothing.
+    if (path.isEmpty() || bytes.isEmpty())
+        return;
+    ReadWatch watch(folder.path());
+    QVERIFY(watch.isValid());
+    program.start(QStringLiteral(VOCARIUM_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.wasRead(opened) || program.state() == QProcess::NotRunning,
+                             20000);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(20000);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(running, qPrintable(err));
+    QVERIFY2(watch.wasRead(opened), qPrintable(err));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY2(!err.contains(QStringLiteral("Vocarium:")), qPrintable(err));
 }
 
 QTEST_MAIN(TestCommandLine)
