@@ -241,9 +241,9 @@ QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const
 
     // A folder that takes no new file (a file the user may change in a folder
     // that is not theirs) has it written in place.
-    const QString failed = writeWholeFile(path, encoding.bytes, true);
-    if (!failed.isEmpty())
-        return {QuizWriteOutcome::Failed, failed};
+    const WholeFileWrite written = writeWholeFile(path, encoding.bytes, true);
+    if (!written.ok())
+        return {QuizWriteOutcome::Failed, written.reason, written.damaged};
     return {QuizWriteOutcome::Written, {}};
 }
 

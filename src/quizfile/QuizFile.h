@@ -27,6 +27,9 @@ enum class QuizWriteOutcome {
 struct QuizWriteResult {
     QuizWriteOutcome outcome = QuizWriteOutcome::Written;
     QString reason; // set when Failed
+    // A failed write in place may have left the file holding neither the old
+    // quiz nor the new one.
+    bool fileDamaged = false;
 
     bool written() const { return outcome == QuizWriteOutcome::Written; }
 };

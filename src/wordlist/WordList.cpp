@@ -185,7 +185,7 @@ QByteArray ExportWordList(const WordList& list, WordListFormat format) {
 }
 
 QString WriteWordListFile(const QString& path, const QByteArray& bytes) {
-    return writeWholeFile(path, bytes, false);
+    return writeWholeFile(path, bytes, false).reason;
 }
 
 } // namespace vocarium

@@ -1,10 +1,14 @@
+#include "FileSystemFaults.h"
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
 
+#include "QuizFile.h"
 #include "frmNotes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace vocarium;
 using namespace vocarium::testing;
@@ -36,6 +40,17 @@ struct Session : MainWindowHarness {
     }
     QTemporaryDir dir;
 };
+
+// 200 records whose answers are answerLength letters long.
+QByteArray fullQuizBytes(int answerLength) {
+    QuizState state;
+    state.QuestionCount = MaxRecords;
+    for (int i = 1; i <= MaxRecords; ++i) {
+        state.Questions[i] = QStringLiteral("question %1").arg(i);
+        state.Answers[i] = QString(answerLength, u'a');
+    }
+    return EncodeQuizFile(state, QString()).bytes;
+}
 
 } // namespace
 
@@ -72,6 +87,8 @@ private Q_SLOTS:
     void exitWithNoStillAsksAtUnload();
     void unloadYesRunsSave();
     void toolbarRunsFileCommands();
+    void saveInPlaceSaysWhatBecameOfTheFile_data();
+    void saveInPlaceSaysWhatBecameOfTheFile();
 };
 
 void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
@@ -792,6 +809,85 @@ void TestFileCommands::toolbarRunsFileCommands() {
     w.tbButton(1)->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+}
+
+void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile_data() {
+    QTest::addColumn<bool>("fullDisk"); // a 64 KiB tmpfs, filled; else an ordinary folder
+    QTest::addColumn<int>("failedSyncs");
+    QTest::addColumn<QString>("message"); // after "Cannot save the quiz file "...":"
+    QTest::addColumn<bool>("oldFileKept");
+
+    const QString kept = QStringLiteral("The quiz is still here; nothing of it is lost.");
+    QTest::newRow("no room to grow")
+        << true << 0
+        << QStringLiteral("there is no room for the longer file (No space left on device), so the "
+                          "file was left as it was\r\n") +
+               kept
+        << true;
+    QTest::newRow("sync fails, the old file is put back")
+        << false << 1
+        << QStringLiteral("the file could not be written (Input/output error), so its old "
+                          "contents were written back\r\n") +
+               kept
+        << true;
+    QTest::newRow("sync fails, and so does putting it back")
+        << false << 2
+        << QStringLiteral("the file could not be written (Input/output error), and writing its old "
+                          "contents back failed too (Input/output error)\r\nThe file may now be "
+                          "incomplete. The quiz is still here in the window: save it under "
+                          "another name with Save As.")
+        << false;
+}
+
+void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
+    // A file the user may change in a folder where they may not create one, so
+    // the save writes it in place.
+    QFETCH(bool, fullDisk);
+    QFETCH(int, failedSyncs);
+    QFETCH(QString, message);
+    QFETCH(bool, oldFileKept);
+    Session h;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::optional<SmallDisk> disk;
+    if (fullDisk) {
+        disk.emplace(folder.path(), QStringLiteral("size=64k,mode=0755"));
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->whyNot));
+    }
+    const QString path = folder.filePath(QStringLiteral("shared.qz"));
+    const QByteArray old = fullQuizBytes(40);
+    QVERIFY(writeBytes(path, old));
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.dialogs.expectOpen(path);
+    w.mnuFileOpen->trigger();
+    QCOMPARE(h.state.QuestionCount, MaxRecords);
+    w.Text2->setText(QString(8000, u'b'));
+    w.mnuEditLast->trigger();
+    QVERIFY(h.state.DataChanged);
+    if (fullDisk)
+        QVERIFY(disk->fill(QStringLiteral("filler")));
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    h.boxes.expectNotice(QStringLiteral("Cannot save the quiz file \"%1\":\r\n").arg(path) +
+                         message);
+    {
+        const WithoutOverride asAnyUser;
+        QVERIFY(asAnyUser.active);
+        failNextSyncs(failedSyncs);
+        w.mnuFileSave->trigger();
+        failNextSyncs(0);
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    if (oldFileKept)
+        QCOMPARE(fileBytes(path), old);
+    // The quiz stays in the window, unsaved, for Save As.
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.state.Answers[1], QString(8000, u'b'));
+    QCOMPARE(w.FilePath, path);
+    QCOMPARE(w.panelText(1), QStringLiteral("shared.qz (edited)"));
 }
 
 QTEST_MAIN(TestFileCommands)
