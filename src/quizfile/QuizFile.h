@@ -58,7 +58,8 @@ QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const
 // record, then NotesText. The caller has cleared records 1 to 200.
 QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes);
 
-// Reads the file at path as ReadQuizBytes does.
+// Reads the file at path as ReadQuizBytes does. Only a regular file of at most
+// 256 MiB is read; anything else is refused with the reason.
 QuizReadResult ReadQuizFile(QuizState& state, const QString& path);
 
 } // namespace vocarium

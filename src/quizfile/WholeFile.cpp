@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -22,7 +23,7 @@ QString systemReason(int error) {
     return qt_error_string(error);
 }
 
-// Why a file of this kind is not written.
+// Why a file of this kind is neither read nor written.
 QString notRegular(mode_t mode) {
     if (S_ISDIR(mode))
         return QStringLiteral("it is a folder, not a regular file");
@@ -191,6 +192,65 @@ WholeFileWrite writeInPlace(const QString& path, const QByteArray& bytes,
 }
 
 } // namespace
+
+WholeFileRead readWholeFile(const QString& path, qint64 largest) {
+    WholeFileRead result;
+    const auto fail = [&result](const QString& reason) {
+        result.outcome = WholeFileRead::Outcome::Failed;
+        result.reason = reason;
+        return result;
+    };
+    const auto tooLarge = [&result](qint64 size) {
+        result.outcome = WholeFileRead::Outcome::TooLarge;
+        result.size = size;
+        return result;
+    };
+
+    // Looked at before it is opened: opening a device may do something of its own.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return fail(QStringLiteral("the file could not be opened (%1)").arg(systemReason(errno)));
+    if (!S_ISREG(info.st_mode))
+        return fail(notRegular(info.st_mode));
+    if (info.st_size > largest)
+        return tooLarge(info.st_size);
+
+    Descriptor fd(openWithoutWaiting(path, O_RDONLY));
+    if (!fd.isOpen())
+        return fail(QStringLiteral("the file could not be opened (%1)").arg(systemReason(errno)));
+    // The name may have been given to something else in between.
+    if (::fstat(fd.get(), &info) != 0)
+        return fail(QStringLiteral("the file could not be read (%1)").arg(systemReason(errno)));
+    if (!S_ISREG(info.st_mode))
+        return fail(notRegular(info.st_mode));
+
+    // Read to the end rather than to the size it says: a file may grow while it
+    // is read, and some (those of /proc) say 0. One byte more than the size
+    // shows the end in the same pass.
+    QByteArray bytes(std::clamp<qint64>(info.st_size, 0, largest) + 1, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > largest)
+                return tooLarge(done);
+            bytes.resize(std::min(std::max<qint64>(2 * done, 64 * 1024), largest + 1));
+        }
+        const ssize_t n =
+            ::read(fd.get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(QStringLiteral("the file could not be read (%1)").arg(systemReason(errno)));
+        if (n == 0)
+            break;
+        done += n;
+    }
+    if (done > largest)
+        return tooLarge(done);
+    bytes.truncate(done);
+    result.bytes = std::move(bytes);
+    return result;
+}
 
 WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes, bool inPlaceFallback) {
     // Qt's own fallback to writing in place truncates the file before writing

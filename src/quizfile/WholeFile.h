@@ -5,6 +5,22 @@
 
 namespace vocarium {
 
+// What became of a read of a whole file.
+struct WholeFileRead {
+    enum class Outcome { Read, Failed, TooLarge };
+    Outcome outcome = Outcome::Read;
+    QByteArray bytes;
+    QString reason;  // set when Failed
+    qint64 size = 0; // bytes found, set when TooLarge
+
+    bool ok() const { return outcome == Outcome::Read; }
+};
+
+// Reads the regular file at path whole, and at most largest bytes of it.
+// Anything else (a folder, a device, a pipe) is refused without waiting on it
+// or reading from it.
+WholeFileRead readWholeFile(const QString& path, qint64 largest);
+
 // What became of a write. A failure leaves the old file as it was unless
 // damaged says otherwise.
 struct WholeFileWrite {
