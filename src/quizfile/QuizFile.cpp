@@ -4,8 +4,6 @@
 #include "Version.h"
 #include "WholeFile.h"
 
-#include <QFile>
-
 namespace vocarium {
 
 namespace {
@@ -241,9 +239,9 @@ QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const
 
     // A folder that takes no new file (a file the user may change in a folder
     // that is not theirs) has it written in place.
-    const QString failed = writeWholeFile(path, encoding.bytes, true);
-    if (!failed.isEmpty())
-        return {QuizWriteOutcome::Failed, failed};
+    const WholeFileWrite written = writeWholeFile(path, encoding.bytes, true);
+    if (!written.ok())
+        return {QuizWriteOutcome::Failed, written.reason, written.damaged};
     return {QuizWriteOutcome::Written, {}};
 }
 
@@ -305,15 +303,16 @@ QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes) {
 }
 
 QuizReadResult ReadQuizFile(QuizState& state, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(0,
-                       QStringLiteral("the file could not be opened (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(0,
-                       QStringLiteral("the file could not be read (%1)").arg(file.errorString()));
-    return ReadQuizBytes(state, bytes);
+    // Far more than 200 records and their notes: a file this size was chosen by
+    // mistake, and reading it whole would only stall the program.
+    constexpr qint64 LargestFile = 256 * 1024 * 1024;
+    const WholeFileRead read = readWholeFile(path, LargestFile);
+    if (read.outcome == WholeFileRead::Outcome::TooLarge)
+        return failure(0, QStringLiteral("the file is %1 MiB, far larger than a quiz file")
+                              .arg(read.size / (1024 * 1024)));
+    if (!read.ok())
+        return failure(0, read.reason);
+    return ReadQuizBytes(state, read.bytes);
 }
 
 } // namespace vocarium

@@ -27,6 +27,9 @@ enum class QuizWriteOutcome {
 struct QuizWriteResult {
     QuizWriteOutcome outcome = QuizWriteOutcome::Written;
     QString reason; // set when Failed
+    // A failed write in place may have left the file holding neither the old
+    // quiz nor the new one.
+    bool fileDamaged = false;
 
     bool written() const { return outcome == QuizWriteOutcome::Written; }
 };
@@ -55,7 +58,8 @@ QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const
 // record, then NotesText. The caller has cleared records 1 to 200.
 QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes);
 
-// Reads the file at path as ReadQuizBytes does.
+// Reads the file at path as ReadQuizBytes does. Only a regular file of at most
+// 256 MiB is read; anything else is refused with the reason.
 QuizReadResult ReadQuizFile(QuizState& state, const QString& path);
 
 } // namespace vocarium

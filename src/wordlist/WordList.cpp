@@ -5,7 +5,6 @@
 #include "WholeFile.h"
 #include "WordListCommon.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -156,18 +155,13 @@ WordListImport ImportWordListFile(const QString& path) {
     // Far more than any list of 200 pairs and its notes: a file this size was
     // chosen by mistake, and reading it whole would only stall the program.
     constexpr qint64 LargestFile = 64 * 1024 * 1024;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(0,
-                       QStringLiteral("the file could not be opened (%1)").arg(file.errorString()));
-    if (file.size() > LargestFile)
+    const WholeFileRead read = readWholeFile(path, LargestFile);
+    if (read.outcome == WholeFileRead::Outcome::TooLarge)
         return failure(0, QStringLiteral("the file is %1 MiB, far larger than a word list")
-                              .arg(file.size() / (1024 * 1024)));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(0,
-                       QStringLiteral("the file could not be read (%1)").arg(file.errorString()));
-    return ImportWordList(bytes);
+                              .arg(read.size / (1024 * 1024)));
+    if (!read.ok())
+        return failure(0, read.reason);
+    return ImportWordList(read.bytes);
 }
 
 QByteArray ExportWordList(const WordList& list, WordListFormat format) {
@@ -185,7 +179,7 @@ QByteArray ExportWordList(const WordList& list, WordListFormat format) {
 }
 
 QString WriteWordListFile(const QString& path, const QByteArray& bytes) {
-    return writeWholeFile(path, bytes, false);
+    return writeWholeFile(path, bytes, false).reason;
 }
 
 } // namespace vocarium

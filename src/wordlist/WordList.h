@@ -54,7 +54,8 @@ WordListImport ImportWordList(const QByteArray& bytes);
 WordListImport ImportDelimitedText(const QByteArray& bytes);
 WordListImport ImportKvtml(const QByteArray& bytes);
 
-// Reads the file at path as ImportWordList does.
+// Reads the file at path as ImportWordList does. Only a regular file of at most
+// 64 MiB is read; anything else is refused with the reason.
 WordListImport ImportWordListFile(const QString& path);
 
 // The pairs (and, for KVTML, the notes) as a file of the format, in UTF-8.

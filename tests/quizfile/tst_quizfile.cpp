@@ -1,11 +1,15 @@
 #include "CodePage.h"
+#include "FileSystemFaults.h"
 #include "QuizFile.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -20,6 +24,97 @@ namespace {
 ino_t inodeOf(const QString& path) {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+constexpr uid_t Nobody = 65534;
+
+// 200 records whose answers are answerLength letters long.
+QuizState fullQuiz(int answerLength) {
+    QuizState state;
+    state.QuestionCount = MaxRecords;
+    for (int i = 1; i <= MaxRecords; ++i) {
+        state.Questions[i] = QStringLiteral("question %1").arg(i);
+        state.Answers[i] = QString(answerLength, u'a');
+    }
+    return state;
+}
+
+// A write by a user who may change the file at path but may not create a file
+// in its folder. Root may create files anywhere, so as root the write runs in
+// a child process that has given up root; syncs fail there as asked.
+struct WriteInPlace {
+    QString problem; // why the case could not be made; empty when it was
+    QuizWriteResult result;
+};
+
+WriteInPlace writeAsNobody(const QuizState& state, const QString& path, int failedSyncs) {
+    WriteInPlace out;
+    const QString probePath = QFileInfo(path).dir().filePath(QStringLiteral("probe"));
+    const auto write = [&] {
+        failNextSyncs(failedSyncs);
+        const QuizWriteResult result = WriteQuizFile(state, path, QString());
+        failNextSyncs(0);
+        return result;
+    };
+    if (geteuid() != 0) {
+        if (QFile(probePath).open(QIODevice::WriteOnly))
+            out.problem = QStringLiteral("the folder takes new files");
+        else
+            out.result = write();
+        return out;
+    }
+    if (::chown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0) {
+        out.problem = QStringLiteral("cannot give the file to nobody");
+        return out;
+    }
+
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        out.problem = QStringLiteral("no pipe");
+        return out;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+            _exit(2);
+        if (QFile(probePath).open(QIODevice::WriteOnly))
+            _exit(3);
+        const QuizWriteResult result = write();
+        const QByteArray report = QByteArray::number(static_cast<int>(result.outcome)) + '\n' +
+                                  (result.fileDamaged ? "1\n" : "0\n") + result.reason.toUtf8();
+        qsizetype done = 0;
+        while (done < report.size()) {
+            const ssize_t n = ::write(channel[1], report.constData() + done,
+                                      static_cast<size_t>(report.size() - done));
+            if (n <= 0)
+                _exit(4);
+            done += n;
+        }
+        _exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, n);
+    ::close(channel[0]);
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        out.problem = QStringLiteral("the child process ended with status %1").arg(status);
+        return out;
+    }
+    const QList<QByteArray> parts = report.split('\n');
+    if (parts.size() != 3) {
+        out.problem = QStringLiteral("the child process reported \"%1\"").arg(report);
+        return out;
+    }
+    out.result.outcome = static_cast<QuizWriteOutcome>(parts[0].toInt());
+    out.result.fileDamaged = parts[1] == "1";
+    out.result.reason = QString::fromUtf8(parts[2]);
+    return out;
 }
 
 QuizState withRecords(const QList<std::pair<QString, QString>>& records) {
@@ -61,6 +156,8 @@ private Q_SLOTS:
     void missingFolderFailsWithReason();
     void replacesTheFileWhole();
     void folderThatTakesNoNewFileIsWrittenInPlace();
+    void writeInPlaceKeepsTheOldFileOnFailure_data();
+    void writeInPlaceKeepsTheOldFileOnFailure();
 
 private:
     QTemporaryDir dir;
@@ -495,6 +592,77 @@ void TestQuizFile::folderThatTakesNoNewFileIsWrittenInPlace() {
     QCOMPARE(inodeOf(path), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("shared.qz")});
+}
+
+void TestQuizFile::writeInPlaceKeepsTheOldFileOnFailure_data() {
+    // The disk: "full" and "roomy" are a 64 KiB tmpfs, "any" an ordinary folder.
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<int>("answerLength"); // of the new quiz; the old one's are 40
+    QTest::addColumn<int>("failedSyncs");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("full disk, the file would grow")
+        << "full" << 80 << 0 << false << false
+        << "there is no room for the longer file (No space left on device), so the file was left "
+           "as it was";
+    QTest::newRow("full disk, the file shrinks") << "full" << 10 << 0 << true << false << "";
+    QTest::newRow("room to grow") << "roomy" << 80 << 0 << true << false << "";
+    // As NFS does when it learns of a full disk only at the sync.
+    QTest::newRow("sync fails, the old file is put back")
+        << "any" << 80 << 1 << false << false
+        << "the file could not be written (Input/output error), so its old contents were "
+           "written back";
+    QTest::newRow("sync fails, and so does putting the old file back")
+        << "any" << 80 << 2 << false << true
+        << "the file could not be written (Input/output error), and writing its old contents "
+           "back failed too (Input/output error)";
+}
+
+void TestQuizFile::writeInPlaceKeepsTheOldFileOnFailure() {
+    QFETCH(QString, disk);
+    QFETCH(int, answerLength);
+    QFETCH(int, failedSyncs);
+    QFETCH(bool, written);
+    QFETCH(bool, damaged);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Read-only for all but root, which writes the old file and fills the disk.
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    std::optional<SmallDisk> small;
+    if (disk != QLatin1String("any")) {
+        small.emplace(folder.path(), QStringLiteral("size=64k,mode=0555"));
+        if (!small->mounted())
+            QSKIP(qPrintable(small->whyNot));
+    } else {
+        QVERIFY(QFile::setPermissions(folder.path(), readOnly));
+    }
+    const QString path = folder.filePath(QStringLiteral("quiz.qz"));
+    const QByteArray old = EncodeQuizFile(fullQuiz(40), QString()).bytes;
+    QVERIFY(writeBytes(path, old));
+    QStringList files{QStringLiteral("quiz.qz")};
+    if (disk == QLatin1String("full")) {
+        QVERIFY(small->fill(QStringLiteral("filler")));
+        files.prepend(QStringLiteral("filler"));
+    }
+    const ino_t before = inodeOf(path);
+    const QuizState state = fullQuiz(answerLength);
+
+    const WriteInPlace write = writeAsNobody(state, path, failedSyncs);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(write.problem.isEmpty(), qPrintable(write.problem));
+    if (written)
+        QCOMPARE(fileBytes(path), EncodeQuizFile(state, QString()).bytes);
+    else if (!damaged)
+        QCOMPARE(fileBytes(path), old);
+    QCOMPARE(write.result.reason, reason);
+    QCOMPARE(write.result.written(), written);
+    QCOMPARE(write.result.fileDamaged, damaged);
+    QCOMPARE(inodeOf(path), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 QTEST_GUILESS_MAIN(TestQuizFile)

@@ -1,10 +1,23 @@
+#include "CommandLine.h"
+#include "FileSystemFaults.h"
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
 
+#include "QuizFile.h"
 #include "frmNotes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vocarium;
 using namespace vocarium::testing;
@@ -35,6 +48,51 @@ struct Session : MainWindowHarness {
         boxes.expect(text, MsgButtons::OKCancel, MsgIcon::None, title, answer);
     }
     QTemporaryDir dir;
+};
+
+// 200 records whose answers are answerLength letters long.
+QByteArray fullQuizBytes(int answerLength) {
+    QuizState state;
+    state.QuestionCount = MaxRecords;
+    for (int i = 1; i <= MaxRecords; ++i) {
+        state.Questions[i] = QStringLiteral("question %1").arg(i);
+        state.Answers[i] = QString(answerLength, u'a');
+    }
+    return EncodeQuizFile(state, QString()).bytes;
+}
+
+// Opens the other end of a pipe every so often, so that a read that waits on
+// the pipe ends (and fails the test) rather than hanging it.
+class PipeOpener {
+public:
+    explicit PipeOpener(const QString& path) : name(QFile::encodeName(path)) {
+        thread = std::thread([this] {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (!wake.wait_for(lock, std::chrono::milliseconds(500), [this] { return stop; })) {
+                // Succeeds only while a reader waits on the pipe.
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+    }
+    ~PipeOpener() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+    PipeOpener(const PipeOpener&) = delete;
+    PipeOpener& operator=(const PipeOpener&) = delete;
+
+private:
+    QByteArray name;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stop = false;
+    std::thread thread;
 };
 
 } // namespace
@@ -74,6 +132,10 @@ private Q_SLOTS:
     void exitWithNoStillAsksAtUnload();
     void unloadYesRunsSave();
     void toolbarRunsFileCommands();
+    void saveInPlaceSaysWhatBecameOfTheFile_data();
+    void saveInPlaceSaysWhatBecameOfTheFile();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
 };
 
 void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
@@ -896,6 +958,188 @@ void TestFileCommands::toolbarRunsFileCommands() {
     w.tbButton(1)->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+}
+
+void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile_data() {
+    QTest::addColumn<bool>("fullDisk"); // a 64 KiB tmpfs, filled; else an ordinary folder
+    QTest::addColumn<int>("failedSyncs");
+    QTest::addColumn<QString>("message"); // after "Cannot save the quiz file "...":"
+    QTest::addColumn<bool>("oldFileKept");
+
+    const QString kept = QStringLiteral("The quiz is still here; nothing of it is lost.");
+    QTest::newRow("no room to grow")
+        << true << 0
+        << QStringLiteral("there is no room for the longer file (No space left on device), so the "
+                          "file was left as it was\r\n") +
+               kept
+        << true;
+    QTest::newRow("sync fails, the old file is put back")
+        << false << 1
+        << QStringLiteral("the file could not be written (Input/output error), so its old "
+                          "contents were written back\r\n") +
+               kept
+        << true;
+    QTest::newRow("sync fails, and so does putting it back")
+        << false << 2
+        << QStringLiteral("the file could not be written (Input/output error), and writing its old "
+                          "contents back failed too (Input/output error)\r\nThe file may now be "
+                          "incomplete. The quiz is still here in the window: save it under "
+                          "another name with Save As.")
+        << false;
+}
+
+void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
+    // A file the user may change in a folder where they may not create one, so
+    // the save writes it in place.
+    QFETCH(bool, fullDisk);
+    QFETCH(int, failedSyncs);
+    QFETCH(QString, message);
+    QFETCH(bool, oldFileKept);
+    Session h;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::optional<SmallDisk> disk;
+    if (fullDisk) {
+        disk.emplace(folder.path(), QStringLiteral("size=64k,mode=0755"));
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->whyNot));
+    }
+    const QString path = folder.filePath(QStringLiteral("shared.qz"));
+    const QByteArray old = fullQuizBytes(40);
+    QVERIFY(writeBytes(path, old));
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.dialogs.expectOpen(path);
+    w.mnuFileOpen->trigger();
+    QCOMPARE(h.state.QuestionCount, MaxRecords);
+    w.Text2->setText(QString(8000, u'b'));
+    w.mnuEditLast->trigger();
+    QVERIFY(h.state.DataChanged);
+    if (fullDisk)
+        QVERIFY(disk->fill(QStringLiteral("filler")));
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    h.boxes.expectNotice(QStringLiteral("Cannot save the quiz file \"%1\":\r\n").arg(path) +
+                         message);
+    {
+        const WithoutOverride asAnyUser;
+        QVERIFY(asAnyUser.active);
+        failNextSyncs(failedSyncs);
+        w.mnuFileSave->trigger();
+        failNextSyncs(0);
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    if (oldFileKept)
+        QCOMPARE(fileBytes(path), old);
+    // The quiz stays in the window, unsaved, for Save As.
+    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.state.Answers[1], QString(8000, u'b'));
+    QCOMPARE(w.FilePath, path);
+    QCOMPARE(w.panelText(1), QStringLiteral("shared.qz (edited)"));
+}
+
+void TestFileCommands::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: the file is read
+
+    for (const char* command : {"Open", "recent file", "command line", "Import"}) {
+        const bool import = qstrcmp(command, "Import") == 0;
+        const auto row = [&](const char* kind, const QString& reason) {
+            QTest::addRow("%s, %s", command, kind) << command << kind << reason;
+        };
+        row("regular file", QString());
+        row("device", QStringLiteral("it is a device, not a regular file"));
+        row("pipe", QStringLiteral("it is a pipe, not a regular file"));
+        row("folder", QStringLiteral("it is a folder, not a regular file"));
+        row("too large", import
+                             ? QStringLiteral("the file is 256 MiB, far larger than a word list")
+                             : QStringLiteral("the file is 256 MiB, far larger than a quiz file"));
+    }
+}
+
+void TestFileCommands::onlyRegularFilesAreRead() {
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const bool import = command == QLatin1String("Import");
+
+    Session h;
+    QString path;
+    if (kind == QLatin1String("regular file")) {
+        path = h.dir.filePath(import ? QStringLiteral("list.csv") : QStringLiteral("other.qz"));
+        QVERIFY(writeBytes(
+            path,
+            import ? QByteArray("uno,one\r\ndos,two\r\n")
+                   : QByteArray("2\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n2\r\n0\r\n0\r\n\r\n")));
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("pipe")) {
+        path = h.dir.filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = h.dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("folder")));
+    } else {
+        // Sparse: one byte past the limit, and no room taken on the disk.
+        path = h.dir.filePath(QStringLiteral("huge"));
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(256 * 1024 * 1024 + 1));
+    }
+    const PipeOpener opener(kind == QLatin1String("pipe") ? path : h.dir.filePath("none"));
+    h.presetSetting(QStringLiteral("File1"), path);
+    h.presetSetting(QStringLiteral("Files"), QStringLiteral("0"));
+
+    // A titled quiz on screen: the recent list then holds it and, below, the path.
+    QVERIFY(h.begin());
+    frmMain& w = h.w();
+    h.dialogs.expectOpen(fixture("example.qz"));
+    w.mnuFileOpen->trigger();
+    QCOMPARE(w.mnuFileMRU[1]->text(), path);
+
+    if (!reason.isEmpty())
+        h.boxes.expectNotice(
+            (import ? QStringLiteral("Cannot import the word list \"%1\":\r\n%2\r\nThe quiz is as "
+                                     "it was.")
+                    : QStringLiteral("Cannot open the quiz file \"%1\":\r\n%2"))
+                .arg(path, reason));
+    if (command == QLatin1String("Open")) {
+        h.dialogs.expectOpen(path);
+        w.mnuFileOpen->trigger();
+    } else if (command == QLatin1String("recent file")) {
+        w.mnuFileMRU[1]->trigger();
+    } else if (command == QLatin1String("command line")) {
+        openStartFile(w, path);
+        QTRY_VERIFY(h.boxes.done() && (!reason.isEmpty() || w.FilePath == path));
+    } else {
+        h.dialogs.expectOpen(path);
+        w.mnuFileImport->trigger();
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QVERIFY(h.dialogs.done());
+
+    if (reason.isEmpty()) {
+        QCOMPARE(h.state.Questions[1], QStringLiteral("uno"));
+        QCOMPARE(h.state.Answers[2], QStringLiteral("two"));
+        QCOMPARE(w.FilePath, import ? QString() : path);
+    } else if (import) {
+        // The quiz on screen is as it was.
+        QCOMPARE(h.state.QuestionCount, 3);
+        QCOMPARE(h.state.Questions[1], QStringLiteral("el perro"));
+        QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+        QCOMPARE(w.FilePath, fixture("example.qz"));
+        QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
+        QVERIFY(!h.state.DataChanged);
+    } else {
+        // As any Open that fails leaves it: an empty untitled quiz.
+        QCOMPARE(h.state.QuestionCount, 1);
+        QVERIFY(h.state.Questions[1].isEmpty() && h.state.Questions[3].isEmpty());
+        QVERIFY(w.Text1->text().isEmpty());
+        QVERIFY(w.FilePath.isEmpty());
+        QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+        QVERIFY(!h.state.DataChanged);
+    }
 }
 
 QTEST_MAIN(TestFileCommands)

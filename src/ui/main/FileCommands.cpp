@@ -229,9 +229,14 @@ bool frmMain::saveChecks(bool anyMode) {
 bool frmMain::writeBank(const QString& path) {
     const QuizWriteResult written = WriteQuizFile(s, path, notesWindow()->text());
     if (written.outcome == QuizWriteOutcome::Failed) {
+        // Nothing is lost only while the file still holds what it held.
+        const QString after =
+            written.fileDamaged
+                ? QStringLiteral("The file may now be incomplete. The quiz is still here in the "
+                                 "window: save it under another name with Save As.")
+                : QStringLiteral("The quiz is still here; nothing of it is lost.");
         outside.boxes.show(QStringLiteral("Cannot save the quiz file %1:").arg(quotedPath(path)) +
-                           s.CrLf + written.reason + s.CrLf +
-                           QStringLiteral("The quiz is still here; nothing of it is lost."));
+                           s.CrLf + written.reason + s.CrLf + after);
         return false;
     }
     if (written.outcome == QuizWriteOutcome::NothingToWrite) {
