@@ -1,0 +1,123 @@
+#include "QuizSession.h"
+
+#include <QLocale>
+
+namespace vocarium {
+
+namespace {
+
+const QString WrongMark = QStringLiteral(" wrong: ");
+
+// The share of right answers among those given, in percent: up to 15
+// significant digits, no exponent, no trailing zeros, the user's decimal sign.
+QString percentText(int right, int answered) {
+    const double score = static_cast<double>(right) / static_cast<double>(answered) * 100.0;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // A score lies between 0 and 100, so the general form never needs an exponent.
+    return locale.toString(score, 'g', 15);
+}
+
+} // namespace
+
+QuizSession::QuizSession(QuizDocument& document, PassSource& source, QObject* parent)
+    : QObject(parent), document(document), passSource(&source) {
+    connect(&document, &QuizDocument::bankReplaced, this, &QuizSession::discardPass);
+}
+
+QuizSession::Start QuizSession::start(QuizDirection direction) {
+    if (document.count() < 2)
+        return Start::TooFewQuestions;
+    // After the size test: one filled record and the blank one make a pass of one.
+    document.dropTrailingBlank();
+
+    QList<QuizQuestion> first = passSource->firstPass(document, direction);
+    if (first.isEmpty())
+        return Start::NothingToAsk;
+    order = std::move(first);
+    missed.clear();
+    at = 0;
+    redo = false;
+    document.setCurrent(order.constFirst().record);
+    return Start::Started;
+}
+
+AnswerOutcome QuizSession::answer(const QString& reply) {
+    AnswerOutcome outcome;
+    if (!hasPass())
+        return outcome;
+
+    outcome.expected = expectedReply();
+    outcome.right = isRightReply(reply, outcome.expected);
+    if (!outcome.right && missed.size() < QuizDocument::MaxPairs)
+        missed.append(asked());
+    const int wrong = static_cast<int>(missed.size());
+
+    if (at + 1 < passSize()) {
+        ++at;
+        document.setCurrent(order[at].record);
+        outcome.next = AnswerOutcome::Next::NextQuestion;
+        outcome.score = scoreText(wrong, at - wrong, at);
+        return outcome;
+    }
+
+    if (missed.isEmpty()) {
+        // The pass stays as it ended; only a new start or a new bank replaces it.
+        document.setCurrent(0);
+        outcome.next = AnswerOutcome::Next::QuizOver;
+        return outcome;
+    }
+
+    // The finished pass's result; a pass of one question shows no score.
+    const int answered = at + 1;
+    outcome.score = answered > 1 ? scoreText(wrong, answered - wrong, answered)
+                                 : QString::number(wrong) + WrongMark;
+    order = std::move(missed);
+    missed.clear();
+    at = 0;
+    redo = true;
+    document.setCurrent(order.constFirst().record);
+    outcome.next = AnswerOutcome::Next::RedoPass;
+    return outcome;
+}
+
+void QuizSession::setDirection(QuizDirection direction) {
+    for (qsizetype i = at; i < order.size(); ++i)
+        order[i].direction = direction;
+    for (QuizQuestion& miss : missed)
+        miss.direction = direction;
+}
+
+void QuizSession::discardPass() {
+    order.clear();
+    missed.clear();
+    at = 0;
+    redo = false;
+    Q_EMIT passDiscarded();
+}
+
+QuizQuestion QuizSession::asked() const {
+    return {document.current(), hasPass() ? order[at].direction : QuizDirection::Forward};
+}
+
+QString QuizSession::prompt() const {
+    const QuizQuestion question = asked();
+    const QuizPair pair = document.pair(question.record);
+    return question.direction == QuizDirection::Reverse ? pair.answer : pair.question;
+}
+
+QString QuizSession::expectedReply() const {
+    const QuizQuestion question = asked();
+    const QuizPair pair = document.pair(question.record);
+    return question.direction == QuizDirection::Reverse ? pair.question : pair.answer;
+}
+
+bool QuizSession::isRightReply(const QString& reply, const QString& expected) {
+    return sameText(reply, expected);
+}
+
+QString QuizSession::scoreText(int wrong, int right, int answered) {
+    return QString::number(wrong) + WrongMark + percentText(right, answered) + QStringLiteral("%");
+}
+
+} // namespace vocarium
