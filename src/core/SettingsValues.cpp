@@ -1,59 +1,91 @@
 #include "SettingsValues.h"
 
+#include "Twips.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace vocarium {
 
 namespace {
 
-QString stored(QSettings& settings, const QString& key, bool& present) {
-    const QVariant value = settings.value(key);
-    present = value.isValid();
-    return value.toString().trimmed();
-}
+// No window system places a window beyond 16-bit pixel coordinates: a stored
+// number past them is as unusable as a word.
+constexpr float MaxCoordinateTwips = 32767.0f * TwipsPerPixel;
 
 } // namespace
 
-QString readText(QSettings& settings, const QString& key, const QString& fallback) {
-    const QVariant value = settings.value(key);
-    return value.isValid() ? value.toString() : fallback;
+float singleFromText(const std::optional<QString>& text, float fallback) {
+    if (!text)
+        return fallback;
+    bool ok = false;
+    const float value = text->trimmed().toFloat(&ok);
+    return ok && std::isfinite(value) ? value : fallback;
 }
 
-float readSingle(QSettings& settings, const QString& key, float fallback) {
-    bool present = false;
-    const QString text = stored(settings, key, present);
+std::int16_t integerFromText(const std::optional<QString>& text, std::int16_t fallback,
+                             std::int16_t low, std::int16_t high) {
+    if (!text)
+        return fallback;
     bool ok = false;
-    const float value = text.toFloat(&ok);
-    return present && ok && std::isfinite(value) ? value : fallback;
-}
-
-std::int16_t readInteger(QSettings& settings, const QString& key, std::int16_t fallback,
-                         std::int16_t low, std::int16_t high) {
-    bool present = false;
-    const QString text = stored(settings, key, present);
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!present || !ok || !std::isfinite(value))
+    const double value = text->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
         return fallback;
     // Halves go to the even neighbour, as a stored integer always has.
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), double(low), double(high)));
 }
 
-bool readBoolean(QSettings& settings, const QString& key, bool fallback) {
-    bool present = false;
-    const QString text = stored(settings, key, present);
-    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+bool booleanFromText(const std::optional<QString>& text, bool fallback) {
+    if (!text)
+        return fallback;
+    const QString trimmed = text->trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         return true;
-    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
         return false;
     // A number reads as a Boolean too: zero is False, anything else True.
     bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (present && ok && std::isfinite(number))
+    const double number = trimmed.toDouble(&ok);
+    if (ok && std::isfinite(number))
         return number != 0;
     return fallback;
+}
+
+int twipsFromText(const std::optional<QString>& text, int fallback) {
+    const float value = singleFromText(text, static_cast<float>(fallback));
+    return std::fabs(value) <= MaxCoordinateTwips ? static_cast<int>(value) : fallback;
+}
+
+QString numberText(double value) {
+    return QString::number(value, 'g', 9);
+}
+
+QString booleanText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+std::optional<QString> storedText(QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+QString readText(QSettings& settings, const QString& key, const QString& fallback) {
+    return storedText(settings, key).value_or(fallback);
+}
+
+float readSingle(QSettings& settings, const QString& key, float fallback) {
+    return singleFromText(storedText(settings, key), fallback);
+}
+
+std::int16_t readInteger(QSettings& settings, const QString& key, std::int16_t fallback,
+                         std::int16_t low, std::int16_t high) {
+    return integerFromText(storedText(settings, key), fallback, low, high);
+}
+
+bool readBoolean(QSettings& settings, const QString& key, bool fallback) {
+    return booleanFromText(storedText(settings, key), fallback);
 }
 
 void writeText(QSettings& settings, const QString& key, const QString& value) {
@@ -61,11 +93,11 @@ void writeText(QSettings& settings, const QString& key, const QString& value) {
 }
 
 void writeNumber(QSettings& settings, const QString& key, double value) {
-    settings.setValue(key, QString::number(value, 'g', 9));
+    settings.setValue(key, numberText(value));
 }
 
 void writeBoolean(QSettings& settings, const QString& key, bool value) {
-    settings.setValue(key, value ? QStringLiteral("True") : QStringLiteral("False"));
+    settings.setValue(key, booleanText(value));
 }
 
 } // namespace vocarium

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vocarium {
 
@@ -11,6 +12,18 @@ namespace vocarium {
 // be read as its type counts as absent: the key's default is used.
 inline const QString SettingsGroup = QStringLiteral("Settings");
 
+// The rules on a stored text alone; no text stands for an absent key.
+float singleFromText(const std::optional<QString>& text, float fallback);
+std::int16_t integerFromText(const std::optional<QString>& text, std::int16_t fallback,
+                             std::int16_t low, std::int16_t high);
+bool booleanFromText(const std::optional<QString>& text, bool fallback);
+// A window edge or size in whole twips, read as a single-precision number.
+int twipsFromText(const std::optional<QString>& text, int fallback);
+QString numberText(double value);
+QString booleanText(bool value);
+
+// The text under a key, if there is one.
+std::optional<QString> storedText(QSettings& settings, const QString& key);
 QString readText(QSettings& settings, const QString& key, const QString& fallback = {});
 float readSingle(QSettings& settings, const QString& key, float fallback);
 // A 16-bit integer, brought into [low, high].

@@ -1,0 +1,86 @@
+#include "Settings.h"
+
+#include "SettingsStore.h"
+#include "SettingsValues.h"
+
+namespace vocarium {
+
+namespace {
+
+struct PlaceKeys {
+    QString left;
+    QString top;
+    QString width;
+    QString height;
+};
+
+const PlaceKeys MainKeys = {QStringLiteral("MainLeft"), QStringLiteral("MainTop"),
+                            QStringLiteral("MainWidth"), QStringLiteral("MainHeight")};
+const PlaceKeys NotesKeys = {QStringLiteral("NotesLeft"), QStringLiteral("NotesTop"),
+                             QStringLiteral("NotesWidth"), QStringLiteral("NotesHeight")};
+const QString KeyNotesOn = QStringLiteral("NotesOn");
+constexpr bool DefaultNotesOn = true;
+const std::array<QString, RecentFiles::Size> KeyFiles = {
+    QStringLiteral("File1"), QStringLiteral("File2"), QStringLiteral("File3"),
+    QStringLiteral("File4")};
+const QString KeyFileCount = QStringLiteral("Files");
+constexpr std::int16_t DefaultFileCount = 0;
+const QString KeySpanish = QStringLiteral("Spanish");
+constexpr bool DefaultSpanish = true;
+const QString KeyColorRamp = QStringLiteral("ColorRamp");
+constexpr bool DefaultColorRamp = true;
+
+QRect readPlace(SettingsStore& store, const PlaceKeys& keys, const QRect& defaults) {
+    return QRect(twipsFromText(store.value(keys.left), defaults.x()),
+                 twipsFromText(store.value(keys.top), defaults.y()),
+                 twipsFromText(store.value(keys.width), defaults.width()),
+                 twipsFromText(store.value(keys.height), defaults.height()));
+}
+
+void writePlace(SettingsStore& store, const PlaceKeys& keys, const QRect& place) {
+    store.setValue(keys.left, numberText(place.x()));
+    store.setValue(keys.top, numberText(place.y()));
+    store.setValue(keys.width, numberText(place.width()));
+    store.setValue(keys.height, numberText(place.height()));
+}
+
+} // namespace
+
+Settings::Settings(SettingsStore& s) : store(s) {}
+
+void Settings::read() {
+    main = readPlace(store, MainKeys, DefaultMainPlace);
+    notes = readPlace(store, NotesKeys, DefaultNotesPlace);
+    notesShown = booleanFromText(store.value(KeyNotesOn), DefaultNotesOn);
+    std::array<QString, RecentFiles::Size> paths;
+    for (int k = 0; k < RecentFiles::Size; ++k)
+        paths[k] = store.value(KeyFiles[k]).value_or(QString());
+    recent = RecentFiles(paths, integerFromText(store.value(KeyFileCount), DefaultFileCount, 0,
+                                                RecentFiles::Size - 1));
+    spanishOn = booleanFromText(store.value(KeySpanish), DefaultSpanish);
+    colorRampOn = booleanFromText(store.value(KeyColorRamp), DefaultColorRamp);
+}
+
+void Settings::writeMain(const std::optional<QRect>& mainPlace) {
+    if (mainPlace)
+        writePlace(store, MainKeys, *mainPlace);
+    store.setValue(KeyNotesOn, booleanText(notesShown));
+    for (int k = 0; k < RecentFiles::Size; ++k)
+        store.setValue(KeyFiles[k], recent.paths()[k]);
+    store.setValue(KeyFileCount, numberText(recent.count()));
+    store.setValue(KeySpanish, booleanText(spanishOn));
+    store.setValue(KeyColorRamp, booleanText(colorRampOn));
+    store.sync();
+    // As the next run will read it.
+    if (mainPlace)
+        main = readPlace(store, MainKeys, DefaultMainPlace);
+}
+
+void Settings::writeNotesPlace(const QRect& notesPlace) {
+    writePlace(store, NotesKeys, notesPlace);
+    store.sync();
+    // The window opens again where it closed, as far as the file can say so.
+    notes = readPlace(store, NotesKeys, DefaultNotesPlace);
+}
+
+} // namespace vocarium

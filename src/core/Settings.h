@@ -1,0 +1,56 @@
+#pragma once
+
+#include "RecentFiles.h"
+
+#include <QRect>
+
+#include <optional>
+
+namespace vocarium {
+
+class SettingsStore;
+
+// Every setting the program keeps, with its key, its type and its default.
+// read() takes them all from the store at start; the windows change them in
+// memory, and each window's unload writes its own keys.
+//
+// The places are the windows' outer frames in twips, as the file holds them.
+class Settings {
+public:
+    // What a first run sees.
+    static constexpr QRect DefaultMainPlace{1000, 1000, 6500, 6500};
+    static constexpr QRect DefaultNotesPlace{1000, 1000, 6500, 2000};
+
+    explicit Settings(SettingsStore& store);
+
+    void read();
+    // The main window's unload. A minimised window passes no place: the
+    // stored one stays as it was.
+    void writeMain(const std::optional<QRect>& mainPlace);
+    // The notes window's unload, every time it closes.
+    void writeNotesPlace(const QRect& notesPlace);
+
+    QRect mainPlace() const { return main; }
+    QRect notesPlace() const { return notes; }
+
+    bool notesOn() const { return notesShown; }
+    void setNotesOn(bool on) { notesShown = on; }
+    bool spanish() const { return spanishOn; }
+    void setSpanish(bool on) { spanishOn = on; }
+    bool colorRamp() const { return colorRampOn; }
+    void setColorRamp(bool on) { colorRampOn = on; }
+
+    RecentFiles& recentFiles() { return recent; }
+    const RecentFiles& recentFiles() const { return recent; }
+
+private:
+    SettingsStore& store;
+    QRect main = DefaultMainPlace;
+    QRect notes = DefaultNotesPlace;
+    bool notesShown = true;
+    bool spanishOn = true;
+    bool colorRampOn = true;
+    RecentFiles recent;
+};
+
+} // namespace vocarium

@@ -1,0 +1,55 @@
+#include "SettingsStore.h"
+
+#include "SettingsValues.h"
+
+#include <QSettings>
+
+namespace vocarium {
+
+UserSettingsStore::UserSettingsStore() = default;
+
+UserSettingsStore::~UserSettingsStore() = default;
+
+QSettings& UserSettingsStore::settings() {
+    if (!open) {
+        // Named here rather than taken from the application, so that no
+        // caller can end up in another program's file.
+        open = std::make_unique<QSettings>(QStringLiteral("Vocarium"), QStringLiteral("Vocarium"));
+        open->beginGroup(SettingsGroup);
+    }
+    return *open;
+}
+
+std::optional<QString> UserSettingsStore::value(const QString& key) {
+    return storedText(settings(), key);
+}
+
+void UserSettingsStore::setValue(const QString& key, const QString& text) {
+    settings().setValue(key, text);
+}
+
+void UserSettingsStore::sync() {
+    if (!open)
+        return;
+    open->endGroup();
+    open->sync();
+    open.reset();
+}
+
+std::optional<QString> MemorySettingsStore::value(const QString& key) {
+    const auto it = values.constFind(key);
+    if (it == values.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void MemorySettingsStore::setValue(const QString& key, const QString& text) {
+    values.insert(key, text);
+}
+
+void MemorySettingsStore::sync() {
+    synced = values;
+    ++syncs;
+}
+
+} // namespace vocarium
