@@ -82,7 +82,7 @@ struct Session : MainWindowHarness {
         fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
                   {QStringLiteral("dos"), QStringLiteral("two")}});
         w().mnuViewEdit->trigger();
-        state.DataChanged = true;
+        document.setModified(true);
     }
 
     QTemporaryDir dir;
@@ -136,7 +136,7 @@ void TestNotes::firstStartShowsTheNotes() {
     QVERIFY(!h.box()->isReadOnly());
     QVERIFY(h.box()->font().bold());
     QCOMPARE(h.box()->font().pointSizeF(), 12.0);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestNotes::noControlBox() {
@@ -179,15 +179,15 @@ void TestNotes::toggle() {
     h.setOuterTwips(5250, 2250);
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
     h.notes()->setText(ExampleNotes);
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
 
     QVERIFY(toggleNotes());
     QVERIFY(!w.mnuViewNotes->isChecked());
     QVERIFY(!h.state.NotesVisible);
     QVERIFY(h.notes() == nullptr);
     QCOMPARE(h.storedGeometry(), (QStringList{"300", "600", "5250", "2250"}));
-    QCOMPARE(w.notesText(), ExampleNotes);
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.document().notes(), ExampleNotes);
+    QVERIFY(!h.doc().isModified());
 
     // Back where it was, with the same notes; filling the new box with them
     // changes nothing.
@@ -198,7 +198,7 @@ void TestNotes::toggle() {
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
     QCOMPARE(h.box()->size(), twipsRect(0, 0, 4900, 1650).size());
     QCOMPARE(h.notes()->text(), ExampleNotes);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestNotes::exitStoresGeometryAndNotesOn_data() {
@@ -330,7 +330,7 @@ void TestNotes::shiftEnterBreaksTheLineAsEnterDoes() {
     QTest::keyClicks(h.box(), QStringLiteral("Review"));
     QCOMPARE(h.box()->document()->blockCount(), 2);
     QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1\nReview"));
-    QCOMPARE(h.w().notesText(), QStringLiteral("Unit 1\r\nReview"));
+    QCOMPARE(h.w().document().notes(), QStringLiteral("Unit 1\r\nReview"));
 }
 
 void TestNotes::typingIsAChangeAtOnce() {
@@ -340,32 +340,32 @@ void TestNotes::typingIsAChangeAtOnce() {
     QVERIFY(h.bringNotesToFront());
 
     QTest::keyClick(h.box(), Qt::Key_A);
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     // Only the main window's own edits mark the status bar.
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Return);
-    QVERIFY(h.state.DataChanged);
-    h.state.DataChanged = false;
+    QVERIFY(h.doc().isModified());
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_B);
-    QVERIFY(h.state.DataChanged);
-    h.state.DataChanged = false;
+    QVERIFY(h.doc().isModified());
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Backspace);
-    QVERIFY(h.state.DataChanged);
-    QCOMPARE(w.notesText(), QStringLiteral("a\r\n"));
+    QVERIFY(h.doc().isModified());
+    QCOMPARE(w.document().notes(), QStringLiteral("a\r\n"));
     QTest::keyClicks(h.box(), QStringLiteral("c d"));
-    QCOMPARE(w.notesText(), QStringLiteral("a\r\nc d"));
+    QCOMPARE(w.document().notes(), QStringLiteral("a\r\nc d"));
 
     // The typed notes are a change worth asking about at the end, and they
     // are what the program keeps once the window is gone.
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Period);
     h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
                    MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::No);
     w.close();
     QVERIFY(h.boxes.done());
-    QCOMPARE(h.state.NotesText, QStringLiteral("a\r\nc d."));
+    QCOMPARE(h.doc().notes(), QStringLiteral("a\r\nc d."));
 }
 
 void TestNotes::newEmptiesTheNotes_data() {
@@ -381,22 +381,22 @@ void TestNotes::newEmptiesTheNotes() {
     QVERIFY(h.start());
     frmMain& w = h.w();
     if (window == QStringLiteral("not loaded"))
-        h.state.NotesText = ExampleNotes; // as the notes window leaves them when closed
+        h.doc().setNotes(ExampleNotes); // as the notes window leaves them when closed
     else
         w.notesWindow()->setText(ExampleNotes);
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
 
     w.mnuFileNew->trigger();
-    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
     QVERIFY(h.notes() != nullptr);
     QVERIFY(h.box()->toPlainText().isEmpty());
     QCOMPARE(h.notes()->isVisible(), window == QStringLiteral("shown"));
     QCOMPARE(w.mnuViewNotes->isChecked(), window == QStringLiteral("shown"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     w.close();
-    QVERIFY(h.state.NotesText.isEmpty());
+    QVERIFY(h.doc().notes().isEmpty());
 }
 
 void TestNotes::endedQuizTakesItsNotes_data() {
@@ -418,14 +418,14 @@ void TestNotes::endedQuizTakesItsNotes() {
     QVERIFY(writeBytes(opened, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(opened);
     w.mnuFileOpen->trigger();
-    QCOMPARE(w.notesText(), ExampleNotes);
+    QCOMPARE(w.document().notes(), ExampleNotes);
     if (window != QLatin1String("shown")) {
         QVERIFY(h.pressF2());
         QVERIFY(h.notes() == nullptr);
         if (window == QLatin1String("loaded hidden"))
             QVERIFY(w.notesWindow()->isHidden());
     }
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     if (command == QLatin1String("close")) {
         w.mnuFileClose->trigger();
@@ -438,8 +438,8 @@ void TestNotes::endedQuizTakesItsNotes() {
         w.mnuFileOpen->trigger();
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QVERIFY(w.notesText().isEmpty());
-    QVERIFY(h.state.NotesText.isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
+    QVERIFY(h.doc().notes().isEmpty());
     // The window stays as it was, empty.
     QCOMPARE(h.notes() != nullptr, window != QLatin1String("not loaded"));
     if (h.notes() != nullptr) {
@@ -447,7 +447,7 @@ void TestNotes::endedQuizTakesItsNotes() {
         QCOMPARE(h.notes()->isVisible(), window == QLatin1String("shown"));
     }
     // An empty quiz has nothing to ask about.
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     // The next quiz saved holds nothing of the one before.
@@ -470,7 +470,7 @@ void TestNotes::saveWithTheWindowClosed() {
     Session h(false);
     QVERIFY(h.start());
     frmMain& w = h.w();
-    h.state.NotesText = ExampleNotes;
+    h.doc().setNotes(ExampleNotes);
     h.changedBankInEditMode();
     QVERIFY(h.notes() == nullptr);
 
@@ -480,7 +480,7 @@ void TestNotes::saveWithTheWindowClosed() {
     QVERIFY(h.dialogs.done());
     QCOMPARE(notesPart(fileBytes(path)),
              QByteArray("Unit 1 vocabulary\r\nReview before the test\r\n"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     // Reading the box loaded the window, filled and hidden.
     frmNotes* loaded = h.notes();
@@ -496,7 +496,7 @@ void TestNotes::saveWithTheWindowClosed() {
     QVERIFY(loaded->isVisible());
     QVERIFY(w.mnuViewNotes->isChecked());
     QVERIFY(h.state.NotesVisible);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
 }
 
@@ -505,7 +505,6 @@ void TestNotes::saveWritesWhatWasTyped() {
     QVERIFY(h.start());
     frmMain& w = h.w();
     h.changedBankInEditMode();
-    h.state.NotesText = QStringLiteral("stale");
     QVERIFY(h.bringNotesToFront());
     QTest::keyClicks(h.box(), QStringLiteral("line one"));
     QTest::keyClick(h.box(), Qt::Key_Return);
@@ -542,22 +541,22 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     frmMain& w = h.w();
     if (notesOn)
         h.notes()->setText(QStringLiteral("notes of the quiz before"));
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
 
     h.dialogs.expectOpen(fixture(qPrintable(file)));
     w.mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
-    QCOMPARE(h.state.FileTitle, file);
+    QCOMPARE(h.doc().title(), file);
     QVERIFY(h.notes() != nullptr);
     QCOMPARE(h.notes()->text(), notes);
-    QCOMPARE(w.notesText(), notes);
+    QCOMPARE(w.document().notes(), notes);
     // The notes of the file are read from their start.
     QCOMPARE(h.notes()->Text1->textCursor().position(), 0);
     QCOMPARE(h.notes()->Text1->verticalScrollBar()->value(), 0);
     QCOMPARE(h.notes()->isVisible(), shown);
     QCOMPARE(w.mnuViewNotes->isChecked(), shown);
     QCOMPARE(h.state.NotesVisible, shown);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestNotes::lineBreaks_data() {
@@ -583,16 +582,16 @@ void TestNotes::lineBreaks() {
     window->setText(notes);
     QCOMPARE(h.box()->toPlainText(), shown);
     QCOMPARE(window->text(), notes);
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 
     // The same text again is no change.
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     window->setText(notes);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     // Through a closed window and back, and through a file.
     QVERIFY(h.pressF2());
-    QCOMPARE(h.state.NotesText, notes);
+    QCOMPARE(h.doc().notes(), notes);
     QVERIFY(h.pressF2());
     QCOMPARE(h.notes()->text(), notes);
 
@@ -601,7 +600,7 @@ void TestNotes::lineBreaks() {
     h.dialogs.expectSave(path);
     h.w().mnuFileSave->trigger();
     h.notes()->setText(QString());
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     h.dialogs.expectOpen(path);
     h.w().mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
@@ -639,9 +638,9 @@ void TestNotes::assignedTextIsAChangeWhenItDiffers() {
     QVERIFY(h.start());
     h.notes()->setText(before);
     QCOMPARE(h.notes()->text(), before);
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     h.notes()->setText(assigned);
-    QCOMPARE(h.state.DataChanged, change);
+    QCOMPARE(h.doc().isModified(), change);
     QCOMPARE(h.box()->toPlainText(), QString(assigned).replace(QStringLiteral("\r\n"), "\n"));
 }
 

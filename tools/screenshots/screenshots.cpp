@@ -3,6 +3,7 @@
 // the tree:
 //   build/tools/screenshots/vocarium_screenshots docs
 
+#include "BankArrays.h"
 #include "Main.h"
 #include "PictureButton.h"
 #include "QuizFile.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
         s.setValue(QStringLiteral("Settings/NotesOn"), QStringLiteral("False"));
     }
 
+    QuizDocument document;
     QuizState state;
     AgreeingBoxes boxes;
     InOrder random;
@@ -86,18 +88,20 @@ int main(int argc, char* argv[]) {
     outside.boxesInstead = &boxes;
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
-    frmMain window(state, outside.view());
+    frmMain window(document, state, outside.view());
     window.Form_Load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
 
-    if (!ReadQuizFile(state, QStringLiteral("tests/data/example.qz")).ok) {
+    QuizState read;
+    if (!ReadQuizFile(read, QStringLiteral("tests/data/example.qz")).ok) {
         std::fprintf(stderr, "run from the top of the source tree\n");
         return 1;
     }
-    state.FileTitle = QStringLiteral("example.qz");
-    window.setPanelText(1, state.FileTitle);
+    document.replaceBank(
+        BankContent{pairsOf(read), read.NotesText, QStringLiteral("example.qz"), false});
+    window.setPanelText(1, document.title());
     window.mnuViewEdit->trigger();
     window.mnuEditNext->trigger();
     bool ok = save(window, out + QStringLiteral("/edit-mode.png"));

@@ -47,8 +47,8 @@ bool boxHolds(const QString& raw, const QString& text) {
 
 } // namespace
 
-frmNotes::frmNotes(QuizState& state, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s(state) {
+frmNotes::frmNotes(QuizDocument& document, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc(document) {
     setObjectName(QStringLiteral("frmNotes"));
     setWindowTitle(QStringLiteral("Notes"));
     resize(toPixels(6270), toPixels(1125));
@@ -65,6 +65,7 @@ frmNotes::frmNotes(QuizState& state, QWidget* owner)
     Text1->move(toPixels(120), 0);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmNotes::Text1_Change);
     Text1->installEventFilter(this);
+    connect(&doc, &QuizDocument::notesChanged, this, &frmNotes::showNotes);
 }
 
 bool frmNotes::eventFilter(QObject* watched, QEvent* event) {
@@ -81,25 +82,40 @@ QString frmNotes::text() const {
     return fromBoxText(Text1->document()->toRawText());
 }
 
-void frmNotes::setText(const QString& text) {
-    if (!boxHolds(Text1->document()->toRawText(), text)) {
+void frmNotes::showNotes() {
+    if (syncing)
+        return;
+    const QString& notes = doc.notes();
+    if (!boxHolds(Text1->document()->toRawText(), notes)) {
+        syncing = true;
         // Straight to the document: the box's own setPlainText lays out and
         // scrolls as well, a tenth of the time an Open of large notes takes.
+        Text1->document()->setPlainText(toBoxText(notes));
+        Text1->setTextCursor(QTextCursor(Text1->document()));
+        syncing = false;
+    }
+}
+
+void frmNotes::setText(const QString& text) {
+    if (!boxHolds(Text1->document()->toRawText(), text)) {
         Text1->document()->setPlainText(toBoxText(text));
         Text1->setTextCursor(QTextCursor(Text1->document()));
     }
 }
 
 void frmNotes::Text1_Change() {
-    if (!loading)
-        s.DataChanged = true;
+    if (syncing)
+        return;
+    syncing = true;
+    doc.setNotes(text());
+    // Any edit counts, even one that puts back the text the notes had.
+    doc.setModified(true);
+    syncing = false;
 }
 
 void frmNotes::Form_Load() {
     // Filling the new box with the notes changes nothing of them.
-    loading = true;
-    setText(s.NotesText);
-    loading = false;
+    showNotes();
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
@@ -124,7 +140,6 @@ void frmNotes::Form_Unload() {
     QSettings settings;
     settings.beginGroup(SettingsGroup);
     place->store(settings);
-    s.NotesText = text();
 }
 
 void frmNotes::closeEvent(QCloseEvent* event) {
