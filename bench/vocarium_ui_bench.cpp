@@ -58,15 +58,13 @@ public:
 };
 
 // 200 records of 100-character texts with accented letters.
-QuizState fullBank() {
-    QuizState state;
-    state.QuestionCount = MaxRecords;
+QList<QuizPair> fullBank() {
+    QList<QuizPair> pairs;
     const QString question = QString::fromUtf8("¿Qué tal, niño? Está bien. ").repeated(4).left(100);
-    for (int i = 1; i <= MaxRecords; ++i) {
-        state.Questions[i] = question;
-        state.Answers[i] = QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100);
-    }
-    return state;
+    for (int i = 1; i <= QuizDocument::MaxPairs; ++i)
+        pairs.append(
+            {question, QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100)});
+    return pairs;
 }
 
 // 1 MiB of notes in short lines, each text a little different from the others.
@@ -184,7 +182,7 @@ QStringList writeFullFiles() {
     QStringList paths;
     for (const char* tag : {"uno", "dos"}) {
         const QString path = program->files.filePath(QLatin1String(tag) + QStringLiteral(".qz"));
-        QuizState bank = fullBank();
+        const QList<QuizPair> bank = fullBank();
         if (!WriteQuizFile(bank, path, megabyteOfNotes(QLatin1String(tag))).written())
             return {};
         paths.append(path);
@@ -210,7 +208,7 @@ void OpenFullFile(benchmark::State& bm) {
         if (p.failed(bm))
             break;
     }
-    if (p.document.count() != MaxRecords || p.document.notes() != notes[(next - 1) % 2])
+    if (p.document.count() != QuizDocument::MaxPairs || p.document.notes() != notes[(next - 1) % 2])
         bm.SkipWithError("the file did not open");
     bm.SetBytesProcessed(bm.iterations() * QFile(paths[0]).size());
 }
@@ -225,7 +223,7 @@ void SaveFullFile(benchmark::State& bm) {
     p.document.setModified(false);
     p.dialogs.path = paths[0];
     p.window->mnuFileOpen_Click();
-    if (p.failed(bm) || p.document.count() != MaxRecords) {
+    if (p.failed(bm) || p.document.count() != QuizDocument::MaxPairs) {
         bm.SkipWithError("the file did not open");
         return;
     }

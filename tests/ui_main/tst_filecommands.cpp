@@ -52,13 +52,10 @@ struct Session : MainWindowHarness {
 
 // 200 records whose answers are answerLength letters long.
 QByteArray fullQuizBytes(int answerLength) {
-    QuizState state;
-    state.QuestionCount = MaxRecords;
-    for (int i = 1; i <= MaxRecords; ++i) {
-        state.Questions[i] = QStringLiteral("question %1").arg(i);
-        state.Answers[i] = QString(answerLength, u'a');
-    }
-    return EncodeQuizFile(state, QString()).bytes;
+    QList<QuizPair> pairs;
+    for (int i = 1; i <= QuizDocument::MaxPairs; ++i)
+        pairs.append({QStringLiteral("question %1").arg(i), QString(answerLength, u'a')});
+    return EncodeQuizFile(pairs, QString()).bytes;
 }
 
 // Opens the other end of a pipe every so often, so that a read that waits on
@@ -1008,7 +1005,7 @@ void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
     frmMain& w = h.w();
     h.dialogs.expectOpen(path);
     w.mnuFileOpen->trigger();
-    QCOMPARE(h.doc().count(), MaxRecords);
+    QCOMPARE(h.doc().count(), QuizDocument::MaxPairs);
     w.Text2->setText(QString(8000, u'b'));
     w.mnuEditLast->trigger();
     QVERIFY(h.doc().isModified());

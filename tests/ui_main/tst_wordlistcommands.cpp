@@ -67,7 +67,7 @@ struct Session : MainWindowHarness {
     };
     Snapshot snapshot() {
         Snapshot shot;
-        for (int i = 0; i < MaxRecords; ++i)
+        for (int i = 0; i < QuizDocument::MaxPairs; ++i)
             shot.records << document.pair(i).question << document.pair(i).answer;
         shot.count = document.count();
         shot.filePath = document.path();

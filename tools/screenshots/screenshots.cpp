@@ -3,7 +3,6 @@
 // the tree:
 //   build/tools/screenshots/vocarium_screenshots docs
 
-#include "BankArrays.h"
 #include "Main.h"
 #include "PictureButton.h"
 #include "QuizFile.h"
@@ -94,13 +93,12 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
 
-    QuizState read;
+    QuizFileContent read;
     if (!ReadQuizFile(read, QStringLiteral("tests/data/example.qz")).ok) {
         std::fprintf(stderr, "run from the top of the source tree\n");
         return 1;
     }
-    document.replaceBank(
-        BankContent{pairsOf(read), read.NotesText, QStringLiteral("example.qz"), false});
+    document.replaceBank(BankContent{read.pairs, read.notes, QStringLiteral("example.qz"), false});
     window.setPanelText(1, document.title());
     window.mnuViewEdit->trigger();
     window.mnuEditNext->trigger();

@@ -3,7 +3,6 @@
 
 #include "frmMain.h"
 
-#include "BankArrays.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "QuotedPath.h"
@@ -13,7 +12,6 @@
 #include <QLabel>
 
 #include <chrono>
-#include <memory>
 
 namespace vocarium {
 
@@ -78,8 +76,8 @@ bool frmMain::readQuizPath(const QString& path) {
     mnuViewEdit_Click();
     // Read into a bank of its own: a file that fails half way leaves nothing
     // of itself behind.
-    auto read = std::make_unique<QuizState>();
-    const QuizReadResult result = ReadQuizFile(*read, path);
+    QuizFileContent read;
+    const QuizReadResult result = ReadQuizFile(read, path);
     if (!result.ok) {
         showEmptyQuiz();
         outside.boxes.show(QStringLiteral("Cannot open the quiz file %1:").arg(quotedPath(path)) +
@@ -88,7 +86,7 @@ bool frmMain::readQuizPath(const QString& path) {
     }
     // Opening loads the notes window, hidden when it is not shown.
     notesWindow();
-    doc.replaceBank(BankContent{pairsOf(*read), std::move(read->NotesText), path, false});
+    doc.replaceBank(BankContent{std::move(read.pairs), std::move(read.notes), path, false});
     if (!doc.notes().isEmpty() && !s.NotesVisible)
         mnuViewNotes_Click();
     mnuViewRefresh_Click();
@@ -176,9 +174,7 @@ bool frmMain::saveChecks(bool anyMode) {
 bool frmMain::writeBank(const QString& path) {
     // Saving loads the notes window, hidden when it is not shown.
     notesWindow();
-    QuizState bank;
-    putPairs(doc.pairs(), bank);
-    const QuizWriteResult written = WriteQuizFile(bank, path, doc.notes());
+    const QuizWriteResult written = WriteQuizFile(doc.pairs(), path, doc.notes());
     if (written.outcome == QuizWriteOutcome::Failed) {
         // Nothing is lost only while the file still holds what it held.
         const QString after =
