@@ -263,8 +263,9 @@ void TestNotes::storedGeometry_data() {
         << QStringList{"-1e10", "750", "4500", "3000"} << QRect(1000, 750, 4500, 3000) << 4150;
     QTest::newRow("larger than the desktop")
         << QStringList{"0", "0", "450000", "450000"} << QRect(0, 0, -1, -1) << -1;
+    // A stored size gives at least 100 pixels across.
     QTest::newRow("narrower than the margin")
-        << QStringList{"1500", "750", "300", "3000"} << QRect(1500, 750, 300, 3000) << 0;
+        << QStringList{"1500", "750", "300", "3000"} << QRect(1500, 750, 1500, 3000) << 1150;
 }
 
 void TestNotes::storedGeometry() {

@@ -21,10 +21,12 @@ namespace vocarium {
 
 namespace {
 
-// Outer frame in twips: 1000, 1000, 6500 x 2000 when nothing is stored.
-const WindowPlaceKeys NotesPlace = {QStringLiteral("NotesLeft"), QStringLiteral("NotesTop"),
-                                    QStringLiteral("NotesWidth"), QStringLiteral("NotesHeight"),
-                                    QRect(1000, 1000, 6500, 2000)};
+// Outer frame in twips: 1000, 1000, 6500 x 2000 when nothing is stored. The
+// box lays itself out by hand, so the least size a stored one gives is ours:
+// enough to see a line of the notes and take hold of the window.
+const WindowPlaceKeys NotesPlace = {QStringLiteral("NotesLeft"),   QStringLiteral("NotesTop"),
+                                    QStringLiteral("NotesWidth"),  QStringLiteral("NotesHeight"),
+                                    QRect(1000, 1000, 6500, 2000), QSize(100, 60)};
 
 // Whether a document's raw text, read with CR LF line breaks, is the given
 // text. Compared in place: Open assigns a whole file's notes, and a copy of
