@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QHelpLink>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -81,6 +82,25 @@ Page readPage(const QString& fileName) {
     if (xml.hasError())
         page.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
     return page;
+}
+
+// The text of every cell of every table row of a page, row by row.
+QList<QStringList> tableRows(const QString& fileName) {
+    QList<QStringList> rows;
+    QFile file(QDir(helpFolder()).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("tr"))
+            rows.append(QStringList());
+        else if (xml.name() == QLatin1String("td") && !rows.isEmpty())
+            rows.last().append(
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+    }
+    return rows;
 }
 
 // The system as the real viewer sees it, scripted, with what was asked of it.
@@ -195,6 +215,7 @@ private Q_SLOTS:
     void pagesAreWellFormed_data();
     void pagesAreWellFormed();
     void everyLinkResolves();
+    void everyFileCommandIsDescribed();
     void contentsAsksForTheBuiltHelpFile();
     void contentsShowsWhyTheHelpCannotBeShown();
     void viewerChoice_data();
@@ -288,6 +309,42 @@ void TestHelp::everyLinkResolves() {
     }
     // The online help address points at this anchor.
     QVERIFY(pages[QStringLiteral("index.html")].ids.contains(QStringLiteral("help")));
+}
+
+void TestHelp::everyFileCommandIsDescribed() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QStringList commands;
+    for (const QAction* a : h.w().mnuFile->actions()) {
+        if (!a->isSeparator() && !a->objectName().startsWith(QLatin1String("mnuFileMRU")))
+            commands.append(a->text().remove(u'&'));
+    }
+
+    // The File menu's own table: one row for each command.
+    QStringList described;
+    for (const QStringList& row : tableRows(QStringLiteral("files.html")))
+        described.append(row.value(0));
+    // The table of the menus: the File row names every item.
+    QStringList named;
+    for (const QStringList& row : tableRows(QStringLiteral("keys.html")))
+        if (row.value(0) == QLatin1String("File"))
+            named = row.value(1).section(QStringLiteral(" ("), 0, 0).split(QStringLiteral(", "));
+    QFile manualFile(QStringLiteral(VOCARIUM_HELP_SOURCE "/../vocarium.1.in"));
+    QVERIFY(manualFile.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(manualFile.readAll()).simplified();
+
+    for (const QString& command : std::as_const(commands)) {
+        QVERIFY2(described.contains(command), qPrintable(command + " in files.html"));
+        QVERIFY2(named.contains(command), qPrintable(command + " in keys.html"));
+    }
+    // The manual page lists no menus; it tells of the commands that read and
+    // write files other than quiz files.
+    for (const QString& command : std::as_const(commands))
+        if (command.contains(QLatin1String("Word List")))
+            QVERIFY2(manual.contains(QStringLiteral("File > ") + command),
+                     qPrintable(command + " in the manual page"));
+    QVERIFY(commands.contains(QStringLiteral("Import Word List...")));
+    QVERIFY(commands.contains(QStringLiteral("Export Word List...")));
 }
 
 void TestHelp::contentsAsksForTheBuiltHelpFile() {
