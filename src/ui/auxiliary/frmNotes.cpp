@@ -2,6 +2,7 @@
 
 #include "Background.h"
 #include "LineBreaks.h"
+#include "LongRunWrap.h"
 #include "PlainLineBreak.h"
 #include "SettingsValues.h"
 #include "Twips.h"
@@ -65,6 +66,7 @@ frmNotes::frmNotes(QuizState& state, QWidget* owner)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->viewport()->setCursor(Qt::IBeamCursor);
     Text1->move(toPixels(120), 0);
+    textWrap = new LongRunWrap(Text1);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmNotes::Text1_Change);
     Text1->installEventFilter(this);
 }
@@ -87,6 +89,7 @@ void frmNotes::setText(const QString& text) {
     if (!boxHolds(Text1->document()->toRawText(), text)) {
         // Straight to the document: the box's own setPlainText lays out and
         // scrolls as well, a tenth of the time an Open of large notes takes.
+        textWrap->expect(text);
         Text1->document()->setPlainText(toBoxText(text));
         Text1->setTextCursor(QTextCursor(Text1->document()));
     }

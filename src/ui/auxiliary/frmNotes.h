@@ -10,6 +10,8 @@ class QPlainTextEdit;
 
 namespace vocarium {
 
+class LongRunWrap;
+
 // The notes of the open quiz, in a window of their own owned by the main
 // window. While the window is loaded its box is the one copy of the notes:
 // QuizState::NotesText catches up when the window is unloaded, and readers ask
@@ -42,6 +44,7 @@ private:
 
     QuizState& s;
     WindowPlace* place = nullptr;
+    LongRunWrap* textWrap = nullptr;
     bool unloading = false;
     bool loading = false;
 };
