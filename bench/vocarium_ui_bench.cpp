@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "QuizFile.h"
+#include "QuizTextBox.h"
 #include "Scripted.h"
 #include "frmMain.h"
 #include "frmNotes.h"
@@ -53,7 +54,7 @@ public:
 class FixedDialogs final : public FileDialogs {
 public:
     std::optional<QString> openFile(const QString&) override { return path; }
-    std::optional<QString> saveFile(const QString&, bool) override { return path; }
+    std::optional<QString> saveFile(const QString&, bool, TypedName) override { return path; }
     QString path;
 };
 
@@ -241,12 +242,53 @@ void SaveFullFile(benchmark::State& bm) {
     bm.SetBytesProcessed(bm.iterations() * QFile(saved).size());
 }
 
+// One word of the given length shown in a box, the question box (0) or the
+// notes box (1): the text assigned as the program assigns it, and the box
+// painted, which lays out what it shows.
+void LongWordShown(benchmark::State& bm) {
+    Program& p = *program;
+    const bool inNotes = bm.range(1) == 1;
+    if (inNotes && !p.window->mnuViewNotes->isChecked())
+        p.window->mnuViewNotes_Click();
+    QPlainTextEdit* box = inNotes ? p.notes().Text1 : p.window->Text1;
+    const auto show = [&](const QString& text) {
+        if (inNotes)
+            p.notes().setText(text);
+        else
+            p.window->Text1->setText(text);
+        return box->grab();
+    };
+    const QString word(static_cast<qsizetype>(bm.range(0)), u'x');
+    const QString ordinary = QStringLiteral("una palabra");
+    std::vector<double> samples;
+    for (auto _ : bm) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(show(word));
+        samples.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        // Back to an ordinary text, as the next record shown would be.
+        bm.PauseTiming();
+        show(ordinary);
+        bm.ResumeTiming();
+    }
+    if (box->toPlainText() != ordinary)
+        bm.SkipWithError("the box did not take the texts");
+    bm.counters["median_ms"] = medianMilliseconds(samples);
+    bm.SetItemsProcessed(bm.iterations() * bm.range(0));
+    p.failed(bm);
+}
+
 } // namespace
 
 BENCHMARK(NotesKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotesKeystrokeWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFullFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongWordShown)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"letters", "notes"})
+    ->ArgsProduct({{100'000, 1'000'000, 10'000'000}, {0, 1}});
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

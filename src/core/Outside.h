@@ -61,14 +61,33 @@ public:
     virtual void pause(std::chrono::milliseconds duration) = 0;
 };
 
+// How the save dialog takes the name the user typed.
+enum class TypedName {
+    AsTyped,
+    // A name that ends in none of the filter's extensions gets the first one
+    // of the type chosen in the dialog, before the dialog asks about
+    // replacing a file.
+    ChosenTypeExtension,
+};
+
+// The name a save dialog gives for a typed one (a file name or a path) when
+// the type chosen is the filter's entry at chosenType, counted from 0.
+QString withChosenTypeExtension(const QString& typed, const QString& filter, qsizetype chosenType);
+
 // The open and save dialogs: a path, or nothing when the user cancels. The
-// filter comes as "Description (*.ext)|*.ext".
+// filter comes as "Description (*.ext)|*.ext", pairs joined by '|', and the
+// extensions of one type as "*.tsv;*.txt".
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual std::optional<QString> openFile(const QString& filter) = 0;
     // With confirmOverwrite, choosing an existing file asks before replacing it.
-    virtual std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) = 0;
+    virtual std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite,
+                                            TypedName naming) = 0;
+
+    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) {
+        return saveFile(filter, confirmOverwrite, TypedName::AsTyped);
+    }
 };
 
 // What a window needs of the outside, handed to it when it is made.

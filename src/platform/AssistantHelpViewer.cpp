@@ -23,11 +23,29 @@ AssistantHelpViewer::System AssistantHelpViewer::realSystem() {
         [](const QString& name, const QStringList& folders) {
             return QStandardPaths::findExecutable(name, folders);
         },
-        [](const QString& program, const QStringList& arguments) {
-            return QProcess::startDetached(program, arguments);
+        [](QProcess& process) {
+            process.start();
+            return process.waitForStarted();
         },
         [](const QUrl& url) { return QDesktopServices::openUrl(url); },
     };
+}
+
+AssistantHelpViewer::AssistantHelpViewer() = default;
+
+AssistantHelpViewer::AssistantHelpViewer(System system) : system(std::move(system)) {}
+
+AssistantHelpViewer::~AssistantHelpViewer() {
+    if (!assistant || assistant->state() == QProcess::NotRunning)
+        return;
+    // Assistant takes no command to quit, and without one QProcess would kill
+    // it with a warning on the console. Asked to end, it goes at once.
+    assistant->closeWriteChannel();
+    assistant->terminate();
+    if (!assistant->waitForFinished(1000)) {
+        assistant->kill();
+        assistant->waitForFinished(1000);
+    }
 }
 
 const AssistantHelpViewer::System& AssistantHelpViewer::systemInUse() const {
@@ -56,7 +74,30 @@ QString AssistantHelpViewer::findAssistant() const {
 
 QStringList AssistantHelpViewer::assistantArguments(const QString& collectionFile) {
     return {QStringLiteral("-collectionFile"), collectionFile, QStringLiteral("-showUrl"),
-            helpContentsTopic().toString()};
+            helpContentsTopic().toString(), QStringLiteral("-enableRemoteControl")};
+}
+
+bool AssistantHelpViewer::askRunningAssistant() {
+    // A closed Assistant may not have been noticed yet: the event loop has
+    // not run since. waitForFinished(0) looks without waiting.
+    if (!assistant || assistant->state() != QProcess::Running || assistant->waitForFinished(0))
+        return false;
+    // One command a line; Assistant comes to the front for each.
+    const QByteArray command = "setSource " + helpContentsTopic().toEncoded() + '\n';
+    return assistant->write(command) == command.size();
+}
+
+bool AssistantHelpViewer::startAssistant(const QString& program, const QString& collectionFile) {
+    assistant = std::make_unique<QProcess>();
+    assistant->setProgram(program);
+    assistant->setArguments(assistantArguments(collectionFile));
+    // Its messages go where ours go; kept in a pipe nobody reads, they would
+    // pile up in memory for as long as it runs.
+    assistant->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (systemInUse().start(*assistant))
+        return true;
+    assistant.reset();
+    return false;
 }
 
 std::optional<QString> AssistantHelpViewer::showContents(const QString& collectionFile) {
@@ -66,9 +107,10 @@ std::optional<QString> AssistantHelpViewer::showContents(const QString& collecti
     if (!collection.isFile())
         return QStringLiteral("The help file %1 cannot be found.").arg(quotedPath(collectionFile));
 
-    const QString assistant = findAssistant();
-    if (!assistant.isEmpty() &&
-        systemInUse().startDetached(assistant, assistantArguments(collection.absoluteFilePath())))
+    if (askRunningAssistant())
+        return std::nullopt;
+    const QString program = findAssistant();
+    if (!program.isEmpty() && startAssistant(program, collection.absoluteFilePath()))
         return std::nullopt;
 
     const QString page = collection.absoluteDir().filePath(QLatin1String(HelpContentsPage));
@@ -82,10 +124,10 @@ std::optional<QString> AssistantHelpViewer::showContents(const QString& collecti
             QStringLiteral("the desktop could not open the help page %1").arg(quotedPath(page));
 
     const QString viewer =
-        assistant.isEmpty()
+        program.isEmpty()
             ? QStringLiteral(
                   "No help viewer was found (Qt Assistant, Debian package assistant-qt6)")
-            : QStringLiteral("Qt Assistant (%1) could not be started").arg(quotedPath(assistant));
+            : QStringLiteral("Qt Assistant (%1) could not be started").arg(quotedPath(program));
     return viewer + QStringLiteral(", and ") + desktop + QStringLiteral(".");
 }
 

@@ -6,7 +6,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QProcess;
 
 namespace vocarium {
 
@@ -16,9 +19,11 @@ inline constexpr char HelpVirtualFolder[] = "doc";
 inline constexpr char HelpContentsPage[] = "index.html";
 QUrl helpContentsTopic();
 
-// Qt Assistant on the help collection, opened at the contents page. Where no
-// Assistant can be started, the desktop's handler opens the contents page
-// that sits beside the collection as a plain HTML file.
+// Qt Assistant on the help collection, opened at the contents page. The
+// Assistant it started is asked again while it runs, through its standard
+// input; it ends with the viewer. Where no Assistant can be started, the
+// desktop's handler opens the contents page that sits beside the collection
+// as a plain HTML file.
 class AssistantHelpViewer final : public HelpViewer {
 public:
     // What the viewer asks of the system, so that the choice of viewer can be
@@ -26,15 +31,18 @@ public:
     struct System {
         QString qtBinaries;
         std::function<QString(const QString& name, const QStringList& folders)> findExecutable;
-        std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
+        // Starts the process as the viewer has set it up; false when it did
+        // not start.
+        std::function<bool(QProcess& process)> start;
         std::function<bool(const QUrl& url)> openUrl;
     };
     static System realSystem();
 
     // On the real system, looked up at the first use: the program makes its
     // viewer at start, and most runs never open the help.
-    AssistantHelpViewer() = default;
-    explicit AssistantHelpViewer(System system) : system(std::move(system)) {}
+    AssistantHelpViewer();
+    explicit AssistantHelpViewer(System system);
+    ~AssistantHelpViewer() override;
 
     std::optional<QString> showContents(const QString& collectionFile) override;
 
@@ -44,8 +52,11 @@ public:
 
 private:
     const System& systemInUse() const;
+    bool askRunningAssistant();
+    bool startAssistant(const QString& program, const QString& collectionFile);
 
     mutable std::optional<System> system;
+    std::unique_ptr<QProcess> assistant;
 };
 
 } // namespace vocarium

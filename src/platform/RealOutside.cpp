@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
 
@@ -124,12 +126,61 @@ std::optional<QString> WidgetFileDialogs::openFile(const QString& filter) {
         QFileDialog::getOpenFileName(parentWidget, QString(), QString(), toolkitFilter(filter)));
 }
 
-std::optional<QString> WidgetFileDialogs::saveFile(const QString& filter, bool confirmOverwrite) {
+namespace {
+
+// A save dialog that gives a typed name the chosen type's extension when it
+// has none of the filter's. Qt's default suffix goes only to a name without
+// any dot and would leave "unit 3.5" as it is, so the name in the box is
+// completed here, before the dialog's own accept reads it and asks about
+// replacing the file that is really written.
+class ChosenTypeDialog final : public QFileDialog {
+public:
+    ChosenTypeDialog(QWidget* parent, const QString& filter)
+        : QFileDialog(parent), filter(filter),
+          types(toolkitFilter(filter).split(QStringLiteral(";;"))) {
+        // Our own widgets: a platform's dialog gives no hold on the typed name.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setNameFilters(types);
+    }
+
+    void accept() override {
+        auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (box != nullptr) {
+            const QString typed = box->text();
+            // A folder's name opens the folder, as it does without a type.
+            if (!typed.isEmpty() && !QFileInfo(directory(), typed).isDir()) {
+                const QString named =
+                    withChosenTypeExtension(typed, filter, types.indexOf(selectedNameFilter()));
+                if (named != typed)
+                    box->setText(named);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString filter;
+    QStringList types;
+};
+
+} // namespace
+
+std::optional<QString> WidgetFileDialogs::saveFile(const QString& filter, bool confirmOverwrite,
+                                                   TypedName naming) {
     QFileDialog::Options options;
     if (!confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
-    return chosen(QFileDialog::getSaveFileName(parentWidget, QString(), QString(),
-                                               toolkitFilter(filter), nullptr, options));
+    if (naming == TypedName::AsTyped)
+        return chosen(QFileDialog::getSaveFileName(parentWidget, QString(), QString(),
+                                                   toolkitFilter(filter), nullptr, options));
+
+    ChosenTypeDialog dialog(parentWidget, filter);
+    dialog.setOptions(dialog.options() | options);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return chosen(dialog.selectedFiles().constFirst());
 }
 
 void EventLoopPacing::letEventsRun() {

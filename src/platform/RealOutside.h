@@ -44,13 +44,16 @@ public:
     void pause(std::chrono::milliseconds duration) override;
 };
 
-// The toolkit's own file dialogs. No extension is added to a typed name.
+// The toolkit's own file dialogs. An extension is added to a typed name only
+// when the caller asks for the chosen type's.
 class WidgetFileDialogs final : public FileDialogs {
 public:
     explicit WidgetFileDialogs(QWidget* parent = nullptr) : parentWidget(parent) {}
     void setParent(QWidget* parent) { parentWidget = parent; }
     std::optional<QString> openFile(const QString& filter) override;
-    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) override;
+    using FileDialogs::saveFile;
+    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite,
+                                    TypedName naming) override;
 
 private:
     QPointer<QWidget> parentWidget;

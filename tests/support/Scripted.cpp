@@ -70,31 +70,35 @@ float ScriptedRandom::next() {
     return values[position++];
 }
 
-std::optional<QString> ScriptedFileDialogs::answer(Kind kind) {
+ScriptedFileDialogs::Expected ScriptedFileDialogs::next(Kind kind) {
     const char* name = kind == Kind::Open ? "open" : "save";
     if (queue.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected %1 dialog").arg(QLatin1String(name))),
                      __FILE__, __LINE__);
-        return std::nullopt;
+        return {kind, std::nullopt, -1};
     }
-    auto [want, result] = queue.front();
+    Expected want = queue.front();
     queue.pop_front();
-    if (want != kind)
+    if (want.kind != kind)
         QTest::qFail(qPrintable(QStringLiteral("a %1 dialog came where another was expected")
                                     .arg(QLatin1String(name))),
                      __FILE__, __LINE__);
-    return result;
+    return want;
 }
 
 std::optional<QString> ScriptedFileDialogs::openFile(const QString& filter) {
     lastFilter = filter;
-    return answer(Kind::Open);
+    return next(Kind::Open).answer;
 }
 
-std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, bool confirmOverwrite) {
+std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, bool confirmOverwrite,
+                                                     TypedName naming) {
     lastFilter = filter;
     lastConfirmOverwrite = confirmOverwrite;
-    return answer(Kind::Save);
+    const Expected want = next(Kind::Save);
+    if (want.chosenType >= 0 && want.answer && naming == TypedName::ChosenTypeExtension)
+        return withChosenTypeExtension(*want.answer, filter, want.chosenType);
+    return want.answer;
 }
 
 std::optional<QString> ScriptedHelpViewer::showContents(const QString& collectionFile) {

@@ -74,22 +74,35 @@ class ScriptedFileDialogs final : public FileDialogs {
 public:
     enum class Kind { Open, Save };
     void expectOpen(std::optional<QString> answer) {
-        queue.push_back({Kind::Open, std::move(answer)});
+        queue.push_back({Kind::Open, std::move(answer), -1});
     }
+    // The path the dialog gives, whatever the type chosen.
     void expectSave(std::optional<QString> answer) {
-        queue.push_back({Kind::Save, std::move(answer)});
+        queue.push_back({Kind::Save, std::move(answer), -1});
+    }
+    // A name typed with the type at chosenType of the filter chosen; the path
+    // is what a real dialog makes of them.
+    void expectSaveTyped(const QString& typed, qsizetype chosenType) {
+        queue.push_back({Kind::Save, typed, chosenType});
     }
 
     std::optional<QString> openFile(const QString& filter) override;
-    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) override;
+    using FileDialogs::saveFile;
+    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite,
+                                    TypedName naming) override;
 
     bool done() const { return queue.empty(); }
     QString lastFilter;
     bool lastConfirmOverwrite = false;
 
 private:
-    std::optional<QString> answer(Kind kind);
-    std::deque<std::pair<Kind, std::optional<QString>>> queue;
+    struct Expected {
+        Kind kind;
+        std::optional<QString> answer;
+        qsizetype chosenType;
+    };
+    Expected next(Kind kind);
+    std::deque<Expected> queue;
 };
 
 // Answers requests for the help from a queue: shown, or the reason it was not.

@@ -8,10 +8,18 @@
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QHelpLink>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <csignal>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vocarium;
 using namespace vocarium::testing;
@@ -76,6 +84,25 @@ Page readPage(const QString& fileName) {
     return page;
 }
 
+// The text of every cell of every table row of a page, row by row.
+QList<QStringList> tableRows(const QString& fileName) {
+    QList<QStringList> rows;
+    QFile file(QDir(helpFolder()).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("tr"))
+            rows.append(QStringList());
+        else if (xml.name() == QLatin1String("td") && !rows.isEmpty())
+            rows.last().append(
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+    }
+    return rows;
+}
+
 // The system as the real viewer sees it, scripted, with what was asked of it.
 struct FakeSystem {
     QString qtAssistant;
@@ -85,6 +112,7 @@ struct FakeSystem {
 
     QStringList started;
     QStringList arguments;
+    QList<QProcess::ProcessChannelMode> channels;
     QList<QUrl> opened;
 
     AssistantHelpViewer::System system() {
@@ -97,9 +125,10 @@ struct FakeSystem {
                     return {};
                 return name == QLatin1String("assistant") ? pathAssistant : QString();
             },
-            [this](const QString& program, const QStringList& args) {
-                started.append(program);
-                arguments = args;
+            [this](QProcess& process) {
+                started.append(process.program());
+                arguments = process.arguments();
+                channels.append(process.processChannelMode());
                 return startWorks;
             },
             [this](const QUrl& url) {
@@ -108,6 +137,71 @@ struct FakeSystem {
             },
         };
     }
+};
+
+// What a link in /proc points at: a file, or a pipe or socket by its number.
+QString linkTarget(const QString& link) {
+    char target[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), target, sizeof target);
+    return length < 0 ? QString() : QString::fromLocal8Bit(target, length);
+}
+
+// A process that has ended, reaped or not.
+bool processGone(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// Stands in for Assistant: notes how it was started, where its output goes,
+// and every line it is sent.
+class FakeAssistant {
+public:
+    FakeAssistant() {
+        QFile script(dir.filePath(QStringLiteral("assistant")));
+        if (!script.open(QIODevice::WriteOnly))
+            return;
+        script.write("#!/bin/sh\n"
+                     "log=\"$(dirname \"$0\")/log\"\n"
+                     "echo \"$$ start $*\" >> \"$log\"\n"
+                     "echo \"$$ output $(readlink /proc/$$/fd/1)\" >> \"$log\"\n"
+                     "while IFS= read -r line; do echo \"$$ $line\" >> \"$log\"; done\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        QFile collection(collectionFile());
+        if (collection.open(QIODevice::WriteOnly))
+            ready = true;
+    }
+    QString folder() const { return dir.path(); }
+    QString collectionFile() const { return dir.filePath(QStringLiteral("vocarium.qhc")); }
+    QStringList log() const {
+        QFile file(dir.filePath(QStringLiteral("log")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    // The process of each start, in order.
+    QList<qint64> started() const {
+        QList<qint64> pids;
+        for (const QString& line : log())
+            if (line.section(u' ', 1, 1) == QLatin1String("start"))
+                pids.append(line.section(u' ', 0, 0).toLongLong());
+        return pids;
+    }
+    QString lineOf(qint64 pid, const QString& what) const {
+        const QString prefix = QStringLiteral("%1 %2").arg(pid).arg(what);
+        for (const QString& line : log())
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size()).trimmed();
+        return {};
+    }
+
+    bool ready = false;
+
+private:
+    QTemporaryDir dir;
 };
 
 } // namespace
@@ -121,10 +215,12 @@ private Q_SLOTS:
     void pagesAreWellFormed_data();
     void pagesAreWellFormed();
     void everyLinkResolves();
+    void everyFileCommandIsDescribed();
     void contentsAsksForTheBuiltHelpFile();
     void contentsShowsWhyTheHelpCannotBeShown();
     void viewerChoice_data();
     void viewerChoice();
+    void runningAssistantIsAskedAgain();
 };
 
 void TestHelp::initTestCase() {
@@ -213,6 +309,42 @@ void TestHelp::everyLinkResolves() {
     }
     // The online help address points at this anchor.
     QVERIFY(pages[QStringLiteral("index.html")].ids.contains(QStringLiteral("help")));
+}
+
+void TestHelp::everyFileCommandIsDescribed() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QStringList commands;
+    for (const QAction* a : h.w().mnuFile->actions()) {
+        if (!a->isSeparator() && !a->objectName().startsWith(QLatin1String("mnuFileMRU")))
+            commands.append(a->text().remove(u'&'));
+    }
+
+    // The File menu's own table: one row for each command.
+    QStringList described;
+    for (const QStringList& row : tableRows(QStringLiteral("files.html")))
+        described.append(row.value(0));
+    // The table of the menus: the File row names every item.
+    QStringList named;
+    for (const QStringList& row : tableRows(QStringLiteral("keys.html")))
+        if (row.value(0) == QLatin1String("File"))
+            named = row.value(1).section(QStringLiteral(" ("), 0, 0).split(QStringLiteral(", "));
+    QFile manualFile(QStringLiteral(VOCARIUM_HELP_SOURCE "/../vocarium.1.in"));
+    QVERIFY(manualFile.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(manualFile.readAll()).simplified();
+
+    for (const QString& command : std::as_const(commands)) {
+        QVERIFY2(described.contains(command), qPrintable(command + " in files.html"));
+        QVERIFY2(named.contains(command), qPrintable(command + " in keys.html"));
+    }
+    // The manual page lists no menus; it tells of the commands that read and
+    // write files other than quiz files.
+    for (const QString& command : std::as_const(commands))
+        if (command.contains(QLatin1String("Word List")))
+            QVERIFY2(manual.contains(QStringLiteral("File > ") + command),
+                     qPrintable(command + " in the manual page"));
+    QVERIFY(commands.contains(QStringLiteral("Import Word List...")));
+    QVERIFY(commands.contains(QStringLiteral("Export Word List...")));
 }
 
 void TestHelp::contentsAsksForTheBuiltHelpFile() {
@@ -314,8 +446,58 @@ void TestHelp::viewerChoice() {
         QCOMPARE(
             fake.arguments,
             (QStringList{QStringLiteral("-collectionFile"), collection, QStringLiteral("-showUrl"),
-                         QStringLiteral("qthelp://org.vocarium.help/doc/index.html")}));
+                         QStringLiteral("qthelp://org.vocarium.help/doc/index.html"),
+                         QStringLiteral("-enableRemoteControl")}));
+    // Its output goes to ours, not into a pipe that nobody reads.
+    for (QProcess::ProcessChannelMode mode : std::as_const(fake.channels))
+        QCOMPARE(mode, QProcess::ForwardedChannels);
     QCOMPARE(fake.opened, wantOpened ? QList<QUrl>{QUrl::fromLocalFile(page)} : QList<QUrl>());
+}
+
+void TestHelp::runningAssistantIsAskedAgain() {
+    FakeAssistant fake;
+    QVERIFY(fake.ready);
+    AssistantHelpViewer::System system = AssistantHelpViewer::realSystem();
+    system.qtBinaries = fake.folder();
+    bool desktopAsked = false;
+    system.openUrl = [&desktopAsked](const QUrl&) {
+        desktopAsked = true;
+        return false;
+    };
+    auto viewer = std::make_unique<AssistantHelpViewer>(system);
+    const QString topic = QStringLiteral("qthelp://org.vocarium.help/doc/index.html");
+
+    QCOMPARE(viewer->showContents(fake.collectionFile()), std::nullopt);
+    QTRY_COMPARE(fake.started().size(), 1);
+    const qint64 first = fake.started().constFirst();
+    QCOMPARE(fake.lineOf(first, QStringLiteral("start")),
+             QStringLiteral("-collectionFile %1 -showUrl %2 -enableRemoteControl")
+                 .arg(fake.collectionFile(), topic));
+    QTRY_VERIFY(!fake.lineOf(first, QStringLiteral("output")).isEmpty());
+    QCOMPARE(fake.lineOf(first, QStringLiteral("output")),
+             linkTarget(QStringLiteral("/proc/self/fd/1")));
+
+    // While it runs, the same Assistant is sent the page.
+    QCOMPARE(viewer->showContents(fake.collectionFile()), std::nullopt);
+    QTRY_COMPARE(fake.lineOf(first, QStringLiteral("setSource")), topic);
+    QCOMPARE(fake.started(), QList<qint64>{first});
+
+    // Closed by the user: the next request starts another, even when no event
+    // loop has run in between to tell the viewer.
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGTERM), 0);
+    siginfo_t info{};
+    QCOMPARE(::waitid(P_PID, static_cast<id_t>(first), &info, WEXITED | WNOWAIT), 0);
+    QCOMPARE(viewer->showContents(fake.collectionFile()), std::nullopt);
+    QTRY_COMPARE(fake.started().size(), 2);
+    const qint64 second = fake.started().constLast();
+    QVERIFY(second != first);
+    QCOMPARE(fake.lineOf(second, QStringLiteral("setSource")), QString());
+    QVERIFY(!desktopAsked);
+
+    // It ends with the viewer, quietly.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    viewer.reset();
+    QVERIFY(processGone(second));
 }
 
 QTEST_MAIN(TestHelp)

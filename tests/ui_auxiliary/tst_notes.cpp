@@ -1,3 +1,4 @@
+#include "LongRuns.h"
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QWindow>
 
 using namespace vocarium;
@@ -88,6 +90,17 @@ struct Session : MainWindowHarness {
     QTemporaryDir dir;
 };
 
+constexpr auto ByWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+constexpr auto Anywhere = QTextOption::WrapAnywhere;
+
+// Replaces [from, to) of the box's text, as a paste over a selection does.
+void replaceInBox(QPlainTextEdit* box, qsizetype from, qsizetype to, const QString& text) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(static_cast<int>(from));
+    cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
 } // namespace
 
 class TestNotes : public QObject {
@@ -118,6 +131,14 @@ private Q_SLOTS:
     void lineBreaks();
     void assignedTextIsAChangeWhenItDiffers_data();
     void assignedTextIsAChangeWhenItDiffers();
+
+    // A run without a break longer than a line
+    void wrapFollowsTheNotes_data();
+    void wrapFollowsTheNotes();
+    void wrapFollowsAnEdit_data();
+    void wrapFollowsAnEdit();
+    void wrapFollowsEditsOneByOne();
+    void wrapFollowsTheBoxWidth();
 };
 
 void TestNotes::firstStartShowsTheNotes() {
@@ -263,8 +284,9 @@ void TestNotes::storedGeometry_data() {
         << QStringList{"-1e10", "750", "4500", "3000"} << QRect(1000, 750, 4500, 3000) << 4150;
     QTest::newRow("larger than the desktop")
         << QStringList{"0", "0", "450000", "450000"} << QRect(0, 0, -1, -1) << -1;
+    // A stored size gives at least 100 pixels across.
     QTest::newRow("narrower than the margin")
-        << QStringList{"1500", "750", "300", "3000"} << QRect(1500, 750, 300, 3000) << 0;
+        << QStringList{"1500", "750", "300", "3000"} << QRect(1500, 750, 1500, 3000) << 1150;
 }
 
 void TestNotes::storedGeometry() {
@@ -642,6 +664,191 @@ void TestNotes::assignedTextIsAChangeWhenItDiffers() {
     h.notes()->setText(assigned);
     QCOMPARE(h.doc().isModified(), change);
     QCOMPARE(h.box()->toPlainText(), QString(assigned).replace(QStringLiteral("\r\n"), "\n"));
+}
+
+// ---------------------------------------------------------------------------
+// A run without a break longer than a line
+
+void TestNotes::wrapFollowsTheNotes_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("anywhere");
+    QTest::newRow("lines of words") << "S S S S S\r\nS S\r\n\r\nS" << false;
+    QTest::newRow("a long run alone") << "L" << true;
+    QTest::newRow("a long run among words") << "S S\r\nS L S\r\nS" << true;
+    QTest::newRow("words joined by no-break spaces") << "S N S" << true;
+    QTest::newRow("many lines") << QStringLiteral("S S S\r\n").repeated(500) << false;
+}
+
+void TestNotes::wrapFollowsTheNotes() {
+    QFETCH(QString, pattern);
+    QFETCH(bool, anywhere);
+    Session h;
+    QVERIFY(h.start());
+    const LongRuns runs(h.box());
+    QVERIFY(runs.perLine > 10);
+    QCOMPARE(h.box()->wordWrapMode(), ByWords);
+
+    h.notes()->setText(runs.text(pattern));
+    QCOMPARE(h.box()->wordWrapMode(), anywhere ? Anywhere : ByWords);
+    bool wrapped = false;
+    QCOMPARE(breaksInsideWords(h.box(), &wrapped), anywhere);
+    QVERIFY(wrapped);
+
+    // The next notes, ordinary ones, wrap at word boundaries again.
+    h.notes()->setText(runs.text(u"S S S S S"));
+    QCOMPARE(h.box()->wordWrapMode(), ByWords);
+    QVERIFY(!breaksInsideWords(h.box(), &wrapped));
+    QVERIFY(wrapped);
+}
+
+void TestNotes::wrapFollowsAnEdit_data() {
+    // The notes before, with [ ] around what the edit replaces, and what
+    // replaces it.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("anywhere");
+    QTest::newRow("a letter typed into a word") << "S S[]\r\nS"
+                                                << "y" << false;
+    QTest::newRow("a long run pasted") << "S [] S"
+                                       << "L" << true;
+    QTest::newRow("a long run pasted over a word") << "S [S] S"
+                                                   << "L" << true;
+    QTest::newRow("words joined by no-break spaces pasted") << "S []"
+                                                            << "N" << true;
+    QTest::newRow("a letter typed into a long run") << "S H[]H S"
+                                                    << "y" << true;
+    QTest::newRow("a space typed before a long run") << "S []L S"
+                                                     << " " << true;
+    QTest::newRow("a space typed after a long run") << "S L[] S"
+                                                    << " " << true;
+    QTest::newRow("a long run halved by a space") << "S H[]H S"
+                                                  << " " << true;
+    QTest::newRow("a long run halved by a line break") << "S H[]H S"
+                                                       << "\n"
+                                                       << true;
+    QTest::newRow("a long run halved, words pasted in") << "S H[]H"
+                                                        << "S S" << true;
+    QTest::newRow("half of a long run deleted") << "S [H]H S"
+                                                << "" << true;
+    QTest::newRow("a long run deleted") << "S [L] S"
+                                        << "" << false;
+    QTest::newRow("a long run deleted with its neighbours") << "S S[S L S]S"
+                                                            << "" << false;
+    QTest::newRow("a long run cut to a word") << "S [L] S"
+                                              << "S" << false;
+    QTest::newRow("words pasted over a long run") << "S [L] S"
+                                                  << "S S S S" << false;
+    QTest::newRow("a line break typed before a long run") << "S[] L"
+                                                          << "\n"
+                                                          << true;
+    QTest::newRow("one of two long runs deleted") << "[L] S L"
+                                                  << "" << true;
+    QTest::newRow("the other of two long runs deleted") << "L S [L]"
+                                                        << "" << true;
+    QTest::newRow("all replaced by words") << "[S L S]"
+                                           << "S S" << false;
+}
+
+void TestNotes::wrapFollowsAnEdit() {
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(bool, anywhere);
+    Session h;
+    QVERIFY(h.start());
+    const LongRuns runs(h.box());
+    const QString text = runs.text(before);
+    const qsizetype from = text.indexOf(u'[');
+    const qsizetype to = text.indexOf(u']') - 1;
+    h.notes()->setText(QString(text).remove(u'[').remove(u']'));
+    QCOMPARE(h.box()->wordWrapMode(),
+             before.contains(u'L') || before.contains(u'H') ? Anywhere : ByWords);
+
+    replaceInBox(h.box(), from, to, runs.text(typed));
+    QCOMPARE(h.box()->wordWrapMode(), anywhere ? Anywhere : ByWords);
+    bool wrapped = false;
+    QCOMPARE(breaksInsideWords(h.box(), &wrapped), anywhere);
+}
+
+void TestNotes::wrapFollowsEditsOneByOne() {
+    Session h;
+    QVERIFY(h.start());
+    QPlainTextEdit* box = h.box();
+    const LongRuns runs(box);
+    const qsizetype word = runs.word().size();
+
+    // Words joined into a long run, one deleted space at a time, from
+    // either end.
+    for (const bool fromTheEnd : {false, true}) {
+        h.notes()->setText(runs.text(u"S S S S S S S S S S S S S S S S S S S S S S S S"));
+        QCOMPARE(box->wordWrapMode(), ByWords);
+        for (qsizetype k = 1; k < 24; ++k) {
+            // The spaces deleted on the left move the others back.
+            const qsizetype at = fromTheEnd ? (24 - k) * (word + 1) - 1 : k * word;
+            replaceInBox(box, at, at + 1, QString());
+        }
+        QCOMPARE(box->toPlainText(), QString(24 * word, u'x'));
+        QCOMPARE(box->wordWrapMode(), Anywhere);
+    }
+
+    // And cut into words again, a typed space at a time, from either end:
+    // it wraps anywhere while what is left of the run is long.
+    for (const bool fromTheEnd : {false, true}) {
+        h.notes()->setText(runs.text(u"S L S"));
+        const qsizetype run = word + 1;
+        for (qsizetype k = 1; k < 20; ++k) {
+            if (runs.longRun().size() - (k - 1) * word >= runs.text(u"H").size())
+                QCOMPARE(box->wordWrapMode(), Anywhere);
+            // Cuts on the left move what is right of them along.
+            const qsizetype at = fromTheEnd ? run + (20 - k) * word : run + k * word + k - 1;
+            replaceInBox(box, at, at, QStringLiteral(" "));
+        }
+        QVERIFY(!box->toPlainText().contains(QString(word + 1, u'x')));
+        QCOMPARE(box->wordWrapMode(), ByWords);
+    }
+
+    // Edits before the long run move it along, past where it was; deleting
+    // it where it now is leaves words.
+    h.notes()->setText(runs.text(u"S L S"));
+    replaceInBox(box, 0, 0, runs.text(u"S ").repeated(25));
+    replaceInBox(box, 0, word + 1, QString());
+    QCOMPARE(box->wordWrapMode(), Anywhere);
+    const qsizetype start = box->toPlainText().indexOf(runs.longRun());
+    QCOMPARE(start, 25 * (word + 1));
+    replaceInBox(box, start, start + runs.longRun().size(), QString());
+    QCOMPARE(box->wordWrapMode(), ByWords);
+
+    // Undo brings the run back, redo takes it away.
+    box->undo();
+    QCOMPARE(box->toPlainText(), runs.text(u"S ").repeated(25) + runs.text(u"L S"));
+    QCOMPARE(box->wordWrapMode(), Anywhere);
+    box->redo();
+    QCOMPARE(box->wordWrapMode(), ByWords);
+
+    // Emptied, and then typed into.
+    box->undo();
+    box->selectAll();
+    box->textCursor().removeSelectedText();
+    QVERIFY(box->document()->isEmpty());
+    replaceInBox(box, 0, 0, runs.text(u"S S S"));
+    QCOMPARE(box->wordWrapMode(), ByWords);
+}
+
+void TestNotes::wrapFollowsTheBoxWidth() {
+    Session h;
+    QVERIFY(h.start());
+    QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
+    QPlainTextEdit* box = h.box();
+    // A word of most of a line fits the box as it is, not a tenth of it.
+    const LongRuns runs(box);
+    h.notes()->setText(QStringLiteral("una ") + QString(runs.perLine * 9 / 10, u'x') +
+                       QStringLiteral(" palabra"));
+    QCOMPARE(box->wordWrapMode(), ByWords);
+    h.setOuterTwips(650, 2000);
+    QTRY_COMPARE(h.notes()->frameGeometry().width(), toPixels(650));
+    QCOMPARE(box->wordWrapMode(), Anywhere);
+    h.setOuterTwips(6500, 2000);
+    QTRY_COMPARE(h.notes()->frameGeometry().width(), toPixels(6500));
+    QCOMPARE(box->wordWrapMode(), ByWords);
 }
 
 QTEST_MAIN(TestNotes)

@@ -91,6 +91,73 @@ private Q_SLOTS:
         QVERIFY(!w->timTimer->isActive());
         QVERIFY(!w->brwWebBrowser->Busy());
     }
+
+    // Refresh before any page: the engine has nothing to reload and never says so.
+    void refreshWithNoPage() {
+        prepareWebEngine();
+        auto* w = new frmBrowser(std::make_unique<WebEngineView>());
+        const std::unique_ptr<frmBrowser> owner(w);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->Form_Load();
+        w->tbButton(QStringLiteral("Refresh"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->timTimer->isActive(), Slow);
+        QVERIFY(!w->brwWebBrowser->Busy());
+        QCOMPARE(w->windowTitle(), QString());
+    }
+
+    // Moves the engine makes without a load of its own. Each step is an
+    // address typed with Enter, or a toolbar key; after it the window is idle
+    // again, with the page's title and the list as given (paths, newest first).
+    void movesWithoutALoad_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("lists");
+
+        QTest::newRow("fragment typed") << QStringList{"one#help"} << QStringList{"one#help one"};
+        QTest::newRow("back and forward across a fragment")
+            << QStringList{"one#help", "Back", "Forward"}
+            << QStringList{"one#help one", "one one#help", "one#help one"};
+        QTest::newRow("script that moves nowhere")
+            << QStringList{"javascript:void(0)"} << QStringList{"one"};
+        QTest::newRow("script that moves to a fragment")
+            << QStringList{"javascript:location.hash='help'"} << QStringList{"one#help one"};
+    }
+
+    void movesWithoutALoad() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, lists);
+        PageServer pages;
+        QVERIFY(pages.listening());
+        prepareWebEngine();
+        auto* w = new frmBrowser(std::make_unique<WebEngineView>());
+        const std::unique_ptr<frmBrowser> owner(w);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->StartingAddress = pages.url("one");
+        w->Form_Load();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->timTimer->isActive(), Slow);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Page One"));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QString& step = steps[i];
+            if (step == QLatin1String("Back") || step == QLatin1String("Forward")) {
+                w->tbButton(step)->trigger();
+            } else {
+                const QString address =
+                    step.startsWith(QLatin1String("javascript:")) ? step : pages.url("") + step;
+                w->cboAddress->setFocus();
+                w->cboAddress->lineEdit()->selectAll();
+                QTest::keyClicks(w->cboAddress, address);
+                QTest::keyClick(w->cboAddress, Qt::Key_Return);
+            }
+            QStringList want;
+            for (const QString& path : lists[i].split(u' '))
+                want.append(pages.url("") + path);
+            QTRY_COMPARE_WITH_TIMEOUT(listOf(*w), want, Slow);
+            QTRY_VERIFY2_WITH_TIMEOUT(!w->timTimer->isActive(), qPrintable(step), Slow);
+            QVERIFY(!w->brwWebBrowser->Busy());
+            QCOMPARE(w->windowTitle(), QStringLiteral("Page One"));
+        }
+    }
 };
 
 QTEST_MAIN(BrowserWebEngineTest)

@@ -1,6 +1,7 @@
 // Edit mode, record navigation and the clipboard commands of the main window,
 // driven through clicks, typing, focus moves, menu actions and shortcut keys.
 
+#include "LongRuns.h"
 #include "MainWindowHarness.h"
 
 #include <QClipboard>
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void clickShowsEditedMark_data();
     void clickShowsEditedMark();
     void lineBreaksAreCrLf();
+    void longRunInARecordWrapsAnywhere();
     void everyLineBreakCountsInCut_data();
     void everyLineBreakCountsInCut();
 
@@ -724,6 +726,57 @@ void TestEditMode::lineBreaksAreCrLf() {
     QCOMPARE(w.Text1->toPlainText(), QStringLiteral("uno\ndos"));
     QCOMPARE(w.Text2->toPlainText(), QStringLiteral("one\ntwo"));
     QCOMPARE(w.Text1->text(), QStringLiteral("uno\r\ndos"));
+}
+
+void TestEditMode::longRunInARecordWrapsAnywhere() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    frmMain& w = h.w();
+    const LongRuns runs(w.Text1);
+    QCOMPARE(LongRuns(w.Text2).perLine, runs.perLine);
+    const QString words = runs.text(u"S S S S S");
+    const QString longRun = runs.text(u"S S L S");
+    openInEditMode(h, {words + QLatin1Char('|') + words, longRun + QLatin1Char('|') + longRun,
+                       words + QLatin1Char('|') + longRun});
+
+    const auto wraps = [&](QuizTextBox* box, bool anywhere) {
+        bool wrapped = false;
+        return box->wordWrapMode() == (anywhere ? QTextOption::WrapAnywhere
+                                                : QTextOption::WrapAtWordBoundaryOrAnywhere) &&
+               breaksInsideWords(box, &wrapped) == anywhere && wrapped;
+    };
+    QVERIFY(wraps(w.Text1, false));
+    QVERIFY(wraps(w.Text2, false));
+    h.trigger(w.mnuEditNext);
+    QCOMPARE(h.doc().current(), 1);
+    QVERIFY(wraps(w.Text1, true));
+    QVERIFY(wraps(w.Text2, true));
+    h.trigger(w.mnuEditNext);
+    QVERIFY(wraps(w.Text1, false));
+    QVERIFY(wraps(w.Text2, true));
+
+    // Words typed over the long answer wrap at word boundaries again.
+    w.Text2->setFocus();
+    w.Text2->selectAll();
+    QTest::keyClicks(w.Text2, words);
+    QCOMPARE(w.Text2->text(), words);
+    QVERIFY(wraps(w.Text2, false));
+
+    // The question of a quiz is shown the same way.
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::OK);
+    h.random.append({0.5f / 3, 1.5f / 3, 2.5f / 3});
+    h.trigger(w.mnuViewQuiz);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    h.typeInto(w.Text2, QStringLiteral("mal"));
+    h.boxes.expect(QStringLiteral("The Correct Answer is:\r\n") + words, MsgButtons::OK,
+                   MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
+    QCOMPARE(w.Text1->text(), words);
+    QVERIFY(wraps(w.Text1, false));
+    h.clickNext();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(w.Text1->text(), longRun);
+    QVERIFY(wraps(w.Text1, true));
 }
 
 void TestEditMode::pairCopyAndPaste() {

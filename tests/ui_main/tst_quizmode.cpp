@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTime>
 
 #include <functional>
@@ -193,6 +194,8 @@ private Q_SLOTS:
     void rampShowsCaptionAndColours_data();
     void rampShowsCaptionAndColours();
     void rampHoldsBackInput();
+    void rampLeavesTheClipboardAlone_data();
+    void rampLeavesTheClipboardAlone();
     void rampPictureWhenClipboardLosesIt_data();
     void rampPictureWhenClipboardLosesIt();
     void noRampWhenTurnedOff();
@@ -807,11 +810,13 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     QCOMPARE(picture.size(), QSize(300, 100));
     QCOMPARE(w.Command1->backColor(), DarkRed);
     QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
-    // What the user copied elsewhere, and an older picture.
+    // What the user copied elsewhere, a picture among it.
+    QImage copiedPicture(4, 4, QImage::Format_ARGB32);
+    copiedPicture.fill(Qt::green);
     auto* copied = new QMimeData;
     copied->setText(QStringLiteral("copiado"));
     copied->setHtml(QStringLiteral("<b>copiado</b>"));
-    copied->setImageData(QImage(4, 4, QImage::Format_ARGB32));
+    copied->setImageData(copiedPicture);
     QGuiApplication::clipboard()->setMimeData(copied);
 
     reply(h, QStringLiteral("a1"));
@@ -834,8 +839,9 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
     QCOMPARE(w.Command1->backColor(), Blue);
     QCOMPARE(comparable(w.Command1->picture()), picture);
-    // Only the picture was replaced.
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), picture);
+    // The user's clipboard is as it was.
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
+             copiedPicture);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copiado"));
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), QStringLiteral("<b>copiado</b>"));
     QVERIFY(!w.rampPlaying());
@@ -894,6 +900,71 @@ void TestQuizMode::rampHoldsBackInput() {
     reply(h, QStringLiteral("a2"));
     QCOMPARE(h.session().position(), 2);
     QCOMPARE(probe.steps.size(), 172);
+}
+
+void TestQuizMode::rampLeavesTheClipboardAlone_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("a text and a picture") << "copiado en otro programa" << true;
+    QTest::newRow("a text") << "copiado en otro programa" << false;
+    QTest::newRow("a picture") << QString() << true;
+    QTest::newRow("nothing") << QString() << false;
+}
+
+void TestQuizMode::rampLeavesTheClipboardAlone() {
+    QFETCH(QString, text);
+    QFETCH(bool, picture);
+
+    RampProbe probe;
+    MainWindowHarness h;
+    QVERIFY(startWithProbe(h, probe));
+    frmMain& w = h.w();
+    h.fillBank(numberedPairs(2));
+    startPass(h, {1, 2});
+    const QImage button = comparable(w.Command1->picture());
+
+    // As another program leaves it.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QImage photo(16, 8, QImage::Format_ARGB32);
+    photo.fill(QColor(10, 200, 30));
+    if (!text.isEmpty() || picture) {
+        auto* copied = new QMimeData;
+        if (!text.isEmpty())
+            copied->setText(text);
+        if (picture)
+            copied->setImageData(photo);
+        clipboard->setMimeData(copied);
+    }
+    // Offscreen, an empty clipboard holds no data at all.
+    const QMimeData* held = clipboard->mimeData();
+    const QStringList formats = held != nullptr ? held->formats() : QStringList();
+    QList<QByteArray> bytes;
+    for (const QString& format : formats)
+        bytes.append(held->data(format));
+    const QSignalSpy changes(clipboard, &QClipboard::dataChanged);
+
+    bool untouchedMidway = false;
+    probe.duringStep = [&](int step) {
+        if (step == 43)
+            untouchedMidway = clipboard->mimeData() == held && changes.isEmpty();
+    };
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(probe.steps.size(), 86);
+    QVERIFY(untouchedMidway);
+
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(clipboard->mimeData(), held);
+    if (held != nullptr) {
+        QCOMPARE(held->formats(), formats);
+        for (qsizetype k = 0; k < formats.size(); ++k)
+            QCOMPARE(held->data(formats[k]), bytes[k]);
+    }
+    QCOMPARE(clipboard->text(), text);
+    QCOMPARE(clipboard->image().convertToFormat(QImage::Format_ARGB32), picture ? photo : QImage());
+    // And the button has its picture back.
+    QCOMPARE(comparable(w.Command1->picture()), button);
+    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
 }
 
 void TestQuizMode::rampPictureWhenClipboardLosesIt_data() {

@@ -2,6 +2,8 @@
 
 #include "MainWindowHarness.h"
 #include "RealOutside.h"
+#include "Twips.h"
+#include "frmNotes.h"
 #include "frmSplash.h"
 
 #include <QDir>
@@ -160,6 +162,9 @@ private Q_SLOTS:
     void toolbarShowsOnlyFileAndModeButtons();
     void storedPlaceAndSize_data();
     void storedPlaceAndSize();
+    void damagedPlaceIsBroughtWithinReach_data();
+    void damagedPlaceIsBroughtWithinReach();
+    void userMakesTheNotesSmallAfterAClampedStart();
     void storedOptions_data();
     void storedOptions();
     void storedRecentFiles_data();
@@ -299,8 +304,9 @@ void TestStartup::storedPlaceAndSize_data() {
     QTest::newRow("beyond any window edge")
         << QStringList{"MainLeft=1e30", "MainTop=-1e30", "MainWidth=1e30", "MainHeight=1e12"}
         << QRect(67, 67, 433, 433);
+    // The whole title bar comes onto the screen.
     QTest::newRow("partly off the right edge")
-        << QStringList{"MainLeft=9000", "MainTop=1500"} << QRect(600, 100, 433, 433);
+        << QStringList{"MainLeft=9000", "MainTop=1500"} << QRect(367, 100, 433, 433);
     // The offscreen screen is 800 x 800: a window no screen shows is centred
     // on it, and keeps its size where that fits.
     QTest::newRow("off every screen")
@@ -312,7 +318,7 @@ void TestStartup::storedPlaceAndSize_data() {
         << QRect(0, 0, 800, 800);
     QTest::newRow("on the screen and bigger than it")
         << QStringList{"MainLeft=1500", "MainTop=0", "MainWidth=30000", "MainHeight=9000"}
-        << QRect(100, 0, 800, 600);
+        << QRect(0, 0, 800, 600);
     // Past 16-bit pixel coordinates a number is no window size at all.
     QTest::newRow("wider than any window system allows")
         << QStringList{"MainLeft=1500", "MainTop=0", "MainWidth=3000000", "MainHeight=9000"}
@@ -327,6 +333,101 @@ void TestStartup::storedPlaceAndSize() {
     QVERIFY(h.start());
     QCOMPARE(h.w().frameGeometry(), expected);
     QVERIFY(h.w().screen()->geometry().intersects(h.w().frameGeometry()));
+}
+
+void TestStartup::damagedPlaceIsBroughtWithinReach_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("window");
+    // Outer frame in pixels; an empty size stands for the least the window's
+    // controls take.
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QStringList>("kept"); // left, top, width, height written at the end
+
+    // The offscreen screen is 800 x 800, all of it available.
+    QTest::newRow("main title bar above the screen")
+        << QStringList{"MainTop=-5000"} << "frmMain" << QRect(67, 0, 433, 433)
+        << QStringList{"1005", "0", "6495", "6495"};
+    QTest::newRow("main mostly off the left edge")
+        << QStringList{"MainLeft=-5000"} << "frmMain" << QRect(0, 67, 433, 433)
+        << QStringList{"0", "1005", "6495", "6495"};
+    QTest::newRow("main a corner inside the right edge")
+        << QStringList{"MainLeft=11000", "MainTop=-4000"} << "frmMain" << QRect(367, 0, 433, 433)
+        << QStringList{"5505", "0", "6495", "6495"};
+    QTest::newRow("main as wide as the screen, off its left edge")
+        << QStringList{"MainLeft=-3000", "MainWidth=30000"} << "frmMain" << QRect(0, 67, 800, 433)
+        << QStringList{"0", "1005", "12000", "6495"};
+    QTest::newRow("main far beyond the screen")
+        << QStringList{"MainLeft=400000", "MainTop=-400000"} << "frmMain"
+        << QRect(183, 183, 433, 433) << QStringList{"2745", "2745", "6495", "6495"};
+    QTest::newRow("main without a size") << QStringList{"MainWidth=-1", "MainHeight=0"} << "frmMain"
+                                         << QRect(67, 67, 0, 0) << QStringList{};
+    QTest::newRow("notes without a size")
+        << QStringList{"NotesWidth=-1", "NotesHeight=0"} << "frmNotes" << QRect(67, 67, 100, 60)
+        << QStringList{"1005", "1005", "1500", "900"};
+    QTest::newRow("notes a few pixels high")
+        << QStringList{"NotesWidth=4500", "NotesHeight=15"} << "frmNotes" << QRect(67, 67, 300, 60)
+        << QStringList{"1005", "1005", "4500", "900"};
+    QTest::newRow("notes above and left of the screen")
+        << QStringList{"NotesLeft=-4000", "NotesTop=-1000"} << "frmNotes" << QRect(0, 0, 433, 133)
+        << QStringList{"0", "0", "6495", "1995"};
+    QTest::newRow("notes wider than the screen")
+        << QStringList{"NotesWidth=450000", "NotesHeight=1e8"} << "frmNotes"
+        << QRect(0, 67, 800, 133) << QStringList{"0", "1005", "12000", "1995"};
+}
+
+// A damaged settings file puts each window where its whole title bar can be
+// taken hold of, at a size its controls fit; what it really had is what the
+// end stores, never the damaged numbers.
+void TestStartup::damagedPlaceIsBroughtWithinReach() {
+    QFETCH(QStringList, stored);
+    QFETCH(QString, window);
+    QFETCH(QRect, outer);
+    QFETCH(QStringList, kept);
+    MainWindowHarness h;
+    writeSettingsFile(h, stored);
+    QVERIFY(h.start());
+    QWidget* shown =
+        window == QLatin1String("frmNotes") ? static_cast<QWidget*>(h.w().loadedNotes()) : &h.w();
+    QVERIFY(shown != nullptr && shown->isVisible());
+    const QSize frame = shown->frameGeometry().size() - shown->size();
+    if (outer.isEmpty())
+        outer.setSize(shown->minimumSizeHint() + frame);
+    QTRY_COMPARE(shown->frameGeometry(), outer);
+
+    const QRect available = shown->screen()->availableGeometry();
+    const int titleHeight = shown->geometry().top() - shown->frameGeometry().top();
+    QVERIFY(titleHeight > 0);
+    QVERIFY2(available.contains(QRect(outer.topLeft(), QSize(outer.width(), titleHeight))),
+             "the title bar is out of reach");
+
+    const QString prefix =
+        window == QLatin1String("frmNotes") ? QStringLiteral("Notes") : QStringLiteral("Main");
+    if (kept.isEmpty())
+        kept = QStringList{QString::number(toTwips(outer.x())), QString::number(toTwips(outer.y())),
+                           QString::number(toTwips(outer.width())),
+                           QString::number(toTwips(outer.height()))};
+    QVERIFY(h.w().close());
+    const QMap<QString, QString> keys = settingsFileLines(h);
+    QCOMPARE((QStringList{keys[prefix + "Left"], keys[prefix + "Top"], keys[prefix + "Width"],
+                          keys[prefix + "Height"]}),
+             kept);
+}
+
+// The least size holds for the place read at the start only: the user may
+// make the notes window as small as they like, and that is what is kept.
+void TestStartup::userMakesTheNotesSmallAfterAClampedStart() {
+    MainWindowHarness h;
+    writeSettingsFile(h, {"NotesWidth=0", "NotesHeight=0"});
+    QVERIFY(h.start());
+    frmNotes* notes = h.w().loadedNotes();
+    QTRY_COMPARE(notes->frameGeometry(), QRect(67, 67, 100, 60));
+    setOuterGeometry(*notes, QRect(40, 30, 40, 20));
+    QTRY_COMPARE(notes->frameGeometry(), QRect(40, 30, 40, 20));
+    QVERIFY(h.w().close());
+    const QMap<QString, QString> keys = settingsFileLines(h);
+    QCOMPARE(
+        (QStringList{keys["NotesLeft"], keys["NotesTop"], keys["NotesWidth"], keys["NotesHeight"]}),
+        (QStringList{"600", "450", "600", "300"}));
 }
 
 void TestStartup::storedOptions_data() {
@@ -575,8 +676,9 @@ void TestStartup::placeAndSizeSurviveARestart_data() {
         << QRect() << QStringList{"1005", "1005", "6495", "6495"};
     QTest::newRow("moved and resized")
         << QRect(150, 40, 520, 470) << QStringList{"2250", "600", "7800", "7050"};
+    // Below the screen's edge; its title bar is on the screen.
     QTest::newRow("partly off the screen")
-        << QRect(500, 450, 450, 500) << QStringList{"7500", "6750", "6750", "7500"};
+        << QRect(300, 450, 450, 500) << QStringList{"4500", "6750", "6750", "7500"};
 }
 
 void TestStartup::placeAndSizeSurviveARestart() {

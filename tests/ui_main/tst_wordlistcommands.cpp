@@ -1,12 +1,19 @@
 #include "MainWindowHarness.h"
+#include "ModalDriver.h"
+#include "RealOutside.h"
 
 #include "QuizFile.h"
 #include "WordList.h"
 #include "frmNotes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace vocarium;
 using namespace vocarium::testing;
@@ -36,6 +43,34 @@ QString u8(const char* text) {
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// The types of the Export dialog, in its order.
+const QStringList ExportTypes = {QStringLiteral("Comma-Separated Values (*.csv)"),
+                                 QStringLiteral("Tab-Separated Values (*.tsv *.txt)"),
+                                 QStringLiteral("KWordQuiz and Parley (*.kvtml)")};
+
+// How each kind of list that example.qz gives begins.
+const QByteArray CsvStart = "\xEF\xBB\xBF"
+                            "el perro,the dog\r\n";
+const QByteArray TabStart = "el perro\tthe dog\r\n";
+const QByteArray KvtmlStart = "<?xml";
+
+// Answers the next message box with the given button and keeps its text; the
+// watch ends with its owner at the latest.
+void answerNextBox(QObject* owner, QMessageBox::StandardButton answer, QString* text) {
+    auto* timer = new QTimer(owner);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *text = box->text();
+        box->button(answer)->click();
+    });
+    timer->start();
 }
 
 // A window with a titled quiz open, as Open leaves it, with the notes window
@@ -113,6 +148,12 @@ private Q_SLOTS:
     void exportThenImportGivesTheSamePairs();
     void exportTakesTheRecordOnScreen();
     void exportRefusals();
+    void exportGivesATypedNameTheChosenType_data();
+    void exportGivesATypedNameTheChosenType();
+    void realDialogGivesATypedNameTheChosenType_data();
+    void realDialogGivesATypedNameTheChosenType();
+    void realDialogAsksAboutTheNameWritten_data();
+    void realDialogAsksAboutTheNameWritten();
 };
 
 void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
@@ -357,6 +398,138 @@ void TestWordListCommands::exportRefusals() {
     w.mnuFileExport->trigger();
     QVERIFY(h.dialogs.done());
     QVERIFY(QDir(h.dir.path()).isEmpty());
+}
+
+void TestWordListCommands::exportGivesATypedNameTheChosenType_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type"); // in the dialog's list, from 0
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("no ending, CSV") << "out" << 0 << "out.csv" << CsvStart;
+    QTest::newRow("no ending, TSV") << "out" << 1 << "out.tsv" << TabStart;
+    QTest::newRow("no ending, KVTML") << "out" << 2 << "out.kvtml" << KvtmlStart;
+    QTest::newRow("a dot at the end") << "out." << 0 << "out.csv" << CsvStart;
+    QTest::newRow("a dot in the name") << "unit 3.5" << 2 << "unit 3.5.kvtml" << KvtmlStart;
+    QTest::newRow("another ending") << "list.doc" << 1 << "list.doc.tsv" << TabStart;
+    // A name that ends in one of the four keeps it, whatever the type.
+    QTest::newRow("txt with CSV chosen") << "out.txt" << 0 << "out.txt" << TabStart;
+    QTest::newRow("capitals") << "OUT.CSV" << 2 << "OUT.CSV" << CsvStart;
+    QTest::newRow("kvtml with TSV chosen") << "out.kvtml" << 1 << "out.kvtml" << KvtmlStart;
+}
+
+void TestWordListCommands::exportGivesATypedNameTheChosenType() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    Session h;
+    QVERIFY(h.openExample());
+    h.dialogs.expectSaveTyped(h.dir.filePath(typed), type);
+    h.w().mnuFileExport->trigger();
+    QVERIFY(h.dialogs.done());
+    QVERIFY(h.boxes.done());
+    QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY2(fileBytes(h.dir.filePath(written)).startsWith(start),
+             fileBytes(h.dir.filePath(written)).left(40).constData());
+}
+
+void TestWordListCommands::realDialogGivesATypedNameTheChosenType_data() {
+    QTest::addColumn<QStringList>("typed"); // each followed by Enter
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("CSV") << QStringList{"out"} << 0 << "out.csv";
+    QTest::newRow("TSV") << QStringList{"out"} << 1 << "out.tsv";
+    QTest::newRow("a dot in the name") << QStringList{"unit 3.5"} << 0 << "unit 3.5.csv";
+    QTest::newRow("txt with KVTML chosen") << QStringList{"out.txt"} << 2 << "out.txt";
+    // A folder's name still opens the folder.
+    QTest::newRow("into a folder") << QStringList{"lists", "out"} << 2 << "lists/out.kvtml";
+}
+
+// Qt's own save dialog, driven as a user does: the type picked from the list,
+// the name typed, Enter.
+void TestWordListCommands::realDialogGivesATypedNameTheChosenType() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, type);
+    QFETCH(QString, written);
+    Session h;
+    WidgetFileDialogs real;
+    h.dialogsInstead = &real;
+    QVERIFY(h.start());
+    real.setParent(&h.w());
+    h.fillBank({{QStringLiteral("el perro"), QStringLiteral("the dog")}});
+    QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("lists")));
+
+    const ModalOutcome outcome = driveModal<QFileDialog>(
+        [&] { h.w().mnuFileExport->trigger(); },
+        [&](QFileDialog& dialog) {
+            QCOMPARE(dialog.nameFilters(), ExportTypes);
+            dialog.setDirectory(h.dir.path());
+            dialog.selectNameFilter(ExportTypes[type]);
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            for (const QString& text : typed) {
+                name->setFocus();
+                name->clear();
+                QTest::keyClicks(name, text);
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+        });
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    QVERIFY(h.boxes.done());
+    QStringList files;
+    QDirIterator it(h.dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(h.dir.path()).relativeFilePath(it.next()));
+    QCOMPARE(files, QStringList{written});
+}
+
+void TestWordListCommands::realDialogAsksAboutTheNameWritten_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+// The question about replacing a file is about the name that gets the
+// extension, and comes before anything is written.
+void TestWordListCommands::realDialogAsksAboutTheNameWritten() {
+    QFETCH(bool, replace);
+    Session h;
+    WidgetFileDialogs real;
+    h.dialogsInstead = &real;
+    QVERIFY(h.start());
+    real.setParent(&h.w());
+    h.fillBank({{QStringLiteral("el perro"), QStringLiteral("the dog")}});
+    const QString existing = h.dir.filePath(QStringLiteral("out.csv"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old,list\r\n");
+    }
+
+    QString question;
+    const ModalOutcome outcome = driveModal<QFileDialog>(
+        [&] { h.w().mnuFileExport->trigger(); },
+        [&](QFileDialog& dialog) {
+            dialog.setDirectory(h.dir.path());
+            dialog.selectNameFilter(ExportTypes[0]);
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("out"));
+            answerNextBox(&dialog, replace ? QMessageBox::Yes : QMessageBox::No, &question);
+            QTest::keyClick(name, Qt::Key_Return);
+            // No leaves the dialog open for another name; the user cancels.
+            if (!replace && dialog.isVisible())
+                dialog.reject();
+        });
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    QVERIFY2(question.startsWith(QStringLiteral("out.csv already exists.")), qPrintable(question));
+    QVERIFY(h.boxes.done());
+    QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.csv")});
+    QCOMPARE(fileBytes(existing).startsWith(CsvStart), replace);
 }
 
 QTEST_MAIN(TestWordListCommands)

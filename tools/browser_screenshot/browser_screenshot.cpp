@@ -1,9 +1,10 @@
 // Writes docs/browser.png: a browser window on the program's online help
 // page. A tool of its own, so the main screenshots tool does not link the web
-// engine. Run it on a display (xvfb-run), from the top of the tree:
+// engine. It needs a display (xvfb-run). Given a help folder, it shows the page
+// there; installed.sh, beside it, runs it on the page where the Debian package
+// puts it, which is the address a user sees:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24"
-//   build/tools/browser_screenshot/vocarium_browser_screenshot docs
+//   bash tools/browser_screenshot/installed.sh build docs
 
 #include "Main.h"
 #include "ModuleBrowserLauncher.h"
@@ -14,19 +15,28 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vocarium_browser_screenshot OUTPUT_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: vocarium_browser_screenshot OUTPUT_DIR [HELP_FOLDER]\n");
         return 2;
     }
     vocarium::nameApplication();
     vocarium::prepareWebEngine();
     auto* window = new vocarium::frmBrowser(std::make_unique<vocarium::WebEngineView>());
-    window->StartingAddress = vocarium::onlineHelpAddress();
+    if (argc == 3) {
+        // The program's own address for a help folder, there.
+        QUrl page = QUrl::fromLocalFile(
+            QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("index.html")));
+        page.setFragment(QStringLiteral("help"));
+        window->StartingAddress = page.toString();
+    } else {
+        window->StartingAddress = vocarium::onlineHelpAddress();
+    }
     window->Form_Load();
     const bool loaded = QTest::qWaitFor(
         [window] {

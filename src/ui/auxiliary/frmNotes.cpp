@@ -2,6 +2,7 @@
 
 #include "Background.h"
 #include "LineBreaks.h"
+#include "LongRunWrap.h"
 #include "PlainLineBreak.h"
 #include "SettingsValues.h"
 #include "Twips.h"
@@ -21,10 +22,12 @@ namespace vocarium {
 
 namespace {
 
-// Outer frame in twips: 1000, 1000, 6500 x 2000 when nothing is stored.
-const WindowPlaceKeys NotesPlace = {QStringLiteral("NotesLeft"), QStringLiteral("NotesTop"),
-                                    QStringLiteral("NotesWidth"), QStringLiteral("NotesHeight"),
-                                    QRect(1000, 1000, 6500, 2000)};
+// Outer frame in twips: 1000, 1000, 6500 x 2000 when nothing is stored. The
+// box lays itself out by hand, so the least size a stored one gives is ours:
+// enough to see a line of the notes and take hold of the window.
+const WindowPlaceKeys NotesPlace = {QStringLiteral("NotesLeft"),   QStringLiteral("NotesTop"),
+                                    QStringLiteral("NotesWidth"),  QStringLiteral("NotesHeight"),
+                                    QRect(1000, 1000, 6500, 2000), QSize(100, 60)};
 
 // Whether a document's raw text, read with CR LF line breaks, is the given
 // text. Compared in place: Open assigns a whole file's notes, and a copy of
@@ -63,6 +66,7 @@ frmNotes::frmNotes(QuizDocument& document, QWidget* owner)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->viewport()->setCursor(Qt::IBeamCursor);
     Text1->move(toPixels(120), 0);
+    textWrap = new LongRunWrap(Text1);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmNotes::Text1_Change);
     Text1->installEventFilter(this);
     connect(&doc, &QuizDocument::notesChanged, this, &frmNotes::showNotes);
@@ -90,6 +94,7 @@ void frmNotes::showNotes() {
         syncing = true;
         // Straight to the document: the box's own setPlainText lays out and
         // scrolls as well, a tenth of the time an Open of large notes takes.
+        textWrap->expect(notes);
         Text1->document()->setPlainText(toBoxText(notes));
         Text1->setTextCursor(QTextCursor(Text1->document()));
         syncing = false;
@@ -98,6 +103,7 @@ void frmNotes::showNotes() {
 
 void frmNotes::setText(const QString& text) {
     if (!boxHolds(Text1->document()->toRawText(), text)) {
+        textWrap->expect(text);
         Text1->document()->setPlainText(toBoxText(text));
         Text1->setTextCursor(QTextCursor(Text1->document()));
     }

@@ -10,6 +10,8 @@ class QPlainTextEdit;
 
 namespace vocarium {
 
+class LongRunWrap;
+
 // The notes of the open quiz, in a window of their own owned by the main
 // window. The box shows the document's notes and follows them when they
 // change; what is typed into it goes to the document.
@@ -44,6 +46,7 @@ private:
 
     QuizDocument& doc;
     WindowPlace* place = nullptr;
+    LongRunWrap* textWrap = nullptr;
     bool unloading = false;
     // Set while the box is given the document's notes, or hands them its own.
     bool syncing = false;

@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <unistd.h>
@@ -16,18 +18,25 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 namespace vocarium {
 
 WebEngineView::WebEngineView() : page(new QWebEngineView) {
-    connect(page, &QWebEngineView::loadStarted, this, [this] { loading = true; });
-    connect(page, &QWebEngineView::loadFinished, this, [this] {
-        loading = false;
-        requested = false;
-        // The load may have ended at another address than it started.
-        Q_EMIT NavigateComplete();
-        Q_EMIT DownloadComplete();
-    });
-    // A move inside the page (an anchor, the history API) has no load of its
-    // own; any other change of address is reported when its load ends.
+    connect(page->page(), &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo& info) {
+                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+                    requested = false;
+                    loading = true;
+                    return;
+                }
+                loading = false;
+                // The load may have ended at another address than it started.
+                Q_EMIT NavigateComplete();
+                Q_EMIT DownloadComplete();
+            });
+    // A move inside the page (an anchor, Back or Forward between anchors, the
+    // history API) has no load of its own: the new address is all the engine
+    // reports, and it ends the request. Any other change of address is
+    // reported when its load ends.
     connect(page, &QWebEngineView::urlChanged, this, [this] {
-        if (!Busy())
+        requested = false;
+        if (!loading)
             Q_EMIT NavigateComplete();
     });
 }
@@ -37,9 +46,13 @@ QWidget* WebEngineView::widget() {
 }
 
 void WebEngineView::Navigate(const QString& address) {
-    requested = true;
     // "example.org" means http://example.org, as in any browser.
-    page->load(QUrl::fromUserInput(address));
+    const QUrl url = QUrl::fromUserInput(address);
+    // A script runs in the page and loads nothing; the engine answers it only
+    // if the script itself moves the page.
+    if (url.scheme() != QLatin1String("javascript"))
+        requested = true;
+    page->load(url);
 }
 
 void WebEngineView::GoBack() {
@@ -57,7 +70,9 @@ void WebEngineView::GoForward() {
 }
 
 void WebEngineView::Refresh() {
-    requested = true;
+    // With no page yet there is nothing to reload, and no answer comes.
+    if (!page->url().isEmpty())
+        requested = true;
     page->reload();
 }
 

@@ -25,9 +25,12 @@ public:
 
 private:
     QWebEngineView* page;
-    // From a request until its load ends: the engine reports the start of a
-    // load a moment after it is asked for one.
+    // From a request until the engine answers it with the start of a load or
+    // a new address: it answers a moment after it is asked. A request it
+    // would never answer is not made one.
     bool requested = false;
+    // The engine's own loading state, as it last reported it; Stop ends it at
+    // once, before the engine confirms.
     bool loading = false;
 };
 

@@ -17,6 +17,9 @@ struct WindowPlaceKeys {
     QString width;
     QString height;
     QRect defaults;
+    // The least outer size a stored one gives, in pixels, beside what the
+    // window's controls ask for.
+    QSize least;
 };
 
 // Puts a window where its settings say and stores where it is. The settings
@@ -29,8 +32,10 @@ public:
 
     // Reads the four keys and places the window. A number that is not one, or
     // that no window could have, gives the key's default; no window is larger
-    // than the desktop, and a place that no screen shows moves onto the
-    // primary screen.
+    // than the desktop nor smaller than its controls need, a place that no
+    // screen shows moves onto the primary screen, and the whole title bar
+    // comes inside the screen nearest the window. The user may move and size
+    // the window freely afterwards.
     void restore(QSettings& settings);
     // Writes the window's outer frame.
     void store(QSettings& settings) const;
@@ -40,6 +45,8 @@ protected:
 
 private:
     bool fitOuterSize();
+    QSize frameSize() const;
+    int titleBarHeight() const;
 
     QWidget* window;
     WindowPlaceKeys keys;

@@ -8,10 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 
 #include <chrono>
 
@@ -49,21 +47,6 @@ protected:
         }
     }
 };
-
-// Puts the picture on the clipboard in place of the one it holds; a text or
-// anything else the user copied stays beside it.
-void replaceClipboardPicture(QClipboard& clipboard, const QImage& picture) {
-    auto* data = new QMimeData;
-    if (const QMimeData* held = clipboard.mimeData()) {
-        for (const QString& format : held->formats()) {
-            if (!format.startsWith(QLatin1String("image/")) &&
-                format != QLatin1String("application/x-qt-image"))
-                data->setData(format, held->data(format));
-        }
-    }
-    data->setImageData(picture);
-    clipboard.setMimeData(data);
-}
 
 } // namespace
 
@@ -179,10 +162,8 @@ void frmMain::playColorRamp() {
     rampRunning = true;
     Command1->setText(s.SpanishOn ? QStringLiteral("Correcto!") : QStringLiteral("Correct!"));
 
+    // The picture waits in memory: the system clipboard belongs to the user.
     const QPixmap own = Command1->picture();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard != nullptr && !own.isNull())
-        replaceClipboardPicture(*clipboard, own.toImage());
     Command1->setPicture(QPixmap());
 
     for (int c = 0; c <= 255; c += 3) {
@@ -191,11 +172,7 @@ void frmMain::playColorRamp() {
         outside.pacing.pause(RampStepPause);
     }
 
-    // The picture comes back from the clipboard; if the clipboard lost it or
-    // holds something else by now, the button's own picture serves.
-    QImage back = clipboard != nullptr ? clipboard->image() : QImage();
-    Command1->setPicture(!back.isNull() && back.size() == own.size() ? QPixmap::fromImage(back)
-                                                                     : own);
+    Command1->setPicture(own);
     Command1->setText(QStringLiteral("Next Question"));
     rampRunning = false;
 }

@@ -1,5 +1,6 @@
 #include "QuizTextBox.h"
 
+#include "LongRunWrap.h"
 #include "PlainLineBreak.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ QuizTextBox::QuizTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->setCursor(Qt::IBeamCursor);
+    wrap = new LongRunWrap(this);
 }
 
 QString QuizTextBox::text() const {
@@ -22,6 +24,7 @@ QString QuizTextBox::text() const {
 }
 
 void QuizTextBox::setText(const QString& text) {
+    wrap->expect(text);
     setPlainText(toBoxText(text));
 }
 

@@ -6,6 +6,8 @@
 
 namespace vocarium {
 
+class LongRunWrap;
+
 // A text box whose text is seen with CR LF line breaks, as records, notes and
 // files hold them; the box itself shows ordinary line breaks.
 class QuizTextBox : public QPlainTextEdit {
@@ -43,6 +45,7 @@ protected:
 
 private:
     int toCrLfPosition(int position) const;
+    LongRunWrap* wrap = nullptr;
     bool menuShortcutsWin = false;
 };
 

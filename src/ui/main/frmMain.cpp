@@ -26,10 +26,11 @@ namespace vocarium {
 namespace {
 
 // Settings of the main window, each beside its default.
-// Outer frame in twips: 1000, 1000, 6500 x 6500 on a first run.
-const WindowPlaceKeys MainPlace = {QStringLiteral("MainLeft"), QStringLiteral("MainTop"),
-                                   QStringLiteral("MainWidth"), QStringLiteral("MainHeight"),
-                                   QRect(1000, 1000, 6500, 6500)};
+// Outer frame in twips: 1000, 1000, 6500 x 6500 on a first run. The least
+// size is what the menus and the status bar ask for.
+const WindowPlaceKeys MainPlace = {QStringLiteral("MainLeft"),    QStringLiteral("MainTop"),
+                                   QStringLiteral("MainWidth"),   QStringLiteral("MainHeight"),
+                                   QRect(1000, 1000, 6500, 6500), QSize()};
 const QString KeyNotesOn = QStringLiteral("NotesOn");
 constexpr bool DefaultNotesOn = true;
 const std::array<QString, 4> KeyFiles = {QStringLiteral("File1"), QStringLiteral("File2"),
