@@ -125,6 +125,7 @@ private Q_SLOTS:
     void endedQuizTakesItsNotes();
     void saveWithTheWindowClosed();
     void saveWritesWhatWasTyped();
+    void editsAnywhereReachTheDocument();
     void openShowsNotesOnlyWhenTheFileHasSome_data();
     void openShowsNotesOnlyWhenTheFileHasSome();
     void lineBreaks_data();
@@ -520,6 +521,41 @@ void TestNotes::saveWithTheWindowClosed() {
     QVERIFY(h.state.NotesVisible);
     QVERIFY(!h.doc().isModified());
     QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
+}
+
+void TestNotes::editsAnywhereReachTheDocument() {
+    // Each edit goes to the document on its own: one in the middle of the
+    // notes, over line breaks and soft breaks, must land where it was made.
+    Session h;
+    QVERIFY(h.start());
+    h.doc().setNotes(QStringLiteral("uno\r\ndos\r\n\r\ntres"));
+    QVERIFY(h.bringNotesToFront());
+    QPlainTextEdit* box = h.box();
+    const auto caretAt = [&](int position, int anchor = -1) {
+        QTextCursor caret(box->document());
+        caret.setPosition(anchor < 0 ? position : anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        box->setTextCursor(caret);
+    };
+    const auto inStep = [&] { return h.doc().notes() == h.notes()->text(); };
+
+    caretAt(6); // after "uno\ndo"
+    QTest::keyClicks(box, QStringLiteral("xy"));
+    QCOMPARE(h.doc().notes(), QStringLiteral("uno\r\ndoxys\r\n\r\ntres"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(inStep());
+    caretAt(box->document()->characterCount() - 1);
+    QTest::keyClicks(box, QStringLiteral("z"));
+    QVERIFY(inStep());
+    // A selection over three breaks, typed over.
+    caretAt(14, 2);
+    QTest::keyClicks(box, QStringLiteral("Q"));
+    QVERIFY(inStep());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(inStep());
+    QVERIFY(h.doc().isModified());
 }
 
 void TestNotes::saveWritesWhatWasTyped() {

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -48,6 +49,21 @@ bool boxHolds(const QString& raw, const QString& text) {
     return at == text.size();
 }
 
+// Whether every line break of a text is CR LF, as the box hands them back.
+bool breaksAreCrLf(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
+            return false;
+        if (c == u'\r') {
+            if (i + 1 == text.size() || text[i + 1] != u'\n')
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 frmNotes::frmNotes(QuizDocument& document, QWidget* owner)
@@ -67,6 +83,7 @@ frmNotes::frmNotes(QuizDocument& document, QWidget* owner)
     Text1->viewport()->setCursor(Qt::IBeamCursor);
     Text1->move(toPixels(120), 0);
     textWrap = new LongRunWrap(Text1);
+    connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotes::takeEdit);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmNotes::Text1_Change);
     Text1->installEventFilter(this);
     connect(&doc, &QuizDocument::notesChanged, this, &frmNotes::showNotes);
@@ -89,8 +106,10 @@ QString frmNotes::text() const {
 void frmNotes::showNotes() {
     if (syncing)
         return;
-    const QString& notes = doc.notes();
-    if (!boxHolds(Text1->document()->toRawText(), notes)) {
+    const QString notes = doc.notes();
+    if (boxHolds(Text1->document()->toRawText(), notes)) {
+        inStep = true;
+    } else {
         syncing = true;
         // Straight to the document: the box's own setPlainText lays out and
         // scrolls as well, a tenth of the time an Open of large notes takes.
@@ -98,6 +117,7 @@ void frmNotes::showNotes() {
         Text1->document()->setPlainText(toBoxText(notes));
         Text1->setTextCursor(QTextCursor(Text1->document()));
         syncing = false;
+        inStep = breaksAreCrLf(notes);
     }
 }
 
@@ -109,14 +129,48 @@ void frmNotes::setText(const QString& text) {
     }
 }
 
-void frmNotes::Text1_Change() {
+void frmNotes::takeEdit(int position, int removed, int added) {
     if (syncing)
         return;
     syncing = true;
-    doc.setNotes(text());
-    // Any edit counts, even one that puts back the text the notes had.
-    doc.setModified(true);
+    // Typing into large notes must not copy them for every key.
+    if (!placeEdit(position, removed, added)) {
+        doc.setNotes(text());
+        inStep = true;
+    }
     syncing = false;
+}
+
+bool frmNotes::placeEdit(int position, int removed, int added) {
+    QTextDocument* box = Text1->document();
+    if (!inStep || position < 0 || position + added > box->characterCount() - 1)
+        return false;
+    const QTextBlock block = box->findBlock(position);
+    if (!block.isValid())
+        return false;
+    // Each break before the edit is two characters in the notes.
+    const qsizetype at = position + block.blockNumber() +
+                         block.text().left(position - block.position()).count(QChar::LineSeparator);
+    qsizetype end = at;
+    {
+        const QString notes = doc.notes();
+        for (int k = 0; k < removed; ++k) {
+            if (end >= notes.size())
+                return false;
+            end += notes[end] == u'\r' && end + 1 < notes.size() && notes[end + 1] == u'\n' ? 2 : 1;
+        }
+    }
+    QTextCursor typed(box);
+    typed.setPosition(position);
+    typed.setPosition(position + added, QTextCursor::KeepAnchor);
+    doc.editNotes(at, end - at, fromBoxText(typed.selectedText()));
+    return true;
+}
+
+void frmNotes::Text1_Change() {
+    // Any edit counts, even one that puts back the text the notes had.
+    if (!syncing)
+        doc.setModified(true);
 }
 
 void frmNotes::Form_Load() {

@@ -41,6 +41,10 @@ protected:
 private:
     void Form_Resize();
     void Text1_Change();
+    // Hands one edit of the box to the document; the whole text when the
+    // edit cannot be placed in the document's notes.
+    void takeEdit(int position, int removed, int added);
+    bool placeEdit(int position, int removed, int added);
     // Shows the document's notes, unless the box holds them already.
     void showNotes();
 
@@ -50,6 +54,9 @@ private:
     bool unloading = false;
     // Set while the box is given the document's notes, or hands them its own.
     bool syncing = false;
+    // The document's notes are the box's text with CR LF breaks, character
+    // for character, so that an edit of the box maps onto them.
+    bool inStep = false;
 };
 
 } // namespace vocarium
