@@ -31,12 +31,35 @@ int report(const vocarium::CommandLine& line) {
     return line.exitCode;
 }
 
+// Qt's default platform here needs an X display, and without one it ends the
+// program with an abort and a core dump; a plain message serves better.
+bool windowSystemAvailable(const vocarium::CommandLine& line, char* argv[]) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    for (const int i : line.qtArguments) {
+        const QByteArray word(argv[i]);
+        if (word == "-platform" || word == "--platform" || word.startsWith("-platform=") ||
+            word.startsWith("--platform="))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const vocarium::CommandLine line = readArguments(argc, argv);
     if (!line.run && !line.allOptions)
         return report(line);
+
+    if (!line.allOptions && !windowSystemAvailable(line, argv)) {
+        std::fputs("Vocarium: cannot open a window: no display is set (DISPLAY or "
+                   "WAYLAND_DISPLAY).\nRun it on a desktop, or name a platform with -platform.\n",
+                   stderr);
+        return 1;
+    }
 
     // QApplication is given Qt's options alone: a file named after "--" the
     // way one of them is named stays a file.

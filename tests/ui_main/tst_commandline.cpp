@@ -67,6 +67,8 @@ class TestCommandLine : public QObject {
 private Q_SLOTS:
     void commandLine_data();
     void commandLine();
+    void withoutAnyDisplay_data();
+    void withoutAnyDisplay();
 };
 
 void TestCommandLine::commandLine_data() {
@@ -291,6 +293,40 @@ void TestCommandLine::commandLine() {
     QVERIFY2(watch.wasRead(opened), qPrintable(err));
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QVERIFY2(!err.contains(QStringLiteral("Vocarium:")), qPrintable(err));
+}
+
+void TestCommandLine::withoutAnyDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no file") << QStringList{};
+    QTest::newRow("a file") << QStringList{QuizName};
+    QTest::newRow("a Qt option that is no platform")
+        << QStringList{QStringLiteral("-reverse"), QuizName};
+}
+
+// A line that needs a window, with nothing to show one on: a message and
+// status 1, where Qt alone would abort with a core dump.
+void TestCommandLine::withoutAnyDisplay() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeBytes(QDir(folder.path()).filePath(QuizName), fileBytes(fixture("example.qz"))));
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1StringView(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       folder.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VOCARIUM_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(err));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("Vocarium: cannot open a window: no display is set")),
+             qPrintable(err));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
 }
 
 QTEST_MAIN(TestCommandLine)
