@@ -19,15 +19,13 @@ using namespace vocarium;
 namespace {
 
 // 200 records of 100-character texts with accented letters, 1 MiB of notes.
-QuizState fullBank() {
-    QuizState state;
-    state.QuestionCount = MaxRecords;
+QList<QuizPair> fullBank() {
+    QList<QuizPair> pairs;
     const QString piece = QString::fromUtf8("¿Qué tal, niño? Está bien. ");
-    for (int i = 1; i <= MaxRecords; ++i) {
-        state.Questions[i] = piece.repeated(4).left(100);
-        state.Answers[i] = QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100);
-    }
-    return state;
+    for (int i = 1; i <= QuizDocument::MaxPairs; ++i)
+        pairs.append({piece.repeated(4).left(100),
+                      QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100)});
+    return pairs;
 }
 
 QString megabyteOfNotes() {
@@ -42,16 +40,15 @@ QString megabyteOfNotes() {
 void QuizFileRoundTrip(benchmark::State& bm) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.qz"));
-    const QuizState bank = fullBank();
+    const QList<QuizPair> bank = fullBank();
     const QString notes = megabyteOfNotes();
     for (auto _ : bm) {
-        QuizState out = bank;
-        if (!WriteQuizFile(out, path, notes).written())
+        if (!WriteQuizFile(bank, path, notes).written())
             bm.SkipWithError("write failed");
-        QuizState in;
+        QuizFileContent in;
         if (!ReadQuizFile(in, path).ok)
             bm.SkipWithError("read failed");
-        benchmark::DoNotOptimize(in.NotesText.size());
+        benchmark::DoNotOptimize(in.notes.size());
     }
     bm.SetBytesProcessed(bm.iterations() * QFile(path).size() * 2);
 }
@@ -102,10 +99,9 @@ void PlainSaveFileRoundTrip(benchmark::State& bm) {
 // The full bank as a word list, without notes: what a user brings in from a
 // spreadsheet or KWordQuiz.
 WordList fullList() {
-    const QuizState bank = fullBank();
     WordList list;
-    for (int i = 1; i <= MaxRecords; ++i)
-        list.pairs.append({bank.Questions[i], bank.Answers[i]});
+    for (const QuizPair& pair : fullBank())
+        list.pairs.append({pair.question, pair.answer});
     return list;
 }
 
@@ -116,7 +112,7 @@ QByteArray fullQuizBytes() {
 void importBytes(benchmark::State& bm, const QByteArray& bytes) {
     for (auto _ : bm) {
         const WordListImport read = ImportWordList(bytes);
-        if (read.list.pairs.size() != MaxRecords)
+        if (read.list.pairs.size() != QuizDocument::MaxPairs)
             bm.SkipWithError("import failed");
         benchmark::DoNotOptimize(read.list.pairs.data());
     }
@@ -130,7 +126,7 @@ void importFile(benchmark::State& bm, const QByteArray& bytes, const QString& na
         bm.SkipWithError("write failed");
     for (auto _ : bm) {
         const WordListImport read = ImportWordListFile(path);
-        if (read.list.pairs.size() != MaxRecords)
+        if (read.list.pairs.size() != QuizDocument::MaxPairs)
             bm.SkipWithError("import failed");
         benchmark::DoNotOptimize(read.list.pairs.data());
     }
@@ -140,11 +136,11 @@ void importFile(benchmark::State& bm, const QByteArray& bytes, const QString& na
 // The yardstick for both importers: the same pairs read from a quiz file.
 void QuizRead200(benchmark::State& bm) {
     const QByteArray bytes = fullQuizBytes();
-    QuizState in;
+    QuizFileContent in;
     for (auto _ : bm) {
         if (!ReadQuizBytes(in, bytes).ok)
             bm.SkipWithError("read failed");
-        benchmark::DoNotOptimize(in.Questions[MaxRecords].size());
+        benchmark::DoNotOptimize(in.pairs.constLast().answer.size());
     }
     bm.SetBytesProcessed(bm.iterations() * bytes.size());
 }
@@ -204,11 +200,11 @@ void QuizFileRead200(benchmark::State& bm) {
     const QString path = dir.filePath(QStringLiteral("full.qz"));
     if (WriteWordListFile(path, fullQuizBytes()).size() > 0)
         bm.SkipWithError("write failed");
-    QuizState in;
+    QuizFileContent in;
     for (auto _ : bm) {
         if (!ReadQuizFile(in, path).ok)
             bm.SkipWithError("read failed");
-        benchmark::DoNotOptimize(in.Questions[MaxRecords].size());
+        benchmark::DoNotOptimize(in.pairs.constLast().answer.size());
     }
 }
 

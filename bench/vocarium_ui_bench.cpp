@@ -59,15 +59,13 @@ public:
 };
 
 // 200 records of 100-character texts with accented letters.
-QuizState fullBank() {
-    QuizState state;
-    state.QuestionCount = MaxRecords;
+QList<QuizPair> fullBank() {
+    QList<QuizPair> pairs;
     const QString question = QString::fromUtf8("¿Qué tal, niño? Está bien. ").repeated(4).left(100);
-    for (int i = 1; i <= MaxRecords; ++i) {
-        state.Questions[i] = question;
-        state.Answers[i] = QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100);
-    }
-    return state;
+    for (int i = 1; i <= QuizDocument::MaxPairs; ++i)
+        pairs.append(
+            {question, QString::fromUtf8("la canción número %1 ").arg(i).repeated(6).left(100)});
+    return pairs;
 }
 
 // 1 MiB of notes in short lines, each text a little different from the others.
@@ -88,7 +86,7 @@ struct Program {
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
         outside.dialogsInstead = &dialogs;
-        window = std::make_unique<frmMain>(state, outside.view());
+        window = std::make_unique<frmMain>(document, state, outside.view());
         window->Form_Load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
@@ -105,6 +103,7 @@ struct Program {
         return true;
     }
 
+    QuizDocument document;
     QuizState state;
     NoMessageBoxes boxes;
     FixedRandom random;
@@ -163,7 +162,7 @@ void typeIntoNotes(benchmark::State& bm, bool repaint) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    if (!p.state.DataChanged ||
+    if (!p.document.isModified() ||
         box->document()->characterCount() != lengthBefore + static_cast<int>(bm.iterations()))
         bm.SkipWithError("not every key reached the notes");
     bm.counters["median_ms"] = medianMilliseconds(samples);
@@ -184,7 +183,7 @@ QStringList writeFullFiles() {
     QStringList paths;
     for (const char* tag : {"uno", "dos"}) {
         const QString path = program->files.filePath(QLatin1String(tag) + QStringLiteral(".qz"));
-        QuizState bank = fullBank();
+        const QList<QuizPair> bank = fullBank();
         if (!WriteQuizFile(bank, path, megabyteOfNotes(QLatin1String(tag))).written())
             return {};
         paths.append(path);
@@ -201,7 +200,7 @@ void OpenFullFile(benchmark::State& bm) {
     }
     const QStringList notes = {megabyteOfNotes(QStringLiteral("uno")),
                                megabyteOfNotes(QStringLiteral("dos"))};
-    p.state.DataChanged = false;
+    p.document.setModified(false);
     int next = 0;
     for (auto _ : bm) {
         p.dialogs.path = paths[next % 2];
@@ -210,7 +209,7 @@ void OpenFullFile(benchmark::State& bm) {
         if (p.failed(bm))
             break;
     }
-    if (p.state.QuestionCount != MaxRecords || p.window->notesText() != notes[(next - 1) % 2])
+    if (p.document.count() != QuizDocument::MaxPairs || p.document.notes() != notes[(next - 1) % 2])
         bm.SkipWithError("the file did not open");
     bm.SetBytesProcessed(bm.iterations() * QFile(paths[0]).size());
 }
@@ -222,23 +221,23 @@ void SaveFullFile(benchmark::State& bm) {
         bm.SkipWithError("cannot write the quiz files");
         return;
     }
-    p.state.DataChanged = false;
+    p.document.setModified(false);
     p.dialogs.path = paths[0];
     p.window->mnuFileOpen_Click();
-    if (p.failed(bm) || p.state.QuestionCount != MaxRecords) {
+    if (p.failed(bm) || p.document.count() != QuizDocument::MaxPairs) {
         bm.SkipWithError("the file did not open");
         return;
     }
     const QString saved = p.files.filePath(QStringLiteral("saved.qz"));
-    p.window->FilePath = saved;
+    p.document.markSaved(saved);
     for (auto _ : bm) {
         // As a change of any record would leave it; marking it costs nothing.
-        p.state.DataChanged = true;
+        p.document.setModified(true);
         p.window->mnuFileSave_Click();
         if (p.failed(bm))
             break;
     }
-    if (p.state.DataChanged || QFile(saved).size() != QFile(paths[0]).size())
+    if (p.document.isModified() || QFile(saved).size() != QFile(paths[0]).size())
         bm.SkipWithError("the file was not saved whole");
     bm.SetBytesProcessed(bm.iterations() * QFile(saved).size());
 }

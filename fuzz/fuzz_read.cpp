@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    vocarium::QuizState state;
+    vocarium::QuizFileContent content;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const vocarium::QuizReadResult result = vocarium::ReadQuizBytes(state, bytes);
+    const vocarium::QuizReadResult result = vocarium::ReadQuizBytes(content, bytes);
     if (!result.ok && (result.reason.isEmpty() || result.line < 1))
         std::abort();
-    if (state.QuestionCount < 0 || state.QuestionCount > vocarium::MaxRecords)
+    if (content.pairs.size() > vocarium::QuizDocument::MaxPairs)
         std::abort();
     return 0;
 }

@@ -18,33 +18,34 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vocarium;
-    QuizState first;
+    QuizFileContent first;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (!ReadQuizBytes(first, bytes).ok)
         return 0;
 
     // As the writer does: the trailing blank record is not written, and a bank
     // of fewer than two records is not written at all.
-    first.dropTrailingBlankRecord();
-    if (first.QuestionCount <= 1)
+    if (!first.pairs.isEmpty() && first.pairs.constLast().isBlank())
+        first.pairs.removeLast();
+    if (first.pairs.size() <= 1)
         return 0;
-    const QuizEncoding encoding = EncodeQuizFile(first, first.NotesText);
+    const QuizEncoding encoding = EncodeQuizFile(first.pairs, first.notes);
     if (!encoding.ok())
         return 0;
 
-    QuizState second;
+    QuizFileContent second;
     const QuizReadResult again = ReadQuizBytes(second, encoding.bytes);
     if (!again.ok)
         mismatch("readability", 0);
-    if (second.QuestionCount != first.QuestionCount)
+    if (second.pairs.size() != first.pairs.size())
         mismatch("the count", 0);
-    for (int i = 1; i <= first.QuestionCount; ++i) {
-        if (second.Questions[i] != first.Questions[i])
-            mismatch("a question", i);
-        if (second.Answers[i] != first.Answers[i])
-            mismatch("an answer", i);
+    for (int i = 0; i < first.pairs.size(); ++i) {
+        if (second.pairs[i].question != first.pairs[i].question)
+            mismatch("a question", i + 1);
+        if (second.pairs[i].answer != first.pairs[i].answer)
+            mismatch("an answer", i + 1);
     }
-    if (second.NotesText != first.NotesText)
+    if (second.notes != first.notes)
         mismatch("the notes", 0);
     return 0;
 }

@@ -8,7 +8,7 @@
 
 namespace vocarium {
 
-// The program as it runs for a user: the shared state, the real outside and
+// The program as it runs for a user: the quiz document, the options, the real outside and
 // the main window, started through Main. Make the QApplication first. A quiz
 // file given on the command line is opened once the window is shown.
 class Program {
@@ -16,6 +16,7 @@ public:
     explicit Program(const QString& startFile = {});
 
 private:
+    QuizDocument document;
     QuizState state;
     RealOutside outside;
     std::unique_ptr<frmMain> window;

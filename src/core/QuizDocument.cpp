@@ -140,6 +140,14 @@ void QuizDocument::setNotes(const QString& text) {
     setModified(true);
 }
 
+void QuizDocument::editNotes(qsizetype at, qsizetype length, const QString& text) {
+    at = std::clamp<qsizetype>(at, 0, notesText.size());
+    length = std::clamp<qsizetype>(length, 0, notesText.size() - at);
+    notesText.replace(at, length, text);
+    Q_EMIT notesChanged();
+    setModified(true);
+}
+
 QString QuizDocument::titleFor(const QString& path) {
     if (path.isEmpty())
         return UntitledTitle;

@@ -113,6 +113,9 @@ public:
     QString notes() const { return notesText; }
     // A text other than the notes held is a change.
     void setNotes(const QString& text);
+    // Replaces length characters of the notes from at: one edit of a large
+    // text without handing the whole text over. Always a change.
+    void editNotes(qsizetype at, qsizetype length, const QString& text);
 
     QString path() const { return filePath; }
     // The file's name without its folder, or "NEW" while the quiz has no file.

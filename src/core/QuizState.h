@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include <array>
@@ -49,13 +48,11 @@ struct QuizState {
     QString FileTitle = QStringLiteral("NEW");
     QString NotesText;
     bool DataChanged = false;
-    bool SavePending = false;
 
     // Internal clipboard: whole pair or a piece of text.
     bool PairOnClipboard = false;
 
     const QString CrLf = QStringLiteral("\r\n");
-    QObject* MainWindow = nullptr;
 
     // True when the record at QuestionCount is the trailing blank record.
     bool lastRecordIsBlank() const;

@@ -138,14 +138,14 @@ QuizReadResult parseCount(const QString& item, int line, int& count) {
     QStringView digits(item);
     while (digits.size() > 1 && digits.front() == u'0')
         digits = digits.mid(1);
-    const int value = digits.size() <= 4 ? digits.toInt() : MaxRecords + 1;
-    if (value > MaxRecords)
+    const int value = digits.size() <= 4 ? digits.toInt() : QuizDocument::MaxPairs + 1;
+    if (value > QuizDocument::MaxPairs)
         return failure(line, QStringLiteral("the file declares %1 questions, but a quiz holds at "
                                             "most %2")
                                  .arg(digits.size() <= 20
                                           ? digits.toString()
                                           : digits.left(20).toString() + QStringLiteral("..."))
-                                 .arg(MaxRecords));
+                                 .arg(QuizDocument::MaxPairs));
     count = value;
     return {};
 }
@@ -175,22 +175,18 @@ QString QuizReadResult::message() const {
     return QStringLiteral("line %1: %2").arg(line).arg(reason);
 }
 
-QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes) {
-    return EncodeQuizFile(state, notes, state.QuestionCount);
-}
-
-QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes, int records) {
+QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) {
     const CodePage1252& codePage = CodePage1252::instance();
     QuizEncoding result;
     if (!codePage.valid()) {
         result.error = QStringLiteral("this system has no Windows-1252 converter");
         return result;
     }
-    const int count = std::clamp<int>(records, 0, MaxRecords);
+    const int count = std::min<int>(static_cast<int>(pairs.size()), QuizDocument::MaxPairs);
 
     qsizetype size = notes.size() + 32;
-    for (int i = 1; i <= count; ++i)
-        size += state.Questions[i].size() + state.Answers[i].size() + 7;
+    for (int i = 0; i < count; ++i)
+        size += pairs[i].question.size() + pairs[i].answer.size() + 7;
     QByteArray& out = result.bytes;
     out.reserve(size);
 
@@ -205,15 +201,16 @@ QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes, int re
     out.append(QByteArray::number(count)).append("\r\n");
     QString scratch;
     std::optional<qsizetype> bad;
-    for (int i = 1; i <= count; ++i) {
-        appendQuoted(scratch, out, state.Questions[i], bad);
+    for (int i = 0; i < count; ++i) {
+        const QuizPair& pair = pairs[i];
+        appendQuoted(scratch, out, pair.question, bad);
         if (bad)
-            return refuse(QStringLiteral("the question of record %1 holds").arg(i),
-                          state.Questions[i]);
+            return refuse(QStringLiteral("the question of record %1 holds").arg(i + 1),
+                          pair.question);
         out.append(',');
-        appendQuoted(scratch, out, state.Answers[i], bad);
+        appendQuoted(scratch, out, pair.answer, bad);
         if (bad)
-            return refuse(QStringLiteral("the answer of record %1 holds").arg(i), state.Answers[i]);
+            return refuse(QStringLiteral("the answer of record %1 holds").arg(i + 1), pair.answer);
         out.append("\r\n");
     }
     for (const int part : {VersionMajor, VersionMinor, VersionRevision})
@@ -224,16 +221,17 @@ QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes, int re
     return result;
 }
 
-QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const QString& notes) {
+QuizWriteResult WriteQuizFile(const QList<QuizPair>& pairs, const QString& path,
+                              const QString& notes) {
     // The trailing blank record stays out of the file but in the bank: the
     // screen may still show it, and the next pair typed there belongs to it.
-    int count = state.QuestionCount;
-    if (state.lastRecordIsBlank())
+    qsizetype count = std::min<qsizetype>(pairs.size(), QuizDocument::MaxPairs);
+    if (count > 0 && pairs[count - 1].isBlank())
         --count;
     if (count <= 1)
         return {QuizWriteOutcome::NothingToWrite, {}};
 
-    const QuizEncoding encoding = EncodeQuizFile(state, notes, count);
+    const QuizEncoding encoding = EncodeQuizFile(pairs.first(count), notes);
     if (!encoding.ok())
         return {QuizWriteOutcome::Failed, encoding.error};
 
@@ -245,7 +243,7 @@ QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const
     return {QuizWriteOutcome::Written, {}};
 }
 
-QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes) {
+QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) {
     const CodePage1252& codePage = CodePage1252::instance();
     if (!codePage.valid())
         return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
@@ -260,7 +258,7 @@ QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes) {
     int count = 0;
     if (QuizReadResult parsed = parseCount(item, 1, count); !parsed.ok)
         return parsed;
-    state.QuestionCount = static_cast<std::int16_t>(count);
+    content.pairs = QList<QuizPair>(count);
 
     QString question;
     QString answer;
@@ -274,11 +272,10 @@ QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes) {
             return failure(
                 reader.line(),
                 QStringLiteral("the file ends inside record %1 of %2").arg(i).arg(count));
-        state.Questions[i] = question;
-        state.Answers[i] = answer;
+        content.pairs[i - 1] = {question, answer};
     }
 
-    state.NotesText.clear();
+    content.notes.clear();
     if (reader.atEnd())
         return {};
 
@@ -298,11 +295,11 @@ QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes) {
     text.remove(0, reader.position());
     if (text.endsWith(LineEnd))
         text.chop(LineEnd.size());
-    state.NotesText = std::move(text);
+    content.notes = std::move(text);
     return {};
 }
 
-QuizReadResult ReadQuizFile(QuizState& state, const QString& path) {
+QuizReadResult ReadQuizFile(QuizFileContent& content, const QString& path) {
     // Far more than 200 records and their notes: a file this size was chosen by
     // mistake, and reading it whole would only stall the program.
     constexpr qint64 LargestFile = 256 * 1024 * 1024;
@@ -312,7 +309,7 @@ QuizReadResult ReadQuizFile(QuizState& state, const QString& path) {
                               .arg(read.size / (1024 * 1024)));
     if (!read.ok())
         return failure(0, read.reason);
-    return ReadQuizBytes(state, read.bytes);
+    return ReadQuizBytes(content, read.bytes);
 }
 
 } // namespace vocarium

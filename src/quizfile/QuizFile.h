@@ -1,14 +1,20 @@
 #pragma once
 
-#include "QuizState.h"
+#include "QuizDocument.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace vocarium {
 
+// What a quiz file holds: its records, in order, and its notes.
+struct QuizFileContent {
+    QList<QuizPair> pairs;
+    QString notes;
+};
+
 // What became of a read. On failure, whatever was stored before the failing
-// step stays in the bank, as the reader stores while it goes.
+// step stays in the content, as the reader stores while it goes.
 struct QuizReadResult {
     bool ok = true;
     int line = 0;   // line of the file where the failure happened, from 1
@@ -42,24 +48,24 @@ struct QuizEncoding {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Encodes records 1 to state.QuestionCount (or to records) and the notes. Does
-// not look at the trailing blank record; WriteQuizFile does that first.
-QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes);
-QuizEncoding EncodeQuizFile(const QuizState& state, const QString& notes, int records);
+// Encodes the pairs, at most 200, and the notes. Does not look at the trailing
+// blank record; WriteQuizFile does that first.
+QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes);
 
 // Writes the bank and the notes to path, leaving the trailing blank record out
 // of the file (the bank keeps it), and writes nothing when fewer than two
 // records remain. The file at path is replaced whole or, on any failure, left
 // as it was; only where no new file can be made beside it is it written in
 // place.
-QuizWriteResult WriteQuizFile(const QuizState& state, const QString& path, const QString& notes);
+QuizWriteResult WriteQuizFile(const QList<QuizPair>& pairs, const QString& path,
+                              const QString& notes);
 
-// Reads a quiz file's bytes into the bank: QuestionCount first, then each
-// record, then NotesText. The caller has cleared records 1 to 200.
-QuizReadResult ReadQuizBytes(QuizState& state, const QByteArray& bytes);
+// Reads a quiz file's bytes: the count first, which makes that many blank
+// records, then each record, then the notes.
+QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes);
 
 // Reads the file at path as ReadQuizBytes does. Only a regular file of at most
 // 256 MiB is read; anything else is refused with the reason.
-QuizReadResult ReadQuizFile(QuizState& state, const QString& path);
+QuizReadResult ReadQuizFile(QuizFileContent& content, const QString& path);
 
 } // namespace vocarium

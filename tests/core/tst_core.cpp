@@ -83,7 +83,7 @@ void TestCore::freshState() {
     QCOMPARE(state.MissedCount, 0);
     QCOMPARE(state.CrLf, QStringLiteral("\r\n"));
     QVERIFY(state.SpanishOn && state.ColorRampOn && state.NotesVisible);
-    QVERIFY(!state.DataChanged && !state.SavePending && !state.PairOnClipboard);
+    QVERIFY(!state.DataChanged && !state.PairOnClipboard);
     QCOMPARE(state.Questions.size(), std::size_t(201));
 }
 

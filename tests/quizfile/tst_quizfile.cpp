@@ -29,14 +29,11 @@ ino_t inodeOf(const QString& path) {
 constexpr uid_t Nobody = 65534;
 
 // 200 records whose answers are answerLength letters long.
-QuizState fullQuiz(int answerLength) {
-    QuizState state;
-    state.QuestionCount = MaxRecords;
-    for (int i = 1; i <= MaxRecords; ++i) {
-        state.Questions[i] = QStringLiteral("question %1").arg(i);
-        state.Answers[i] = QString(answerLength, u'a');
-    }
-    return state;
+QList<QuizPair> fullQuiz(int answerLength) {
+    QList<QuizPair> pairs;
+    for (int i = 1; i <= QuizDocument::MaxPairs; ++i)
+        pairs.append({QStringLiteral("question %1").arg(i), QString(answerLength, u'a')});
+    return pairs;
 }
 
 // A write by a user who may change the file at path but may not create a file
@@ -47,7 +44,7 @@ struct WriteInPlace {
     QuizWriteResult result;
 };
 
-WriteInPlace writeAsNobody(const QuizState& state, const QString& path, int failedSyncs) {
+WriteInPlace writeAsNobody(const QList<QuizPair>& state, const QString& path, int failedSyncs) {
     WriteInPlace out;
     const QString probePath = QFileInfo(path).dir().filePath(QStringLiteral("probe"));
     const auto write = [&] {
@@ -117,19 +114,14 @@ WriteInPlace writeAsNobody(const QuizState& state, const QString& path, int fail
     return out;
 }
 
-QuizState withRecords(const QList<std::pair<QString, QString>>& records) {
-    QuizState state;
-    state.QuestionCount = static_cast<std::int16_t>(records.size());
-    for (int i = 0; i < records.size(); ++i) {
-        state.Questions[i + 1] = records[i].first;
-        state.Answers[i + 1] = records[i].second;
-    }
-    return state;
+QList<QuizPair> withRecords(const QList<std::pair<QString, QString>>& records) {
+    QList<QuizPair> pairs;
+    for (const auto& [question, answer] : records)
+        pairs.append({question, answer});
+    return pairs;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(QuizState)
 
 class TestQuizFile : public QObject {
     Q_OBJECT
@@ -175,37 +167,37 @@ void TestQuizFile::exampleFileReadsAndWritesBack() {
     const QByteArray original = fileBytes(fixture(name));
     QVERIFY(!original.isEmpty());
 
-    QuizState state;
+    QuizFileContent state;
     const QuizReadResult read = ReadQuizFile(state, fixture(name));
     QVERIFY2(read.ok, qPrintable(read.message()));
 
     const QString out = dir.filePath(name);
-    const QuizWriteResult written = WriteQuizFile(state, out, state.NotesText);
+    const QuizWriteResult written = WriteQuizFile(state.pairs, out, state.notes);
     QVERIFY2(written.written(), qPrintable(written.reason));
     QCOMPARE(fileBytes(out), original);
 }
 
 void TestQuizFile::exampleFileContents() {
-    QuizState state;
+    QuizFileContent state;
     QVERIFY(ReadQuizFile(state, fixture(QStringLiteral("example.qz"))).ok);
-    QCOMPARE(state.QuestionCount, 3);
-    QCOMPARE(state.Questions[2], QString::fromUtf8("buenos días"));
-    QCOMPARE(state.Answers[2], QStringLiteral("good morning, good day"));
-    QCOMPARE(state.Questions[3], QString::fromUtf8("¿Qué hora es?"));
-    QCOMPARE(state.NotesText, QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    QCOMPARE(state.pairs.size(), 3);
+    QCOMPARE(state.pairs[1].question, QString::fromUtf8("buenos días"));
+    QCOMPARE(state.pairs[1].answer, QStringLiteral("good morning, good day"));
+    QCOMPARE(state.pairs[2].question, QString::fromUtf8("¿Qué hora es?"));
+    QCOMPARE(state.notes, QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
 
-    QuizState mixed;
+    QuizFileContent mixed;
     QVERIFY(ReadQuizFile(mixed, fixture(QStringLiteral("mixed.qz"))).ok);
-    QCOMPARE(mixed.QuestionCount, 4);
-    QVERIFY(mixed.Questions[2].isEmpty() && mixed.Answers[2].isEmpty());
-    QCOMPARE(mixed.Answers[3], QStringLiteral("  spaced  "));
-    QCOMPARE(mixed.Questions[4], QStringLiteral("two\r\nlines"));
-    QCOMPARE(mixed.NotesText, QStringLiteral("first line\r\nsecond line\r\n"));
+    QCOMPARE(mixed.pairs.size(), 4);
+    QVERIFY(mixed.pairs[1].question.isEmpty() && mixed.pairs[1].answer.isEmpty());
+    QCOMPARE(mixed.pairs[2].answer, QStringLiteral("  spaced  "));
+    QCOMPARE(mixed.pairs[3].question, QStringLiteral("two\r\nlines"));
+    QCOMPARE(mixed.notes, QStringLiteral("first line\r\nsecond line\r\n"));
 }
 
 void TestQuizFile::recordBytes() {
-    QuizState state = withRecords({{QString::fromUtf8("sí"), QStringLiteral("yes")},
-                                   {QString::fromUtf8("áéíóúñ¿"), QString()}});
+    QList<QuizPair> state = withRecords({{QString::fromUtf8("sí"), QStringLiteral("yes")},
+                                         {QString::fromUtf8("áéíóúñ¿"), QString()}});
     const QuizEncoding encoding = EncodeQuizFile(state, QString());
     QVERIFY(encoding.ok());
     const QByteArray expected =
@@ -245,32 +237,30 @@ void TestQuizFile::roundTrip() {
     QFETCH(QString, answer);
     QFETCH(QString, notes);
 
-    QuizState state = withRecords({{QStringLiteral("first"), QStringLiteral("1")},
-                                   {question, answer},
-                                   {QStringLiteral("last"), QStringLiteral("3")}});
+    QList<QuizPair> state = withRecords({{QStringLiteral("first"), QStringLiteral("1")},
+                                         {question, answer},
+                                         {QStringLiteral("last"), QStringLiteral("3")}});
     const QString path = dir.filePath(QStringLiteral("roundtrip.qz"));
     const QuizWriteResult written = WriteQuizFile(state, path, notes);
     QVERIFY2(written.written(), qPrintable(written.reason));
 
-    QuizState back;
+    QuizFileContent back;
     const QuizReadResult read = ReadQuizFile(back, path);
     QVERIFY2(read.ok, qPrintable(read.message()));
-    QCOMPARE(back.QuestionCount, 3);
-    QCOMPARE(back.Questions[2], question);
-    QCOMPARE(back.Answers[2], answer);
-    QCOMPARE(back.Questions[3], QStringLiteral("last"));
-    QCOMPARE(back.NotesText, notes);
+    QCOMPARE(back.pairs.size(), 3);
+    QCOMPARE(back.pairs[1].question, question);
+    QCOMPARE(back.pairs[1].answer, answer);
+    QCOMPARE(back.pairs[2].question, QStringLiteral("last"));
+    QCOMPARE(back.notes, notes);
 }
 
 void TestQuizFile::writerDropsTrailingBlankRecord() {
-    QuizState state = withRecords({{QStringLiteral("a"), QStringLiteral("1")},
-                                   {QString(), QString()},
-                                   {QStringLiteral("c"), QStringLiteral("3")},
-                                   {QString(), QString()}});
+    QList<QuizPair> state = withRecords({{QStringLiteral("a"), QStringLiteral("1")},
+                                         {QString(), QString()},
+                                         {QStringLiteral("c"), QStringLiteral("3")},
+                                         {QString(), QString()}});
     const QString path = dir.filePath(QStringLiteral("dropped.qz"));
     QVERIFY(WriteQuizFile(state, path, QString()).written());
-    // The bank keeps it: the screen may still be on it.
-    QCOMPARE(state.QuestionCount, 4);
     QCOMPARE(fileBytes(path),
              QByteArray("3\r\n\"a\",\"1\"\r\n\"\",\"\"\r\n\"c\",\"3\"\r\n2\r\n0\r\n0\r\n\r\n"));
 }
@@ -282,10 +272,9 @@ void TestQuizFile::writerWritesNothingBelowTwoRecords() {
     const QString absent = dir.filePath(QStringLiteral("absent.qz"));
 
     for (const QString& path : {existing, absent}) {
-        QuizState state = withRecords({{QStringLiteral("a"), QStringLiteral("1")}, {{}, {}}});
+        QList<QuizPair> state = withRecords({{QStringLiteral("a"), QStringLiteral("1")}, {{}, {}}});
         QCOMPARE(WriteQuizFile(state, path, QStringLiteral("notes")).outcome,
                  QuizWriteOutcome::NothingToWrite);
-        QCOMPARE(state.QuestionCount, 2);
     }
     QCOMPARE(fileBytes(existing), old);
     QVERIFY(!QFile::exists(absent));
@@ -374,53 +363,52 @@ void TestQuizFile::reading() {
     QFETCH(QString, notes);
     QFETCH(QString, message);
 
-    QuizState state;
-    state.QuestionCount = -1; // so an untouched count shows
-    state.NotesText = QStringLiteral("(unset)");
-    const QuizReadResult result = ReadQuizBytes(state, bytes);
+    // So that an untouched list shows, as a count of -1.
+    const QList<QuizPair> untouched{{QStringLiteral("(unset)"), QStringLiteral("(unset)")}};
+    QuizFileContent content{untouched, QStringLiteral("(unset)")};
+    const QuizReadResult result = ReadQuizBytes(content, bytes);
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.message(), message);
-    QCOMPARE(int(state.QuestionCount), count);
-    for (int i = 1; i <= MaxRecords; ++i) {
-        const int k = 2 * (i - 1);
-        QCOMPARE(state.Questions[i], k < records.size() ? records[k] : QString());
-        QCOMPARE(state.Answers[i], k + 1 < records.size() ? records[k + 1] : QString());
+    QCOMPARE(content.pairs == untouched ? -1 : int(content.pairs.size()), count);
+    for (int i = 0; i < content.pairs.size() && count >= 0; ++i) {
+        const int k = 2 * i;
+        QCOMPARE(content.pairs[i].question, k < records.size() ? records[k] : QString());
+        QCOMPARE(content.pairs[i].answer, k + 1 < records.size() ? records[k + 1] : QString());
     }
-    QCOMPARE(state.NotesText, notes);
+    QCOMPARE(content.notes, notes);
 }
 
 void TestQuizFile::failedReadKeepsWhatWasStored() {
-    // A read over an earlier bank: records past the failure keep whatever the
-    // caller left in them, which is the cleared bank in the program.
-    QuizState state;
-    state.Questions[3] = QStringLiteral("left");
-    QVERIFY(!ReadQuizBytes(state, "3\r\n\"a\",\"b\"\r\n\"c\"").ok);
-    QCOMPARE(state.QuestionCount, 3);
-    QCOMPARE(state.Questions[1], QStringLiteral("a"));
-    QVERIFY(state.Questions[2].isEmpty());
-    QCOMPARE(state.Questions[3], QStringLiteral("left"));
+    // A read over an earlier quiz: the count makes a fresh list of blank
+    // records, and nothing of the earlier quiz is left past the failure.
+    QuizFileContent content{withRecords({{"x", "1"}, {"y", "2"}, {"left", "3"}, {"z", "4"}}), {}};
+    QVERIFY(!ReadQuizBytes(content, "3\r\n\"a\",\"b\"\r\n\"c\"").ok);
+    QCOMPARE(content.pairs.size(), 3);
+    QCOMPARE(content.pairs[0].question, QStringLiteral("a"));
+    QVERIFY(content.pairs[1].question.isEmpty());
+    QVERIFY(content.pairs[2].question.isEmpty());
 }
 
 void TestQuizFile::quotesFromOlderFilesAreKept() {
     // Older files wrote a quote inside a text as it was; it is kept where it
     // cannot be the end of the text.
-    QuizState state;
+    QuizFileContent state;
     const QuizReadResult result =
         ReadQuizBytes(state, "2\r\n\"say \"hi\" now\",\"x\"\r\n\"b\",\"c\"\r\n2\r\n0\r\n0\r\n\r\n");
     QVERIFY2(result.ok, qPrintable(result.message()));
-    QCOMPARE(state.Questions[1], QStringLiteral("say \"hi\" now"));
-    QCOMPARE(state.Answers[1], QStringLiteral("x"));
-    QCOMPARE(state.Questions[2], QStringLiteral("b"));
+    QCOMPARE(state.pairs[0].question, QStringLiteral("say \"hi\" now"));
+    QCOMPARE(state.pairs[0].answer, QStringLiteral("x"));
+    QCOMPARE(state.pairs[1].question, QStringLiteral("b"));
 }
 
 void TestQuizFile::missingFileFailsWithReason() {
-    QuizState state;
+    QuizFileContent state;
     const QString path = dir.filePath(QStringLiteral("nowhere.qz"));
     const QuizReadResult result = ReadQuizFile(state, path);
     QVERIFY(!result.ok);
     QCOMPARE(result.message(),
              QStringLiteral("the file could not be opened (No such file or directory)"));
-    QCOMPARE(state.QuestionCount, 1);
+    QVERIFY(state.pairs.isEmpty());
 }
 
 // The check goes in blocks of characters; a character that the code page
@@ -488,9 +476,9 @@ void TestQuizFile::unencodableCharacterIsRefused() {
     const QString path = dir.filePath(QStringLiteral("refused.qz"));
     const QByteArray old("old bytes");
     QVERIFY(writeBytes(path, old));
-    QuizState state = withRecords({{QStringLiteral("uno"), QStringLiteral("one")},
-                                   {question, answer},
-                                   {QStringLiteral("tres"), QStringLiteral("three")}});
+    QList<QuizPair> state = withRecords({{QStringLiteral("uno"), QStringLiteral("one")},
+                                         {question, answer},
+                                         {QStringLiteral("tres"), QStringLiteral("three")}});
     const QuizWriteResult result = WriteQuizFile(state, path, notes);
     QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
     QCOMPARE(result.reason, reason);
@@ -504,12 +492,8 @@ void TestQuizFile::failedWriteLeavesOldFile() {
     const QByteArray old = fileBytes(fixture(QStringLiteral("example.qz")));
     QVERIFY(writeBytes(path, old));
 
-    QuizState state;
-    state.QuestionCount = MaxRecords;
-    for (int i = 1; i <= MaxRecords; ++i) {
-        state.Questions[i] = QString(100, u'q');
-        state.Answers[i] = QString(100, u'a');
-    }
+    const QList<QuizPair> state(QuizDocument::MaxPairs,
+                                QuizPair{QString(100, u'q'), QString(100, u'a')});
     QuizWriteResult result;
     {
         FileSizeLimit limit(4096);
@@ -525,7 +509,7 @@ void TestQuizFile::failedWriteLeavesOldFile() {
 
 void TestQuizFile::missingFolderFailsWithReason() {
     const QString path = dir.filePath(QStringLiteral("no/such/folder/quiz.qz"));
-    QuizState state = withRecords(
+    QList<QuizPair> state = withRecords(
         {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
     const QuizWriteResult result = WriteQuizFile(state, path, QString());
     QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
@@ -541,7 +525,7 @@ void TestQuizFile::replacesTheFileWhole() {
     const QString path = folder.filePath(QStringLiteral("quiz.qz"));
     QVERIFY(writeBytes(path, fileBytes(fixture(QStringLiteral("example.qz")))));
     const ino_t before = inodeOf(path);
-    const QuizState state = withRecords(
+    const QList<QuizPair> state = withRecords(
         {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
     QVERIFY(WriteQuizFile(state, path, QString()).written());
     QVERIFY(inodeOf(path) != before);
@@ -562,7 +546,7 @@ void TestQuizFile::folderThatTakesNoNewFileIsWrittenInPlace() {
         QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                      QFile::ReadOther | QFile::ExeOther));
-    const QuizState state = withRecords(
+    const QList<QuizPair> state = withRecords(
         {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
 
     // 0: written; 1: the write failed; 2: the child could not drop root; 3: a
@@ -649,7 +633,7 @@ void TestQuizFile::writeInPlaceKeepsTheOldFileOnFailure() {
         files.prepend(QStringLiteral("filler"));
     }
     const ino_t before = inodeOf(path);
-    const QuizState state = fullQuiz(answerLength);
+    const QList<QuizPair> state = fullQuiz(answerLength);
 
     const WriteInPlace write = writeAsNobody(state, path, failedSyncs);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -51,13 +51,15 @@ public:
 
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
-        window = std::make_unique<frmMain>(state, view());
+        window = std::make_unique<frmMain>(document, state, view());
         window->Form_Load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
 
     frmMain& w() { return *window; }
+    QuizDocument& doc() { return document; }
+    QuizSession& session() { return window->session(); }
 
     // Types ASCII into a box the way a user does: click it, then the keys.
     void typeInto(QuizTextBox* box, const QString& text) {
@@ -67,18 +69,19 @@ public:
     void clickNext() { QTest::mouseClick(window->Command1, Qt::LeftButton); }
     void trigger(QAction* action) { action->trigger(); }
 
-    // A bank of the given pairs on record 1, as Open leaves it. Call it after
-    // start(): the load begins every run with a fresh bank.
+    // A bank of the given pairs on record 1, as Open leaves it, with the path,
+    // the notes and the changed flag left as they were. Call it after start():
+    // the load begins every run with a fresh bank.
     void fillBank(const QList<std::pair<QString, QString>>& pairs) {
-        for (int i = 0; i < pairs.size(); ++i) {
-            state.Questions[i + 1] = pairs[i].first;
-            state.Answers[i + 1] = pairs[i].second;
-        }
-        state.QuestionCount = static_cast<std::int16_t>(pairs.size());
-        state.CurrentIndex = 1;
+        QList<QuizPair> bank;
+        for (const auto& [question, answer] : pairs)
+            bank.append({question, answer});
+        document.replaceBank(
+            BankContent{std::move(bank), std::nullopt, document.path(), document.isModified()});
     }
 
     QTemporaryDir settingsDir;
+    QuizDocument document;
     QuizState state;
     std::unique_ptr<frmMain> window;
 };

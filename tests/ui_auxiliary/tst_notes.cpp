@@ -84,7 +84,7 @@ struct Session : MainWindowHarness {
         fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
                   {QStringLiteral("dos"), QStringLiteral("two")}});
         w().mnuViewEdit->trigger();
-        state.DataChanged = true;
+        document.setModified(true);
     }
 
     QTemporaryDir dir;
@@ -125,6 +125,7 @@ private Q_SLOTS:
     void endedQuizTakesItsNotes();
     void saveWithTheWindowClosed();
     void saveWritesWhatWasTyped();
+    void editsAnywhereReachTheDocument();
     void openShowsNotesOnlyWhenTheFileHasSome_data();
     void openShowsNotesOnlyWhenTheFileHasSome();
     void lineBreaks_data();
@@ -157,7 +158,7 @@ void TestNotes::firstStartShowsTheNotes() {
     QVERIFY(!h.box()->isReadOnly());
     QVERIFY(h.box()->font().bold());
     QCOMPARE(h.box()->font().pointSizeF(), 12.0);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestNotes::noControlBox() {
@@ -200,15 +201,15 @@ void TestNotes::toggle() {
     h.setOuterTwips(5250, 2250);
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
     h.notes()->setText(ExampleNotes);
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
 
     QVERIFY(toggleNotes());
     QVERIFY(!w.mnuViewNotes->isChecked());
     QVERIFY(!h.state.NotesVisible);
     QVERIFY(h.notes() == nullptr);
     QCOMPARE(h.storedGeometry(), (QStringList{"300", "600", "5250", "2250"}));
-    QCOMPARE(w.notesText(), ExampleNotes);
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.document().notes(), ExampleNotes);
+    QVERIFY(!h.doc().isModified());
 
     // Back where it was, with the same notes; filling the new box with them
     // changes nothing.
@@ -219,7 +220,7 @@ void TestNotes::toggle() {
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
     QCOMPARE(h.box()->size(), twipsRect(0, 0, 4900, 1650).size());
     QCOMPARE(h.notes()->text(), ExampleNotes);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestNotes::exitStoresGeometryAndNotesOn_data() {
@@ -352,7 +353,7 @@ void TestNotes::shiftEnterBreaksTheLineAsEnterDoes() {
     QTest::keyClicks(h.box(), QStringLiteral("Review"));
     QCOMPARE(h.box()->document()->blockCount(), 2);
     QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1\nReview"));
-    QCOMPARE(h.w().notesText(), QStringLiteral("Unit 1\r\nReview"));
+    QCOMPARE(h.w().document().notes(), QStringLiteral("Unit 1\r\nReview"));
 }
 
 void TestNotes::typingIsAChangeAtOnce() {
@@ -362,32 +363,32 @@ void TestNotes::typingIsAChangeAtOnce() {
     QVERIFY(h.bringNotesToFront());
 
     QTest::keyClick(h.box(), Qt::Key_A);
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     // Only the main window's own edits mark the status bar.
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Return);
-    QVERIFY(h.state.DataChanged);
-    h.state.DataChanged = false;
+    QVERIFY(h.doc().isModified());
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_B);
-    QVERIFY(h.state.DataChanged);
-    h.state.DataChanged = false;
+    QVERIFY(h.doc().isModified());
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Backspace);
-    QVERIFY(h.state.DataChanged);
-    QCOMPARE(w.notesText(), QStringLiteral("a\r\n"));
+    QVERIFY(h.doc().isModified());
+    QCOMPARE(w.document().notes(), QStringLiteral("a\r\n"));
     QTest::keyClicks(h.box(), QStringLiteral("c d"));
-    QCOMPARE(w.notesText(), QStringLiteral("a\r\nc d"));
+    QCOMPARE(w.document().notes(), QStringLiteral("a\r\nc d"));
 
     // The typed notes are a change worth asking about at the end, and they
     // are what the program keeps once the window is gone.
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Period);
     h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
                    MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::No);
     w.close();
     QVERIFY(h.boxes.done());
-    QCOMPARE(h.state.NotesText, QStringLiteral("a\r\nc d."));
+    QCOMPARE(h.doc().notes(), QStringLiteral("a\r\nc d."));
 }
 
 void TestNotes::newEmptiesTheNotes_data() {
@@ -403,22 +404,22 @@ void TestNotes::newEmptiesTheNotes() {
     QVERIFY(h.start());
     frmMain& w = h.w();
     if (window == QStringLiteral("not loaded"))
-        h.state.NotesText = ExampleNotes; // as the notes window leaves them when closed
+        h.doc().setNotes(ExampleNotes); // as the notes window leaves them when closed
     else
         w.notesWindow()->setText(ExampleNotes);
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
 
     w.mnuFileNew->trigger();
-    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
     QVERIFY(h.notes() != nullptr);
     QVERIFY(h.box()->toPlainText().isEmpty());
     QCOMPARE(h.notes()->isVisible(), window == QStringLiteral("shown"));
     QCOMPARE(w.mnuViewNotes->isChecked(), window == QStringLiteral("shown"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     w.close();
-    QVERIFY(h.state.NotesText.isEmpty());
+    QVERIFY(h.doc().notes().isEmpty());
 }
 
 void TestNotes::endedQuizTakesItsNotes_data() {
@@ -440,14 +441,14 @@ void TestNotes::endedQuizTakesItsNotes() {
     QVERIFY(writeBytes(opened, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(opened);
     w.mnuFileOpen->trigger();
-    QCOMPARE(w.notesText(), ExampleNotes);
+    QCOMPARE(w.document().notes(), ExampleNotes);
     if (window != QLatin1String("shown")) {
         QVERIFY(h.pressF2());
         QVERIFY(h.notes() == nullptr);
         if (window == QLatin1String("loaded hidden"))
             QVERIFY(w.notesWindow()->isHidden());
     }
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     if (command == QLatin1String("close")) {
         w.mnuFileClose->trigger();
@@ -460,8 +461,8 @@ void TestNotes::endedQuizTakesItsNotes() {
         w.mnuFileOpen->trigger();
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QVERIFY(w.notesText().isEmpty());
-    QVERIFY(h.state.NotesText.isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
+    QVERIFY(h.doc().notes().isEmpty());
     // The window stays as it was, empty.
     QCOMPARE(h.notes() != nullptr, window != QLatin1String("not loaded"));
     if (h.notes() != nullptr) {
@@ -469,7 +470,7 @@ void TestNotes::endedQuizTakesItsNotes() {
         QCOMPARE(h.notes()->isVisible(), window == QLatin1String("shown"));
     }
     // An empty quiz has nothing to ask about.
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     // The next quiz saved holds nothing of the one before.
@@ -492,7 +493,7 @@ void TestNotes::saveWithTheWindowClosed() {
     Session h(false);
     QVERIFY(h.start());
     frmMain& w = h.w();
-    h.state.NotesText = ExampleNotes;
+    h.doc().setNotes(ExampleNotes);
     h.changedBankInEditMode();
     QVERIFY(h.notes() == nullptr);
 
@@ -502,7 +503,7 @@ void TestNotes::saveWithTheWindowClosed() {
     QVERIFY(h.dialogs.done());
     QCOMPARE(notesPart(fileBytes(path)),
              QByteArray("Unit 1 vocabulary\r\nReview before the test\r\n"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     // Reading the box loaded the window, filled and hidden.
     frmNotes* loaded = h.notes();
@@ -518,8 +519,43 @@ void TestNotes::saveWithTheWindowClosed() {
     QVERIFY(loaded->isVisible());
     QVERIFY(w.mnuViewNotes->isChecked());
     QVERIFY(h.state.NotesVisible);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
+}
+
+void TestNotes::editsAnywhereReachTheDocument() {
+    // Each edit goes to the document on its own: one in the middle of the
+    // notes, over line breaks and soft breaks, must land where it was made.
+    Session h;
+    QVERIFY(h.start());
+    h.doc().setNotes(QStringLiteral("uno\r\ndos\r\n\r\ntres"));
+    QVERIFY(h.bringNotesToFront());
+    QPlainTextEdit* box = h.box();
+    const auto caretAt = [&](int position, int anchor = -1) {
+        QTextCursor caret(box->document());
+        caret.setPosition(anchor < 0 ? position : anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        box->setTextCursor(caret);
+    };
+    const auto inStep = [&] { return h.doc().notes() == h.notes()->text(); };
+
+    caretAt(6); // after "uno\ndo"
+    QTest::keyClicks(box, QStringLiteral("xy"));
+    QCOMPARE(h.doc().notes(), QStringLiteral("uno\r\ndoxys\r\n\r\ntres"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(inStep());
+    caretAt(box->document()->characterCount() - 1);
+    QTest::keyClicks(box, QStringLiteral("z"));
+    QVERIFY(inStep());
+    // A selection over three breaks, typed over.
+    caretAt(14, 2);
+    QTest::keyClicks(box, QStringLiteral("Q"));
+    QVERIFY(inStep());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(inStep());
+    QVERIFY(h.doc().isModified());
 }
 
 void TestNotes::saveWritesWhatWasTyped() {
@@ -527,7 +563,6 @@ void TestNotes::saveWritesWhatWasTyped() {
     QVERIFY(h.start());
     frmMain& w = h.w();
     h.changedBankInEditMode();
-    h.state.NotesText = QStringLiteral("stale");
     QVERIFY(h.bringNotesToFront());
     QTest::keyClicks(h.box(), QStringLiteral("line one"));
     QTest::keyClick(h.box(), Qt::Key_Return);
@@ -564,22 +599,22 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     frmMain& w = h.w();
     if (notesOn)
         h.notes()->setText(QStringLiteral("notes of the quiz before"));
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
 
     h.dialogs.expectOpen(fixture(qPrintable(file)));
     w.mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
-    QCOMPARE(h.state.FileTitle, file);
+    QCOMPARE(h.doc().title(), file);
     QVERIFY(h.notes() != nullptr);
     QCOMPARE(h.notes()->text(), notes);
-    QCOMPARE(w.notesText(), notes);
+    QCOMPARE(w.document().notes(), notes);
     // The notes of the file are read from their start.
     QCOMPARE(h.notes()->Text1->textCursor().position(), 0);
     QCOMPARE(h.notes()->Text1->verticalScrollBar()->value(), 0);
     QCOMPARE(h.notes()->isVisible(), shown);
     QCOMPARE(w.mnuViewNotes->isChecked(), shown);
     QCOMPARE(h.state.NotesVisible, shown);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestNotes::lineBreaks_data() {
@@ -605,16 +640,16 @@ void TestNotes::lineBreaks() {
     window->setText(notes);
     QCOMPARE(h.box()->toPlainText(), shown);
     QCOMPARE(window->text(), notes);
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 
     // The same text again is no change.
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     window->setText(notes);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     // Through a closed window and back, and through a file.
     QVERIFY(h.pressF2());
-    QCOMPARE(h.state.NotesText, notes);
+    QCOMPARE(h.doc().notes(), notes);
     QVERIFY(h.pressF2());
     QCOMPARE(h.notes()->text(), notes);
 
@@ -623,7 +658,7 @@ void TestNotes::lineBreaks() {
     h.dialogs.expectSave(path);
     h.w().mnuFileSave->trigger();
     h.notes()->setText(QString());
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     h.dialogs.expectOpen(path);
     h.w().mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
@@ -661,9 +696,9 @@ void TestNotes::assignedTextIsAChangeWhenItDiffers() {
     QVERIFY(h.start());
     h.notes()->setText(before);
     QCOMPARE(h.notes()->text(), before);
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     h.notes()->setText(assigned);
-    QCOMPARE(h.state.DataChanged, change);
+    QCOMPARE(h.doc().isModified(), change);
     QCOMPARE(h.box()->toPlainText(), QString(assigned).replace(QStringLiteral("\r\n"), "\n"));
 }
 

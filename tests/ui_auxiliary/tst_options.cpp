@@ -244,7 +244,7 @@ void TestOptions::choices() {
     const bool stored = ending == QLatin1String("OK");
     QCOMPARE(h.state.SpanishOn, stored ? wantSpanish : spanish);
     QCOMPARE(h.state.ColorRampOn, stored ? wantRamp : ramp);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     // Nothing reaches the settings before the program ends.
     QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), spanish ? "True" : "False");
     QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), ramp ? "True" : "False");

@@ -252,24 +252,24 @@ void TestCommandLine::commandLine() {
 
     if (path.isEmpty() || !failure.isEmpty()) {
         // Untitled and with nothing remembered, as a failed File > Open leaves it.
-        QVERIFY(w.FilePath.isEmpty());
-        QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+        QVERIFY(w.document().path().isEmpty());
+        QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
         QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
         QCOMPARE(h.state.MruCount, 0);
         QVERIFY(h.state.MruFiles[0].isEmpty());
-        QVERIFY(!h.state.DataChanged);
+        QVERIFY(!h.doc().isModified());
     } else {
-        QCOMPARE(w.FilePath, path);
-        QCOMPARE(h.state.FileTitle, opened);
+        QCOMPARE(w.document().path(), path);
+        QCOMPARE(h.doc().title(), opened);
         QCOMPARE(w.panelText(1), opened);
-        QCOMPARE(h.state.QuestionCount, 3);
+        QCOMPARE(h.doc().count(), 3);
         QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
         QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
         QCOMPARE(h.state.MruFiles[0], path);
         QCOMPARE(h.state.MruCount, 1);
         QVERIFY(w.mnuFileMRU[0]->isVisible());
-        QVERIFY(!h.state.DataChanged);
+        QVERIFY(!h.doc().isModified());
         // The notes of the file bring up the notes window, as Open does.
         QVERIFY(w.loadedNotes() != nullptr);
         QTRY_VERIFY(w.loadedNotes()->isVisible());

@@ -30,7 +30,7 @@ QList<std::pair<QString, QString>> pairsOf(const QStringList& records) {
 // Fills the bank and enters edit mode on the given record, as Open would.
 void openInEditMode(MainWindowHarness& h, const QStringList& records, int current = 1) {
     h.fillBank(pairsOf(records));
-    h.state.CurrentIndex = static_cast<std::int16_t>(current);
+    h.doc().setCurrent(static_cast<std::int16_t>(current) - 1);
     h.trigger(h.w().mnuViewEdit);
 }
 
@@ -146,7 +146,7 @@ void TestEditMode::enteringEditMode() {
     QVERIFY(w.Text1->isReadOnly());
 
     h.fillBank(pairsOf({QStringLiteral("uno|one"), QStringLiteral("dos|two")}));
-    h.state.CurrentIndex = 2;
+    h.doc().setCurrent(1);
     h.trigger(w.mnuViewEdit);
 
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
@@ -167,8 +167,8 @@ void TestEditMode::enteringEditMode() {
     QVERIFY(!w.Info[3]->isVisible());
     QVERIFY(w.Info[2]->isVisible());
     QCOMPARE(w.Info[2]->text(), QStringLiteral("2"));
-    QCOMPARE(h.state.CurrentIndex, 2);
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.doc().current(), 1);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 }
 
@@ -183,8 +183,8 @@ void TestEditMode::editModeAgainChangesNothing() {
     QCOMPARE(w.Text2->text(), QStringLiteral("Xone"));
     QVERIFY(w.mnuViewEdit->isChecked());
     QVERIFY(w.Text2->hasFocus());
-    QCOMPARE(h.state.Answers[1], QStringLiteral("one"));
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.doc().pair(0).answer, QStringLiteral("one"));
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestEditMode::navigation_data() {
@@ -341,19 +341,19 @@ void TestEditMode::navigation() {
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     if (!deleteAnswer.isEmpty())
         QVERIFY(h.boxes.shown().constLast().defaultButton == MsgResult::Yes);
-    QCOMPARE(h.state.CurrentIndex, index);
-    QCOMPARE(h.state.QuestionCount, count);
+    QCOMPARE(h.doc().current() + 1, index); // index counts from 1, as Info2 shows it
+    QCOMPARE(h.doc().count(), count);
     const auto after = pairsOf(bankAfter);
     for (int i = 0; i < std::max<qsizetype>(bank.size(), after.size()) + 1; ++i) {
         const auto want = i < after.size() ? after[i] : std::pair<QString, QString>{};
-        QCOMPARE(h.state.Questions[i + 1], want.first);
-        QCOMPARE(h.state.Answers[i + 1], want.second);
+        QCOMPARE(h.doc().pair(i).question, want.first);
+        QCOMPARE(h.doc().pair(i).answer, want.second);
     }
     const auto boxes = pairsOf({shown}).constFirst();
     QCOMPARE(w.Text1->text(), boxes.first);
     QCOMPARE(w.Text2->text(), boxes.second);
     QCOMPARE(w.Info[2]->text(), QString::number(index));
-    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(h.doc().isModified(), changed);
     QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
     QCOMPARE(w.focusWidget()->objectName(), focusAfter);
 }
@@ -417,13 +417,13 @@ void TestEditMode::quizFull() {
 
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(h.boxes.shown().size(), full ? 1 : 0);
-    QCOMPARE(h.state.CurrentIndex, index);
-    QCOMPARE(h.state.QuestionCount, count);
+    QCOMPARE(h.doc().current() + 1, index); // index counts from 1, as Info2 shows it
+    QCOMPARE(h.doc().count(), count);
     QCOMPARE(w.Info[2]->text(), QString::number(index));
-    QCOMPARE(w.Text1->text(), h.state.Questions[200]);
-    QCOMPARE(w.Text2->text(), h.state.Answers[200]);
+    QCOMPARE(w.Text1->text(), h.doc().pair(199).question);
+    QCOMPARE(w.Text2->text(), h.doc().pair(199).answer);
     if (!typedAnswer.isEmpty())
-        QCOMPARE(h.state.Answers[200], typedAnswer);
+        QCOMPARE(h.doc().pair(199).answer, typedAnswer);
 }
 
 void TestEditMode::addThenExitAsksAboutTheTyping_data() {
@@ -459,10 +459,10 @@ void TestEditMode::addThenExitAsksAboutTheTyping() {
     QTest::keyClick(w.Text2, Qt::Key_A, Qt::ControlModifier);
 
     const auto after = pairsOf(bankAfter);
-    QCOMPARE(h.state.QuestionCount, after.size());
+    QCOMPARE(h.doc().count(), after.size());
     for (int i = 0; i < after.size(); ++i) {
-        QCOMPARE(h.state.Questions[i + 1], after[i].first);
-        QCOMPARE(h.state.Answers[i + 1], after[i].second);
+        QCOMPARE(h.doc().pair(i).question, after[i].first);
+        QCOMPARE(h.doc().pair(i).answer, after[i].second);
     }
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 
@@ -553,10 +553,10 @@ void TestEditMode::focusLoss() {
     QVERIFY(w.Text1->hasFocus());
 
     QCOMPARE(w.Text2->text(), after);
-    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(h.doc().isModified(), changed);
     QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
     // Leaving a box never writes the record.
-    QCOMPARE(h.state.Answers[1], stored);
+    QCOMPARE(h.doc().pair(0).answer, stored);
 }
 
 void TestEditMode::changeMarkIsNeverCleared() {
@@ -567,11 +567,11 @@ void TestEditMode::changeMarkIsNeverCleared() {
 
     h.typeInto(w.Text1, QStringLiteral("X"));
     QCOMPARE(w.Text1->text(), QStringLiteral("Xcasa"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
-    QCOMPARE(h.state.Questions[1], QStringLiteral("casa"));
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("casa"));
 
     // Typing the change away again does not take the mark back.
     QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -579,7 +579,7 @@ void TestEditMode::changeMarkIsNeverCleared() {
     QTest::keyClick(w.Text1, Qt::Key_Delete);
     QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
     QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 }
 
@@ -597,7 +597,7 @@ void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QTRY_VERIFY(w.Text2->hasFocus());
     QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     {
         // Like a message box: a window of its own with a button that takes the focus.
@@ -616,12 +616,12 @@ void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTRY_VERIFY(w.Text2->hasFocus());
     QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     // The real move on still converts.
     QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(w.Text2->text(), QString::fromUtf8("pi\u00f1a"));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 }
 
 void TestEditMode::clickShowsEditedMark_data() {
@@ -649,7 +649,7 @@ void TestEditMode::clickShowsEditedMark() {
     frmMain& w = h.w();
     if (editMode)
         h.trigger(w.mnuViewEdit);
-    h.state.FileTitle = QStringLiteral("verbs.qz");
+    h.doc().markSaved(QStringLiteral("/tmp/verbs.qz"));
     QWidget* widget = clickTarget(w, target);
     QPoint spot = widget->rect().center();
     if (target == QLatin1String("background"))
@@ -663,7 +663,7 @@ void TestEditMode::clickShowsEditedMark() {
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     // A change that did not write the panel, as typing in the notes does.
-    h.state.DataChanged = true;
+    h.doc().setModified(true);
     QTest::mouseClick(widget, Qt::LeftButton, {}, spot);
     QCOMPARE(w.panelText(1), marks ? QStringLiteral("verbs.qz (edited)") : QStringLiteral("NEW"));
 }
@@ -718,9 +718,9 @@ void TestEditMode::lineBreaksAreCrLf() {
     QCOMPARE(w.Text1->toPlainText(), QStringLiteral("la\ncasa"));
     QCOMPARE(w.Text1->text(), QStringLiteral("la\r\ncasa"));
     h.clickNext();
-    QCOMPARE(h.state.Questions[1], QStringLiteral("la\r\ncasa"));
-    QCOMPARE(h.state.Answers[1], QStringLiteral("the\r\nhouse"));
-    QCOMPARE(h.state.CurrentIndex, 2);
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("la\r\ncasa"));
+    QCOMPARE(h.doc().pair(0).answer, QStringLiteral("the\r\nhouse"));
+    QCOMPARE(h.doc().current(), 1);
 
     // A stored multi-line record shows plain line breaks.
     QCOMPARE(w.Text1->toPlainText(), QStringLiteral("uno\ndos"));
@@ -748,7 +748,7 @@ void TestEditMode::longRunInARecordWrapsAnywhere() {
     QVERIFY(wraps(w.Text1, false));
     QVERIFY(wraps(w.Text2, false));
     h.trigger(w.mnuEditNext);
-    QCOMPARE(h.state.CurrentIndex, 2);
+    QCOMPARE(h.doc().current(), 1);
     QVERIFY(wraps(w.Text1, true));
     QVERIFY(wraps(w.Text2, true));
     h.trigger(w.mnuEditNext);
@@ -792,7 +792,7 @@ void TestEditMode::pairCopyAndPaste() {
     QVERIFY(h.state.PairOnClipboard);
     QCOMPARE(w.ClipQuestion, QStringLiteral("uno\r\ndos"));
     QCOMPARE(w.ClipAnswer, QStringLiteral("one\r\ntwo"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     // Paste replaces the whole record, whatever is selected.
@@ -801,26 +801,26 @@ void TestEditMode::pairCopyAndPaste() {
     h.trigger(w.mnuEditPaste);
     QCOMPARE(w.Text1->toPlainText(), QStringLiteral("uno\ndos"));
     QCOMPARE(w.Text2->text(), QStringLiteral("one\r\ntwo"));
-    QCOMPARE(h.state.Questions[2], QStringLiteral("uno\r\ndos"));
-    QCOMPARE(h.state.Answers[2], QStringLiteral("one\r\ntwo"));
-    QCOMPARE(h.state.CurrentIndex, 2);
-    QCOMPARE(h.state.QuestionCount, 3);
-    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.doc().pair(1).question, QStringLiteral("uno\r\ndos"));
+    QCOMPARE(h.doc().pair(1).answer, QStringLiteral("one\r\ntwo"));
+    QCOMPARE(h.doc().current(), 1);
+    QCOMPARE(h.doc().count(), 3);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 
     // Into the trailing blank record: complete now, and no new blank record.
     h.trigger(w.mnuEditLast);
     h.trigger(w.mnuEditPaste);
-    QCOMPARE(h.state.Questions[3], QStringLiteral("uno\r\ndos"));
-    QCOMPARE(h.state.QuestionCount, 3);
-    QCOMPARE(h.state.CurrentIndex, 3);
-    QVERIFY(h.state.Questions[4].isEmpty());
+    QCOMPARE(h.doc().pair(2).question, QStringLiteral("uno\r\ndos"));
+    QCOMPARE(h.doc().count(), 3);
+    QCOMPARE(h.doc().current(), 2);
+    QVERIFY(h.doc().pair(3).question.isEmpty());
 
     // The pair copied is what the boxes hold, typed and not yet stored.
     h.typeInto(w.Text1, QStringLiteral("X"));
     h.trigger(w.mnuEditCopy);
     QCOMPARE(w.ClipQuestion, QStringLiteral("Xuno\r\ndos"));
-    QCOMPARE(h.state.Questions[3], QStringLiteral("uno\r\ndos"));
+    QCOMPARE(h.doc().pair(2).question, QStringLiteral("uno\r\ndos"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
 }
 
@@ -837,23 +837,23 @@ void TestEditMode::pairCut() {
     QCOMPARE(w.ClipAnswer, QStringLiteral("3"));
     QCOMPARE(w.Text1->text(), QString());
     QCOMPARE(w.Text2->text(), QString());
-    QCOMPARE(h.state.Questions[3], QString());
-    QCOMPARE(h.state.Answers[3], QString());
-    QCOMPARE(h.state.Questions[4], QStringLiteral("d"));
-    QCOMPARE(h.state.Answers[5], QStringLiteral("5"));
-    QCOMPARE(h.state.QuestionCount, 5);
-    QCOMPARE(h.state.CurrentIndex, 3);
+    QCOMPARE(h.doc().pair(2).question, QString());
+    QCOMPARE(h.doc().pair(2).answer, QString());
+    QCOMPARE(h.doc().pair(3).question, QStringLiteral("d"));
+    QCOMPARE(h.doc().pair(4).answer, QStringLiteral("5"));
+    QCOMPARE(h.doc().count(), 5);
+    QCOMPARE(h.doc().current(), 2);
     // The bank lost a pair: that is a change the file has to hear of.
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 
     // The cut pair moves to another record.
     h.trigger(w.mnuEditFirst);
     h.trigger(w.mnuEditPaste);
-    QCOMPARE(h.state.Questions[1], QStringLiteral("c"));
-    QCOMPARE(h.state.Answers[1], QStringLiteral("3"));
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("c"));
+    QCOMPARE(h.doc().pair(0).answer, QStringLiteral("3"));
     QCOMPARE(w.Text1->text(), QStringLiteral("c"));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 }
 
 void TestEditMode::selectionCut_data() {
@@ -919,12 +919,12 @@ void TestEditMode::selectionCut() {
     QCOMPARE(w.ClipQuestion, clip);
     QVERIFY(!h.state.PairOnClipboard);
     // The record waits for the box's focus-loss step.
-    QCOMPARE(h.state.Questions[1], text);
-    QCOMPARE(h.state.Answers[1], text);
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.doc().pair(0).question, text);
+    QCOMPARE(h.doc().pair(0).answer, text);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 }
 
@@ -980,8 +980,8 @@ void TestEditMode::selectionPaste() {
     h.trigger(w.mnuEditPaste);
     QCOMPARE(w.Text1->text(), after);
     QCOMPARE(w.Text2->text(), QStringLiteral("answer"));
-    QCOMPARE(h.state.Questions[1], text);
-    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.doc().pair(0).question, text);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(w.Text1->hasFocus());
 }
@@ -1046,14 +1046,14 @@ void TestEditMode::selectionInTheOtherBox() {
     h.trigger(w.mnuEditCut);
     QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
     QCOMPARE(w.Text2->text(), QStringLiteral("house"));
-    QCOMPARE(h.state.Questions[1], QStringLiteral("casa"));
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("casa"));
+    QVERIFY(!h.doc().isModified());
 
     // Pasting the empty piece changes no text but marks the data changed.
     h.trigger(w.mnuEditPaste);
     QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
     QCOMPARE(w.Text2->text(), QStringLiteral("house"));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 }
 
 void TestEditMode::focusOnNeitherBox() {
@@ -1078,7 +1078,7 @@ void TestEditMode::focusOnNeitherBox() {
     QVERIFY(!h.state.PairOnClipboard);
     QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
     QCOMPARE(w.Text2->text(), QStringLiteral("house"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     // A whole pair needs no box with the focus.
@@ -1089,12 +1089,12 @@ void TestEditMode::focusOnNeitherBox() {
     h.trigger(w.mnuEditCut);
     QVERIFY(h.state.PairOnClipboard);
     QCOMPARE(w.ClipQuestion, QStringLiteral("casa"));
-    QCOMPARE(h.state.Questions[1], QString());
+    QCOMPARE(h.doc().pair(0).question, QString());
     h.trigger(w.mnuEditLast);
     h.trigger(w.mnuEditPaste);
-    QCOMPARE(h.state.Questions[2], QStringLiteral("casa"));
-    QCOMPARE(h.state.Answers[2], QStringLiteral("house"));
-    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.doc().pair(1).question, QStringLiteral("casa"));
+    QCOMPARE(h.doc().pair(1).answer, QStringLiteral("house"));
+    QVERIFY(h.doc().isModified());
 }
 
 void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
@@ -1116,7 +1116,7 @@ void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
     selectInBox(w.Text1, 5, 0);
     QVERIFY(clickToolbarButton(w, 7)); // Paste
     QCOMPARE(w.Text1->text(), QStringLiteral("bcdefa"));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 }
 
 void TestEditMode::shortcutsInEditMode_data() {
@@ -1190,14 +1190,14 @@ void TestEditMode::shortcutsInEditMode() {
     QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
 
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(h.state.CurrentIndex, index);
-    QCOMPARE(h.state.QuestionCount, count);
+    QCOMPARE(h.doc().current() + 1, index); // index counts from 1, as Info2 shows it
+    QCOMPARE(h.doc().count(), count);
     const auto boxes = pairsOf({shown}).constFirst();
     QCOMPARE(w.Text1->text(), boxes.first);
     QCOMPARE(w.Text2->text(), boxes.second);
     QCOMPARE(h.state.PairOnClipboard, pair);
     QCOMPARE(w.ClipQuestion, clip);
-    QCOMPARE(h.state.DataChanged, changed);
+    QCOMPARE(h.doc().isModified(), changed);
     QCOMPARE(w.Text1->selText(), QString());
     QCOMPARE(w.Text2->selText(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
@@ -1217,7 +1217,7 @@ void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
     for (QAction* item : w.mnuEdit->actions())
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
     QVERIFY(w.Text2->hasFocus());
-    const int asked = h.state.CurrentIndex;
+    const int asked = h.doc().current();
     const QString question = w.Text1->text();
     QApplication::clipboard()->setText(QStringLiteral("system"));
     QTest::keyClicks(w.Text2, QStringLiteral("hola"));
@@ -1225,8 +1225,8 @@ void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
     // Neither navigation nor judging: no prompt comes up, the question stays.
     for (Qt::Key key : {Qt::Key_F, Qt::Key_P, Qt::Key_N, Qt::Key_L, Qt::Key_D})
         QTest::keyClick(w.Text2, key, Qt::ControlModifier);
-    QCOMPARE(h.state.CurrentIndex, asked);
-    QCOMPARE(h.state.QuizPos, 1);
+    QCOMPARE(h.doc().current(), asked);
+    QCOMPARE(h.session().position(), 0);
     QCOMPARE(w.Text1->text(), question);
     QCOMPARE(w.Text2->text(), QStringLiteral("hola"));
 
@@ -1242,15 +1242,15 @@ void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
     QCOMPARE(w.Text2->text(), QStringLiteral("holahola"));
     QCOMPARE(w.ClipQuestion, QString());
     QVERIFY(!h.state.PairOnClipboard);
-    QVERIFY(!h.state.DataChanged);
-    QCOMPARE(h.state.Questions[2], QStringLiteral("b"));
-    QCOMPARE(h.state.Answers[2], QStringLiteral("2"));
+    QVERIFY(!h.doc().isModified());
+    QCOMPARE(h.doc().pair(1).question, QStringLiteral("b"));
+    QCOMPARE(h.doc().pair(1).answer, QStringLiteral("2"));
 
     // Back in edit mode the keys belong to the menu again.
     h.trigger(w.mnuViewEdit);
     QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClick(w.Text1, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(h.state.CurrentIndex, 1);
+    QCOMPARE(h.doc().current(), 0);
     QCOMPARE(w.Text1->text(), QStringLiteral("a"));
     QVERIFY(h.boxes.done());
 }

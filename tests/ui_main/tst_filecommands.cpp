@@ -52,13 +52,10 @@ struct Session : MainWindowHarness {
 
 // 200 records whose answers are answerLength letters long.
 QByteArray fullQuizBytes(int answerLength) {
-    QuizState state;
-    state.QuestionCount = MaxRecords;
-    for (int i = 1; i <= MaxRecords; ++i) {
-        state.Questions[i] = QStringLiteral("question %1").arg(i);
-        state.Answers[i] = QString(answerLength, u'a');
-    }
-    return EncodeQuizFile(state, QString()).bytes;
+    QList<QuizPair> pairs;
+    for (int i = 1; i <= QuizDocument::MaxPairs; ++i)
+        pairs.append({QStringLiteral("question %1").arg(i), QString(answerLength, u'a')});
+    return EncodeQuizFile(pairs, QString()).bytes;
 }
 
 // Opens the other end of a pipe every so often, so that a read that waits on
@@ -156,13 +153,13 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     QCOMPARE(fileBytes(path), fileBytes(fixture("example.qz")));
     QCOMPARE(h.pacing.pauses, 16);
     QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
-    QCOMPARE(h.state.FileTitle, QStringLiteral("unit1.qz"));
-    QCOMPARE(w.FilePath, path);
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.doc().title(), QStringLiteral("unit1.qz"));
+    QCOMPARE(w.document().path(), path);
+    QVERIFY(!h.doc().isModified());
     // The file leaves the trailing blank record out; the bank keeps it, as the
     // screen still shows it.
-    QCOMPARE(h.state.QuestionCount, 4);
-    QCOMPARE(h.state.CurrentIndex, 4);
+    QCOMPARE(h.doc().count(), 4);
+    QCOMPARE(h.doc().current(), 3);
     QVERIFY(w.loadedNotes()->isHidden());
 
     // Save again with no change.
@@ -172,18 +169,18 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     // Another bank, then the file again through Open.
     w.mnuFileNew->trigger();
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-    QVERIFY(h.state.Questions[1].isEmpty());
+    QVERIFY(h.doc().pair(0).question.isEmpty());
     h.dialogs.expectOpen(path);
     QTest::keyClick(w.Text1, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(h.state.QuestionCount, 3);
-    QCOMPARE(h.state.Questions[2], QString::fromUtf8("buenos días"));
+    QCOMPARE(h.doc().count(), 3);
+    QCOMPARE(h.doc().pair(1).question, QString::fromUtf8("buenos días"));
     QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
     QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    QCOMPARE(w.document().notes(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
     // A file with notes shows the notes window.
     QVERIFY(w.mnuViewNotes->isChecked());
     QVERIFY(w.loadedNotes()->isVisible());
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
     QCOMPARE(w.mnuFileMRU[0]->text(), path);
     QVERIFY(w.mnuFileMRU[0]->isVisible());
@@ -225,16 +222,16 @@ void TestFileCommands::saveRefusals() {
                     {QStringLiteral("b"), QStringLiteral("2")}});
         w.mnuViewEdit->trigger();
     } else {
-        h.state.DataChanged = true;
+        h.doc().setModified(true);
     }
-    const bool changedBefore = h.state.DataChanged;
+    const bool changedBefore = h.doc().isModified();
     h.boxes.expectNotice(message);
     w.mnuFileSave->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.pacing.pauses, 0);
-    QVERIFY(w.FilePath.isEmpty());
-    QCOMPARE(h.state.DataChanged, changedBefore || setup == QStringLiteral("one record"));
+    QVERIFY(w.document().path().isEmpty());
+    QCOMPARE(h.doc().isModified(), changedBefore || setup == QStringLiteral("one record"));
 }
 
 void TestFileCommands::saveOfUntitledBankCancelled() {
@@ -245,9 +242,8 @@ void TestFileCommands::saveOfUntitledBankCancelled() {
     h.dialogs.expectSave(std::nullopt);
     h.w().mnuFileSave->trigger();
     QVERIFY(h.dialogs.done());
-    QVERIFY(h.w().FilePath.isEmpty());
-    QVERIFY(h.state.DataChanged);
-    QVERIFY(!h.state.SavePending);
+    QVERIFY(h.w().document().path().isEmpty());
+    QVERIFY(h.doc().isModified());
     QCOMPARE(h.w().panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(QDir(h.dir.path()).isEmpty());
 }
@@ -261,7 +257,7 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     QVERIFY(writeBytes(original, bytes));
     h.dialogs.expectOpen(original);
     w.mnuFileOpen->trigger();
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     const QString copy = h.dir.filePath(QStringLiteral("copy.qz"));
     h.dialogs.expectSave(copy);
@@ -271,12 +267,11 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     QCOMPARE(fileBytes(copy), bytes);
     QCOMPARE(fileBytes(original), bytes);
     // The quiz now belongs to the copy; the recent files name what was opened.
-    QCOMPARE(w.FilePath, copy);
-    QCOMPARE(h.state.FileTitle, QStringLiteral("copy.qz"));
+    QCOMPARE(w.document().path(), copy);
+    QCOMPARE(h.doc().title(), QStringLiteral("copy.qz"));
     QCOMPARE(w.panelText(1), QStringLiteral("copy.qz"));
     QCOMPARE(h.pacing.pauses, 16);
-    QVERIFY(!h.state.DataChanged);
-    QVERIFY(!h.state.SavePending);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(h.state.MruCount, 1);
     QCOMPARE(h.state.MruFiles[0], original);
 
@@ -351,18 +346,17 @@ void TestFileCommands::saveAsChecksBeforeItsDialog() {
     w.mnuFileSaveAs->trigger();
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QVERIFY(h.dialogs.done());
-    QVERIFY(!h.state.SavePending);
     if (message.isEmpty()) {
         QCOMPARE(fileBytes(path), bytes);
-        QCOMPARE(w.FilePath, path);
-        QVERIFY(!h.state.DataChanged);
+        QCOMPARE(w.document().path(), path);
+        QVERIFY(!h.doc().isModified());
         return;
     }
     QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(h.pacing.pauses, 0);
-    QVERIFY(w.FilePath.isEmpty());
-    QVERIFY(h.state.DataChanged);
-    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+    QVERIFY(w.document().path().isEmpty());
+    QVERIFY(h.doc().isModified());
+    QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
 }
 
 void TestFileCommands::saveThatWritesNothingSaysSo() {
@@ -378,7 +372,7 @@ void TestFileCommands::saveThatWritesNothingSaysSo() {
     h.w().mnuFileSave->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(!QFile::exists(path));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(h.pacing.pauses, 0);
     QCOMPARE(h.w().panelText(1), QStringLiteral("NEW (edited)"));
 }
@@ -413,7 +407,7 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     const QString answer = missingFolder ? QStringLiteral("two too") : QString::fromUtf8("two ж");
     w.Text2->setText(answer);
     w.mnuEditFirst->trigger();
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     const QString target = missingFolder ? h.dir.filePath(QStringLiteral("gone/quiz.qz")) : good;
     if (missingFolder)
         h.dialogs.expectSave(target);
@@ -423,11 +417,11 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     (missingFolder ? w.mnuFileSaveAs : w.mnuFileSave)->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(fileBytes(good), saved);
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     // Still the file that holds the quiz: the next Save goes there.
-    QCOMPARE(w.FilePath, good);
-    QCOMPARE(h.state.FileTitle, QStringLiteral("good.qz"));
-    QCOMPARE(h.state.Answers[2], answer);
+    QCOMPARE(w.document().path(), good);
+    QCOMPARE(h.doc().title(), QStringLiteral("good.qz"));
+    QCOMPARE(h.doc().pair(1).answer, answer);
     QCOMPARE(w.panelText(1), QStringLiteral("good.qz (edited)"));
 }
 
@@ -469,19 +463,19 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     w.mnuFileOpen->trigger();
     QVERIFY(h.boxes.done());
     // An empty untitled quiz, and all of the window says so.
-    QVERIFY(w.FilePath.isEmpty());
-    QCOMPARE(h.state.QuestionCount, 1);
-    QCOMPARE(h.state.CurrentIndex, 1);
+    QVERIFY(w.document().path().isEmpty());
+    QCOMPARE(h.doc().count(), 1);
+    QCOMPARE(h.doc().current(), 0);
     for (int i = 1; i <= 3; ++i)
-        QVERIFY(h.state.Questions[i].isEmpty() && h.state.Answers[i].isEmpty());
+        QVERIFY(h.doc().pair(i - 1).question.isEmpty() && h.doc().pair(i - 1).answer.isEmpty());
     QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
     QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
     QVERIFY(w.EditMode);
-    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+    QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
     // The notes went with the quiz; the recent list is that of before.
-    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
     QCOMPARE(h.state.MruCount, 1);
     QCOMPARE(h.state.MruFiles[0], good);
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
@@ -489,8 +483,8 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
 
     // Next stores what the boxes show, not the old texts.
     h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
-    QCOMPARE(h.state.Questions[1], QStringLiteral("uno"));
-    QCOMPARE(h.state.QuestionCount, 2);
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("uno"));
+    QCOMPARE(h.doc().count(), 2);
     QVERIFY(h.boxes.done());
     QCOMPARE(fileBytes(bad), bytes);
 }
@@ -507,16 +501,16 @@ void TestFileCommands::openCancelledChangesNothing() {
     w.mnuEditLast->trigger();
     w.Text2->setText(QStringLiteral("What time is it now?"));
     w.mnuEditFirst->trigger();
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 
     h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::OK);
     h.dialogs.expectOpen(std::nullopt);
     w.mnuFileOpen->trigger();
     QVERIFY(h.dialogs.done());
-    QCOMPARE(h.state.Answers[3], QStringLiteral("What time is it now?"));
-    QCOMPARE(h.state.Questions[1], QStringLiteral("el perro"));
-    QCOMPARE(h.state.QuestionCount, 3);
-    QCOMPARE(w.FilePath, path);
+    QCOMPARE(h.doc().pair(2).answer, QStringLiteral("What time is it now?"));
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("el perro"));
+    QCOMPARE(h.doc().count(), 3);
+    QCOMPARE(w.document().path(), path);
     QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz (edited)"));
 
     // Save still writes the whole quiz into its file.
@@ -566,8 +560,8 @@ void TestFileCommands::promptsGuardUnsavedChanges() {
     action->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.w().Text1->text(), QStringLiteral("xa"));
-    QCOMPARE(h.state.Questions[2], QStringLiteral("b"));
-    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.doc().pair(1).question, QStringLiteral("b"));
+    QVERIFY(h.doc().isModified());
 
     if (command == QStringLiteral("mnuFileOpen"))
         h.dialogs.expectOpen(std::nullopt);
@@ -575,7 +569,7 @@ void TestFileCommands::promptsGuardUnsavedChanges() {
     action->trigger();
     QVERIFY(h.boxes.done());
     // Open clears only once it has a file to read; a cancelled dialog keeps all.
-    QCOMPARE(h.state.Questions[2].isEmpty(), command != QStringLiteral("mnuFileOpen"));
+    QCOMPARE(h.doc().pair(1).question.isEmpty(), command != QStringLiteral("mnuFileOpen"));
 }
 
 void TestFileCommands::closeShowsAnEmptyQuiz() {
@@ -588,24 +582,24 @@ void TestFileCommands::closeShowsAnEmptyQuiz() {
     w.mnuFileOpen->trigger();
     w.mnuEditNext->trigger();
     w.mnuFileClose->trigger();
-    QCOMPARE(h.state.QuestionCount, 1);
-    QCOMPARE(h.state.CurrentIndex, 1);
-    QVERIFY(h.state.Questions[1].isEmpty() && h.state.Questions[2].isEmpty());
+    QCOMPARE(h.doc().count(), 1);
+    QCOMPARE(h.doc().current(), 0);
+    QVERIFY(h.doc().pair(0).question.isEmpty() && h.doc().pair(1).question.isEmpty());
     QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
     QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
     // The notes went with the quiz.
-    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-    QVERIFY(w.FilePath.isEmpty());
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(w.document().path().isEmpty());
+    QVERIFY(!h.doc().isModified());
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
     w.mnuFileProperties->trigger();
     QVERIFY(h.boxes.done());
 
     // Next with nothing typed stores nothing of the old bank.
     h.clickNext();
-    QVERIFY(h.state.Questions[1].isEmpty());
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(h.doc().pair(0).question.isEmpty());
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestFileCommands::newClearsEverything() {
@@ -616,13 +610,13 @@ void TestFileCommands::newClearsEverything() {
     w.mnuFileOpen->trigger();
     w.mnuEditLast->trigger();
     w.mnuFileNew->trigger();
-    QCOMPARE(h.state.QuestionCount, 1);
-    QCOMPARE(h.state.CurrentIndex, 1);
+    QCOMPARE(h.doc().count(), 1);
+    QCOMPARE(h.doc().current(), 0);
     QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
     QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-    QVERIFY(w.notesText().isEmpty());
-    QVERIFY(!h.state.DataChanged);
-    QVERIFY(w.FilePath.isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
+    QVERIFY(!h.doc().isModified());
+    QVERIFY(w.document().path().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(w.EditMode);
 }
@@ -652,8 +646,8 @@ void TestFileCommands::recentFiles() {
 
     // A recent entry opens its file and leaves the list as it is.
     w.mnuFileMRU[3]->trigger();
-    QCOMPARE(w.FilePath, paths[2]);
-    QCOMPARE(h.state.FileTitle, QStringLiteral("unit3.qz"));
+    QCOMPARE(w.document().path(), paths[2]);
+    QCOMPARE(h.doc().title(), QStringLiteral("unit3.qz"));
     QCOMPARE(w.mnuFileMRU[3]->text(), paths[2]);
     QCOMPARE(w.mnuFileMRU[0]->text(), paths[4]);
 
@@ -679,7 +673,7 @@ void TestFileCommands::recentFileWithChanges() {
     w.mnuFileMRU[0]->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
-    QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+    QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
     QCOMPARE(h.state.MruCount, 0);
 }
 
@@ -704,7 +698,7 @@ void TestFileCommands::properties() {
     h.boxes.expectNotice(QStringLiteral("There are %1 questions in your quiz.").arg(shown));
     h.w().mnuFileProperties->trigger();
     QVERIFY(h.boxes.done());
-    QCOMPARE(h.state.QuestionCount, 6);
+    QCOMPARE(h.doc().count(), 6);
 }
 
 void TestFileCommands::ending_data() {
@@ -800,10 +794,10 @@ void TestFileCommands::ending() {
         QCOMPARE(fileBytes(path), written ? changed : original);
     if (!ends) {
         // Nothing of the quiz is lost: the change is there and still unsaved.
-        QVERIFY(h.state.DataChanged);
+        QVERIFY(h.doc().isModified());
         QVERIFY(w.panelText(1).endsWith(QStringLiteral(" (edited)")));
-        QCOMPARE(h.state.Answers[1], QStringLiteral("the dogs"));
-        QCOMPARE(w.FilePath, setup == QLatin1String("untitled") ? QString() : path);
+        QCOMPARE(h.doc().pair(0).answer, QStringLiteral("the dogs"));
+        QCOMPARE(w.document().path(), setup == QLatin1String("untitled") ? QString() : path);
     }
 }
 
@@ -841,8 +835,8 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
     const QString path = h.dir.filePath(QStringLiteral("quiz.qz"));
     h.dialogs.expectSave(path);
     QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!h.state.DataChanged);
-    QCOMPARE(h.state.CurrentIndex, 3);
+    QVERIFY(!h.doc().isModified());
+    QCOMPARE(h.doc().current(), 2);
     QCOMPARE(w.Info[2]->text(), QStringLiteral("3"));
 
     const QString other = h.dir.filePath(QStringLiteral("other.qz"));
@@ -857,7 +851,7 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
                            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
                            MsgResult::Yes);
             w.mnuEditDelete->trigger();
-            QCOMPARE(h.state.Questions[2], QStringLiteral("dos"));
+            QCOMPARE(h.doc().pair(1).question, QStringLiteral("dos"));
         } else if (step == QLatin1String("cut")) {
             w.mnuEditPrevious->trigger();
             w.mnuEditCut->trigger();
@@ -886,11 +880,11 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
     QVERIFY(h.dialogs.done());
     QCOMPARE(fileBytes(path), bytes);
     QVERIFY(!QFile::exists(other));
-    QCOMPARE(h.state.DataChanged, changed);
-    QCOMPARE(w.FilePath, path);
+    QCOMPARE(h.doc().isModified(), changed);
+    QCOMPARE(w.document().path(), path);
     // The record on screen is one of the bank.
-    QVERIFY(h.state.CurrentIndex <= h.state.QuestionCount);
-    QCOMPARE(w.Info[2]->text(), QString::number(h.state.CurrentIndex));
+    QVERIFY(h.doc().current() < h.doc().count());
+    QCOMPARE(w.Info[2]->text(), QString::number(h.doc().current() + 1));
 }
 
 void TestFileCommands::recentFileWithAmpersand() {
@@ -909,8 +903,8 @@ void TestFileCommands::recentFileWithAmpersand() {
 
     w.mnuFileNew->trigger();
     w.mnuFileMRU[0]->trigger();
-    QCOMPARE(w.FilePath, path);
-    QCOMPARE(h.state.FileTitle, QStringLiteral("verbs & nouns.qz"));
+    QCOMPARE(w.document().path(), path);
+    QCOMPARE(h.doc().title(), QStringLiteral("verbs & nouns.qz"));
     w.close();
     QCOMPARE(h.storedSetting(QStringLiteral("File1")), path);
 }
@@ -951,13 +945,13 @@ void TestFileCommands::toolbarRunsFileCommands() {
     frmMain& w = h.w();
     h.dialogs.expectOpen(fixture("example.qz"));
     w.tbButton(2)->trigger();
-    QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+    QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
     w.Text2->setText(QStringLiteral("changed"));
     h.boxes.expect(QStringLiteral("OK to lose Current Quiz Data?"), MsgButtons::OKCancel,
                    MsgIcon::None, QStringLiteral("New"), MsgResult::Cancel);
     w.tbButton(1)->trigger();
     QVERIFY(h.boxes.done());
-    QCOMPARE(h.state.FileTitle, QStringLiteral("example.qz"));
+    QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
 }
 
 void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile_data() {
@@ -1011,10 +1005,10 @@ void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
     frmMain& w = h.w();
     h.dialogs.expectOpen(path);
     w.mnuFileOpen->trigger();
-    QCOMPARE(h.state.QuestionCount, MaxRecords);
+    QCOMPARE(h.doc().count(), QuizDocument::MaxPairs);
     w.Text2->setText(QString(8000, u'b'));
     w.mnuEditLast->trigger();
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     if (fullDisk)
         QVERIFY(disk->fill(QStringLiteral("filler")));
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -1033,9 +1027,9 @@ void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
     if (oldFileKept)
         QCOMPARE(fileBytes(path), old);
     // The quiz stays in the window, unsaved, for Save As.
-    QVERIFY(h.state.DataChanged);
-    QCOMPARE(h.state.Answers[1], QString(8000, u'b'));
-    QCOMPARE(w.FilePath, path);
+    QVERIFY(h.doc().isModified());
+    QCOMPARE(h.doc().pair(0).answer, QString(8000, u'b'));
+    QCOMPARE(w.document().path(), path);
     QCOMPARE(w.panelText(1), QStringLiteral("shared.qz (edited)"));
 }
 
@@ -1111,7 +1105,7 @@ void TestFileCommands::onlyRegularFilesAreRead() {
         w.mnuFileMRU[1]->trigger();
     } else if (command == QLatin1String("command line")) {
         openStartFile(w, path);
-        QTRY_VERIFY(h.boxes.done() && (!reason.isEmpty() || w.FilePath == path));
+        QTRY_VERIFY(h.boxes.done() && (!reason.isEmpty() || w.document().path() == path));
     } else {
         h.dialogs.expectOpen(path);
         w.mnuFileImport->trigger();
@@ -1120,25 +1114,25 @@ void TestFileCommands::onlyRegularFilesAreRead() {
     QVERIFY(h.dialogs.done());
 
     if (reason.isEmpty()) {
-        QCOMPARE(h.state.Questions[1], QStringLiteral("uno"));
-        QCOMPARE(h.state.Answers[2], QStringLiteral("two"));
-        QCOMPARE(w.FilePath, import ? QString() : path);
+        QCOMPARE(h.doc().pair(0).question, QStringLiteral("uno"));
+        QCOMPARE(h.doc().pair(1).answer, QStringLiteral("two"));
+        QCOMPARE(w.document().path(), import ? QString() : path);
     } else if (import) {
         // The quiz on screen is as it was.
-        QCOMPARE(h.state.QuestionCount, 3);
-        QCOMPARE(h.state.Questions[1], QStringLiteral("el perro"));
+        QCOMPARE(h.doc().count(), 3);
+        QCOMPARE(h.doc().pair(0).question, QStringLiteral("el perro"));
         QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
-        QCOMPARE(w.FilePath, fixture("example.qz"));
+        QCOMPARE(w.document().path(), fixture("example.qz"));
         QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
-        QVERIFY(!h.state.DataChanged);
+        QVERIFY(!h.doc().isModified());
     } else {
         // As any Open that fails leaves it: an empty untitled quiz.
-        QCOMPARE(h.state.QuestionCount, 1);
-        QVERIFY(h.state.Questions[1].isEmpty() && h.state.Questions[3].isEmpty());
+        QCOMPARE(h.doc().count(), 1);
+        QVERIFY(h.doc().pair(0).question.isEmpty() && h.doc().pair(2).question.isEmpty());
         QVERIFY(w.Text1->text().isEmpty());
-        QVERIFY(w.FilePath.isEmpty());
+        QVERIFY(w.document().path().isEmpty());
         QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-        QVERIFY(!h.state.DataChanged);
+        QVERIFY(!h.doc().isModified());
     }
 }
 

@@ -21,17 +21,17 @@ void TestMainWindow::typedPairsCanBeQuizzed() {
     h.typeInto(w.Text1, QStringLiteral("nin'o"));
     h.typeInto(w.Text2, QStringLiteral("child"));
     h.clickNext();
-    QCOMPARE(h.state.Questions[1], QString::fromUtf8("niño"));
-    QCOMPARE(h.state.Answers[1], QStringLiteral("child"));
-    QCOMPARE(h.state.CurrentIndex, 2);
-    QCOMPARE(h.state.QuestionCount, 2);
+    QCOMPARE(h.doc().pair(0).question, QString::fromUtf8("niño"));
+    QCOMPARE(h.doc().pair(0).answer, QStringLiteral("child"));
+    QCOMPARE(h.doc().current(), 1);
+    QCOMPARE(h.doc().count(), 2);
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(w.Text1->hasFocus());
 
     h.typeInto(w.Text1, QStringLiteral("casa"));
     h.typeInto(w.Text2, QStringLiteral("house"));
     h.clickNext();
-    QCOMPARE(h.state.QuestionCount, 3);
+    QCOMPARE(h.doc().count(), 3);
 
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("New Quiz"), MsgResult::OK);

@@ -153,7 +153,7 @@ public:
 // Like the harness's start, with the probe in place of the counting pacing.
 bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
     h.pacingInstead = &probe;
-    h.window = std::make_unique<frmMain>(h.state, h.view());
+    h.window = std::make_unique<frmMain>(h.document, h.state, h.view());
     h.window->Form_Load();
     h.window->show();
     probe.window = h.window.get();
@@ -253,7 +253,7 @@ void TestQuizMode::startFromEditMode() {
     h.typeInto(w.Text1, QString());
     QTest::keyClick(w.Text1, Qt::Key_End);
     QTest::keyClicks(w.Text1, QStringLiteral("s"));
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 
     expectStart(h, reverse, confirm ? MsgResult::OK : MsgResult::Cancel);
     const bool refused = confirm && records < 2;
@@ -266,11 +266,11 @@ void TestQuizMode::startFromEditMode() {
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
 
     // Edit mode is left whatever the answer.
-    QCOMPARE(h.state.Questions[1], QStringLiteral("unos"));
-    QVERIFY(h.state.DataChanged);
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("unos"));
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(!w.EditMode);
-    QCOMPARE(h.state.ReverseMode, reverse);
+    QCOMPARE(h.w().ReverseMode, reverse);
     QVERIFY(w.Text1->isReadOnly());
     QVERIFY(!w.Text2->isReadOnly());
     QVERIFY(!w.mnuViewEdit->isChecked());
@@ -295,10 +295,10 @@ void TestQuizMode::startFromEditMode() {
         QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
         QCOMPARE(w.Text1->text(), QStringLiteral("unos"));
         QCOMPARE(w.Text2->text(), QStringLiteral("one"));
-        QCOMPARE(h.state.QuizPos, 0);
-        QCOMPARE(h.state.QuizSize, 0);
+        QVERIFY(!h.session().hasPass());
+        QCOMPARE(h.session().passSize(), 0);
         QCOMPARE(h.random.drawn(), 0);
-        QCOMPARE(h.state.QuestionCount, records);
+        QCOMPARE(h.doc().count(), records);
     }
 }
 
@@ -314,8 +314,8 @@ void TestQuizMode::startWhileTickedStoresNothing() {
     QVERIFY(h.boxes.done());
 
     // The mode switch is skipped entirely: nothing stored, nothing hidden.
-    QCOMPARE(h.state.Answers[1], QString());
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(h.doc().pair(0).answer, QString());
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QCOMPARE(w.Text2->text(), QStringLiteral("hola"));
     QCOMPARE(w.windowTitle(), MainCaption);
@@ -409,9 +409,9 @@ void TestQuizMode::leavingForEditModeKeepsThePass() {
     expectStart(h, false, MsgResult::Cancel);
     h.trigger(w.mnuViewQuiz);
     QVERIFY(h.boxes.done());
-    QCOMPARE(h.state.QuizPos, 2);
-    QCOMPARE(h.state.QuizSize, 3);
-    QCOMPARE(h.state.MissedCount, 1);
+    QCOMPARE(h.session().position(), 1);
+    QCOMPARE(h.session().passSize(), 3);
+    QCOMPARE(int(h.session().misses().size()), 1);
     // After a switch from edit mode the answer of the edited record is still
     // in the box, and a press judges it against that same record.
     QCOMPARE(w.Text2->text(), QStringLiteral("a3"));
@@ -505,7 +505,7 @@ void TestQuizMode::judging() {
     }
     // Enter only breaks the line: the button has no keyboard default.
     QCOMPARE(w.Text2->text(), QString(typed).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
-    QCOMPARE(h.state.QuizPos, 1);
+    QCOMPARE(h.session().position(), 0);
 
     if (!right)
         expectIncorrect(h, stored);
@@ -514,7 +514,7 @@ void TestQuizMode::judging() {
     QCOMPARE(h.pacing.pauses, right ? 86 : 0);
     QCOMPARE(w.Info[3]->text(),
              right ? QStringLiteral("0 wrong: 100%") : QStringLiteral("1 wrong: 0%"));
-    QCOMPARE(h.state.MissedCount, right ? 0 : 1);
+    QCOMPARE(int(h.session().misses().size()), right ? 0 : 1);
     QCOMPARE(w.Text1->text(), QStringLiteral("otra"));
     QCOMPARE(w.Text2->text(), QString());
     QVERIFY(w.Text2->hasFocus());
@@ -596,13 +596,13 @@ void TestQuizMode::score() {
         QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
         QCOMPARE(w.Info[0]->text(), QStringLiteral("1"));
         QCOMPARE(w.Info[1]->text(), QString::number(wrong));
-        QCOMPARE(h.state.MissedCount, 0);
+        QCOMPARE(int(h.session().misses().size()), 0);
     } else {
         const QString next = QString::number(answers.size() + 1);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
         QCOMPARE(infoTexts(w), QStringList({next, QString::number(records), next, info3}));
         QCOMPARE(w.Text1->text(), QStringLiteral("q") + next);
-        QCOMPARE(h.state.MissedCount, wrong);
+        QCOMPARE(int(h.session().misses().size()), wrong);
     }
 }
 
@@ -630,7 +630,7 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
         h.fillBank(numberedPairs(10));
         startPass(h, {9, 10, 8, 7, 6, 5, 4, 3, 2, 1});
         reply(h, QStringLiteral("a9"));
-        QCOMPARE(h.state.QuizPos, 2);
+        QCOMPARE(h.session().position(), 1);
         if (before == QLatin1String("mnuFileOpen"))
             h.dialogs.expectOpen(three);
         if (before == QLatin1String("recent"))
@@ -638,7 +638,7 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
         else
             w.findChild<QAction*>(before)->trigger();
         QVERIFY(w.EditMode);
-        QCOMPARE(h.state.QuizSize, 0);
+        QCOMPARE(h.session().passSize(), 0);
         // Back to quiz mode without a new pass.
         expectStart(h, false, MsgResult::Cancel);
         h.trigger(w.mnuViewQuiz);
@@ -657,8 +657,8 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
     QCOMPARE(w.Text2->text(), typed + left);
     QVERIFY(w.Text2->hasFocus());
     QCOMPARE(infoTexts(w), QStringList({"", "", "1", ""}));
-    QCOMPARE(h.state.QuizPos, 0);
-    QCOMPARE(h.state.MissedCount, 0);
+    QVERIFY(!h.session().hasPass());
+    QCOMPARE(int(h.session().misses().size()), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -749,7 +749,7 @@ void TestQuizMode::redoPassesAskTheMissesInOrder() {
     reply(h, QStringLiteral("a4"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QCOMPARE(h.state.CurrentIndex, 1);
+    QCOMPARE(h.doc().current(), 0);
     QCOMPARE(h.random.drawn(), 4);
 }
 
@@ -779,7 +779,7 @@ void TestQuizMode::reverseQuizAsksTheAnswers() {
     reply(h, QStringLiteral("dos"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     // Edit mode shows the record the right way round again.
-    QVERIFY(!h.state.ReverseMode);
+    QVERIFY(!h.w().ReverseMode);
     QCOMPARE(w.Text1->text(), QStringLiteral("uno"));
     QCOMPARE(w.Text2->text(), QStringLiteral("one"));
     QVERIFY(!w.mnuViewReverseQuiz->isChecked());
@@ -890,7 +890,7 @@ void TestQuizMode::rampHoldsBackInput() {
     QVERIFY(!w.EditMode);
     QVERIFY(w.mnuViewQuiz->isChecked());
     QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
-    QCOMPARE(h.state.QuizPos, 2);
+    QCOMPARE(h.session().position(), 1);
     QCOMPARE(infoTexts(w), QStringList({"2", "3", "2", "0 wrong: 100%"}));
     QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
     QCOMPARE(w.Text2->text(), QString());
@@ -898,7 +898,7 @@ void TestQuizMode::rampHoldsBackInput() {
     // Input works again once the ramp is over.
     probe.duringStep = nullptr;
     reply(h, QStringLiteral("a2"));
-    QCOMPARE(h.state.QuizPos, 3);
+    QCOMPARE(h.session().position(), 2);
     QCOMPARE(probe.steps.size(), 172);
 }
 
@@ -1172,9 +1172,9 @@ void TestQuizMode::dispatchByKey() {
     for (QAction* item : {w.mnuViewEdit, w.mnuViewQuiz, w.mnuViewReverseQuiz})
         QCOMPARE(item->isChecked(), item->objectName() == ticked);
     QCOMPARE(w.EditMode, ticked == QLatin1String("mnuViewEdit"));
-    QCOMPARE(h.state.ReverseMode, ticked == QLatin1String("mnuViewReverseQuiz"));
+    QCOMPARE(h.w().ReverseMode, ticked == QLatin1String("mnuViewReverseQuiz"));
     QCOMPARE(h.random.drawn(), 0);
-    QVERIFY(!h.state.DataChanged);
+    QVERIFY(!h.doc().isModified());
 }
 
 void TestQuizMode::nextKeyRunsTheBigButtonsStep() {
@@ -1210,10 +1210,10 @@ void TestQuizMode::toolbarButtonsRunTheirCommands() {
     h.typeInto(w.Text2, QStringLiteral("child"));
     QVERIFY(w.Text2->hasFocus());
     w.tbButton(22)->trigger();
-    QCOMPARE(h.state.Questions[1], QString::fromUtf8("niño"));
-    QCOMPARE(h.state.Answers[1], QStringLiteral("child"));
-    QCOMPARE(h.state.CurrentIndex, 2);
-    QCOMPARE(h.state.QuestionCount, 2);
+    QCOMPARE(h.doc().pair(0).question, QString::fromUtf8("niño"));
+    QCOMPARE(h.doc().pair(0).answer, QStringLiteral("child"));
+    QCOMPARE(h.doc().current(), 1);
+    QCOMPARE(h.doc().count(), 2);
     QCOMPARE(w.Text1->text(), QString());
     QCOMPARE(w.Info[2]->text(), QStringLiteral("2"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
@@ -1222,14 +1222,14 @@ void TestQuizMode::toolbarButtonsRunTheirCommands() {
     h.typeInto(w.Text1, QStringLiteral("casa"));
     h.typeInto(w.Text2, QStringLiteral("house"));
     w.tbButton(22)->trigger();
-    QCOMPARE(h.state.QuestionCount, 3);
+    QCOMPARE(h.doc().count(), 3);
 
     expectStart(h, false, MsgResult::OK);
     scriptOrder(h, {2, 1});
     w.tbButton(10)->trigger();
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
-    QCOMPARE(h.state.QuestionCount, 2); // the trailing blank record is not asked
+    QCOMPARE(h.doc().count(), 2); // the trailing blank record is not asked
     QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
 
     expectStart(h, true, MsgResult::OK);
@@ -1296,7 +1296,7 @@ void TestQuizMode::changeMarkWhileStatusBarHidden() {
 
     h.typeInto(w.Text1, QStringLiteral("perro"));
     h.typeInto(w.Text2, QString()); // Text1 loses the focus
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 
     h.trigger(w.mnuViewStatusBar);
     QVERIFY(w.sbStatusBar->isVisible());

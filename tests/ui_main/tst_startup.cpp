@@ -195,11 +195,10 @@ private Q_SLOTS:
 void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     MainWindowHarness h;
     // Left over from an earlier window; the load starts afresh.
-    h.state.FileTitle = QStringLiteral("verbs.qz");
-    h.state.ReverseMode = true;
-    h.state.CurrentIndex = 7;
-    h.state.QuestionCount = 9;
-    h.state.DataChanged = true;
+    h.doc().replaceBank(
+        BankContent{QList<QuizPair>(9, QuizPair{QStringLiteral("q"), QStringLiteral("a")}),
+                    std::nullopt, QStringLiteral("/tmp/verbs.qz"), true});
+    h.doc().setCurrent(6);
     h.state.SpanishOn = false;
     h.state.ColorRampOn = false;
     h.state.NotesVisible = false;
@@ -213,13 +212,12 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Spanish / English Quiz tool"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
-    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
-    QCOMPARE(h.state.CrLf, QStringLiteral("\r\n"));
-    QCOMPARE(h.state.ReverseMode, false);
+    QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
+    QCOMPARE(h.w().ReverseMode, false);
     QCOMPARE(w.EditMode, false);
-    QCOMPARE(h.state.CurrentIndex, 1);
-    QCOMPARE(h.state.QuestionCount, 1);
-    QCOMPARE(h.state.DataChanged, false);
+    QCOMPARE(h.doc().current(), 0);
+    QCOMPARE(h.doc().count(), 1);
+    QCOMPARE(h.doc().isModified(), false);
     QCOMPARE(h.state.SpanishOn, true);
     QCOMPARE(h.state.ColorRampOn, true);
     QCOMPARE(h.state.NotesVisible, true);
@@ -629,7 +627,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     // Text1 lost the focus to Text2 already; put its typed text back as if the
     // user had pasted it there without leaving Text2.
     w.Text1->setText(QStringLiteral("cancio'n"));
-    h.state.DataChanged = false;
+    h.doc().setModified(false);
     w.setPanelText(1, QStringLiteral("NEW"));
     QVERIFY(w.Text2->hasFocus());
 
@@ -642,7 +640,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     QCOMPARE(w.Text1->text(), question);
     QCOMPARE(w.Text2->text(), answer);
     // The record on screen differs from the bank: an unnoticed edit.
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     QCOMPARE(settingsFileLines(h).value("Spanish"), spanish);
 }
@@ -1071,7 +1069,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     StartWatch watch;
     qApp->installEventFilter(&watch);
     h.randomInstead = &watch;
-    std::unique_ptr<frmMain> w = Main(h.state, h.view());
+    std::unique_ptr<frmMain> w = Main(h.document, h.state, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);
@@ -1081,7 +1079,6 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     QVERIFY(watch.mainShown);
     QVERIFY(!watch.splashUpWhenMainShown);
     QVERIFY(w->isVisible());
-    QCOMPARE(h.state.MainWindow, w.get());
     QCOMPARE(w->panelText(1), QStringLiteral("NEW"));
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     // Nothing of the splash is left once Main() returns.
@@ -1129,7 +1126,7 @@ void TestStartup::realSaveQuestionDismissedKeepsTheProgram() {
     MainWindowHarness h;
     WidgetMessageBoxes real;
     h.boxesInstead = &real;
-    h.window = std::make_unique<frmMain>(h.state, h.view());
+    h.window = std::make_unique<frmMain>(h.document, h.state, h.view());
     h.window->Form_Load();
     h.window->show();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
@@ -1138,14 +1135,14 @@ void TestStartup::realSaveQuestionDismissedKeepsTheProgram() {
     w.mnuViewEdit->trigger();
     h.typeInto(w.Text1, QStringLiteral("uno"));
     w.mnuEditFirst->trigger();
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
 
     answerNextBox(how);
     QCOMPARE(w.close(), ends);
     QCOMPARE(w.isVisible(), !ends);
     // Dismissed, nothing is discarded: the change is there and still unsaved.
-    QVERIFY(ends || h.state.DataChanged);
-    QCOMPARE(h.state.Questions[1], QStringLiteral("uno"));
+    QVERIFY(ends || h.doc().isModified());
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("uno"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -83,7 +83,7 @@ struct Session : MainWindowHarness {
             return false;
         dialogs.expectOpen(quizFixture("example.qz"));
         w().mnuFileOpen->trigger();
-        return dialogs.done() && w().FilePath == quizFixture("example.qz");
+        return dialogs.done() && document.path() == quizFixture("example.qz");
     }
 
     // What must not move when an import is refused or cancelled.
@@ -102,17 +102,17 @@ struct Session : MainWindowHarness {
     };
     Snapshot snapshot() {
         Snapshot shot;
-        for (int i = 1; i <= MaxRecords; ++i)
-            shot.records << state.Questions[i] << state.Answers[i];
-        shot.count = state.QuestionCount;
-        shot.filePath = w().FilePath;
-        shot.title = state.FileTitle;
+        for (int i = 0; i < QuizDocument::MaxPairs; ++i)
+            shot.records << document.pair(i).question << document.pair(i).answer;
+        shot.count = document.count();
+        shot.filePath = document.path();
+        shot.title = document.title();
         shot.panel = w().panelText(1);
-        shot.changed = state.DataChanged;
+        shot.changed = document.isModified();
         shot.editMode = w().EditMode;
         shot.text1 = w().Text1->text();
         shot.text2 = w().Text2->text();
-        shot.notes = w().notesText();
+        shot.notes = document.notes();
         shot.recent = state.MruFiles[0];
         return shot;
     }
@@ -171,7 +171,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     h.clickNext();
     QVERIFY(h.boxes.done());
     QVERIFY(!w.EditMode);
-    QCOMPARE(h.state.MissedCount, 1);
+    QCOMPARE(int(h.session().misses().size()), 1);
 
     h.dialogs.expectOpen(wordList(QStringLiteral("three-entries.kvtml")));
     h.boxes.expectNotice(
@@ -190,24 +190,24 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
     QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
     QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-    QCOMPARE(h.state.QuestionCount, 2);
-    QCOMPARE(h.state.Questions[2], u8("¿Qué hora es?"));
-    QCOMPARE(h.state.Answers[2], QStringLiteral("What time is it?"));
-    QVERIFY(h.state.Questions[3].isEmpty()); // the old third record is gone
-    QCOMPARE(h.state.MissedCount, 0);
-    QCOMPARE(h.state.QuizSize, 0);
+    QCOMPARE(h.doc().count(), 2);
+    QCOMPARE(h.doc().pair(1).question, u8("¿Qué hora es?"));
+    QCOMPARE(h.doc().pair(1).answer, QStringLiteral("What time is it?"));
+    QVERIFY(h.doc().pair(2).question.isEmpty()); // the old third record is gone
+    QCOMPARE(int(h.session().misses().size()), 0);
+    QCOMPARE(h.session().passSize(), 0);
     QVERIFY(w.Info[3]->text().isEmpty());
 
     // Untitled and changed, the recent files as they were.
-    QVERIFY(w.FilePath.isEmpty());
-    QCOMPARE(h.state.FileTitle, QStringLiteral("NEW"));
+    QVERIFY(w.document().path().isEmpty());
+    QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
-    QVERIFY(h.state.DataChanged);
+    QVERIFY(h.doc().isModified());
     QCOMPARE(h.state.MruFiles[0], recent);
     QVERIFY(h.state.MruFiles[1].isEmpty());
 
     // The comment is the notes, shown.
-    QCOMPARE(w.notesText(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
+    QCOMPARE(w.document().notes(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
     QVERIFY(w.loadedNotes() != nullptr && w.loadedNotes()->isVisible());
 
     // Save asks where the quiz file goes, and writes every accent.
@@ -252,20 +252,19 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
     w.mnuFileImport->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(h.dialogs.done());
-    QVERIFY(!h.state.SavePending);
     if (!choose) {
         h.compare(h.snapshot(), before);
         QCOMPARE(w.Text2->text(), QStringLiteral("the dogs"));
         return;
     }
-    QCOMPARE(h.state.QuestionCount, 2);
-    QCOMPARE(h.state.Questions[2], u8("buenos días"));
+    QCOMPARE(h.doc().count(), 2);
+    QCOMPARE(h.doc().pair(1).question, u8("buenos días"));
     QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
     QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
-    QVERIFY(w.FilePath.isEmpty());
+    QVERIFY(w.document().path().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     // A list without notes leaves the quiz without the old notes.
-    QVERIFY(w.notesText().isEmpty());
+    QVERIFY(w.document().notes().isEmpty());
 }
 
 void TestWordListCommands::importRefusedChangesNothing_data() {
@@ -301,7 +300,7 @@ void TestWordListCommands::importRefusedChangesNothing() {
     QVERIFY(h.boxes.done());
     QVERIFY(h.dialogs.done());
     h.compare(h.snapshot(), before);
-    QCOMPARE(w.FilePath, quizFixture("example.qz"));
+    QCOMPARE(w.document().path(), quizFixture("example.qz"));
 }
 
 void TestWordListCommands::exportThenImportGivesTheSamePairs_data() {
@@ -319,7 +318,7 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     Session h;
     QVERIFY(h.openExample());
     frmMain& w = h.w();
-    const QString opened = w.FilePath;
+    const QString opened = w.document().path();
     const QString path = h.dir.filePath(name);
     h.dialogs.expectSave(path);
     w.mnuFileExport->trigger();
@@ -327,23 +326,23 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     QVERIFY(h.dialogs.lastConfirmOverwrite);
 
     // Export changes nothing of the quiz.
-    QCOMPARE(w.FilePath, opened);
-    QVERIFY(!h.state.DataChanged);
+    QCOMPARE(w.document().path(), opened);
+    QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
     QCOMPARE(h.state.MruFiles[0], opened);
     QVERIFY(h.state.MruFiles[1].isEmpty());
 
-    const QuizState original = h.state;
-    const QString notes = w.notesText();
+    const QList<QuizPair> original = h.doc().pairs();
+    const QString notes = w.document().notes();
     h.dialogs.expectOpen(path);
     w.mnuFileImport->trigger();
     QVERIFY(h.boxes.done());
-    QCOMPARE(h.state.QuestionCount, 3);
+    QCOMPARE(h.doc().count(), 3);
     for (int i = 1; i <= 3; ++i) {
-        QCOMPARE(h.state.Questions[i], original.Questions[i]);
-        QCOMPARE(h.state.Answers[i], original.Answers[i]);
+        QCOMPARE(h.doc().pair(i - 1).question, original[i - 1].question);
+        QCOMPARE(h.doc().pair(i - 1).answer, original[i - 1].answer);
     }
-    QCOMPARE(w.notesText(), keepsNotes ? notes : QString());
+    QCOMPARE(w.document().notes(), keepsNotes ? notes : QString());
 }
 
 void TestWordListCommands::exportTakesTheRecordOnScreen() {
@@ -362,9 +361,9 @@ void TestWordListCommands::exportTakesTheRecordOnScreen() {
     w.mnuFileExport->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBFuno,one\r\ndos,two\r\n"));
-    QVERIFY(h.state.Questions[2].isEmpty());
+    QVERIFY(h.doc().pair(1).question.isEmpty());
     QCOMPARE(w.Text1->text(), QStringLiteral("dos"));
-    QVERIFY(w.FilePath.isEmpty());
+    QVERIFY(w.document().path().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 }
 

@@ -190,19 +190,17 @@ void TestWordList::roundTrip() {
     QCOMPARE(back.list.notes, kind == WordListFormat::Kvtml ? list.notes : QString());
 
     // What comes back goes into a quiz file and out again unchanged.
-    QuizState state;
-    state.QuestionCount = static_cast<std::int16_t>(back.list.pairs.size());
-    for (int i = 0; i < back.list.pairs.size(); ++i) {
-        state.Questions[i + 1] = back.list.pairs[i].question;
-        state.Answers[i + 1] = back.list.pairs[i].answer;
-    }
-    const QuizEncoding quiz = EncodeQuizFile(state, back.list.notes);
+    QList<QuizPair> pairs;
+    for (const WordPair& pair : back.list.pairs)
+        pairs.append({pair.question, pair.answer});
+    const QuizEncoding quiz = EncodeQuizFile(pairs, back.list.notes);
     QVERIFY2(quiz.ok(), qPrintable(quiz.error));
-    QuizState read;
+    QuizFileContent read;
     QVERIFY(ReadQuizBytes(read, quiz.bytes).ok);
+    QCOMPARE(read.pairs.size(), list.pairs.size());
     for (int i = 0; i < list.pairs.size(); ++i) {
-        QCOMPARE(read.Questions[i + 1], list.pairs[i].question);
-        QCOMPARE(read.Answers[i + 1], list.pairs[i].answer);
+        QCOMPARE(read.pairs[i].question, list.pairs[i].question);
+        QCOMPARE(read.pairs[i].answer, list.pairs[i].answer);
     }
 }
 

@@ -78,6 +78,7 @@ int main(int argc, char* argv[]) {
         s.setValue(QStringLiteral("Settings/NotesOn"), QStringLiteral("False"));
     }
 
+    QuizDocument document;
     QuizState state;
     AgreeingBoxes boxes;
     InOrder random;
@@ -86,18 +87,19 @@ int main(int argc, char* argv[]) {
     outside.boxesInstead = &boxes;
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
-    frmMain window(state, outside.view());
+    frmMain window(document, state, outside.view());
     window.Form_Load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
 
-    if (!ReadQuizFile(state, QStringLiteral("tests/data/example.qz")).ok) {
+    QuizFileContent read;
+    if (!ReadQuizFile(read, QStringLiteral("tests/data/example.qz")).ok) {
         std::fprintf(stderr, "run from the top of the source tree\n");
         return 1;
     }
-    state.FileTitle = QStringLiteral("example.qz");
-    window.setPanelText(1, state.FileTitle);
+    document.replaceBank(BankContent{read.pairs, read.notes, QStringLiteral("example.qz"), false});
+    window.setPanelText(1, document.title());
     window.mnuViewEdit->trigger();
     window.mnuEditNext->trigger();
     bool ok = save(window, out + QStringLiteral("/edit-mode.png"));

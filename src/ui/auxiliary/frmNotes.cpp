@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -48,10 +49,25 @@ bool boxHolds(const QString& raw, const QString& text) {
     return at == text.size();
 }
 
+// Whether every line break of a text is CR LF, as the box hands them back.
+bool breaksAreCrLf(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
+            return false;
+        if (c == u'\r') {
+            if (i + 1 == text.size() || text[i + 1] != u'\n')
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-frmNotes::frmNotes(QuizState& state, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s(state) {
+frmNotes::frmNotes(QuizDocument& document, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc(document) {
     setObjectName(QStringLiteral("frmNotes"));
     setWindowTitle(QStringLiteral("Notes"));
     resize(toPixels(6270), toPixels(1125));
@@ -67,8 +83,10 @@ frmNotes::frmNotes(QuizState& state, QWidget* owner)
     Text1->viewport()->setCursor(Qt::IBeamCursor);
     Text1->move(toPixels(120), 0);
     textWrap = new LongRunWrap(Text1);
+    connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotes::takeEdit);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmNotes::Text1_Change);
     Text1->installEventFilter(this);
+    connect(&doc, &QuizDocument::notesChanged, this, &frmNotes::showNotes);
 }
 
 bool frmNotes::eventFilter(QObject* watched, QEvent* event) {
@@ -85,26 +103,79 @@ QString frmNotes::text() const {
     return fromBoxText(Text1->document()->toRawText());
 }
 
-void frmNotes::setText(const QString& text) {
-    if (!boxHolds(Text1->document()->toRawText(), text)) {
+void frmNotes::showNotes() {
+    if (syncing)
+        return;
+    const QString notes = doc.notes();
+    if (boxHolds(Text1->document()->toRawText(), notes)) {
+        inStep = true;
+    } else {
+        syncing = true;
         // Straight to the document: the box's own setPlainText lays out and
         // scrolls as well, a tenth of the time an Open of large notes takes.
+        textWrap->expect(notes);
+        Text1->document()->setPlainText(toBoxText(notes));
+        Text1->setTextCursor(QTextCursor(Text1->document()));
+        syncing = false;
+        inStep = breaksAreCrLf(notes);
+    }
+}
+
+void frmNotes::setText(const QString& text) {
+    if (!boxHolds(Text1->document()->toRawText(), text)) {
         textWrap->expect(text);
         Text1->document()->setPlainText(toBoxText(text));
         Text1->setTextCursor(QTextCursor(Text1->document()));
     }
 }
 
+void frmNotes::takeEdit(int position, int removed, int added) {
+    if (syncing)
+        return;
+    syncing = true;
+    // Typing into large notes must not copy them for every key.
+    if (!placeEdit(position, removed, added)) {
+        doc.setNotes(text());
+        inStep = true;
+    }
+    syncing = false;
+}
+
+bool frmNotes::placeEdit(int position, int removed, int added) {
+    QTextDocument* box = Text1->document();
+    if (!inStep || position < 0 || position + added > box->characterCount() - 1)
+        return false;
+    const QTextBlock block = box->findBlock(position);
+    if (!block.isValid())
+        return false;
+    // Each break before the edit is two characters in the notes.
+    const qsizetype at = position + block.blockNumber() +
+                         block.text().left(position - block.position()).count(QChar::LineSeparator);
+    qsizetype end = at;
+    {
+        const QString notes = doc.notes();
+        for (int k = 0; k < removed; ++k) {
+            if (end >= notes.size())
+                return false;
+            end += notes[end] == u'\r' && end + 1 < notes.size() && notes[end + 1] == u'\n' ? 2 : 1;
+        }
+    }
+    QTextCursor typed(box);
+    typed.setPosition(position);
+    typed.setPosition(position + added, QTextCursor::KeepAnchor);
+    doc.editNotes(at, end - at, fromBoxText(typed.selectedText()));
+    return true;
+}
+
 void frmNotes::Text1_Change() {
-    if (!loading)
-        s.DataChanged = true;
+    // Any edit counts, even one that puts back the text the notes had.
+    if (!syncing)
+        doc.setModified(true);
 }
 
 void frmNotes::Form_Load() {
     // Filling the new box with the notes changes nothing of them.
-    loading = true;
-    setText(s.NotesText);
-    loading = false;
+    showNotes();
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
@@ -129,7 +200,6 @@ void frmNotes::Form_Unload() {
     QSettings settings;
     settings.beginGroup(SettingsGroup);
     place->store(settings);
-    s.NotesText = text();
 }
 
 void frmNotes::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuizState.h"
+#include "QuizDocument.h"
 #include "WindowPlace.h"
 
 #include <QPixmap>
@@ -13,21 +13,21 @@ namespace vocarium {
 class LongRunWrap;
 
 // The notes of the open quiz, in a window of their own owned by the main
-// window. While the window is loaded its box is the one copy of the notes:
-// QuizState::NotesText catches up when the window is unloaded, and readers ask
-// text() meanwhile, so typing never copies a large notes text.
+// window. The box shows the document's notes and follows them when they
+// change; what is typed into it goes to the document.
 class frmNotes : public QWidget {
     Q_OBJECT
 
 public:
-    frmNotes(QuizState& state, QWidget* owner);
+    frmNotes(QuizDocument& document, QWidget* owner);
 
     void Form_Load();
     void Form_Unload();
 
-    // The notes with CR LF line breaks.
+    // The box's text with CR LF line breaks.
     QString text() const;
-    // Assigns the notes; a text that differs from the box's is a change.
+    // Puts a text into the box as a paste over all of it would: the document
+    // takes it as its notes.
     void setText(const QString& text);
 
     QPlainTextEdit* Text1 = nullptr;
@@ -41,12 +41,22 @@ protected:
 private:
     void Form_Resize();
     void Text1_Change();
+    // Hands one edit of the box to the document; the whole text when the
+    // edit cannot be placed in the document's notes.
+    void takeEdit(int position, int removed, int added);
+    bool placeEdit(int position, int removed, int added);
+    // Shows the document's notes, unless the box holds them already.
+    void showNotes();
 
-    QuizState& s;
+    QuizDocument& doc;
     WindowPlace* place = nullptr;
     LongRunWrap* textWrap = nullptr;
     bool unloading = false;
-    bool loading = false;
+    // Set while the box is given the document's notes, or hands them its own.
+    bool syncing = false;
+    // The document's notes are the box's text with CR LF breaks, character
+    // for character, so that an edit of the box maps onto them.
+    bool inStep = false;
 };
 
 } // namespace vocarium

@@ -54,8 +54,7 @@ void frmMain::mnuEditCut_Click() {
     if (copied.pair) {
         Text1->setText(QString());
         Text2->setText(QString());
-        s.Questions[s.CurrentIndex].clear();
-        s.Answers[s.CurrentIndex].clear();
+        doc.storeCurrent({});
         // The pair is gone from the bank: the file must hear of it.
         markDataChanged();
     } else if (copied.box != nullptr) {
@@ -67,8 +66,7 @@ void frmMain::mnuEditPaste_Click() {
     if (s.PairOnClipboard) {
         Text1->setText(ClipQuestion);
         Text2->setText(ClipAnswer);
-        s.Questions[s.CurrentIndex] = ClipQuestion;
-        s.Answers[s.CurrentIndex] = ClipAnswer;
+        doc.storeCurrent({ClipQuestion, ClipAnswer});
     } else if (QuizTextBox* box = activeBox()) {
         if (box->selText().isEmpty())
             box->setSelText(ClipQuestion);

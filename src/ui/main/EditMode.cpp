@@ -16,29 +16,27 @@ namespace vocarium {
 namespace {
 
 const QString EditedMark = QStringLiteral(" (edited)");
-const QString QuizFullMessage =
-    QStringLiteral("The quiz is full: a quiz holds at most 200 questions.");
 
 } // namespace
 
 void frmMain::markDataChanged() {
-    s.DataChanged = true;
-    setPanelText(1, s.FileTitle + EditedMark);
+    doc.setModified(true);
+    setPanelText(1, doc.title() + EditedMark);
 }
 
 void frmMain::storeBoxes() {
-    s.Questions[s.CurrentIndex] = Text1->text();
-    s.Answers[s.CurrentIndex] = Text2->text();
+    doc.storeCurrent({Text1->text(), Text2->text()});
 }
 
 void frmMain::mnuViewEdit_Click() {
     if (mnuViewEdit->isChecked())
         return;
-    Text1->setText(s.Questions[s.CurrentIndex]);
-    Text2->setText(s.Answers[s.CurrentIndex]);
+    const QuizPair shown = doc.currentPair();
+    Text1->setText(shown.question);
+    Text2->setText(shown.answer);
     setWindowTitle(QStringLiteral("Edit Mode..."));
     EditMode = true;
-    s.ReverseMode = false;
+    ReverseMode = false;
     Text1->setReadOnly(false);
     mnuViewEdit->setChecked(true);
     mnuViewQuiz->setChecked(false);
@@ -48,7 +46,7 @@ void frmMain::mnuViewEdit_Click() {
     for (QLabel* info : Info)
         info->setVisible(false);
     Info[2]->setVisible(true);
-    showInfo(2, s.CurrentIndex);
+    showInfo(2, doc.current() + 1);
 }
 
 void frmMain::Command1_Click() {
@@ -64,36 +62,24 @@ void frmMain::Command1_Click() {
 void frmMain::editStep() {
     Text1_LostFocus();
     Text2_LostFocus();
-    storeBoxes();
-    if (!Text1->text().isEmpty() && !Text2->text().isEmpty()) {
-        if (s.CurrentIndex >= MaxRecords) {
-            outside.boxes.show(QuizFullMessage);
-        } else {
-            ++s.CurrentIndex;
-            if (s.CurrentIndex > s.QuestionCount)
-                s.QuestionCount = s.CurrentIndex;
-        }
-    }
+    if (doc.storeAndAdvance({Text1->text(), Text2->text()}) == QuizDocument::Advance::Full)
+        outside.boxes.show(QuizDocument::QuizFullMessage);
     mnuViewRefresh_Click();
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::mnuViewRefresh_Click() {
-    if (!s.ReverseMode) {
-        Text1->setText(s.Questions[s.CurrentIndex]);
-        Text2->setText(s.Answers[s.CurrentIndex]);
-    } else {
-        Text1->setText(s.Answers[s.CurrentIndex]);
-        Text2->setText(s.Questions[s.CurrentIndex]);
-    }
-    showInfo(2, s.CurrentIndex);
+    const QuizPair shown = doc.currentPair();
+    Text1->setText(ReverseMode ? shown.answer : shown.question);
+    Text2->setText(ReverseMode ? shown.question : shown.answer);
+    showInfo(2, doc.current() + 1);
 }
 
 void frmMain::mnuEditFirst_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     storeBoxes();
-    s.CurrentIndex = 1;
+    doc.moveToFirst();
     mnuViewRefresh_Click();
 }
 
@@ -101,10 +87,8 @@ void frmMain::mnuEditPrevious_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     storeBoxes();
-    if (s.CurrentIndex > 1) {
-        --s.CurrentIndex;
+    if (doc.moveToPrevious())
         mnuViewRefresh_Click();
-    }
 }
 
 void frmMain::mnuEditNext_Click() {
@@ -117,7 +101,7 @@ void frmMain::mnuEditLast_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     storeBoxes();
-    s.CurrentIndex = std::clamp<std::int16_t>(s.QuestionCount, 1, MaxRecords);
+    doc.moveToLast();
     mnuViewRefresh_Click();
 }
 
@@ -126,7 +110,7 @@ void frmMain::mnuEditAdd_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     storeBoxes();
-    s.CurrentIndex = std::clamp<std::int16_t>(s.QuestionCount, 1, MaxRecords);
+    doc.moveToLast();
     mnuViewRefresh_Click();
     if (!Text2->text().isEmpty() && !Text1->text().isEmpty())
         Command1_Click();
@@ -138,16 +122,7 @@ void frmMain::mnuEditDelete_Click() {
                        MsgResult::Yes};
     if (outside.boxes.show(ask) != MsgResult::Yes)
         return;
-    const int count = std::clamp<int>(s.QuestionCount, 1, MaxRecords);
-    for (int i = s.CurrentIndex; i <= count - 1; ++i) {
-        s.Questions[i] = s.Questions[i + 1];
-        s.Answers[i] = s.Answers[i + 1];
-    }
-    s.Questions[count].clear();
-    s.Answers[count].clear();
-    s.QuestionCount = static_cast<std::int16_t>(std::max(count - 1, 1));
-    if (s.CurrentIndex > s.QuestionCount)
-        --s.CurrentIndex;
+    doc.removeCurrent();
     markDataChanged();
     mnuViewRefresh_Click();
 }
@@ -163,16 +138,16 @@ void frmMain::lostFocusStep(QuizTextBox* box, const QString& stored) {
 }
 
 void frmMain::Text1_LostFocus() {
-    lostFocusStep(Text1, s.Questions[s.CurrentIndex]);
+    lostFocusStep(Text1, doc.currentPair().question);
 }
 
 void frmMain::Text2_LostFocus() {
-    lostFocusStep(Text2, s.Answers[s.CurrentIndex]);
+    lostFocusStep(Text2, doc.currentPair().answer);
 }
 
 void frmMain::Form_Click() {
-    if (s.DataChanged)
-        setPanelText(1, s.FileTitle + EditedMark);
+    if (doc.isModified())
+        setPanelText(1, doc.title() + EditedMark);
 }
 
 void frmMain::Label1_Click() {

@@ -12,7 +12,6 @@
 #include <QLabel>
 
 #include <chrono>
-#include <memory>
 
 namespace vocarium {
 
@@ -26,8 +25,6 @@ const QString NewQuizData = QStringLiteral("New Quiz Data");
 constexpr auto SavingDotPause = 15ms;
 const QString EditModeToSave =
     QStringLiteral("Not Saved..  ..You must be in edit mode to save changes.");
-const QString MoreThanOneToSave =
-    QStringLiteral("You should have more than 1 question when you SAVE");
 const QString NothingSaved =
     QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions.");
 
@@ -42,64 +39,35 @@ void frmMain::takePendingEdits() {
     Text2_LostFocus();
 }
 
-void frmMain::clearBank() {
-    s.CurrentIndex = 1;
-    for (int i = 1; i <= MaxRecords; ++i) {
-        s.Questions[i].clear();
-        s.Answers[i].clear();
-    }
-}
-
 void frmMain::showTitle() {
-    setPanelText(1, s.FileTitle);
-}
-
-void frmMain::applyTitleRule() {
-    // The file's name without its folder, whichever separator the path uses.
-    const qsizetype cut = std::max(FilePath.lastIndexOf(u'/'), FilePath.lastIndexOf(u'\\'));
-    s.FileTitle = FilePath.mid(cut + 1);
+    setPanelText(1, doc.title());
 }
 
 void frmMain::endQuizPass() {
-    s.QuizOrder.fill(0);
-    s.QuizPos = 0;
-    s.QuizSize = 0;
-    s.MissedList.fill(0);
-    s.MissedCount = 0;
-    s.DrawnFlags.fill(0);
-    // Its position, size and score went with it.
-    Info[0]->clear();
-    Info[1]->clear();
-    Info[3]->clear();
+    // Its position, size and score go with it (passDiscarded).
+    quiz.discardPass();
 }
 
 void frmMain::showEmptyQuiz() {
     endQuizPass();
     mnuViewEdit_Click();
-    clearBank();
-    // The notes went with the quiz they belong to. Emptying the box counts as
-    // a change, which the flag cleared below takes back.
-    s.NotesText.clear();
-    if (frmNotes* loaded = loadedNotes())
-        loaded->setText(QString());
-    s.QuestionCount = 1;
+    // The notes go with the quiz they belong to.
+    doc.replaceBank(BankContent{{QuizPair{}}, QString(), QString(), false});
     Text1->setText(QString());
     Text2->setText(QString());
     Info[2]->setText(QStringLiteral("1"));
-    FilePath.clear();
-    s.DataChanged = false;
-    s.FileTitle = QStringLiteral("NEW");
     showTitle();
 }
 
 void frmMain::mnuFileNew_Click() {
     if (EditMode)
         takePendingEdits();
-    if (s.DataChanged &&
+    if (doc.isModified() &&
         outside.boxes.show(okCancel(QStringLiteral("OK to lose Current Quiz Data?"),
                                     QStringLiteral("New"))) != MsgResult::OK)
         return;
-    notesWindow()->setText(QString());
+    // New loads the notes window, hidden when it is not shown.
+    notesWindow();
     showEmptyQuiz();
 }
 
@@ -108,47 +76,34 @@ bool frmMain::readQuizPath(const QString& path) {
     mnuViewEdit_Click();
     // Read into a bank of its own: a file that fails half way leaves nothing
     // of itself behind.
-    auto read = std::make_unique<QuizState>();
-    const QuizReadResult result = ReadQuizFile(*read, path);
+    QuizFileContent read;
+    const QuizReadResult result = ReadQuizFile(read, path);
     if (!result.ok) {
-        s.SavePending = false;
         showEmptyQuiz();
         outside.boxes.show(QStringLiteral("Cannot open the quiz file %1:").arg(quotedPath(path)) +
-                           s.CrLf + result.message());
+                           QStringLiteral("\r\n") + result.message());
         return false;
     }
-    clearBank();
-    s.QuestionCount = read->QuestionCount;
-    for (int i = 1; i <= std::min<int>(read->QuestionCount, MaxRecords); ++i) {
-        s.Questions[i] = std::move(read->Questions[i]);
-        s.Answers[i] = std::move(read->Answers[i]);
-    }
-    s.NotesText = std::move(read->NotesText);
-    FilePath = path;
-    notesWindow()->setText(s.NotesText);
-    if (!s.NotesText.isEmpty() && !s.NotesVisible)
+    // Opening loads the notes window, hidden when it is not shown.
+    notesWindow();
+    doc.replaceBank(BankContent{std::move(read.pairs), std::move(read.notes), path, false});
+    if (!doc.notes().isEmpty() && !s.NotesVisible)
         mnuViewNotes_Click();
-    s.DataChanged = false;
     mnuViewRefresh_Click();
     return true;
 }
 
 bool frmMain::mayDropChanges() {
-    if (s.DataChanged && outside.boxes.show(okCancel(QStringLiteral("Continue without Saving...?"),
-                                                     NewQuizData)) != MsgResult::OK) {
-        s.SavePending = false;
-        return false;
-    }
-    return true;
+    return !doc.isModified() ||
+           outside.boxes.show(okCancel(QStringLiteral("Continue without Saving...?"),
+                                       NewQuizData)) == MsgResult::OK;
 }
 
 bool frmMain::openQuizPath(const QString& path) {
     if (!readQuizPath(path))
         return false;
     updateRecentFiles();
-    applyTitleRule();
     showTitle();
-    s.SavePending = false;
     return true;
 }
 
@@ -158,10 +113,7 @@ std::optional<QString> frmMain::chooseFileToOpen(const QString& filter) {
     if (!mayDropChanges())
         return std::nullopt;
     // Asked before anything is cleared: a cancel leaves the quiz as it was.
-    const std::optional<QString> chosen = outside.dialogs.openFile(filter);
-    if (!chosen)
-        s.SavePending = false;
-    return chosen;
+    return outside.dialogs.openFile(filter);
 }
 
 void frmMain::mnuFileOpen_Click() {
@@ -172,7 +124,7 @@ void frmMain::mnuFileOpen_Click() {
 void frmMain::updateRecentFiles() {
     for (int k = 3; k > 0; --k)
         s.MruFiles[k] = s.MruFiles[k - 1];
-    s.MruFiles[0] = FilePath;
+    s.MruFiles[0] = doc.path();
     s.MruCount = static_cast<std::int16_t>(std::min(s.MruCount + 1, 3));
     showRecentEntries();
 }
@@ -190,18 +142,15 @@ void frmMain::mnuFileMRU_Click(int index) {
     takePendingEdits();
     if (!mayDropChanges())
         return;
-    if (!readQuizPath(s.MruFiles[std::clamp(index, 0, 3)]))
-        return;
-    applyTitleRule();
-    showTitle();
-    s.SavePending = false;
+    if (readQuizPath(s.MruFiles[std::clamp(index, 0, 3)]))
+        showTitle();
 }
 
 void frmMain::mnuFileClose_Click() {
     if (EditMode)
         takePendingEdits();
-    if (s.DataChanged && outside.boxes.show(okCancel(QStringLiteral("Close without Saving...?"),
-                                                     NewQuizData)) != MsgResult::OK)
+    if (doc.isModified() && outside.boxes.show(okCancel(QStringLiteral("Close without Saving...?"),
+                                                        NewQuizData)) != MsgResult::OK)
         return;
     showEmptyQuiz();
 }
@@ -212,12 +161,8 @@ bool frmMain::saveChecks(bool anyMode) {
         return false;
     }
     takePendingEdits();
-    if (s.QuestionCount == 1) {
-        outside.boxes.show(MoreThanOneToSave);
-        return false;
-    }
-    if (!s.DataChanged) {
-        outside.boxes.show(QStringLiteral("No changes to save."));
+    if (const std::optional<QString> refusal = doc.saveRefusal()) {
+        outside.boxes.show(*refusal);
         return false;
     }
     // In a quiz the boxes hold a prompt and a reply, not the record.
@@ -227,7 +172,9 @@ bool frmMain::saveChecks(bool anyMode) {
 }
 
 bool frmMain::writeBank(const QString& path) {
-    const QuizWriteResult written = WriteQuizFile(s, path, notesWindow()->text());
+    // Saving loads the notes window, hidden when it is not shown.
+    notesWindow();
+    const QuizWriteResult written = WriteQuizFile(doc.pairs(), path, doc.notes());
     if (written.outcome == QuizWriteOutcome::Failed) {
         // Nothing is lost only while the file still holds what it held.
         const QString after =
@@ -236,7 +183,8 @@ bool frmMain::writeBank(const QString& path) {
                                  "window: save it under another name with Save As.")
                 : QStringLiteral("The quiz is still here; nothing of it is lost.");
         outside.boxes.show(QStringLiteral("Cannot save the quiz file %1:").arg(quotedPath(path)) +
-                           s.CrLf + written.reason + s.CrLf + after);
+                           QStringLiteral("\r\n") + written.reason + QStringLiteral("\r\n") +
+                           after);
         return false;
     }
     if (written.outcome == QuizWriteOutcome::NothingToWrite) {
@@ -245,8 +193,7 @@ bool frmMain::writeBank(const QString& path) {
         return false;
     }
     // The quiz belongs to the file only once the file holds it.
-    FilePath = path;
-    s.DataChanged = false;
+    doc.markSaved(path);
 
     QString progress = QStringLiteral("Saving File");
     setPanelText(1, progress);
@@ -255,7 +202,6 @@ bool frmMain::writeBank(const QString& path) {
         setPanelText(1, progress);
         outside.pacing.pause(SavingDotPause);
     }
-    applyTitleRule();
     showTitle();
     return true;
 }
@@ -263,12 +209,10 @@ bool frmMain::writeBank(const QString& path) {
 bool frmMain::saveQuiz(bool anyMode) {
     if (!saveChecks(anyMode))
         return false;
-    s.SavePending = true;
-    if (!FilePath.isEmpty())
-        return writeBank(FilePath);
+    if (!doc.path().isEmpty())
+        return writeBank(doc.path());
     // An untitled quiz goes where Save As would put it.
     const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true);
-    s.SavePending = false;
     return chosen && writeBank(*chosen);
 }
 
@@ -281,16 +225,16 @@ bool frmMain::saveAsChecks() {
         outside.boxes.show(EditModeToSave);
         return false;
     }
-    if (s.QuestionCount == 1) {
-        outside.boxes.show(MoreThanOneToSave);
+    if (doc.count() == 1) {
+        outside.boxes.show(QuizDocument::OneRecordSaveMessage);
         return false;
     }
     // The trailing blank record stays out of the file; on screen, the boxes
     // are that record.
-    int pairs = s.QuestionCount;
-    const bool lastBlank = s.CurrentIndex == s.QuestionCount
+    int pairs = doc.count();
+    const bool lastBlank = doc.current() == doc.count() - 1
                                ? Text1->text().isEmpty() && Text2->text().isEmpty()
-                               : s.lastRecordIsBlank();
+                               : doc.lastIsBlank();
     if (lastBlank)
         --pairs;
     if (pairs <= 1) {
@@ -310,26 +254,22 @@ void frmMain::mnuFileSaveAs_Click() {
             writeBank(*chosen);
         }
     }
-    s.SavePending = false;
 }
 
 void frmMain::mnuFileProperties_Click() {
-    int n = s.QuestionCount;
-    if (s.lastRecordIsBlank())
-        --n;
-    outside.boxes.show(QStringLiteral("There are ") + QString::number(n) +
+    outside.boxes.show(QStringLiteral("There are ") + QString::number(doc.questionCount()) +
                        QStringLiteral(" questions in your quiz."));
 }
 
 bool frmMain::saveBeforeEnd(const MessageRequest& ask) {
-    if (!s.DataChanged)
+    if (!doc.isModified())
         return true;
     switch (outside.boxes.show(ask)) {
     case MsgResult::Yes:
         // The bank is the quiz in every mode. A save that did not happen keeps
         // the program, and the quiz, where they are.
         saveQuiz(true);
-        return !s.DataChanged;
+        return !doc.isModified();
     case MsgResult::No:
         return true;
     default:
@@ -344,7 +284,7 @@ void frmMain::mnuFileExit_Click() {
                                       MsgButtons::YesNo, MsgIcon::None, NewQuizData,
                                       MsgResult::Yes}))
         return;
-    s.DataChanged = false;
+    doc.setModified(false);
     close();
 }
 

@@ -4,13 +4,11 @@
 #include "frmMain.h"
 
 #include "PictureButton.h"
-#include "QuizOrder.h"
 #include "QuizTextBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 
 #include <chrono>
@@ -23,16 +21,6 @@ using namespace std::chrono_literals;
 
 // 86 steps of the ramp, about half a second in all.
 constexpr auto RampStepPause = 6ms;
-
-// The share of right answers among those given, in percent: up to 15
-// significant digits, no exponent, no trailing zeros, the user's decimal sign.
-QString scoreText(int right, int answered) {
-    const double score = static_cast<double>(right) / static_cast<double>(answered) * 100.0;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    // A score lies between 0 and 100, so the general form never needs an exponent.
-    return locale.toString(score, 'g', 15);
-}
 
 // While the ramp plays, the window repaints but takes no input: a click or key
 // then would otherwise answer the next question before it is on screen.
@@ -62,14 +50,6 @@ protected:
 
 } // namespace
 
-const QString& frmMain::promptOf(int record) const {
-    return s.ReverseMode ? s.Answers[record] : s.Questions[record];
-}
-
-const QString& frmMain::expectedReplyOf(int record) const {
-    return s.ReverseMode ? s.Questions[record] : s.Answers[record];
-}
-
 void frmMain::mnuViewQuiz_Click() {
     startQuiz(false);
 }
@@ -85,7 +65,9 @@ void frmMain::switchToQuizMode(bool reverse) {
         storeBoxes();
     }
     EditMode = false;
-    s.ReverseMode = reverse;
+    ReverseMode = reverse;
+    // The questions still to come take the new direction.
+    quiz.setDirection(reverse ? QuizDirection::Reverse : QuizDirection::Forward);
     Text1->setReadOnly(true);
     mnuViewEdit->setChecked(false);
     (reverse ? mnuViewQuiz : mnuViewReverseQuiz)->setChecked(false);
@@ -105,15 +87,21 @@ void frmMain::startQuiz(bool reverse) {
         reverse ? QStringLiteral("Start New Reverse Quiz?") : QStringLiteral("Start New Quiz?"),
         MsgButtons::OKCancel, MsgIcon::None,
         reverse ? QStringLiteral("New Reverse Quiz") : QStringLiteral("New Quiz"), std::nullopt};
-    if (outside.boxes.show(ask) == MsgResult::OK && ShuffleQuiz(s, outside.random, outside.boxes)) {
-        s.CurrentIndex = s.QuizOrder[s.QuizPos];
-        setWindowTitle(
-            (reverse ? QStringLiteral("Reverse Quiz Time! [") : QStringLiteral("Quiz Time! [")) +
-            s.FileTitle + QStringLiteral("]"));
-        showInfo(0, s.QuizPos);
-        showInfo(1, s.QuizSize);
-        showInfo(2, s.CurrentIndex);
-        showPrompt();
+    if (outside.boxes.show(ask) == MsgResult::OK) {
+        switch (quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward)) {
+        case QuizSession::Start::Started:
+            setWindowTitle((reverse ? QStringLiteral("Reverse Quiz Time! [")
+                                    : QStringLiteral("Quiz Time! [")) +
+                           doc.title() + QStringLiteral("]"));
+            showPosition();
+            showPrompt();
+            break;
+        case QuizSession::Start::TooFewQuestions:
+            outside.boxes.show(QuizSession::TooFewQuestionsMessage);
+            break;
+        case QuizSession::Start::NothingToAsk:
+            break;
+        }
     }
     Text2->setFocus(Qt::OtherFocusReason);
 }
@@ -135,42 +123,36 @@ void frmMain::showScore(const QString& text) {
     label->setFont(font);
 }
 
+void frmMain::showPosition() {
+    showInfo(0, quiz.position() + 1);
+    showInfo(1, quiz.passSize());
+    showInfo(2, doc.current() + 1);
+}
+
 void frmMain::showPrompt() {
-    Text1->setText(promptOf(s.CurrentIndex));
+    Text1->setText(quiz.prompt());
     Text2->setText(QString());
 }
 
 void frmMain::answerStep() {
+    const AnswerOutcome outcome = quiz.answer(Text2->text());
     // With no pass under way there is no question to answer.
-    if (s.QuizSize < 1) {
+    if (outcome.next == AnswerOutcome::Next::NoQuestion) {
         Text2->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const int record = std::clamp<int>(s.CurrentIndex, 1, MaxRecords);
-    const QString& expected = expectedReplyOf(record);
-    // Exact, but a line break counts the same however the file wrote it.
-    if (!Text2->holds(expected)) {
-        outside.boxes.show(QStringLiteral("The Correct Answer is:") + s.CrLf + expected,
+    if (!outcome.right)
+        outside.boxes.show(QStringLiteral("The Correct Answer is:\r\n") + outcome.expected,
                            MsgButtons::OK, MsgIcon::Information, QStringLiteral("Incorrect"));
-        if (s.MissedCount < MaxRecords) {
-            ++s.MissedCount;
-            s.MissedList[s.MissedCount] = static_cast<std::int16_t>(record);
-        }
-    } else if (s.ColorRampOn) {
+    else if (s.ColorRampOn)
         playColorRamp();
-    }
 
-    if (s.QuizPos >= s.QuizSize) {
-        endOfPass();
+    if (outcome.next != AnswerOutcome::Next::NextQuestion) {
+        endOfPass(outcome);
         return;
     }
-    ++s.QuizPos;
-    s.CurrentIndex = s.QuizOrder[s.QuizPos];
-    showInfo(0, s.QuizPos);
-    showInfo(1, s.QuizSize);
-    showInfo(2, s.CurrentIndex);
-    showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
-              scoreText(s.QuizPos - s.MissedCount - 1, s.QuizPos - 1) + QStringLiteral("%"));
+    showPosition();
+    showScore(*outcome.score);
     showPrompt();
     Text2->setFocus(Qt::OtherFocusReason);
 }
@@ -195,26 +177,18 @@ void frmMain::playColorRamp() {
     rampRunning = false;
 }
 
-void frmMain::endOfPass() {
-    if (s.MissedCount == 0) {
+void frmMain::endOfPass(const AnswerOutcome& outcome) {
+    if (outcome.next == AnswerOutcome::Next::QuizOver) {
         outside.boxes.show(QStringLiteral("Congratulations..  End Quiz"));
-        s.CurrentIndex = 1;
         mnuViewEdit_Click();
         Text2->setFocus(Qt::OtherFocusReason);
         return;
     }
 
     outside.boxes.show(QStringLiteral("Reviewing Missed Questions"));
-    showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: "));
-    if (s.QuizPos > 1)
-        showScore(QString::number(s.MissedCount) + QStringLiteral(" wrong: ") +
-                  scoreText(s.QuizPos - s.MissedCount, s.QuizPos) + QStringLiteral("%"));
-    LoadMissedQuiz(s);
-    s.CurrentIndex = s.QuizOrder[s.QuizPos];
+    showScore(*outcome.score);
     setWindowTitle(QStringLiteral("Redo Missed Questions!"));
-    showInfo(0, s.QuizPos);
-    showInfo(1, s.QuizSize);
-    showInfo(2, s.CurrentIndex);
+    showPosition();
     showPrompt();
     Text2->setFocus(Qt::OtherFocusReason);
 }

@@ -14,14 +14,10 @@ namespace vocarium {
 
 frmNotes* frmMain::notesWindow() {
     if (!notes) {
-        notes = new frmNotes(s, this);
+        notes = new frmNotes(doc, this);
         notes->Form_Load();
     }
     return notes;
-}
-
-QString frmMain::notesText() const {
-    return notes ? notes->text() : s.NotesText;
 }
 
 void frmMain::unloadNotes() {

@@ -30,24 +30,20 @@ QString pairs(qsizetype n) {
 
 void frmMain::takeWordList(const WordList& list) {
     endQuizPass();
-    clearBank();
-    for (qsizetype i = 0; i < list.pairs.size(); ++i) {
-        s.Questions[i + 1] = list.pairs[i].question;
-        s.Answers[i + 1] = list.pairs[i].answer;
-    }
-    s.QuestionCount = static_cast<std::int16_t>(list.pairs.size());
-    s.CurrentIndex = 1;
-    mnuViewEdit_Click();
-    mnuViewRefresh_Click();
+    QList<QuizPair> pairs;
+    pairs.reserve(list.pairs.size());
+    for (const WordPair& pair : list.pairs)
+        pairs.append({pair.question, pair.answer});
+    // Importing loads the notes window, hidden when it is not shown.
+    notesWindow();
     // Untitled, so that the next Save asks where the quiz file goes and no file
     // the list came from is written over.
-    FilePath.clear();
-    notesWindow()->setText(list.notes);
+    doc.replaceBank(BankContent{std::move(pairs), list.notes, QString(), true});
+    mnuViewEdit_Click();
+    mnuViewRefresh_Click();
     if (!list.notes.isEmpty() && !s.NotesVisible)
         mnuViewNotes_Click();
-    s.FileTitle = QStringLiteral("NEW");
     markDataChanged();
-    s.SavePending = false;
 }
 
 void frmMain::mnuFileImport_Click() {
@@ -57,8 +53,8 @@ void frmMain::mnuFileImport_Click() {
     const WordListImport read = ImportWordListFile(*chosen);
     if (!read.ok()) {
         outside.boxes.show(
-            QStringLiteral("Cannot import the word list %1:").arg(quotedPath(*chosen)) + s.CrLf +
-            read.message() + s.CrLf + QStringLiteral("The quiz is as it was."));
+            QStringLiteral("Cannot import the word list %1:").arg(quotedPath(*chosen)) +
+            QStringLiteral("\r\n") + read.message() + QStringLiteral("\r\nThe quiz is as it was."));
         return;
     }
     takeWordList(read.list);
@@ -74,13 +70,11 @@ void frmMain::mnuFileExport_Click() {
     // What the window shows: in edit mode the boxes hold the record on screen,
     // which the bank takes only when the user moves on.
     WordList list;
-    list.notes = notesText();
-    const int count = std::clamp<int>(s.QuestionCount, 0, MaxRecords);
-    for (int i = 1; i <= count; ++i) {
-        if (EditMode && i == s.CurrentIndex)
-            list.pairs.append({Text1->text(), Text2->text()});
-        else
-            list.pairs.append({s.Questions[i], s.Answers[i]});
+    list.notes = doc.notes();
+    for (int i = 0; i < doc.count(); ++i) {
+        const QuizPair pair =
+            EditMode && i == doc.current() ? QuizPair{Text1->text(), Text2->text()} : doc.pair(i);
+        list.pairs.append({pair.question, pair.answer});
     }
     // The blank record kept ready for the next pair is no pair, as for Save.
     if (!list.pairs.isEmpty() && list.pairs.back().question.isEmpty() &&
@@ -100,7 +94,7 @@ void frmMain::mnuFileExport_Click() {
     const std::optional<WordListFormat> format = WordListFormatFor(*chosen);
     if (!format) {
         outside.boxes.show(QStringLiteral("Nothing was exported to %1:").arg(quotedPath(*chosen)) +
-                           s.CrLf +
+                           QStringLiteral("\r\n") +
                            QStringLiteral("the name must end in .csv, .tsv, .txt or .kvtml, which "
                                           "says the kind of list to write."));
         return;
@@ -108,8 +102,8 @@ void frmMain::mnuFileExport_Click() {
     const QString failed = WriteWordListFile(*chosen, ExportWordList(list, *format));
     if (!failed.isEmpty())
         outside.boxes.show(
-            QStringLiteral("Cannot export the word list %1:").arg(quotedPath(*chosen)) + s.CrLf +
-            failed);
+            QStringLiteral("Cannot export the word list %1:").arg(quotedPath(*chosen)) +
+            QStringLiteral("\r\n") + failed);
 }
 
 } // namespace vocarium

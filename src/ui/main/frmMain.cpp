@@ -83,12 +83,12 @@ QFont buttonFont() {
 
 } // namespace
 
-frmMain::frmMain(QuizState& state, Outside outsideWorld, QWidget* parent)
-    : QMainWindow(parent), s(state), outside(outsideWorld) {
+frmMain::frmMain(QuizDocument& document, QuizState& state, Outside outsideWorld, QWidget* parent)
+    : QMainWindow(parent), doc(document), s(state), outside(outsideWorld), shuffled(outside.random),
+      quiz(document, shuffled) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MainCaption);
     setWindowIcon(programIcon());
-    s.MainWindow = this;
 
     place = new WindowPlace(this, MainPlace);
 
@@ -102,12 +102,16 @@ frmMain::frmMain(QuizState& state, Outside outsideWorld, QWidget* parent)
     buildToolbar();
     buildStatusBar();
     setEditMenuEnabled(false);
+
+    // A pass's position, size and score go with it.
+    connect(&quiz, &QuizSession::passDiscarded, this, [this] {
+        Info[0]->clear();
+        Info[1]->clear();
+        Info[3]->clear();
+    });
 }
 
-frmMain::~frmMain() {
-    if (s.MainWindow == this)
-        s.MainWindow = nullptr;
-}
+frmMain::~frmMain() = default;
 
 void frmMain::buildMenus() {
     QMenuBar* bar = menuBar();
@@ -309,13 +313,11 @@ void frmMain::showInfo(int index, int value) {
 }
 
 void frmMain::Form_Load() {
-    s.FileTitle = QStringLiteral("NEW");
     outside.random.seedFromClock();
-    s.ReverseMode = false;
+    ReverseMode = false;
     EditMode = false;
-    s.CurrentIndex = 1;
-    s.QuestionCount = 1;
-    s.DataChanged = false;
+    // An untitled quiz of one blank record; the notes stay as they are.
+    doc.replaceBank(BankContent{});
 
     QSettings settings;
     settings.beginGroup(SettingsGroup);
@@ -329,7 +331,7 @@ void frmMain::Form_Load() {
     s.ColorRampOn = readBoolean(settings, KeyColorRamp, DefaultColorRamp);
 
     showRecentEntries();
-    setPanelText(1, s.FileTitle);
+    setPanelText(1, doc.title());
     if (s.NotesVisible)
         mnuViewNotes_Click();
 }

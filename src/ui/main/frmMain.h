@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Outside.h"
+#include "QuizDocument.h"
+#include "QuizSession.h"
 #include "QuizState.h"
+#include "ShuffledPass.h"
 #include "WindowPlace.h"
 #include "frmNotes.h"
 
@@ -33,17 +36,23 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(QuizState& state, Outside outside, QWidget* parent = nullptr);
+    // The window shows and edits the document; its quizzes are a session over
+    // it whose first passes are shuffled with the outside's chance.
+    frmMain(QuizDocument& document, QuizState& state, Outside outside, QWidget* parent = nullptr);
     ~frmMain() override;
+
+    QuizDocument& document() { return doc; }
+    QuizSession& session() { return quiz; }
 
     // --- frmMain.cpp: building the window, load and unload ---------------
     void Form_Load();
     // False when the user chose to stay: the window is then not closed.
     bool Form_Unload();
 
-    // The main window's own variables.
+    // The main window's own variables. ReverseMode: the mode is the reverse
+    // quiz, whose prompts show the answers.
     bool EditMode = false;
-    QString FilePath;
+    bool ReverseMode = false;
     QString ClipQuestion;
     QString ClipAnswer;
 
@@ -151,8 +160,6 @@ public:
     frmNotes* notesWindow();
     // The notes window if it is loaded, else null.
     frmNotes* loadedNotes() const { return notes; }
-    // The notes as they stand: the box's text while the window is loaded.
-    QString notesText() const;
     void mnuViewOptions_Click();
     void mnuHelpAbout_Click();
 
@@ -187,11 +194,10 @@ private:
     void switchToQuizMode(bool reverse);
     void answerStep();
     void playColorRamp();
-    void endOfPass();
+    void endOfPass(const AnswerOutcome& outcome);
     void showPrompt();
     void showScore(const QString& text);
-    const QString& promptOf(int record) const;
-    const QString& expectedReplyOf(int record) const;
+    void showPosition();
 
     // ClipboardCommands.cpp
     QuizTextBox* activeBox() const;
@@ -208,9 +214,7 @@ private:
     void endQuizPass();
     // Edit mode on the blank record 1 of an untitled quiz, with no pass.
     void showEmptyQuiz();
-    void clearBank();
     void showTitle();
-    void applyTitleRule();
     // Open and the recent files ask before unsaved changes are dropped.
     bool mayDropChanges();
     // Open's and Import's start: the edits on screen taken, the question
@@ -243,8 +247,11 @@ private:
     void setEditButtonsVisible(bool visible);
     void setQuizButtonsHidden();
 
+    QuizDocument& doc;
     QuizState& s;
     Outside outside;
+    ShuffledPass shuffled;
+    QuizSession quiz;
 
     QWidget* client = nullptr;
     std::array<QAction*, 24> tbButtons{}; // 1 to 23
