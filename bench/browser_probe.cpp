@@ -5,8 +5,8 @@
 // (bench/measure_browser.sh).
 
 #include "ExposeQuit.h"
+#include "MainWindow.h"
 #include "Program.h"
-#include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,7 @@ protected:
             chosen = true;
             QTimer::singleShot(0, qApp, [] {
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* main = qobject_cast<vocarium::frmMain*>(w))
+                    if (auto* main = qobject_cast<vocarium::MainWindow*>(w))
                         main->mnuViewBrowser->trigger();
             });
         }

@@ -6,11 +6,11 @@
 // asks for).
 
 #include "Main.h"
+#include "MainWindow.h"
+#include "NotesWindow.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
-#include "frmMain.h"
-#include "frmNotes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,14 +86,14 @@ struct Program {
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
         outside.dialogsInstead = &dialogs;
-        window = std::make_unique<frmMain>(document, state, outside.view());
+        window = std::make_unique<MainWindow>(document, state, outside.view());
         window->Form_Load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
     ~Program() { window->hide(); }
 
-    frmNotes& notes() { return *window->notesWindow(); }
+    NotesWindow& notes() { return *window->notesWindow(); }
 
     bool failed(benchmark::State& bm) {
         if (boxes.unexpected.isEmpty())
@@ -109,7 +109,7 @@ struct Program {
     FixedRandom random;
     testing::ScriptedOutside outside;
     FixedDialogs dialogs;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     bool exposed = false;
     QTemporaryDir files;
 };
@@ -130,7 +130,7 @@ void typeIntoNotes(benchmark::State& bm, bool repaint) {
     Program& p = *program;
     if (!p.window->mnuViewNotes->isChecked())
         p.window->mnuViewNotes_Click();
-    frmNotes& notes = p.notes();
+    NotesWindow& notes = p.notes();
     notes.setText(megabyteOfNotes(QStringLiteral("uno")));
     notes.activateWindow();
     if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &notes; })) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "MainWindow.h"
 #include "QuizState.h"
 #include "RealOutside.h"
-#include "frmMain.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ private:
     QuizDocument document;
     QuizState state;
     RealOutside outside;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace vocarium

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Main.h"
+#include "MainWindow.h"
 #include "PictureButton.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
-#include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,13 +51,13 @@ public:
 
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
-        window = std::make_unique<frmMain>(document, state, view());
+        window = std::make_unique<MainWindow>(document, state, view());
         window->Form_Load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
 
-    frmMain& w() { return *window; }
+    MainWindow& w() { return *window; }
     QuizDocument& doc() { return document; }
     QuizSession& session() { return window->session(); }
 
@@ -83,7 +83,7 @@ public:
     QTemporaryDir settingsDir;
     QuizDocument document;
     QuizState state;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace vocarium::testing

@@ -4,8 +4,8 @@
 
 #include <QScrollBar>
 
+#include "NotesWindow.h"
 #include "Twips.h"
-#include "frmNotes.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -46,7 +46,7 @@ struct Session : MainWindowHarness {
         return values;
     }
 
-    frmNotes* notes() { return w().loadedNotes(); }
+    NotesWindow* notes() { return w().loadedNotes(); }
     QPlainTextEdit* box() { return notes()->Text1; }
 
     // F2 as the user presses it, with the main window in front.
@@ -145,7 +145,7 @@ private Q_SLOTS:
 void TestNotes::firstStartShowsTheNotes() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(w.mnuViewNotes->isChecked());
     QVERIFY(h.state.NotesVisible);
     QVERIFY(h.notes() != nullptr);
@@ -188,7 +188,7 @@ void TestNotes::toggle() {
     QFETCH(bool, byKey);
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const auto toggleNotes = [&] {
         if (byKey)
             return h.pressF2();
@@ -359,7 +359,7 @@ void TestNotes::shiftEnterBreaksTheLineAsEnterDoes() {
 void TestNotes::typingIsAChangeAtOnce() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(h.bringNotesToFront());
 
     QTest::keyClick(h.box(), Qt::Key_A);
@@ -402,7 +402,7 @@ void TestNotes::newEmptiesTheNotes() {
     QFETCH(QString, window);
     Session h(window == QStringLiteral("shown"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (window == QStringLiteral("not loaded"))
         h.doc().setNotes(ExampleNotes); // as the notes window leaves them when closed
     else
@@ -436,7 +436,7 @@ void TestNotes::endedQuizTakesItsNotes() {
     QFETCH(QString, window);
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString opened = h.dir.filePath(QStringLiteral("unit1.qz"));
     QVERIFY(writeBytes(opened, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(opened);
@@ -492,7 +492,7 @@ void TestNotes::endedQuizTakesItsNotes() {
 void TestNotes::saveWithTheWindowClosed() {
     Session h(false);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.doc().setNotes(ExampleNotes);
     h.changedBankInEditMode();
     QVERIFY(h.notes() == nullptr);
@@ -506,7 +506,7 @@ void TestNotes::saveWithTheWindowClosed() {
     QVERIFY(!h.doc().isModified());
 
     // Reading the box loaded the window, filled and hidden.
-    frmNotes* loaded = h.notes();
+    NotesWindow* loaded = h.notes();
     QVERIFY(loaded != nullptr);
     QVERIFY(loaded->isHidden());
     QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1 vocabulary\nReview before the test"));
@@ -561,7 +561,7 @@ void TestNotes::editsAnywhereReachTheDocument() {
 void TestNotes::saveWritesWhatWasTyped() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.changedBankInEditMode();
     QVERIFY(h.bringNotesToFront());
     QTest::keyClicks(h.box(), QStringLiteral("line one"));
@@ -596,7 +596,7 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     QFETCH(bool, shown);
     Session h(notesOn);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (notesOn)
         h.notes()->setText(QStringLiteral("notes of the quiz before"));
     h.doc().setModified(false);
@@ -636,7 +636,7 @@ void TestNotes::lineBreaks() {
     QFETCH(QString, shown);
     Session h;
     QVERIFY(h.start());
-    frmNotes* window = h.notes();
+    NotesWindow* window = h.notes();
     window->setText(notes);
     QCOMPARE(h.box()->toPlainText(), shown);
     QCOMPARE(window->text(), notes);

@@ -6,8 +6,8 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 
+#include "OptionsDialog.h"
 #include "Twips.h"
-#include "frmOptions.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -25,8 +25,8 @@ void choose(QRadioButton* button) {
 }
 
 // Opens the dialog from the View menu and runs body on it while it is shown.
-ModalOutcome withOptions(MainWindowHarness& h, const std::function<void(frmOptions&)>& body) {
-    return driveModal<frmOptions>([&] { h.trigger(h.w().mnuViewOptions); }, body);
+ModalOutcome withOptions(MainWindowHarness& h, const std::function<void(OptionsDialog&)>& body) {
+    return driveModal<OptionsDialog>([&] { h.trigger(h.w().mnuViewOptions); }, body);
 }
 
 struct Shown {
@@ -36,7 +36,7 @@ struct Shown {
     bool oneEach;
 };
 
-Shown shown(frmOptions& d) {
+Shown shown(OptionsDialog& d) {
     return {d.Option1->isChecked(), d.Option3->isChecked(),
             d.Option1->isChecked() != d.Option2->isChecked() &&
                 d.Option3->isChecked() != d.Option4->isChecked()};
@@ -51,7 +51,7 @@ public:
             captions.append(window->Command1->text());
     }
     void pause(std::chrono::milliseconds) override {}
-    frmMain* window = nullptr;
+    MainWindow* window = nullptr;
     QStringList captions;
 };
 
@@ -74,7 +74,7 @@ void TestOptions::look() {
     QVERIFY(h.start());
     QVERIFY(h.w().mnuViewOptions->isEnabled());
 
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
         QVERIFY(d.isModal());
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
@@ -154,7 +154,7 @@ void TestOptions::look() {
     QVERIFY(outcome.came);
     QVERIFY(!outcome.leftOpen);
     // Unloaded once closed.
-    QVERIFY(h.w().findChildren<frmOptions*>().isEmpty());
+    QVERIFY(h.w().findChildren<OptionsDialog*>().isEmpty());
 }
 
 // The starting options, the option buttons clicked in order, and how the
@@ -214,7 +214,7 @@ void TestOptions::choices() {
             wantRamp = click == QLatin1String("Option3");
     }
 
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         const Shown atOpen = shown(d);
         QVERIFY(atOpen.oneEach);
         QCOMPARE(atOpen.spanish, spanish);
@@ -250,7 +250,7 @@ void TestOptions::choices() {
     QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), ramp ? "True" : "False");
 
     // The next opening shows the options as they now are.
-    const ModalOutcome again = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome again = withOptions(h, [&](OptionsDialog& d) {
         const Shown atOpen = shown(d);
         QVERIFY(atOpen.oneEach);
         QCOMPARE(atOpen.spanish, h.state.SpanishOn);
@@ -265,7 +265,7 @@ void TestOptions::escapeAndEnterPressNothing() {
     MainWindowHarness h;
     QVERIFY(h.start());
 
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         QVERIFY(!d.OK->isDefault());
         QVERIFY(!d.OK->autoDefault());
         QVERIFY(!d.Command1->isDefault());
@@ -304,14 +304,14 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     RampCaptions probe;
     h.pacingInstead = &probe;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     probe.window = &w;
     const QString nino = QStringLiteral("ni\u00f1o");
     const QString typed = QStringLiteral("nin'o");
 
-    const auto setOptions = [&](QRadioButton* frmOptions::*language,
-                                QRadioButton* frmOptions::*effects) {
-        const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const auto setOptions = [&](QRadioButton* OptionsDialog::*language,
+                                QRadioButton* OptionsDialog::*effects) {
+        const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
             choose(d.*language);
             choose(d.*effects);
             QTest::mouseClick(d.OK, Qt::LeftButton);
@@ -345,17 +345,17 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     };
 
     // English and no ramp.
-    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option4));
+    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option4));
     w.mnuViewEdit->trigger();
     QCOMPARE(typeAndLeave(typed), typed);
     QVERIFY(rightReplies().isEmpty());
 
     // English with the ramp: its caption in English.
-    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option3));
+    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option3));
     QCOMPARE(rightReplies(), QStringList(2 * 86, QStringLiteral("Correct!")));
 
     // Spanish: the next focus loss converts, the ramp speaks Spanish.
-    QVERIFY(setOptions(&frmOptions::Option1, &frmOptions::Option3));
+    QVERIFY(setOptions(&OptionsDialog::Option1, &OptionsDialog::Option3));
     w.mnuViewEdit->trigger();
     w.Text2->setText(QString());
     QCOMPARE(typeAndLeave(typed), nino);
@@ -363,7 +363,7 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
 
     // The settings still hold the defaults they started with (none written);
     // the unload writes the options as they stand.
-    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option4));
+    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option4));
     QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QString());
     QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QString());
     h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
@@ -376,7 +376,7 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
 void TestOptions::mainWindowUnloadClosesTheDialog() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         choose(d.Option2);
         choose(d.Option4);
         // The user logs off with the dialog up.

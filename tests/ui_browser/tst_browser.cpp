@@ -2,9 +2,9 @@
 // main window's "Online Help" against a scripted launcher.
 
 #include "BrowserView.h"
+#include "BrowserWindow.h"
 #include "MainWindowHarness.h"
 #include "Twips.h"
-#include "frmBrowser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,12 +53,12 @@ struct Browser {
     explicit Browser(const QString& start = {}) {
         auto fake = std::make_unique<FakeView>();
         view = fake.get();
-        window = new frmBrowser(std::move(fake));
+        window = new BrowserWindow(std::move(fake));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->StartingAddress = start;
     }
     ~Browser() { delete window; }
-    frmBrowser* operator->() { return window; }
+    BrowserWindow* operator->() { return window; }
 
     QStringList list() const {
         QStringList entries;
@@ -68,7 +68,7 @@ struct Browser {
     }
 
     FakeView* view;
-    frmBrowser* window;
+    BrowserWindow* window;
 };
 
 } // namespace
@@ -346,7 +346,7 @@ private Q_SLOTS:
 
     void closingDeletesTheWindow() {
         auto fake = std::make_unique<FakeView>();
-        QPointer<frmBrowser> window = new frmBrowser(std::move(fake));
+        QPointer<BrowserWindow> window = new BrowserWindow(std::move(fake));
         window->Form_Load();
         window->close();
         QTRY_VERIFY(window.isNull());

@@ -243,7 +243,7 @@ void TestCommandLine::commandLine() {
     if (!failure.isEmpty())
         h.boxes.expectNotice(openFailure(path, failure));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openStartFile(w, line.file);
     // Queued: nothing happens before the event loop runs after the window is shown.
     QCOMPARE(w.EditMode, false);

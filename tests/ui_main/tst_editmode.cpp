@@ -46,7 +46,7 @@ void selectInBox(QuizTextBox* box, int start, int length) {
 }
 
 // A spot of the window's background that no control covers.
-QPoint backgroundSpot(frmMain& w) {
+QPoint backgroundSpot(MainWindow& w) {
     QWidget* client = w.centralWidget();
     for (int y = client->height() - 1; y > 0; y -= 4) {
         for (int x = 1; x < client->width(); x += 4) {
@@ -58,7 +58,7 @@ QPoint backgroundSpot(frmMain& w) {
 }
 
 // A spot of the toolbar that no button covers.
-QPoint emptyToolbarSpot(frmMain& w) {
+QPoint emptyToolbarSpot(MainWindow& w) {
     QToolBar* bar = w.tbToolBar;
     const int y = bar->height() / 2;
     for (int x = bar->width() - 2; x > 0; x -= 2) {
@@ -68,7 +68,7 @@ QPoint emptyToolbarSpot(frmMain& w) {
     return QPoint(-1, -1);
 }
 
-QWidget* clickTarget(frmMain& w, const QString& name) {
+QWidget* clickTarget(MainWindow& w, const QString& name) {
     if (name == QLatin1String("Info2"))
         return w.Info[2];
     if (name == QLatin1String("toolbar"))
@@ -85,7 +85,7 @@ QWidget* clickTarget(frmMain& w, const QString& name) {
 }
 
 // Clicks a toolbar button once the toolbar has laid it out.
-bool clickToolbarButton(frmMain& w, int index) {
+bool clickToolbarButton(MainWindow& w, int index) {
     QWidget* button = w.tbToolBar->widgetForAction(w.tbButton(index));
     if (button == nullptr || !QTest::qWaitFor([button] { return button->isVisible(); }))
         return false;
@@ -140,7 +140,7 @@ private Q_SLOTS:
 void TestEditMode::enteringEditMode() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(!w.mnuEdit->isEnabled());
     QVERIFY(!w.mnuEditNext->isEnabled());
     QVERIFY(w.Text1->isReadOnly());
@@ -175,7 +175,7 @@ void TestEditMode::enteringEditMode() {
 void TestEditMode::editModeAgainChangesNothing() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("uno|one")});
     h.typeInto(w.Text2, QStringLiteral("X"));
 
@@ -321,7 +321,7 @@ void TestEditMode::navigation() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, bank, start);
     if (!typedQuestion.isEmpty())
         h.typeInto(w.Text1, typedQuestion);
@@ -398,7 +398,7 @@ void TestEditMode::quizFull() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QStringList bank;
     for (int i = 1; i <= records; ++i)
         bank.append(QStringLiteral("q%1|a%1").arg(i));
@@ -451,7 +451,7 @@ void TestEditMode::addThenExitAsksAboutTheTyping() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, bank, start);
     if (!typedQuestion.isEmpty())
         h.typeInto(w.Text1, typedQuestion);
@@ -533,7 +533,7 @@ void TestEditMode::focusLoss() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.state.SpanishOn = spanish;
     h.fillBank({{QStringLiteral("pregunta"), stored}});
     if (editMode)
@@ -562,7 +562,7 @@ void TestEditMode::focusLoss() {
 void TestEditMode::changeMarkIsNeverCleared() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("casa|house")});
 
     h.typeInto(w.Text1, QStringLiteral("X"));
@@ -586,7 +586,7 @@ void TestEditMode::changeMarkIsNeverCleared() {
 void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("|")});
     h.typeInto(w.Text2, QStringLiteral("pin'a"));
 
@@ -646,7 +646,7 @@ void TestEditMode::clickShowsEditedMark() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (editMode)
         h.trigger(w.mnuViewEdit);
     h.doc().markSaved(QStringLiteral("/tmp/verbs.qz"));
@@ -685,7 +685,7 @@ void TestEditMode::everyLineBreakCountsInCut() {
     QFETCH(int, paragraphs);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("|uno"), QStringLiteral("|")});
     h.typeInto(w.Text1, QStringLiteral("ab"));
     if (key != 0)
@@ -706,7 +706,7 @@ void TestEditMode::everyLineBreakCountsInCut() {
 void TestEditMode::lineBreaksAreCrLf() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("|"), QStringLiteral("uno\r\ndos|one\r\ntwo")});
 
     h.typeInto(w.Text1, QStringLiteral("la"));
@@ -731,7 +731,7 @@ void TestEditMode::lineBreaksAreCrLf() {
 void TestEditMode::longRunInARecordWrapsAnywhere() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const LongRuns runs(w.Text1);
     QCOMPARE(LongRuns(w.Text2).perLine, runs.perLine);
     const QString words = runs.text(u"S S S S S");
@@ -782,7 +782,7 @@ void TestEditMode::longRunInARecordWrapsAnywhere() {
 void TestEditMode::pairCopyAndPaste() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QApplication::clipboard()->setText(QStringLiteral("system"));
     openInEditMode(
         h, {QStringLiteral("uno\r\ndos|one\r\ntwo"), QStringLiteral("b|2"), QStringLiteral("|")});
@@ -827,7 +827,7 @@ void TestEditMode::pairCopyAndPaste() {
 void TestEditMode::pairCut() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {"a|1", "b|2", "c|3", "d|4", "e|5"}, 3);
     QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 
@@ -904,7 +904,7 @@ void TestEditMode::selectionCut() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("%1|%1").arg(text)});
     QuizTextBox* cut = box == QLatin1String("Text1") ? w.Text1 : w.Text2;
     QuizTextBox* other = cut == w.Text1 ? w.Text2 : w.Text1;
@@ -964,7 +964,7 @@ void TestEditMode::selectionPaste() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("%1|answer").arg(text), QStringLiteral("%1|x").arg(clip)});
     if (!clip.isEmpty()) {
         // Copy the piece from record 2 the way a user would: select all of it.
@@ -989,7 +989,7 @@ void TestEditMode::selectionPaste() {
 void TestEditMode::cutThenPasteRestores() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("abcdef|x")});
 
     selectInBox(w.Text1, 2, 2);
@@ -1017,7 +1017,7 @@ void TestEditMode::selectionInTheOtherBox() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.state.SpanishOn = spanish;
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("old|pair")}, 2);
     h.trigger(w.mnuEditCopy);
@@ -1059,7 +1059,7 @@ void TestEditMode::selectionInTheOtherBox() {
 void TestEditMode::focusOnNeitherBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.state.SpanishOn = false;
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("b|2")});
     selectInBox(w.Text1, 0, 2);
@@ -1100,7 +1100,7 @@ void TestEditMode::focusOnNeitherBox() {
 void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("abcdef|x")});
 
     // A click on a toolbar button leaves the focus and the selection in the box.
@@ -1176,7 +1176,7 @@ void TestEditMode::shortcutsInEditMode() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QApplication::clipboard()->setText(QStringLiteral("system"));
     openInEditMode(h, {"a|1", "b|2", "c|3", "d|4"}, 2);
     QuizTextBox* focused = box == QLatin1String("Text1") ? w.Text1 : w.Text2;
@@ -1206,7 +1206,7 @@ void TestEditMode::shortcutsInEditMode() {
 void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {"a|1", "b|2", "|"}, 2);
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("New Quiz"), MsgResult::OK);

@@ -3,8 +3,8 @@
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
 
+#include "NotesWindow.h"
 #include "QuizFile.h"
-#include "frmNotes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -138,7 +138,7 @@ private Q_SLOTS:
 void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.addPair(QStringLiteral("el perro"), QStringLiteral("the dog"));
     h.addPair(QStringLiteral("buenos di'as"), QStringLiteral("good morning, good day"));
     h.addPair(QStringLiteral("??Que' hora es?"), QStringLiteral("What time is it?"));
@@ -212,7 +212,7 @@ void TestFileCommands::saveRefusals() {
     QFETCH(QString, message);
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (setup == QStringLiteral("one record")) {
         w.mnuViewEdit->trigger();
         h.typeInto(w.Text1, QStringLiteral("uno"));
@@ -251,7 +251,7 @@ void TestFileCommands::saveOfUntitledBankCancelled() {
 void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString original = h.dir.filePath(QStringLiteral("unit1.qz"));
     const QByteArray bytes = fileBytes(fixture("example.qz"));
     QVERIFY(writeBytes(original, bytes));
@@ -311,7 +311,7 @@ void TestFileCommands::saveAsChecksBeforeItsDialog() {
     QFETCH(QByteArray, bytes);
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (setup == QLatin1String("quiz mode")) {
         h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
         h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
@@ -393,7 +393,7 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     QFETCH(QString, reason);
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
     h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
     const QString good = h.dir.filePath(QStringLiteral("good.qz"));
@@ -447,7 +447,7 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QFETCH(QString, reason);
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString good = h.dir.filePath(QStringLiteral("good.qz"));
     QVERIFY(writeBytes(good, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(good);
@@ -492,7 +492,7 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
 void TestFileCommands::openCancelledChangesNothing() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
     const QByteArray original = fileBytes(fixture("example.qz"));
     QVERIFY(writeBytes(path, original));
@@ -575,7 +575,7 @@ void TestFileCommands::promptsGuardUnsavedChanges() {
 void TestFileCommands::closeShowsAnEmptyQuiz() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
     QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(path);
@@ -605,7 +605,7 @@ void TestFileCommands::closeShowsAnEmptyQuiz() {
 void TestFileCommands::newClearsEverything() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(fixture("example.qz"));
     w.mnuFileOpen->trigger();
     w.mnuEditLast->trigger();
@@ -624,7 +624,7 @@ void TestFileCommands::newClearsEverything() {
 void TestFileCommands::recentFiles() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QStringList paths;
     for (int i = 1; i <= 5; ++i) {
         paths.append(h.dir.filePath(QStringLiteral("unit%1.qz").arg(i)));
@@ -662,7 +662,7 @@ void TestFileCommands::recentFileWithChanges() {
     h.presetSetting(QStringLiteral("File1"), fixture("example.qz"));
     h.presetSetting(QStringLiteral("Files"), QStringLiteral("0"));
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(w.mnuFileMRU[0]->isVisible());
     QVERIFY(!w.mnuFileMRU[1]->isVisible());
     h.typeInto(w.Text1, QStringLiteral("typed"));
@@ -739,7 +739,7 @@ void TestFileCommands::ending() {
 
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
     const QByteArray original = fileBytes(fixture("example.qz"));
     QByteArray changed = original;
@@ -829,7 +829,7 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
 
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
     h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
     const QString path = h.dir.filePath(QStringLiteral("quiz.qz"));
@@ -890,7 +890,7 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
 void TestFileCommands::recentFileWithAmpersand() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("R&D")));
     const QString path = h.dir.filePath(QStringLiteral("R&D/verbs & nouns.qz"));
     QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
@@ -942,7 +942,7 @@ void TestFileCommands::unloadYesRunsSave() {
 void TestFileCommands::toolbarRunsFileCommands() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(fixture("example.qz"));
     w.tbButton(2)->trigger();
     QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
@@ -1002,7 +1002,7 @@ void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
     const QByteArray old = fullQuizBytes(40);
     QVERIFY(writeBytes(path, old));
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(path);
     w.mnuFileOpen->trigger();
     QCOMPARE(h.doc().count(), QuizDocument::MaxPairs);
@@ -1087,7 +1087,7 @@ void TestFileCommands::onlyRegularFilesAreRead() {
 
     // A titled quiz on screen: the recent list then holds it and, below, the path.
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(fixture("example.qz"));
     w.mnuFileOpen->trigger();
     QCOMPARE(w.mnuFileMRU[1]->text(), path);

@@ -13,7 +13,7 @@ private Q_SLOTS:
 void TestMainWindow::typedPairsCanBeQuizzed() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QCOMPARE(w.windowTitle(), QStringLiteral("Spanish / English Quiz tool"));
 
     h.trigger(w.mnuViewEdit);

@@ -75,11 +75,11 @@ void reply(MainWindowHarness& h, const QString& typed) {
     h.clickNext();
 }
 
-QStringList infoTexts(frmMain& w) {
+QStringList infoTexts(MainWindow& w) {
     return {w.Info[0]->text(), w.Info[1]->text(), w.Info[2]->text(), w.Info[3]->text()};
 }
 
-QList<int> visibleButtons(frmMain& w) {
+QList<int> visibleButtons(MainWindow& w) {
     QList<int> shown;
     for (int i = 1; i <= 23; ++i) {
         if (w.tbButton(i)->isVisible())
@@ -143,7 +143,7 @@ public:
         pauses.append(duration);
     }
 
-    frmMain* window = nullptr;
+    MainWindow* window = nullptr;
     std::function<void(int)> duringStep;
     QList<Step> steps;
     QStringList calls;
@@ -153,7 +153,7 @@ public:
 // Like the harness's start, with the probe in place of the counting pacing.
 bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
     h.pacingInstead = &probe;
-    h.window = std::make_unique<frmMain>(h.document, h.state, h.view());
+    h.window = std::make_unique<MainWindow>(h.document, h.state, h.view());
     h.window->Form_Load();
     h.window->show();
     probe.window = h.window.get();
@@ -241,7 +241,7 @@ void TestQuizMode::startFromEditMode() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(QList<std::pair<QString, QString>>{{QStringLiteral("uno"), QStringLiteral("one")},
                                                   {QStringLiteral("dos"), QStringLiteral("two")}}
                    .mid(0, records));
@@ -305,7 +305,7 @@ void TestQuizMode::startFromEditMode() {
 void TestQuizMode::startWhileTickedStoresNothing() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(w.mnuViewQuiz->isChecked());
 
     h.typeInto(w.Text2, QStringLiteral("hola"));
@@ -329,7 +329,7 @@ void TestQuizMode::startWhileTickedStoresNothing() {
 void TestQuizMode::restartMidPassBeginsAFreshPass() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
     expectIncorrect(h, QStringLiteral("a1"));
@@ -365,7 +365,7 @@ void TestQuizMode::switchDirectionMidPass() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3}, fromReverse);
     const QString caption = w.windowTitle();
@@ -398,7 +398,7 @@ void TestQuizMode::switchDirectionMidPass() {
 void TestQuizMode::leavingForEditModeKeepsThePass() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {2, 3, 1});
     expectIncorrect(h, QStringLiteral("a2"));
@@ -488,7 +488,7 @@ void TestQuizMode::judging() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.state.SpanishOn = spanish;
     // Record 1 is asked first; record 2 keeps record 1 from being the
     // trailing blank record when it is blank.
@@ -564,7 +564,7 @@ void TestQuizMode::score() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     auto pairs = numberedPairs(records);
     if (records == 1) // a pass of one: one pair and the trailing blank record
         pairs.append({QString(), QString()});
@@ -624,7 +624,7 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
     const QString three = qEnvironmentVariable("VOCARIUM_TEST_DATA") + "/example.qz";
     h.presetSetting(QStringLiteral("File1"), three);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (before != QLatin1String("start-up")) {
         // A pass of ten, one answered, then the command.
         h.fillBank(numberedPairs(10));
@@ -667,7 +667,7 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
 void TestQuizMode::passOfThreeWithSecondWrong() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
     QCOMPARE(infoTexts(w), QStringList({"1", "3", "1", ""}));
@@ -710,7 +710,7 @@ void TestQuizMode::passOfThreeWithSecondWrong() {
 void TestQuizMode::redoPassesAskTheMissesInOrder() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(4));
     startPass(h, {3, 1, 4, 2});
 
@@ -756,7 +756,7 @@ void TestQuizMode::redoPassesAskTheMissesInOrder() {
 void TestQuizMode::reverseQuizAsksTheAnswers() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
                 {QStringLiteral("dos"), QStringLiteral("two")}});
     startPass(h, {2, 1}, true);
@@ -802,7 +802,7 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.state.SpanishOn = spanish;
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
@@ -865,7 +865,7 @@ void TestQuizMode::rampHoldsBackInput() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
 
@@ -918,7 +918,7 @@ void TestQuizMode::rampLeavesTheClipboardAlone() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
     const QImage button = comparable(w.Command1->picture());
@@ -979,7 +979,7 @@ void TestQuizMode::rampPictureWhenClipboardLosesIt() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
     const QImage picture = comparable(w.Command1->picture());
@@ -1004,7 +1004,7 @@ void TestQuizMode::noRampWhenTurnedOff() {
     MainWindowHarness h;
     h.presetSetting(QStringLiteral("ColorRamp"), QStringLiteral("False"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(!h.state.ColorRampOn);
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
@@ -1058,7 +1058,7 @@ void TestQuizMode::toolbarButtons() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QCOMPARE(w.tbToolBar->actions().size(), 23);
     for (int i = 1; i <= 23; ++i) {
         const Button& b = buttons[i - 1];
@@ -1098,7 +1098,7 @@ void TestQuizMode::toolbarVisibility() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     for (const QString& step : steps) {
         if (step == QLatin1String("quiz to its end")) {
             h.fillBank(numberedPairs(2));
@@ -1161,7 +1161,7 @@ void TestQuizMode::dispatchByKey() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (!prompt.isEmpty() && promptTitle.isEmpty())
         h.boxes.expectNotice(prompt);
     else if (!prompt.isEmpty())
@@ -1180,7 +1180,7 @@ void TestQuizMode::dispatchByKey() {
 void TestQuizMode::nextKeyRunsTheBigButtonsStep() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank({{QStringLiteral("child"), QString::fromUtf8("niño")},
                 {QStringLiteral("house"), QStringLiteral("casa")}});
     startPass(h, {1, 2});
@@ -1198,7 +1198,7 @@ void TestQuizMode::nextKeyRunsTheBigButtonsStep() {
 void TestQuizMode::toolbarButtonsRunTheirCommands() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
     w.tbButton(9)->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
@@ -1252,7 +1252,7 @@ void TestQuizMode::viewToggles() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const bool toolbar = item == QLatin1String("mnuViewToolbar");
     QAction* toggle = toolbar ? w.mnuViewToolbar : w.mnuViewStatusBar;
     QWidget* bar = toolbar ? static_cast<QWidget*>(w.tbToolBar) : w.sbStatusBar;
@@ -1288,7 +1288,7 @@ void TestQuizMode::viewToggles() {
 void TestQuizMode::changeMarkWhileStatusBarHidden() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     h.trigger(w.mnuViewEdit);
     h.trigger(w.mnuViewStatusBar);
@@ -1309,7 +1309,7 @@ void TestQuizMode::statusPanels() {
     const QString timeBefore = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString dateAfter = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString timeAfter = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
 

@@ -1,10 +1,10 @@
 // Start-up, load, unload, settings, splash and layout of the main window.
 
 #include "MainWindowHarness.h"
+#include "NotesWindow.h"
 #include "RealOutside.h"
+#include "SplashScreen.h"
 #include "Twips.h"
-#include "frmNotes.h"
-#include "frmSplash.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +58,7 @@ void setOuterGeometry(QWidget& w, const QRect& outer) {
     w.move(outer.topLeft());
 }
 
-QStringList visibleRecentEntries(const frmMain& w) {
+QStringList visibleRecentEntries(const MainWindow& w) {
     QStringList shown;
     for (QAction* entry : w.mnuFileMRU) {
         if (entry->isVisible())
@@ -204,7 +204,7 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     h.state.NotesVisible = false;
     h.state.MruCount = 2;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
     // 1000,1000 and 6500 x 6500 twips, frame included (offscreen windows have a
     // frame of 2 pixels all round).
@@ -251,7 +251,7 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
 void TestStartup::toolbarShowsOnlyFileAndModeButtons() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QStringList shownKeys = {QStringLiteral("New"),  QStringLiteral("Open"),
                                    QStringLiteral("Save"), QStringLiteral("Edit"),
                                    QStringLiteral("Quiz"), QStringLiteral("ReverseQuiz")};
@@ -419,7 +419,7 @@ void TestStartup::userMakesTheNotesSmallAfterAClampedStart() {
     MainWindowHarness h;
     writeSettingsFile(h, {"NotesWidth=0", "NotesHeight=0"});
     QVERIFY(h.start());
-    frmNotes* notes = h.w().loadedNotes();
+    NotesWindow* notes = h.w().loadedNotes();
     QTRY_COMPARE(notes->frameGeometry(), QRect(67, 67, 100, 60));
     setOuterGeometry(*notes, QRect(40, 30, 40, 20));
     QTRY_COMPARE(notes->frameGeometry(), QRect(40, 30, 40, 20));
@@ -512,7 +512,7 @@ void TestStartup::storedRecentFiles() {
     MainWindowHarness h;
     writeSettingsFile(h, stored);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QCOMPARE(int(h.state.MruCount), count);
     QCOMPARE(visibleRecentEntries(w), shown);
     // The entries stand where the File menu lists them, before its last bar.
@@ -529,7 +529,7 @@ void TestStartup::unloadWritesEveryKey() {
     // The notes window keeps keys of its own; it stays closed here.
     h.presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     setOuterGeometry(w, QRect(200, 100, 500, 400));
     QTRY_COMPARE(w.frameGeometry(), QRect(200, 100, 500, 400));
     h.state.NotesVisible = false;
@@ -578,7 +578,7 @@ void TestStartup::unloadGeometryByWindowState() {
     h.presetSetting(QStringLiteral("MainWidth"), QStringLiteral("7500"));
     h.presetSetting(QStringLiteral("MainHeight"), QStringLiteral("6000"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     setOuterGeometry(w, QRect(100, 50, 600, 500));
     QTRY_COMPARE(w.frameGeometry(), QRect(100, 50, 600, 500));
     if (state == Qt::WindowMinimized)
@@ -620,7 +620,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     MainWindowHarness h;
     h.presetSetting(QStringLiteral("Spanish"), spanish);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.trigger(w.mnuViewEdit);
     h.typeInto(w.Text1, QStringLiteral("cancio'n"));
     h.typeInto(w.Text2, QStringLiteral("nin'o"));
@@ -648,7 +648,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
 void TestStartup::unloadClosesOtherWindowsLastFirst() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     CloseLog log;
     QPointer<QWidget> first = new QWidget(&w, Qt::Window);
     first->setObjectName(QStringLiteral("first"));
@@ -725,7 +725,7 @@ void TestStartup::controlPlaces() {
     QFETCH(QRect, place);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     auto* control = w.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
 
@@ -796,7 +796,7 @@ void TestStartup::controlFonts() {
 void TestStartup::controlColoursAndFrames() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QColor darkRed(64, 0, 0);
     for (QuizTextBox* box : {w.Text1, w.Text2}) {
         QCOMPARE(box->palette().color(QPalette::Base), darkRed);
@@ -829,8 +829,8 @@ void TestStartup::controlColoursAndFrames() {
 void TestStartup::pictures() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    frmSplash splash;
+    MainWindow& w = h.w();
+    SplashScreen splash;
     const auto missingIcon = [](const QIcon& icon) { return icon.pixmap(16, 16).isNull(); };
     QStringList missing;
     // The background: slate tiles over 600 x 600 from the top-left corner,
@@ -960,7 +960,7 @@ void TestStartup::menus() {
     QFETCH(int, ticked);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
     const QList<QAction*> items =
         menu.isEmpty() ? w.menuBar()->actions() : w.findChild<QMenu*>(menu)->actions();
@@ -992,7 +992,7 @@ void TestStartup::menus() {
 void TestStartup::accessKeysOpenMenusAndRunItems() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
     // Alt+V opens the View menu; E there picks "&Edit Mode".
     QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
@@ -1011,7 +1011,7 @@ void TestStartup::accessKeysOpenMenusAndRunItems() {
 
 void TestStartup::splashWindow() {
     nameApplication();
-    frmSplash splash;
+    SplashScreen splash;
     splash.Form_Load();
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
@@ -1069,7 +1069,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     StartWatch watch;
     qApp->installEventFilter(&watch);
     h.randomInstead = &watch;
-    std::unique_ptr<frmMain> w = Main(h.document, h.state, h.view());
+    std::unique_ptr<MainWindow> w = Main(h.document, h.state, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);
@@ -1126,12 +1126,12 @@ void TestStartup::realSaveQuestionDismissedKeepsTheProgram() {
     MainWindowHarness h;
     WidgetMessageBoxes real;
     h.boxesInstead = &real;
-    h.window = std::make_unique<frmMain>(h.document, h.state, h.view());
+    h.window = std::make_unique<MainWindow>(h.document, h.state, h.view());
     h.window->Form_Load();
     h.window->show();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
     real.setParent(h.window.get());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     w.mnuViewEdit->trigger();
     h.typeInto(w.Text1, QStringLiteral("uno"));
     w.mnuEditFirst->trigger();

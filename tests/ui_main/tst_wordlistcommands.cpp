@@ -2,9 +2,9 @@
 #include "ModalDriver.h"
 #include "RealOutside.h"
 
+#include "NotesWindow.h"
 #include "QuizFile.h"
 #include "WordList.h"
-#include "frmNotes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -159,7 +159,7 @@ private Q_SLOTS:
 void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString recent = h.state.MruFiles[0];
     // A quiz under way: one question answered wrong.
     h.random.append({0.1f, 0.5f, 0.9f});
@@ -237,7 +237,7 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
     QFETCH(bool, choose);
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     // Typed into the box and not stored: the question notices it.
     w.Text2->setText(QStringLiteral("the dogs"));
     w.Text2_LostFocus();
@@ -287,7 +287,7 @@ void TestWordListCommands::importRefusedChangesNothing() {
     QFETCH(QString, fault);
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const auto before = h.snapshot();
     const QString path = wordList(file);
     const WordListImport read = ImportWordListFile(path);
@@ -317,7 +317,7 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     QFETCH(bool, keepsNotes);
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString opened = w.document().path();
     const QString path = h.dir.filePath(name);
     h.dialogs.expectSave(path);
@@ -348,7 +348,7 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
 void TestWordListCommands::exportTakesTheRecordOnScreen() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     w.mnuViewEdit->trigger();
     h.typeInto(w.Text1, QStringLiteral("uno"));
     h.typeInto(w.Text2, QStringLiteral("one"));
@@ -370,7 +370,7 @@ void TestWordListCommands::exportTakesTheRecordOnScreen() {
 void TestWordListCommands::exportRefusals() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     // An empty quiz: nothing to export, and no dialog.
     h.boxes.expectNotice(QStringLiteral("There are no questions to export."));
     w.mnuFileExport->trigger();

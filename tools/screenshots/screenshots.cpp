@@ -3,14 +3,14 @@
 // the tree:
 //   build/tools/screenshots/vocarium_screenshots docs
 
+#include "AboutDialog.h"
 #include "Main.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 #include "PictureButton.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
     outside.boxesInstead = &boxes;
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
-    frmMain window(document, state, outside.view());
+    MainWindow window(document, state, outside.view());
     window.Form_Load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -118,13 +118,13 @@ int main(int argc, char* argv[]) {
     // The options as a user who turned the colour ramp off sees them.
     state.ColorRampOn = false;
     {
-        frmOptions options(state, &window);
+        OptionsDialog options(state, &window);
         options.show();
         if (QTest::qWaitForWindowExposed(&options))
             ok = save(options, out + QStringLiteral("/options.png")) && ok;
     }
     {
-        frmAbout about(outside.view(), &window);
+        AboutDialog about(outside.view(), &window);
         about.Form_Load();
         about.show();
         if (QTest::qWaitForWindowExposed(&about))

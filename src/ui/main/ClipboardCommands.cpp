@@ -1,13 +1,13 @@
 // Cut, Copy and Paste through the window's own clipboard: a selection of the
 // box with the focus, or the whole pair when nothing is selected.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "QuizTextBox.h"
 
 namespace vocarium {
 
-QuizTextBox* frmMain::activeBox() const {
+QuizTextBox* MainWindow::activeBox() const {
     QWidget* focused = focusWidget();
     if (focused == Text1)
         return Text1;
@@ -29,7 +29,7 @@ void replaceSelection(QuizTextBox* box, const QString& with) {
 
 } // namespace
 
-frmMain::Copied frmMain::copyToClip() {
+MainWindow::Copied MainWindow::copyToClip() {
     if (Text1->selText().isEmpty() && Text2->selText().isEmpty()) {
         ClipQuestion = Text1->text();
         ClipAnswer = Text2->text();
@@ -45,11 +45,11 @@ frmMain::Copied frmMain::copyToClip() {
     return {false, box};
 }
 
-void frmMain::mnuEditCopy_Click() {
+void MainWindow::mnuEditCopy_Click() {
     copyToClip();
 }
 
-void frmMain::mnuEditCut_Click() {
+void MainWindow::mnuEditCut_Click() {
     const Copied copied = copyToClip();
     if (copied.pair) {
         Text1->setText(QString());
@@ -62,7 +62,7 @@ void frmMain::mnuEditCut_Click() {
     }
 }
 
-void frmMain::mnuEditPaste_Click() {
+void MainWindow::mnuEditPaste_Click() {
     if (s.PairOnClipboard) {
         Text1->setText(ClipQuestion);
         Text2->setText(ClipAnswer);

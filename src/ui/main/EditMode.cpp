@@ -1,7 +1,7 @@
 // Edit mode: the record on screen, the big button's store-and-advance step,
 // navigation, Add and Delete, and the focus-loss steps of the two boxes.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "PictureButton.h"
 #include "QuizTextBox.h"
@@ -19,16 +19,16 @@ const QString EditedMark = QStringLiteral(" (edited)");
 
 } // namespace
 
-void frmMain::markDataChanged() {
+void MainWindow::markDataChanged() {
     doc.setModified(true);
     setPanelText(1, doc.title() + EditedMark);
 }
 
-void frmMain::storeBoxes() {
+void MainWindow::storeBoxes() {
     doc.storeCurrent({Text1->text(), Text2->text()});
 }
 
-void frmMain::mnuViewEdit_Click() {
+void MainWindow::mnuViewEdit_Click() {
     if (mnuViewEdit->isChecked())
         return;
     const QuizPair shown = doc.currentPair();
@@ -49,7 +49,7 @@ void frmMain::mnuViewEdit_Click() {
     showInfo(2, doc.current() + 1);
 }
 
-void frmMain::Command1_Click() {
+void MainWindow::Command1_Click() {
     // Presses that arrive while the ramp plays are not answers.
     if (rampRunning)
         return;
@@ -59,7 +59,7 @@ void frmMain::Command1_Click() {
         answerStep();
 }
 
-void frmMain::editStep() {
+void MainWindow::editStep() {
     Text1_LostFocus();
     Text2_LostFocus();
     if (doc.storeAndAdvance({Text1->text(), Text2->text()}) == QuizDocument::Advance::Full)
@@ -68,14 +68,14 @@ void frmMain::editStep() {
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::mnuViewRefresh_Click() {
+void MainWindow::mnuViewRefresh_Click() {
     const QuizPair shown = doc.currentPair();
     Text1->setText(ReverseMode ? shown.answer : shown.question);
     Text2->setText(ReverseMode ? shown.question : shown.answer);
     showInfo(2, doc.current() + 1);
 }
 
-void frmMain::mnuEditFirst_Click() {
+void MainWindow::mnuEditFirst_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     storeBoxes();
@@ -83,7 +83,7 @@ void frmMain::mnuEditFirst_Click() {
     mnuViewRefresh_Click();
 }
 
-void frmMain::mnuEditPrevious_Click() {
+void MainWindow::mnuEditPrevious_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     storeBoxes();
@@ -91,13 +91,13 @@ void frmMain::mnuEditPrevious_Click() {
         mnuViewRefresh_Click();
 }
 
-void frmMain::mnuEditNext_Click() {
+void MainWindow::mnuEditNext_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     Command1_Click();
 }
 
-void frmMain::mnuEditLast_Click() {
+void MainWindow::mnuEditLast_Click() {
     Text1_LostFocus();
     Text2_LostFocus();
     storeBoxes();
@@ -105,7 +105,7 @@ void frmMain::mnuEditLast_Click() {
     mnuViewRefresh_Click();
 }
 
-void frmMain::mnuEditAdd_Click() {
+void MainWindow::mnuEditAdd_Click() {
     // What was typed into the record on screen is kept, as First and Last keep it.
     Text1_LostFocus();
     Text2_LostFocus();
@@ -116,7 +116,7 @@ void frmMain::mnuEditAdd_Click() {
         Command1_Click();
 }
 
-void frmMain::mnuEditDelete_Click() {
+void MainWindow::mnuEditDelete_Click() {
     MessageRequest ask{QStringLiteral("Are you sure you want to delete this question?"),
                        MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
                        MsgResult::Yes};
@@ -127,7 +127,7 @@ void frmMain::mnuEditDelete_Click() {
     mnuViewRefresh_Click();
 }
 
-void frmMain::lostFocusStep(QuizTextBox* box, const QString& stored) {
+void MainWindow::lostFocusStep(QuizTextBox* box, const QString& stored) {
     if (s.SpanishOn) {
         // Assigned even when nothing changes, as typing would be: the caret
         // and the selection start afresh.
@@ -137,29 +137,29 @@ void frmMain::lostFocusStep(QuizTextBox* box, const QString& stored) {
         markDataChanged();
 }
 
-void frmMain::Text1_LostFocus() {
+void MainWindow::Text1_LostFocus() {
     lostFocusStep(Text1, doc.currentPair().question);
 }
 
-void frmMain::Text2_LostFocus() {
+void MainWindow::Text2_LostFocus() {
     lostFocusStep(Text2, doc.currentPair().answer);
 }
 
-void frmMain::Form_Click() {
+void MainWindow::Form_Click() {
     if (doc.isModified())
         setPanelText(1, doc.title() + EditedMark);
 }
 
-void frmMain::Label1_Click() {
+void MainWindow::Label1_Click() {
     Form_Click();
 }
-void frmMain::Label2_Click() {
+void MainWindow::Label2_Click() {
     Form_Click();
 }
-void frmMain::Text1_Click() {
+void MainWindow::Text1_Click() {
     Form_Click();
 }
-void frmMain::Text2_Click() {
+void MainWindow::Text2_Click() {
     Form_Click();
 }
 

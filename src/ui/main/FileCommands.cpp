@@ -1,12 +1,12 @@
 // The File menu: new, open, close, save, save as, properties, the recent files
 // and exit.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "NotesWindow.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "QuotedPath.h"
-#include "frmNotes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,21 +34,21 @@ MessageRequest okCancel(const QString& text, const QString& title) {
 
 } // namespace
 
-void frmMain::takePendingEdits() {
+void MainWindow::takePendingEdits() {
     Text1_LostFocus();
     Text2_LostFocus();
 }
 
-void frmMain::showTitle() {
+void MainWindow::showTitle() {
     setPanelText(1, doc.title());
 }
 
-void frmMain::endQuizPass() {
+void MainWindow::endQuizPass() {
     // Its position, size and score go with it (passDiscarded).
     quiz.discardPass();
 }
 
-void frmMain::showEmptyQuiz() {
+void MainWindow::showEmptyQuiz() {
     endQuizPass();
     mnuViewEdit_Click();
     // The notes go with the quiz they belong to.
@@ -59,7 +59,7 @@ void frmMain::showEmptyQuiz() {
     showTitle();
 }
 
-void frmMain::mnuFileNew_Click() {
+void MainWindow::mnuFileNew_Click() {
     if (EditMode)
         takePendingEdits();
     if (doc.isModified() &&
@@ -71,7 +71,7 @@ void frmMain::mnuFileNew_Click() {
     showEmptyQuiz();
 }
 
-bool frmMain::readQuizPath(const QString& path) {
+bool MainWindow::readQuizPath(const QString& path) {
     endQuizPass();
     mnuViewEdit_Click();
     // Read into a bank of its own: a file that fails half way leaves nothing
@@ -93,13 +93,13 @@ bool frmMain::readQuizPath(const QString& path) {
     return true;
 }
 
-bool frmMain::mayDropChanges() {
+bool MainWindow::mayDropChanges() {
     return !doc.isModified() ||
            outside.boxes.show(okCancel(QStringLiteral("Continue without Saving...?"),
                                        NewQuizData)) == MsgResult::OK;
 }
 
-bool frmMain::openQuizPath(const QString& path) {
+bool MainWindow::openQuizPath(const QString& path) {
     if (!readQuizPath(path))
         return false;
     updateRecentFiles();
@@ -107,7 +107,7 @@ bool frmMain::openQuizPath(const QString& path) {
     return true;
 }
 
-std::optional<QString> frmMain::chooseFileToOpen(const QString& filter) {
+std::optional<QString> MainWindow::chooseFileToOpen(const QString& filter) {
     if (EditMode)
         takePendingEdits();
     if (!mayDropChanges())
@@ -116,12 +116,12 @@ std::optional<QString> frmMain::chooseFileToOpen(const QString& filter) {
     return outside.dialogs.openFile(filter);
 }
 
-void frmMain::mnuFileOpen_Click() {
+void MainWindow::mnuFileOpen_Click() {
     if (const std::optional<QString> chosen = chooseFileToOpen(QuizFilter))
         openQuizPath(*chosen);
 }
 
-void frmMain::updateRecentFiles() {
+void MainWindow::updateRecentFiles() {
     for (int k = 3; k > 0; --k)
         s.MruFiles[k] = s.MruFiles[k - 1];
     s.MruFiles[0] = doc.path();
@@ -129,7 +129,7 @@ void frmMain::updateRecentFiles() {
     showRecentEntries();
 }
 
-void frmMain::showRecentEntries() {
+void MainWindow::showRecentEntries() {
     for (int k = 0; k < 4; ++k) {
         // A path is shown as it is: an "&" in it is no access key.
         mnuFileMRU[k]->setText(QString(s.MruFiles[k]).replace(u'&', QStringLiteral("&&")));
@@ -138,7 +138,7 @@ void frmMain::showRecentEntries() {
     }
 }
 
-void frmMain::mnuFileMRU_Click(int index) {
+void MainWindow::mnuFileMRU_Click(int index) {
     takePendingEdits();
     if (!mayDropChanges())
         return;
@@ -146,7 +146,7 @@ void frmMain::mnuFileMRU_Click(int index) {
         showTitle();
 }
 
-void frmMain::mnuFileClose_Click() {
+void MainWindow::mnuFileClose_Click() {
     if (EditMode)
         takePendingEdits();
     if (doc.isModified() && outside.boxes.show(okCancel(QStringLiteral("Close without Saving...?"),
@@ -155,7 +155,7 @@ void frmMain::mnuFileClose_Click() {
     showEmptyQuiz();
 }
 
-bool frmMain::saveChecks(bool anyMode) {
+bool MainWindow::saveChecks(bool anyMode) {
     if (!EditMode && !anyMode) {
         outside.boxes.show(EditModeToSave);
         return false;
@@ -171,7 +171,7 @@ bool frmMain::saveChecks(bool anyMode) {
     return true;
 }
 
-bool frmMain::writeBank(const QString& path) {
+bool MainWindow::writeBank(const QString& path) {
     // Saving loads the notes window, hidden when it is not shown.
     notesWindow();
     const QuizWriteResult written = WriteQuizFile(doc.pairs(), path, doc.notes());
@@ -206,7 +206,7 @@ bool frmMain::writeBank(const QString& path) {
     return true;
 }
 
-bool frmMain::saveQuiz(bool anyMode) {
+bool MainWindow::saveQuiz(bool anyMode) {
     if (!saveChecks(anyMode))
         return false;
     if (!doc.path().isEmpty())
@@ -216,11 +216,11 @@ bool frmMain::saveQuiz(bool anyMode) {
     return chosen && writeBank(*chosen);
 }
 
-void frmMain::mnuFileSave_Click() {
+void MainWindow::mnuFileSave_Click() {
     saveQuiz(false);
 }
 
-bool frmMain::saveAsChecks() {
+bool MainWindow::saveAsChecks() {
     if (!EditMode) {
         outside.boxes.show(EditModeToSave);
         return false;
@@ -244,7 +244,7 @@ bool frmMain::saveAsChecks() {
     return true;
 }
 
-void frmMain::mnuFileSaveAs_Click() {
+void MainWindow::mnuFileSaveAs_Click() {
     takePendingEdits();
     // Written even when unchanged: that is how a quiz is copied under a new
     // name. A refusal comes before the user is asked for a name.
@@ -256,12 +256,12 @@ void frmMain::mnuFileSaveAs_Click() {
     }
 }
 
-void frmMain::mnuFileProperties_Click() {
+void MainWindow::mnuFileProperties_Click() {
     outside.boxes.show(QStringLiteral("There are ") + QString::number(doc.questionCount()) +
                        QStringLiteral(" questions in your quiz."));
 }
 
-bool frmMain::saveBeforeEnd(const MessageRequest& ask) {
+bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {
     if (!doc.isModified())
         return true;
     switch (outside.boxes.show(ask)) {
@@ -278,7 +278,7 @@ bool frmMain::saveBeforeEnd(const MessageRequest& ask) {
     }
 }
 
-void frmMain::mnuFileExit_Click() {
+void MainWindow::mnuFileExit_Click() {
     takePendingEdits();
     if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your Quiz Data First?"),
                                       MsgButtons::YesNo, MsgIcon::None, NewQuizData,

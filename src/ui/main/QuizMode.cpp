@@ -1,7 +1,7 @@
 // Quizzes and reverse quizzes: the start, the judging of each reply, the score,
 // the colour ramp and the redo passes over missed questions.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "PictureButton.h"
 #include "QuizTextBox.h"
@@ -50,15 +50,15 @@ protected:
 
 } // namespace
 
-void frmMain::mnuViewQuiz_Click() {
+void MainWindow::mnuViewQuiz_Click() {
     startQuiz(false);
 }
 
-void frmMain::mnuViewReverseQuiz_Click() {
+void MainWindow::mnuViewReverseQuiz_Click() {
     startQuiz(true);
 }
 
-void frmMain::switchToQuizMode(bool reverse) {
+void MainWindow::switchToQuizMode(bool reverse) {
     if (EditMode) {
         Text1_LostFocus();
         Text2_LostFocus();
@@ -78,7 +78,7 @@ void frmMain::switchToQuizMode(bool reverse) {
         info->setVisible(true);
 }
 
-void frmMain::startQuiz(bool reverse) {
+void MainWindow::startQuiz(bool reverse) {
     QAction* item = reverse ? mnuViewReverseQuiz : mnuViewQuiz;
     if (!item->isChecked())
         switchToQuizMode(reverse);
@@ -106,7 +106,7 @@ void frmMain::startQuiz(bool reverse) {
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::showScore(const QString& text) {
+void MainWindow::showScore(const QString& text) {
     // The label keeps its place and size: the text wraps, and where two lines
     // do not fit its height, a smaller letter makes them fit.
     QLabel* label = Info[3];
@@ -123,18 +123,18 @@ void frmMain::showScore(const QString& text) {
     label->setFont(font);
 }
 
-void frmMain::showPosition() {
+void MainWindow::showPosition() {
     showInfo(0, quiz.position() + 1);
     showInfo(1, quiz.passSize());
     showInfo(2, doc.current() + 1);
 }
 
-void frmMain::showPrompt() {
+void MainWindow::showPrompt() {
     Text1->setText(quiz.prompt());
     Text2->setText(QString());
 }
 
-void frmMain::answerStep() {
+void MainWindow::answerStep() {
     const AnswerOutcome outcome = quiz.answer(Text2->text());
     // With no pass under way there is no question to answer.
     if (outcome.next == AnswerOutcome::Next::NoQuestion) {
@@ -157,7 +157,7 @@ void frmMain::answerStep() {
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::playColorRamp() {
+void MainWindow::playColorRamp() {
     InputHold hold;
     rampRunning = true;
     Command1->setText(s.SpanishOn ? QStringLiteral("Correcto!") : QStringLiteral("Correct!"));
@@ -177,7 +177,7 @@ void frmMain::playColorRamp() {
     rampRunning = false;
 }
 
-void frmMain::endOfPass(const AnswerOutcome& outcome) {
+void MainWindow::endOfPass(const AnswerOutcome& outcome) {
     if (outcome.next == AnswerOutcome::Next::QuizOver) {
         outside.boxes.show(QStringLiteral("Congratulations..  End Quiz"));
         mnuViewEdit_Click();

@@ -1,7 +1,7 @@
 // The toolbar with its dispatch by key, the status bar, and the two View
 // toggles that show and hide them.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "Twips.h"
 
@@ -53,7 +53,7 @@ constexpr std::array<ButtonLook, 23> Buttons = {{
 
 } // namespace
 
-void frmMain::buildToolbar() {
+void MainWindow::buildToolbar() {
     tbToolBar = new QToolBar(client);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
@@ -92,24 +92,24 @@ void frmMain::buildToolbar() {
         tbButtons[i]->setVisible(false);
 }
 
-void frmMain::tbToolBar_ButtonClick(const QString& key) {
-    using Handler = void (frmMain::*)();
+void MainWindow::tbToolBar_ButtonClick(const QString& key) {
+    using Handler = void (MainWindow::*)();
     static const std::array<std::pair<const char*, Handler>, 15> commands = {{
-        {"New", &frmMain::mnuFileNew_Click},
-        {"Open", &frmMain::mnuFileOpen_Click},
-        {"Save", &frmMain::mnuFileSave_Click},
-        {"Cut", &frmMain::mnuEditCut_Click},
-        {"Copy", &frmMain::mnuEditCopy_Click},
-        {"Paste", &frmMain::mnuEditPaste_Click},
-        {"First", &frmMain::mnuEditFirst_Click},
-        {"Last", &frmMain::mnuEditLast_Click},
-        {"Next", &frmMain::Command1_Click},
-        {"Delete", &frmMain::mnuEditDelete_Click},
-        {"Add", &frmMain::mnuEditAdd_Click},
-        {"Previous", &frmMain::mnuEditPrevious_Click},
-        {"Edit", &frmMain::mnuViewEdit_Click},
-        {"Quiz", &frmMain::mnuViewQuiz_Click},
-        {"ReverseQuiz", &frmMain::mnuViewReverseQuiz_Click},
+        {"New", &MainWindow::mnuFileNew_Click},
+        {"Open", &MainWindow::mnuFileOpen_Click},
+        {"Save", &MainWindow::mnuFileSave_Click},
+        {"Cut", &MainWindow::mnuEditCut_Click},
+        {"Copy", &MainWindow::mnuEditCopy_Click},
+        {"Paste", &MainWindow::mnuEditPaste_Click},
+        {"First", &MainWindow::mnuEditFirst_Click},
+        {"Last", &MainWindow::mnuEditLast_Click},
+        {"Next", &MainWindow::Command1_Click},
+        {"Delete", &MainWindow::mnuEditDelete_Click},
+        {"Add", &MainWindow::mnuEditAdd_Click},
+        {"Previous", &MainWindow::mnuEditPrevious_Click},
+        {"Edit", &MainWindow::mnuViewEdit_Click},
+        {"Quiz", &MainWindow::mnuViewQuiz_Click},
+        {"ReverseQuiz", &MainWindow::mnuViewReverseQuiz_Click},
     }};
     for (const auto& [name, handler] : commands) {
         if (key == QLatin1String(name)) {
@@ -119,19 +119,19 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
     }
 }
 
-void frmMain::setEditButtonsVisible(bool visible) {
+void MainWindow::setEditButtonsVisible(bool visible) {
     for (int i = 5; i <= 23; ++i)
         tbButtons[i]->setVisible(visible);
 }
 
-void frmMain::setQuizButtonsHidden() {
+void MainWindow::setQuizButtonsHidden() {
     for (int i = 5; i <= 7; ++i)
         tbButtons[i]->setVisible(false);
     for (int i = 12; i <= 23; ++i)
         tbButtons[i]->setVisible(false);
 }
 
-void frmMain::mnuViewToolbar_Click() {
+void MainWindow::mnuViewToolbar_Click() {
     if (mnuViewToolbar->isChecked()) {
         tbToolBar->hide();
         mnuViewToolbar->setChecked(false);
@@ -141,7 +141,7 @@ void frmMain::mnuViewToolbar_Click() {
     }
 }
 
-void frmMain::mnuViewStatusBar_Click() {
+void MainWindow::mnuViewStatusBar_Click() {
     if (mnuViewStatusBar->isChecked()) {
         sbStatusBar->hide();
         mnuViewStatusBar->setChecked(false);
@@ -151,7 +151,7 @@ void frmMain::mnuViewStatusBar_Click() {
     }
 }
 
-void frmMain::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar->setSizeGripEnabled(false);
@@ -173,23 +173,23 @@ void frmMain::buildStatusBar() {
     // The date and time panels keep themselves up to date.
     clock = new QTimer(this);
     clock->setObjectName(QStringLiteral("sbClock"));
-    connect(clock, &QTimer::timeout, this, &frmMain::updateClock);
+    connect(clock, &QTimer::timeout, this, &MainWindow::updateClock);
     clock->start(1000);
     updateClock();
 }
 
-void frmMain::updateClock() {
+void MainWindow::updateClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     panels[2]->setText(locale.toString(now.date(), QLocale::ShortFormat));
     panels[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
-QString frmMain::panelText(int panel) const {
+QString MainWindow::panelText(int panel) const {
     return panels.at(panel)->text();
 }
 
-void frmMain::setPanelText(int panel, const QString& text) {
+void MainWindow::setPanelText(int panel, const QString& text) {
     panels.at(panel)->setText(text);
 }
 

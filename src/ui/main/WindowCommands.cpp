@@ -1,26 +1,26 @@
 // The commands that open the program's other windows.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "InstallPaths.h"
-#include "frmAbout.h"
-#include "frmNotes.h"
-#include "frmOptions.h"
+#include "NotesWindow.h"
+#include "OptionsDialog.h"
 
 #include <QAction>
 #include <QDir>
 
 namespace vocarium {
 
-frmNotes* frmMain::notesWindow() {
+NotesWindow* MainWindow::notesWindow() {
     if (!notes) {
-        notes = new frmNotes(doc, this);
+        notes = new NotesWindow(doc, this);
         notes->Form_Load();
     }
     return notes;
 }
 
-void frmMain::unloadNotes() {
+void MainWindow::unloadNotes() {
     if (!notes)
         return;
     notes->Form_Unload();
@@ -28,7 +28,7 @@ void frmMain::unloadNotes() {
     delete notes.data();
 }
 
-void frmMain::mnuViewNotes_Click() {
+void MainWindow::mnuViewNotes_Click() {
     if (mnuViewNotes->isChecked()) {
         mnuViewNotes->setChecked(false);
         s.NotesVisible = false;
@@ -40,25 +40,25 @@ void frmMain::mnuViewNotes_Click() {
     }
 }
 
-void frmMain::mnuHelpContents_Click() {
+void MainWindow::mnuHelpContents_Click() {
     const QString collection = QDir(dataDirectory()).filePath(QStringLiteral("help/vocarium.qhc"));
     if (const std::optional<QString> failure = outside.help.showContents(collection))
         outside.boxes.show(*failure, MsgButtons::OK, MsgIcon::None, {});
 }
 
-void frmMain::mnuViewOptions_Click() {
+void MainWindow::mnuViewOptions_Click() {
     // Made for each use: it keeps nothing between showings.
-    frmOptions options(s, this);
+    OptionsDialog options(s, this);
     options.exec();
 }
 
-void frmMain::mnuHelpAbout_Click() {
-    frmAbout about(outside, this);
+void MainWindow::mnuHelpAbout_Click() {
+    AboutDialog about(outside, this);
     about.Form_Load();
     about.exec();
 }
 
-void frmMain::mnuViewBrowser_Click() {
+void MainWindow::mnuViewBrowser_Click() {
     // A new window every time, beside any opened before.
     if (const std::optional<QString> failure =
             outside.browser.openWindow(outside.browser.onlineHelpAddress()))

@@ -2,12 +2,12 @@
 // program or a KVTML file become a new untitled quiz, and a quiz goes out as
 // such a list.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "NotesWindow.h"
 #include "QuizTextBox.h"
 #include "QuotedPath.h"
 #include "WordList.h"
-#include "frmNotes.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ QString pairs(qsizetype n) {
 
 } // namespace
 
-void frmMain::takeWordList(const WordList& list) {
+void MainWindow::takeWordList(const WordList& list) {
     endQuizPass();
     QList<QuizPair> pairs;
     pairs.reserve(list.pairs.size());
@@ -46,7 +46,7 @@ void frmMain::takeWordList(const WordList& list) {
     markDataChanged();
 }
 
-void frmMain::mnuFileImport_Click() {
+void MainWindow::mnuFileImport_Click() {
     const std::optional<QString> chosen = chooseFileToOpen(ImportFilter);
     if (!chosen)
         return;
@@ -65,7 +65,7 @@ void frmMain::mnuFileImport_Click() {
                      read.list.skipped == 1 ? QStringLiteral("was") : QStringLiteral("were")));
 }
 
-void frmMain::mnuFileExport_Click() {
+void MainWindow::mnuFileExport_Click() {
     takePendingEdits();
     // What the window shows: in edit mode the boxes hold the record on screen,
     // which the bank takes only when the user moves on.

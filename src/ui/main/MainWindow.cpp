@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "Background.h"
 
@@ -83,7 +83,8 @@ QFont buttonFont() {
 
 } // namespace
 
-frmMain::frmMain(QuizDocument& document, QuizState& state, Outside outsideWorld, QWidget* parent)
+MainWindow::MainWindow(QuizDocument& document, QuizState& state, Outside outsideWorld,
+                       QWidget* parent)
     : QMainWindow(parent), doc(document), s(state), outside(outsideWorld), shuffled(outside.random),
       quiz(document, shuffled) {
     setObjectName(QStringLiteral("frmMain"));
@@ -111,9 +112,9 @@ frmMain::frmMain(QuizDocument& document, QuizState& state, Outside outsideWorld,
     });
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::buildMenus() {
+void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     const auto menu = [&](const char* name, const QString& caption) {
         QMenu* m = bar->addMenu(caption);
@@ -122,7 +123,7 @@ void frmMain::buildMenus() {
         return m;
     };
     const auto item = [&](QMenu* m, const char* name, const QString& caption,
-                          void (frmMain::*handler)(), const QKeySequence& shortcut = {}) {
+                          void (MainWindow::*handler)(), const QKeySequence& shortcut = {}) {
         QAction* a = m->addAction(caption);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(shortcut);
@@ -140,24 +141,24 @@ void frmMain::buildMenus() {
     };
 
     mnuFile = menu("mnuFile", QStringLiteral("&File"));
-    mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("&New"), &frmMain::mnuFileNew_Click);
-    mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("&Open"), &frmMain::mnuFileOpen_Click,
-                       QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("&New"), &MainWindow::mnuFileNew_Click);
+    mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("&Open"),
+                       &MainWindow::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileClose =
-        item(mnuFile, "mnuFileClose", QStringLiteral("&Close"), &frmMain::mnuFileClose_Click);
+        item(mnuFile, "mnuFileClose", QStringLiteral("&Close"), &MainWindow::mnuFileClose_Click);
     bar_(mnuFile, "mnuFileBar1");
-    mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("&Save"), &frmMain::mnuFileSave_Click,
-                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("&Save"),
+                       &MainWindow::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."),
-                         &frmMain::mnuFileSaveAs_Click);
+                         &MainWindow::mnuFileSaveAs_Click);
     bar_(mnuFile, "mnuFileBarWordList");
     mnuFileImport = item(mnuFile, "mnuFileImport", QStringLiteral("I&mport Word List..."),
-                         &frmMain::mnuFileImport_Click);
+                         &MainWindow::mnuFileImport_Click);
     mnuFileExport = item(mnuFile, "mnuFileExport", QStringLiteral("Expor&t Word List..."),
-                         &frmMain::mnuFileExport_Click);
+                         &MainWindow::mnuFileExport_Click);
     bar_(mnuFile, "mnuFileBar2");
     mnuFileProperties = item(mnuFile, "mnuFileProperties", QStringLiteral("Propert&ies"),
-                             &frmMain::mnuFileProperties_Click);
+                             &MainWindow::mnuFileProperties_Click);
     bar_(mnuFile, "mnuFileBar3");
     for (int k = 0; k < 4; ++k) {
         mnuFileMRU[k] = mnuFile->addAction(QString());
@@ -167,49 +168,49 @@ void frmMain::buildMenus() {
     }
     bar_(mnuFile, "mnuFileBar6");
     mnuFileExit =
-        item(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
+        item(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), &MainWindow::mnuFileExit_Click);
 
     mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
-    mnuEditCut = item(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), &frmMain::mnuEditCut_Click,
+    mnuEditCut = item(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), &MainWindow::mnuEditCut_Click,
                       QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuEditCopy = item(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"), &frmMain::mnuEditCopy_Click,
-                       QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEditCopy = item(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"),
+                       &MainWindow::mnuEditCopy_Click, QKeySequence(Qt::CTRL | Qt::Key_C));
     mnuEditPaste = item(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"),
-                        &frmMain::mnuEditPaste_Click, QKeySequence(Qt::CTRL | Qt::Key_V));
+                        &MainWindow::mnuEditPaste_Click, QKeySequence(Qt::CTRL | Qt::Key_V));
     bar_(mnuEdit, "mnuEditBar2");
     mnuEditFirst = item(mnuEdit, "mnuEditFirst", QStringLiteral("&First"),
-                        &frmMain::mnuEditFirst_Click, QKeySequence(Qt::CTRL | Qt::Key_F));
+                        &MainWindow::mnuEditFirst_Click, QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuEditPrevious = item(mnuEdit, "mnuEditPrevious", QStringLiteral("P&revious"),
-                           &frmMain::mnuEditPrevious_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuEditNext = item(mnuEdit, "mnuEditNext", QStringLiteral("&Next"), &frmMain::mnuEditNext_Click,
-                       QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuEditLast = item(mnuEdit, "mnuEditLast", QStringLiteral("&Last"), &frmMain::mnuEditLast_Click,
-                       QKeySequence(Qt::CTRL | Qt::Key_L));
+                           &MainWindow::mnuEditPrevious_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuEditNext = item(mnuEdit, "mnuEditNext", QStringLiteral("&Next"),
+                       &MainWindow::mnuEditNext_Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuEditLast = item(mnuEdit, "mnuEditLast", QStringLiteral("&Last"),
+                       &MainWindow::mnuEditLast_Click, QKeySequence(Qt::CTRL | Qt::Key_L));
     bar_(mnuEdit, "mnuEditBar3");
     mnuEditAdd = item(mnuEdit, "mnuEditAdd", QStringLiteral("&Add New Question"),
-                      &frmMain::mnuEditAdd_Click, QKeySequence(Qt::CTRL | Qt::Key_A));
+                      &MainWindow::mnuEditAdd_Click, QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuEditDelete = item(mnuEdit, "mnuEditDelete", QStringLiteral("&Delete Question"),
-                         &frmMain::mnuEditDelete_Click, QKeySequence(Qt::CTRL | Qt::Key_D));
+                         &MainWindow::mnuEditDelete_Click, QKeySequence(Qt::CTRL | Qt::Key_D));
 
     mnuView = menu("mnuView", QStringLiteral("&View"));
-    mnuViewToolbar =
-        item(mnuView, "mnuViewToolbar", QStringLiteral("&Toolbar"), &frmMain::mnuViewToolbar_Click);
+    mnuViewToolbar = item(mnuView, "mnuViewToolbar", QStringLiteral("&Toolbar"),
+                          &MainWindow::mnuViewToolbar_Click);
     mnuViewStatusBar = item(mnuView, "mnuViewStatusBar", QStringLiteral("Status &Bar"),
-                            &frmMain::mnuViewStatusBar_Click);
+                            &MainWindow::mnuViewStatusBar_Click);
     bar_(mnuView, "mnuViewBar3");
     mnuViewEdit =
-        item(mnuView, "mnuViewEdit", QStringLiteral("&Edit Mode"), &frmMain::mnuViewEdit_Click);
+        item(mnuView, "mnuViewEdit", QStringLiteral("&Edit Mode"), &MainWindow::mnuViewEdit_Click);
     mnuViewQuiz =
-        item(mnuView, "mnuViewQuiz", QStringLiteral("&Quiz Mode"), &frmMain::mnuViewQuiz_Click);
+        item(mnuView, "mnuViewQuiz", QStringLiteral("&Quiz Mode"), &MainWindow::mnuViewQuiz_Click);
     mnuViewReverseQuiz = item(mnuView, "mnuViewReverseQuiz", QStringLiteral("&Reverse Quiz Mode"),
-                              &frmMain::mnuViewReverseQuiz_Click);
+                              &MainWindow::mnuViewReverseQuiz_Click);
     bar_(mnuView, "mnuViewBar2");
     mnuViewNotes = item(mnuView, "mnuViewNotes", QStringLiteral("&Notes"),
-                        &frmMain::mnuViewNotes_Click, QKeySequence(Qt::Key_F2));
-    mnuViewRefresh =
-        item(mnuView, "mnuViewRefresh", QStringLiteral("&Refresh"), &frmMain::mnuViewRefresh_Click);
+                        &MainWindow::mnuViewNotes_Click, QKeySequence(Qt::Key_F2));
+    mnuViewRefresh = item(mnuView, "mnuViewRefresh", QStringLiteral("&Refresh"),
+                          &MainWindow::mnuViewRefresh_Click);
     mnuViewOptions = item(mnuView, "mnuViewOptions", QStringLiteral("&Options..."),
-                          &frmMain::mnuViewOptions_Click);
+                          &MainWindow::mnuViewOptions_Click);
 
     // Check marks are set and cleared by the commands themselves, which decide
     // by the mark as it was when the item was chosen: undo Qt's own toggle
@@ -224,15 +225,15 @@ void frmMain::buildMenus() {
 
     mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
     mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"),
-                           &frmMain::mnuHelpContents_Click);
+                           &MainWindow::mnuHelpContents_Click);
     mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"),
-                          &frmMain::mnuViewBrowser_Click);
+                          &MainWindow::mnuViewBrowser_Click);
     bar_(mnuHelp, "mnuHelpBar1");
     mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."),
-                        &frmMain::mnuHelpAbout_Click);
+                        &MainWindow::mnuHelpAbout_Click);
 }
 
-void frmMain::buildControls() {
+void MainWindow::buildControls() {
     Label1 = new QLabel(QStringLiteral("Q"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(600, 480, 1455, 1815));
@@ -265,10 +266,10 @@ void frmMain::buildControls() {
         box->setFrameShape(QFrame::Box);
     }
     Text1->setReadOnly(true);
-    connect(Text1, &QuizTextBox::lostFocus, this, &frmMain::Text1_LostFocus);
-    connect(Text2, &QuizTextBox::lostFocus, this, &frmMain::Text2_LostFocus);
-    connect(Text1, &QuizTextBox::clicked, this, &frmMain::Text1_Click);
-    connect(Text2, &QuizTextBox::clicked, this, &frmMain::Text2_Click);
+    connect(Text1, &QuizTextBox::lostFocus, this, &MainWindow::Text1_LostFocus);
+    connect(Text2, &QuizTextBox::lostFocus, this, &MainWindow::Text2_LostFocus);
+    connect(Text1, &QuizTextBox::clicked, this, &MainWindow::Text1_Click);
+    connect(Text2, &QuizTextBox::clicked, this, &MainWindow::Text2_Click);
 
     Command1 = new PictureButton(client);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -278,7 +279,7 @@ void frmMain::buildControls() {
     Command1->setBackColor(DarkRed);
     buttonPicture = QPixmap(QStringLiteral(":/command1.png"));
     Command1->setPicture(buttonPicture);
-    connect(Command1, &PictureButton::clicked, this, &frmMain::Command1_Click);
+    connect(Command1, &PictureButton::clicked, this, &MainWindow::Command1_Click);
 
     const std::array<QRect, 4> infoPlaces = {
         twipsRect(120, 5040, 735, 375), twipsRect(1080, 5040, 735, 375),
@@ -298,7 +299,7 @@ void frmMain::buildControls() {
     setTabOrder(Text2, Command1);
 }
 
-void frmMain::setEditMenuEnabled(bool enabled) {
+void MainWindow::setEditMenuEnabled(bool enabled) {
     mnuEdit->setEnabled(enabled);
     mnuEdit->menuAction()->setEnabled(enabled);
     // The items go with the menu, so their shortcuts do too.
@@ -308,11 +309,11 @@ void frmMain::setEditMenuEnabled(bool enabled) {
     Text2->setMenuShortcutsWin(enabled);
 }
 
-void frmMain::showInfo(int index, int value) {
+void MainWindow::showInfo(int index, int value) {
     Info[index]->setText(QString::number(value));
 }
 
-void frmMain::Form_Load() {
+void MainWindow::Form_Load() {
     outside.random.seedFromClock();
     ReverseMode = false;
     EditMode = false;
@@ -336,14 +337,14 @@ void frmMain::Form_Load() {
         mnuViewNotes_Click();
 }
 
-void frmMain::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The toolbar runs across the whole width; nothing else follows the size.
     if (tbToolBar != nullptr)
         tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
 }
 
-bool frmMain::Form_Unload() {
+bool MainWindow::Form_Unload() {
     Text1_LostFocus();
     Text2_LostFocus();
     outside.pacing.letEventsRun();
@@ -380,20 +381,20 @@ bool frmMain::Form_Unload() {
     return true;
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (Form_Unload())
         event->accept();
     else
         event->ignore();
 }
 
-bool frmMain::isOwnBackground(const QMouseEvent* event) const {
+bool MainWindow::isOwnBackground(const QMouseEvent* event) const {
     // A label or the toolbar that takes no click hands it on to the window
     // beneath; only a click on the background itself is the window's.
     return client->childAt(event->position().toPoint()) == nullptr;
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == Label1)
             Label1_Click();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "NotesWindow.h"
 #include "Outside.h"
 #include "QuizDocument.h"
 #include "QuizSession.h"
 #include "QuizState.h"
 #include "ShuffledPass.h"
 #include "WindowPlace.h"
-#include "frmNotes.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,19 +32,20 @@ struct WordList;
 // The main window: the pair on screen, the big "Next Question" button, the
 // menus, the toolbar and the status bar. Its members are defined in one file
 // per concern, grouped below in the same way.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The window shows and edits the document; its quizzes are a session over
     // it whose first passes are shuffled with the outside's chance.
-    frmMain(QuizDocument& document, QuizState& state, Outside outside, QWidget* parent = nullptr);
-    ~frmMain() override;
+    MainWindow(QuizDocument& document, QuizState& state, Outside outside,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QuizDocument& document() { return doc; }
     QuizSession& session() { return quiz; }
 
-    // --- frmMain.cpp: building the window, load and unload ---------------
+    // --- MainWindow.cpp: building the window, load and unload ---------------
     void Form_Load();
     // False when the user chose to stay: the window is then not closed.
     bool Form_Unload();
@@ -157,9 +158,9 @@ public:
     void mnuHelpContents_Click();
     void mnuViewBrowser_Click();
     // The notes window, loaded hidden first when it is not loaded.
-    frmNotes* notesWindow();
+    NotesWindow* notesWindow();
     // The notes window if it is loaded, else null.
-    frmNotes* loadedNotes() const { return notes; }
+    NotesWindow* loadedNotes() const { return notes; }
     void mnuViewOptions_Click();
     void mnuHelpAbout_Click();
 
@@ -176,7 +177,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // frmMain.cpp
+    // MainWindow.cpp
     void buildMenus();
     void buildControls();
     void setEditMenuEnabled(bool enabled);
@@ -258,7 +259,7 @@ private:
     std::array<QLabel*, 4> panels{};      // 1 to 3
     QTimer* clock = nullptr;
     QPixmap buttonPicture;
-    QPointer<frmNotes> notes;
+    QPointer<NotesWindow> notes;
 
     // The window's place and size in the settings.
     WindowPlace* place = nullptr;

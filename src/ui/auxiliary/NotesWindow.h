@@ -15,11 +15,11 @@ class LongRunWrap;
 // The notes of the open quiz, in a window of their own owned by the main
 // window. The box shows the document's notes and follows them when they
 // change; what is typed into it goes to the document.
-class frmNotes : public QWidget {
+class NotesWindow : public QWidget {
     Q_OBJECT
 
 public:
-    frmNotes(QuizDocument& document, QWidget* owner);
+    NotesWindow(QuizDocument& document, QWidget* owner);
 
     void Form_Load();
     void Form_Unload();
