@@ -6,6 +6,7 @@
 
 #include "ExposeQuit.h"
 #include "MainWindow.h"
+#include "ObjectNames.h"
 #include "Program.h"
 
 #include <QAction>
@@ -25,7 +26,8 @@ protected:
             QTimer::singleShot(0, qApp, [] {
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (auto* main = qobject_cast<vocarium::MainWindow*>(w))
-                        main->mnuViewBrowser->trigger();
+                        main->findChild<QAction*>(vocarium::objectName::onlineHelpAction)
+                            ->trigger();
             });
         }
         if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType() &&

@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "MainWindow.h"
+#include "MainWindowUi.h"
 #include "NotesWindow.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
@@ -29,6 +30,7 @@
 #include <vector>
 
 using namespace vocarium;
+using vocarium::testing::ui;
 
 namespace {
 
@@ -87,7 +89,7 @@ struct Program {
         outside.randomInstead = &random;
         outside.dialogsInstead = &dialogs;
         window = std::make_unique<MainWindow>(document, state, outside.view());
-        window->Form_Load();
+        window->load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
@@ -128,8 +130,8 @@ double medianMilliseconds(std::vector<double>& samples) {
 // With repaint, the paint the box asks for runs too before the next key.
 void typeIntoNotes(benchmark::State& bm, bool repaint) {
     Program& p = *program;
-    if (!p.window->mnuViewNotes->isChecked())
-        p.window->mnuViewNotes_Click();
+    if (!ui((*p.window)).action(objectName::notesAction)->isChecked())
+        ui(*p.window).action(objectName::notesAction)->trigger();
     NotesWindow& notes = p.notes();
     notes.setText(megabyteOfNotes(QStringLiteral("uno")));
     notes.activateWindow();
@@ -204,7 +206,7 @@ void OpenFullFile(benchmark::State& bm) {
     int next = 0;
     for (auto _ : bm) {
         p.dialogs.path = paths[next % 2];
-        p.window->mnuFileOpen_Click();
+        ui(*p.window).action(objectName::openAction)->trigger();
         ++next;
         if (p.failed(bm))
             break;
@@ -223,7 +225,7 @@ void SaveFullFile(benchmark::State& bm) {
     }
     p.document.setModified(false);
     p.dialogs.path = paths[0];
-    p.window->mnuFileOpen_Click();
+    ui(*p.window).action(objectName::openAction)->trigger();
     if (p.failed(bm) || p.document.count() != QuizDocument::MaxPairs) {
         bm.SkipWithError("the file did not open");
         return;
@@ -233,7 +235,7 @@ void SaveFullFile(benchmark::State& bm) {
     for (auto _ : bm) {
         // As a change of any record would leave it; marking it costs nothing.
         p.document.setModified(true);
-        p.window->mnuFileSave_Click();
+        ui(*p.window).action(objectName::saveAction)->trigger();
         if (p.failed(bm))
             break;
     }
@@ -248,14 +250,14 @@ void SaveFullFile(benchmark::State& bm) {
 void LongWordShown(benchmark::State& bm) {
     Program& p = *program;
     const bool inNotes = bm.range(1) == 1;
-    if (inNotes && !p.window->mnuViewNotes->isChecked())
-        p.window->mnuViewNotes_Click();
-    QPlainTextEdit* box = inNotes ? p.notes().Text1 : p.window->Text1;
+    if (inNotes && !ui((*p.window)).action(objectName::notesAction)->isChecked())
+        ui(*p.window).action(objectName::notesAction)->trigger();
+    QPlainTextEdit* box = inNotes ? p.notes().Text1 : ui((*p.window)).questionEdit();
     const auto show = [&](const QString& text) {
         if (inNotes)
             p.notes().setText(text);
         else
-            p.window->Text1->setText(text);
+            ui((*p.window)).questionEdit()->setText(text);
         return box->grab();
     };
     const QString word(static_cast<qsizetype>(bm.range(0)), u'x');

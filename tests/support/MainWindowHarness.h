@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "MainWindow.h"
+#include "MainWindowUi.h"
 #include "PictureButton.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
@@ -52,7 +53,7 @@ public:
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
         window = std::make_unique<MainWindow>(document, state, view());
-        window->Form_Load();
+        window->load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
@@ -66,7 +67,7 @@ public:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClicks(box, text);
     }
-    void clickNext() { QTest::mouseClick(window->Command1, Qt::LeftButton); }
+    void clickNext() { QTest::mouseClick(ui((*window)).nextButton(), Qt::LeftButton); }
     void trigger(QAction* action) { action->trigger(); }
 
     // A bank of the given pairs on record 1, as Open leaves it, with the path,

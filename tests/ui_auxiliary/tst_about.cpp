@@ -27,7 +27,8 @@ namespace {
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
 ModalOutcome withAbout(MainWindowHarness& h, const std::function<void(AboutDialog&)>& body) {
-    return driveModal<AboutDialog>([&] { h.trigger(h.w().mnuHelpAbout); }, body);
+    return driveModal<AboutDialog>([&] { h.trigger(ui(h.w()).action(objectName::aboutAction)); },
+                                   body);
 }
 
 // Puts PATH back however the test ends.
@@ -102,7 +103,7 @@ void TestAbout::init() {
 void TestAbout::look() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    QVERIFY(h.w().mnuHelpAbout->isEnabled());
+    QVERIFY(ui(h.w()).action(objectName::aboutAction)->isEnabled());
 
     const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("About Vocarium"));

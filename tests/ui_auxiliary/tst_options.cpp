@@ -26,7 +26,8 @@ void choose(QRadioButton* button) {
 
 // Opens the dialog from the View menu and runs body on it while it is shown.
 ModalOutcome withOptions(MainWindowHarness& h, const std::function<void(OptionsDialog&)>& body) {
-    return driveModal<OptionsDialog>([&] { h.trigger(h.w().mnuViewOptions); }, body);
+    return driveModal<OptionsDialog>(
+        [&] { h.trigger(ui(h.w()).action(objectName::optionsAction)); }, body);
 }
 
 struct Shown {
@@ -48,7 +49,7 @@ class RampCaptions final : public Pacing {
 public:
     void letEventsRun() override {
         if (window != nullptr && window->rampPlaying())
-            captions.append(window->Command1->text());
+            captions.append(ui((*window)).nextButton()->text());
     }
     void pause(std::chrono::milliseconds) override {}
     MainWindow* window = nullptr;
@@ -72,7 +73,7 @@ private Q_SLOTS:
 void TestOptions::look() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    QVERIFY(h.w().mnuViewOptions->isEnabled());
+    QVERIFY(ui(h.w()).action(objectName::optionsAction)->isEnabled());
 
     const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
@@ -320,33 +321,33 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     };
     // Types into the answer box and moves the focus on.
     const auto typeAndLeave = [&](const QString& text) {
-        h.typeInto(w.Text2, text);
-        QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        return w.Text2->text();
+        h.typeInto(ui(w).answerEdit(), text);
+        QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        return ui(w).answerEdit()->text();
     };
     // Right replies to a new quiz of two pairs that share their answer.
     const auto rightReplies = [&] {
         h.fillBank({{QStringLiteral("q1"), QStringLiteral("a")},
                     {QStringLiteral("q2"), QStringLiteral("a")}});
         // Leaving edit mode stores the boxes into the record on screen.
-        w.Text1->setText(QStringLiteral("q1"));
-        w.Text2->setText(QStringLiteral("a"));
+        ui(w).questionEdit()->setText(QStringLiteral("q1"));
+        ui(w).answerEdit()->setText(QStringLiteral("a"));
         h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                        QStringLiteral("New Quiz"), MsgResult::OK);
         h.random.append({0.25f, 0.75f});
-        w.mnuViewQuiz->trigger();
+        ui(w).action(objectName::quizAction)->trigger();
         probe.captions.clear();
-        h.typeInto(w.Text2, QStringLiteral("a"));
+        h.typeInto(ui(w).answerEdit(), QStringLiteral("a"));
         h.clickNext();
         h.boxes.expectNotice(QStringLiteral("Congratulations..  End Quiz"));
-        h.typeInto(w.Text2, QStringLiteral("a"));
+        h.typeInto(ui(w).answerEdit(), QStringLiteral("a"));
         h.clickNext();
         return probe.captions;
     };
 
     // English and no ramp.
     QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option4));
-    w.mnuViewEdit->trigger();
+    ui(w).action(objectName::editModeAction)->trigger();
     QCOMPARE(typeAndLeave(typed), typed);
     QVERIFY(rightReplies().isEmpty());
 
@@ -356,8 +357,8 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
 
     // Spanish: the next focus loss converts, the ramp speaks Spanish.
     QVERIFY(setOptions(&OptionsDialog::Option1, &OptionsDialog::Option3));
-    w.mnuViewEdit->trigger();
-    w.Text2->setText(QString());
+    ui(w).action(objectName::editModeAction)->trigger();
+    ui(w).answerEdit()->setText(QString());
     QCOMPARE(typeAndLeave(typed), nino);
     QCOMPARE(rightReplies(), QStringList(2 * 86, QStringLiteral("Correcto!")));
 

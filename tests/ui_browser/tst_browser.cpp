@@ -355,11 +355,11 @@ private Q_SLOTS:
     void onlineHelpOpensANewWindowEachTime() {
         MainWindowHarness h;
         QVERIFY(h.start());
-        QVERIFY(h.w().mnuViewBrowser->isEnabled());
+        QVERIFY(ui(h.w()).action(objectName::onlineHelpAction)->isEnabled());
         h.browser.expectOpen();
         h.browser.expectOpen();
-        h.trigger(h.w().mnuViewBrowser);
-        h.trigger(h.w().mnuViewBrowser);
+        h.trigger(ui(h.w()).action(objectName::onlineHelpAction));
+        h.trigger(ui(h.w()).action(objectName::onlineHelpAction));
         QCOMPARE(h.browser.opened, QStringList(2, h.browser.helpAddress));
     }
 
@@ -368,14 +368,14 @@ private Q_SLOTS:
         QVERIFY(h.start());
         h.browser.expectOpenFailing(QStringLiteral("The browser window cannot be opened: gone"));
         h.boxes.expectNotice(QStringLiteral("The browser window cannot be opened: gone"));
-        h.trigger(h.w().mnuViewBrowser);
+        h.trigger(ui(h.w()).action(objectName::onlineHelpAction));
     }
 
     void unloadClosesEveryBrowserWindow() {
         MainWindowHarness h;
         QVERIFY(h.start());
         QCOMPARE(h.browser.closeAllCalls, 0);
-        h.w().Form_Unload();
+        h.w().unload();
         QCOMPARE(h.browser.closeAllCalls, 1);
     }
 };

@@ -6,6 +6,7 @@
 #include "AboutDialog.h"
 #include "Main.h"
 #include "MainWindow.h"
+#include "MainWindowUi.h"
 #include "OptionsDialog.h"
 #include "PictureButton.h"
 #include "QuizFile.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 
 using namespace vocarium;
+using vocarium::testing::ui;
 
 namespace {
 
@@ -88,7 +90,7 @@ int main(int argc, char* argv[]) {
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
     MainWindow window(document, state, outside.view());
-    window.Form_Load();
+    window.load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -100,20 +102,20 @@ int main(int argc, char* argv[]) {
     }
     document.replaceBank(BankContent{read.pairs, read.notes, QStringLiteral("example.qz"), false});
     window.setPanelText(1, document.title());
-    window.mnuViewEdit->trigger();
-    window.mnuEditNext->trigger();
+    ui(window).action(objectName::editModeAction)->trigger();
+    ui(window).action(objectName::nextAction)->trigger();
     bool ok = save(window, out + QStringLiteral("/edit-mode.png"));
 
-    window.mnuViewQuiz->trigger();
-    window.Text2->setText(QStringLiteral("the dog"));
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    window.Text2->setText(QStringLiteral("good mor"));
+    ui(window).action(objectName::quizAction)->trigger();
+    ui(window).answerEdit()->setText(QStringLiteral("the dog"));
+    QTest::mouseClick(ui(window).nextButton(), Qt::LeftButton);
+    ui(window).answerEdit()->setText(QStringLiteral("good mor"));
     ok = save(window, out + QStringLiteral("/quiz.png")) && ok;
 
-    window.Text2->setText(QStringLiteral("good morning, good day"));
+    ui(window).answerEdit()->setText(QStringLiteral("good morning, good day"));
     pacing.steps = 0;
     pacing.onStep = [&] { ok = save(window, out + QStringLiteral("/ramp.png")) && ok; };
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(ui(window).nextButton(), Qt::LeftButton);
 
     // The options as a user who turned the colour ramp off sees them.
     state.ColorRampOn = false;

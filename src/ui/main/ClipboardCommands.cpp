@@ -9,10 +9,10 @@ namespace vocarium {
 
 QuizTextBox* MainWindow::activeBox() const {
     QWidget* focused = focusWidget();
-    if (focused == Text1)
-        return Text1;
-    if (focused == Text2)
-        return Text2;
+    if (focused == questionEdit)
+        return questionEdit;
+    if (focused == answerEdit)
+        return answerEdit;
     return nullptr;
 }
 
@@ -30,9 +30,9 @@ void replaceSelection(QuizTextBox* box, const QString& with) {
 } // namespace
 
 MainWindow::Copied MainWindow::copyToClip() {
-    if (Text1->selText().isEmpty() && Text2->selText().isEmpty()) {
-        ClipQuestion = Text1->text();
-        ClipAnswer = Text2->text();
+    if (questionEdit->selText().isEmpty() && answerEdit->selText().isEmpty()) {
+        copiedQuestion = questionEdit->text();
+        copiedAnswer = answerEdit->text();
         s.PairOnClipboard = true;
         return {true, nullptr};
     }
@@ -40,20 +40,20 @@ MainWindow::Copied MainWindow::copyToClip() {
     QuizTextBox* box = activeBox();
     if (box == nullptr)
         return {false, nullptr};
-    ClipQuestion = box->selText();
+    copiedQuestion = box->selText();
     s.PairOnClipboard = false;
     return {false, box};
 }
 
-void MainWindow::mnuEditCopy_Click() {
+void MainWindow::copy() {
     copyToClip();
 }
 
-void MainWindow::mnuEditCut_Click() {
+void MainWindow::cut() {
     const Copied copied = copyToClip();
     if (copied.pair) {
-        Text1->setText(QString());
-        Text2->setText(QString());
+        questionEdit->setText(QString());
+        answerEdit->setText(QString());
         doc.storeCurrent({});
         // The pair is gone from the bank: the file must hear of it.
         markDataChanged();
@@ -62,16 +62,16 @@ void MainWindow::mnuEditCut_Click() {
     }
 }
 
-void MainWindow::mnuEditPaste_Click() {
+void MainWindow::paste() {
     if (s.PairOnClipboard) {
-        Text1->setText(ClipQuestion);
-        Text2->setText(ClipAnswer);
-        doc.storeCurrent({ClipQuestion, ClipAnswer});
+        questionEdit->setText(copiedQuestion);
+        answerEdit->setText(copiedAnswer);
+        doc.storeCurrent({copiedQuestion, copiedAnswer});
     } else if (QuizTextBox* box = activeBox()) {
         if (box->selText().isEmpty())
-            box->setSelText(ClipQuestion);
+            box->setSelText(copiedQuestion);
         else
-            replaceSelection(box, ClipQuestion);
+            replaceSelection(box, copiedQuestion);
     } else {
         // Nowhere to paste a piece of text: nothing changes, nothing is marked.
         return;

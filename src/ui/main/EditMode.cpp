@@ -25,98 +25,107 @@ void MainWindow::markDataChanged() {
 }
 
 void MainWindow::storeBoxes() {
-    doc.storeCurrent({Text1->text(), Text2->text()});
+    doc.storeCurrent({questionEdit->text(), answerEdit->text()});
 }
 
-void MainWindow::mnuViewEdit_Click() {
-    if (mnuViewEdit->isChecked())
+void MainWindow::showEditMode() {
+    enterEditMode();
+}
+
+void MainWindow::enterEditMode() {
+    if (currentMode == Mode::Edit)
         return;
     const QuizPair shown = doc.currentPair();
-    Text1->setText(shown.question);
-    Text2->setText(shown.answer);
+    questionEdit->setText(shown.question);
+    answerEdit->setText(shown.answer);
     setWindowTitle(QStringLiteral("Edit Mode..."));
-    EditMode = true;
-    ReverseMode = false;
-    Text1->setReadOnly(false);
-    mnuViewEdit->setChecked(true);
-    mnuViewQuiz->setChecked(false);
-    mnuViewReverseQuiz->setChecked(false);
+    setMode(Mode::Edit);
+    questionEdit->setReadOnly(false);
     setEditMenuEnabled(true);
     setEditButtonsVisible(true);
-    for (QLabel* info : Info)
+    for (QLabel* info : infoLabels())
         info->setVisible(false);
-    Info[2]->setVisible(true);
-    showInfo(2, doc.current() + 1);
+    recordLabel->setVisible(true);
+    showInfo(recordLabel, doc.current() + 1);
 }
 
-void MainWindow::Command1_Click() {
+void MainWindow::nextQuestion() {
+    nextStep();
+}
+
+void MainWindow::nextStep() {
     // Presses that arrive while the ramp plays are not answers.
     if (rampRunning)
         return;
-    if (EditMode)
+    if (currentMode == Mode::Edit)
         editStep();
     else
         answerStep();
 }
 
 void MainWindow::editStep() {
-    Text1_LostFocus();
-    Text2_LostFocus();
-    if (doc.storeAndAdvance({Text1->text(), Text2->text()}) == QuizDocument::Advance::Full)
+    takeQuestionEdit();
+    takeAnswerEdit();
+    if (doc.storeAndAdvance({questionEdit->text(), answerEdit->text()}) ==
+        QuizDocument::Advance::Full)
         outside.boxes.show(QuizDocument::QuizFullMessage);
-    mnuViewRefresh_Click();
-    Text1->setFocus(Qt::OtherFocusReason);
+    showRecord();
+    questionEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::mnuViewRefresh_Click() {
+void MainWindow::refresh() {
+    showRecord();
+}
+
+void MainWindow::showRecord() {
     const QuizPair shown = doc.currentPair();
-    Text1->setText(ReverseMode ? shown.answer : shown.question);
-    Text2->setText(ReverseMode ? shown.question : shown.answer);
-    showInfo(2, doc.current() + 1);
+    questionEdit->setText(currentMode == Mode::ReverseQuiz ? shown.answer : shown.question);
+    answerEdit->setText(currentMode == Mode::ReverseQuiz ? shown.question : shown.answer);
+    showInfo(recordLabel, doc.current() + 1);
 }
 
-void MainWindow::mnuEditFirst_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+void MainWindow::goToFirst() {
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     doc.moveToFirst();
-    mnuViewRefresh_Click();
+    showRecord();
 }
 
-void MainWindow::mnuEditPrevious_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+void MainWindow::goToPrevious() {
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     if (doc.moveToPrevious())
-        mnuViewRefresh_Click();
+        showRecord();
 }
 
-void MainWindow::mnuEditNext_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
-    Command1_Click();
+void MainWindow::goToNext() {
+    takeQuestionEdit();
+    takeAnswerEdit();
+    nextStep();
 }
 
-void MainWindow::mnuEditLast_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+void MainWindow::goToLast() {
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     doc.moveToLast();
-    mnuViewRefresh_Click();
+    showRecord();
 }
 
-void MainWindow::mnuEditAdd_Click() {
+void MainWindow::addQuestion() {
     // What was typed into the record on screen is kept, as First and Last keep it.
-    Text1_LostFocus();
-    Text2_LostFocus();
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     doc.moveToLast();
-    mnuViewRefresh_Click();
-    if (!Text2->text().isEmpty() && !Text1->text().isEmpty())
-        Command1_Click();
+    showRecord();
+    if (!answerEdit->text().isEmpty() && !questionEdit->text().isEmpty())
+        nextStep();
 }
 
-void MainWindow::mnuEditDelete_Click() {
+void MainWindow::deleteQuestion() {
     MessageRequest ask{QStringLiteral("Are you sure you want to delete this question?"),
                        MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
                        MsgResult::Yes};
@@ -124,7 +133,7 @@ void MainWindow::mnuEditDelete_Click() {
         return;
     doc.removeCurrent();
     markDataChanged();
-    mnuViewRefresh_Click();
+    showRecord();
 }
 
 void MainWindow::lostFocusStep(QuizTextBox* box, const QString& stored) {
@@ -133,34 +142,21 @@ void MainWindow::lostFocusStep(QuizTextBox* box, const QString& stored) {
         // and the selection start afresh.
         box->setText(SpanishAccents(box->text()));
     }
-    if (EditMode && !box->holds(stored))
+    if (currentMode == Mode::Edit && !box->holds(stored))
         markDataChanged();
 }
 
-void MainWindow::Text1_LostFocus() {
-    lostFocusStep(Text1, doc.currentPair().question);
+void MainWindow::takeQuestionEdit() {
+    lostFocusStep(questionEdit, doc.currentPair().question);
 }
 
-void MainWindow::Text2_LostFocus() {
-    lostFocusStep(Text2, doc.currentPair().answer);
+void MainWindow::takeAnswerEdit() {
+    lostFocusStep(answerEdit, doc.currentPair().answer);
 }
 
-void MainWindow::Form_Click() {
+void MainWindow::showChangeMark() {
     if (doc.isModified())
         setPanelText(1, doc.title() + EditedMark);
-}
-
-void MainWindow::Label1_Click() {
-    Form_Click();
-}
-void MainWindow::Label2_Click() {
-    Form_Click();
-}
-void MainWindow::Text1_Click() {
-    Form_Click();
-}
-void MainWindow::Text2_Click() {
-    Form_Click();
 }
 
 } // namespace vocarium

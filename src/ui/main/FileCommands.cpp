@@ -35,8 +35,8 @@ MessageRequest okCancel(const QString& text, const QString& title) {
 } // namespace
 
 void MainWindow::takePendingEdits() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+    takeQuestionEdit();
+    takeAnswerEdit();
 }
 
 void MainWindow::showTitle() {
@@ -50,17 +50,17 @@ void MainWindow::endQuizPass() {
 
 void MainWindow::showEmptyQuiz() {
     endQuizPass();
-    mnuViewEdit_Click();
+    enterEditMode();
     // The notes go with the quiz they belong to.
     doc.replaceBank(BankContent{{QuizPair{}}, QString(), QString(), false});
-    Text1->setText(QString());
-    Text2->setText(QString());
-    Info[2]->setText(QStringLiteral("1"));
+    questionEdit->setText(QString());
+    answerEdit->setText(QString());
+    recordLabel->setText(QStringLiteral("1"));
     showTitle();
 }
 
-void MainWindow::mnuFileNew_Click() {
-    if (EditMode)
+void MainWindow::newQuiz() {
+    if (currentMode == Mode::Edit)
         takePendingEdits();
     if (doc.isModified() &&
         outside.boxes.show(okCancel(QStringLiteral("OK to lose Current Quiz Data?"),
@@ -73,7 +73,7 @@ void MainWindow::mnuFileNew_Click() {
 
 bool MainWindow::readQuizPath(const QString& path) {
     endQuizPass();
-    mnuViewEdit_Click();
+    enterEditMode();
     // Read into a bank of its own: a file that fails half way leaves nothing
     // of itself behind.
     QuizFileContent read;
@@ -88,8 +88,8 @@ bool MainWindow::readQuizPath(const QString& path) {
     notesWindow();
     doc.replaceBank(BankContent{std::move(read.pairs), std::move(read.notes), path, false});
     if (!doc.notes().isEmpty() && !s.NotesVisible)
-        mnuViewNotes_Click();
-    mnuViewRefresh_Click();
+        showNotes();
+    showRecord();
     return true;
 }
 
@@ -108,7 +108,7 @@ bool MainWindow::openQuizPath(const QString& path) {
 }
 
 std::optional<QString> MainWindow::chooseFileToOpen(const QString& filter) {
-    if (EditMode)
+    if (currentMode == Mode::Edit)
         takePendingEdits();
     if (!mayDropChanges())
         return std::nullopt;
@@ -116,7 +116,7 @@ std::optional<QString> MainWindow::chooseFileToOpen(const QString& filter) {
     return outside.dialogs.openFile(filter);
 }
 
-void MainWindow::mnuFileOpen_Click() {
+void MainWindow::openFile() {
     if (const std::optional<QString> chosen = chooseFileToOpen(QuizFilter))
         openQuizPath(*chosen);
 }
@@ -132,13 +132,13 @@ void MainWindow::updateRecentFiles() {
 void MainWindow::showRecentEntries() {
     for (int k = 0; k < 4; ++k) {
         // A path is shown as it is: an "&" in it is no access key.
-        mnuFileMRU[k]->setText(QString(s.MruFiles[k]).replace(u'&', QStringLiteral("&&")));
+        recentActions[k]->setText(QString(s.MruFiles[k]).replace(u'&', QStringLiteral("&&")));
         // An entry with no path behind it would only fail to open.
-        mnuFileMRU[k]->setVisible(k <= s.MruCount && !s.MruFiles[k].isEmpty());
+        recentActions[k]->setVisible(k <= s.MruCount && !s.MruFiles[k].isEmpty());
     }
 }
 
-void MainWindow::mnuFileMRU_Click(int index) {
+void MainWindow::openRecent(int index) {
     takePendingEdits();
     if (!mayDropChanges())
         return;
@@ -146,8 +146,8 @@ void MainWindow::mnuFileMRU_Click(int index) {
         showTitle();
 }
 
-void MainWindow::mnuFileClose_Click() {
-    if (EditMode)
+void MainWindow::closeQuiz() {
+    if (currentMode == Mode::Edit)
         takePendingEdits();
     if (doc.isModified() && outside.boxes.show(okCancel(QStringLiteral("Close without Saving...?"),
                                                         NewQuizData)) != MsgResult::OK)
@@ -156,7 +156,7 @@ void MainWindow::mnuFileClose_Click() {
 }
 
 bool MainWindow::saveChecks(bool anyMode) {
-    if (!EditMode && !anyMode) {
+    if (currentMode != Mode::Edit && !anyMode) {
         outside.boxes.show(EditModeToSave);
         return false;
     }
@@ -166,7 +166,7 @@ bool MainWindow::saveChecks(bool anyMode) {
         return false;
     }
     // In a quiz the boxes hold a prompt and a reply, not the record.
-    if (EditMode)
+    if (currentMode == Mode::Edit)
         storeBoxes();
     return true;
 }
@@ -216,12 +216,12 @@ bool MainWindow::saveQuiz(bool anyMode) {
     return chosen && writeBank(*chosen);
 }
 
-void MainWindow::mnuFileSave_Click() {
+void MainWindow::save() {
     saveQuiz(false);
 }
 
 bool MainWindow::saveAsChecks() {
-    if (!EditMode) {
+    if (currentMode != Mode::Edit) {
         outside.boxes.show(EditModeToSave);
         return false;
     }
@@ -233,7 +233,7 @@ bool MainWindow::saveAsChecks() {
     // are that record.
     int pairs = doc.count();
     const bool lastBlank = doc.current() == doc.count() - 1
-                               ? Text1->text().isEmpty() && Text2->text().isEmpty()
+                               ? questionEdit->text().isEmpty() && answerEdit->text().isEmpty()
                                : doc.lastIsBlank();
     if (lastBlank)
         --pairs;
@@ -244,7 +244,7 @@ bool MainWindow::saveAsChecks() {
     return true;
 }
 
-void MainWindow::mnuFileSaveAs_Click() {
+void MainWindow::saveAs() {
     takePendingEdits();
     // Written even when unchanged: that is how a quiz is copied under a new
     // name. A refusal comes before the user is asked for a name.
@@ -256,7 +256,7 @@ void MainWindow::mnuFileSaveAs_Click() {
     }
 }
 
-void MainWindow::mnuFileProperties_Click() {
+void MainWindow::showProperties() {
     outside.boxes.show(QStringLiteral("There are ") + QString::number(doc.questionCount()) +
                        QStringLiteral(" questions in your quiz."));
 }
@@ -278,7 +278,7 @@ bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {
     }
 }
 
-void MainWindow::mnuFileExit_Click() {
+void MainWindow::exitProgram() {
     takePendingEdits();
     if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your Quiz Data First?"),
                                       MsgButtons::YesNo, MsgIcon::None, NewQuizData,

@@ -17,14 +17,14 @@ void nameApplication() {
 
 std::unique_ptr<MainWindow> Main(QuizDocument& document, QuizState& state, Outside outside) {
     auto splash = std::make_unique<SplashScreen>();
-    splash->Form_Load();
+    splash->load();
     splash->show();
     // Drawn now, before the long load that follows.
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     auto main = std::make_unique<MainWindow>(document, state, outside);
-    main->Form_Load();
+    main->load();
 
     splash->close();
     splash.reset();

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Background.h"
+#include "ObjectNames.h"
 
 #include "PictureButton.h"
 #include "ProgramIcon.h"
@@ -10,6 +11,7 @@
 #include "WindowPlace.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -87,7 +89,7 @@ MainWindow::MainWindow(QuizDocument& document, QuizState& state, Outside outside
                        QWidget* parent)
     : QMainWindow(parent), doc(document), s(state), outside(outsideWorld), shuffled(outside.random),
       quiz(document, shuffled) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(objectName::mainWindow);
     setWindowTitle(MainCaption);
     setWindowIcon(programIcon());
 
@@ -106,9 +108,9 @@ MainWindow::MainWindow(QuizDocument& document, QuizState& state, Outside outside
 
     // A pass's position, size and score go with it.
     connect(&quiz, &QuizSession::passDiscarded, this, [this] {
-        Info[0]->clear();
-        Info[1]->clear();
-        Info[3]->clear();
+        positionLabel->clear();
+        passSizeLabel->clear();
+        scoreLabel->clear();
     });
 }
 
@@ -116,133 +118,146 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    const auto menu = [&](const char* name, const QString& caption) {
+    const auto menu = [&](QLatin1String name, const QString& caption) {
         QMenu* m = bar->addMenu(caption);
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
         return m;
     };
-    const auto item = [&](QMenu* m, const char* name, const QString& caption,
-                          void (MainWindow::*handler)(), const QKeySequence& shortcut = {}) {
+    const auto item = [&](QMenu* m, QLatin1String name, const QString& caption,
+                          void (MainWindow::*slot)(), const QKeySequence& shortcut = {}) {
         QAction* a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
+        a->setObjectName(name);
         a->setShortcut(shortcut);
-        if (handler != nullptr) {
-            connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
-                if (a->isCheckable())
-                    a->setChecked(!checked);
-                (this->*handler)();
-            });
-        }
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    // A toggle's triggered brings the mark as the user's choice left it.
+    const auto toggle = [&](QMenu* m, QLatin1String name, const QString& caption,
+                            void (MainWindow::*slot)(bool), const QKeySequence& shortcut = {}) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(name);
+        a->setShortcut(shortcut);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, slot);
         return a;
     };
     const auto bar_ = [&](QMenu* m, const char* name) {
         m->addSeparator()->setObjectName(QLatin1String(name));
     };
+    namespace on = objectName;
 
-    mnuFile = menu("mnuFile", QStringLiteral("&File"));
-    mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("&New"), &MainWindow::mnuFileNew_Click);
-    mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("&Open"),
-                       &MainWindow::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileClose =
-        item(mnuFile, "mnuFileClose", QStringLiteral("&Close"), &MainWindow::mnuFileClose_Click);
-    bar_(mnuFile, "mnuFileBar1");
-    mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("&Save"),
-                       &MainWindow::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."),
-                         &MainWindow::mnuFileSaveAs_Click);
-    bar_(mnuFile, "mnuFileBarWordList");
-    mnuFileImport = item(mnuFile, "mnuFileImport", QStringLiteral("I&mport Word List..."),
-                         &MainWindow::mnuFileImport_Click);
-    mnuFileExport = item(mnuFile, "mnuFileExport", QStringLiteral("Expor&t Word List..."),
-                         &MainWindow::mnuFileExport_Click);
-    bar_(mnuFile, "mnuFileBar2");
-    mnuFileProperties = item(mnuFile, "mnuFileProperties", QStringLiteral("Propert&ies"),
-                             &MainWindow::mnuFileProperties_Click);
-    bar_(mnuFile, "mnuFileBar3");
+    fileMenu = menu(on::fileMenu, QStringLiteral("&File"));
+    newAction = item(fileMenu, on::newAction, QStringLiteral("&New"), &MainWindow::newQuiz);
+    openAction = item(fileMenu, on::openAction, QStringLiteral("&Open"), &MainWindow::openFile,
+                      QKeySequence(Qt::CTRL | Qt::Key_O));
+    closeAction = item(fileMenu, on::closeAction, QStringLiteral("&Close"), &MainWindow::closeQuiz);
+    bar_(fileMenu, "mnuFileBar1");
+    saveAction = item(fileMenu, on::saveAction, QStringLiteral("&Save"), &MainWindow::save,
+                      QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsAction =
+        item(fileMenu, on::saveAsAction, QStringLiteral("Save &As..."), &MainWindow::saveAs);
+    bar_(fileMenu, "mnuFileBarWordList");
+    importAction = item(fileMenu, on::importAction, QStringLiteral("I&mport Word List..."),
+                        &MainWindow::importWordList);
+    exportAction = item(fileMenu, on::exportAction, QStringLiteral("Expor&t Word List..."),
+                        &MainWindow::exportWordList);
+    bar_(fileMenu, "mnuFileBar2");
+    propertiesAction = item(fileMenu, on::propertiesAction, QStringLiteral("Propert&ies"),
+                            &MainWindow::showProperties);
+    bar_(fileMenu, "mnuFileBar3");
     for (int k = 0; k < 4; ++k) {
-        mnuFileMRU[k] = mnuFile->addAction(QString());
-        mnuFileMRU[k]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(k));
-        mnuFileMRU[k]->setVisible(false);
-        connect(mnuFileMRU[k], &QAction::triggered, this, [this, k] { mnuFileMRU_Click(k); });
+        recentActions[k] = fileMenu->addAction(QString());
+        recentActions[k]->setObjectName(on::recentAction + QString::number(k));
+        recentActions[k]->setVisible(false);
+        connect(recentActions[k], &QAction::triggered, this, [this, k] { openRecent(k); });
     }
-    bar_(mnuFile, "mnuFileBar6");
-    mnuFileExit =
-        item(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), &MainWindow::mnuFileExit_Click);
+    bar_(fileMenu, "mnuFileBar6");
+    exitAction = item(fileMenu, on::exitAction, QStringLiteral("E&xit"), &MainWindow::exitProgram);
 
-    mnuEdit = menu("mnuEdit", QStringLiteral("&Edit"));
-    mnuEditCut = item(mnuEdit, "mnuEditCut", QStringLiteral("Cu&t"), &MainWindow::mnuEditCut_Click,
-                      QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuEditCopy = item(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"),
-                       &MainWindow::mnuEditCopy_Click, QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEditPaste = item(mnuEdit, "mnuEditPaste", QStringLiteral("&Paste"),
-                        &MainWindow::mnuEditPaste_Click, QKeySequence(Qt::CTRL | Qt::Key_V));
-    bar_(mnuEdit, "mnuEditBar2");
-    mnuEditFirst = item(mnuEdit, "mnuEditFirst", QStringLiteral("&First"),
-                        &MainWindow::mnuEditFirst_Click, QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuEditPrevious = item(mnuEdit, "mnuEditPrevious", QStringLiteral("P&revious"),
-                           &MainWindow::mnuEditPrevious_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuEditNext = item(mnuEdit, "mnuEditNext", QStringLiteral("&Next"),
-                       &MainWindow::mnuEditNext_Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuEditLast = item(mnuEdit, "mnuEditLast", QStringLiteral("&Last"),
-                       &MainWindow::mnuEditLast_Click, QKeySequence(Qt::CTRL | Qt::Key_L));
-    bar_(mnuEdit, "mnuEditBar3");
-    mnuEditAdd = item(mnuEdit, "mnuEditAdd", QStringLiteral("&Add New Question"),
-                      &MainWindow::mnuEditAdd_Click, QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuEditDelete = item(mnuEdit, "mnuEditDelete", QStringLiteral("&Delete Question"),
-                         &MainWindow::mnuEditDelete_Click, QKeySequence(Qt::CTRL | Qt::Key_D));
+    editMenu = menu(on::editMenu, QStringLiteral("&Edit"));
+    cutAction = item(editMenu, on::cutAction, QStringLiteral("Cu&t"), &MainWindow::cut,
+                     QKeySequence(Qt::CTRL | Qt::Key_X));
+    copyAction = item(editMenu, on::copyAction, QStringLiteral("&Copy"), &MainWindow::copy,
+                      QKeySequence(Qt::CTRL | Qt::Key_C));
+    pasteAction = item(editMenu, on::pasteAction, QStringLiteral("&Paste"), &MainWindow::paste,
+                       QKeySequence(Qt::CTRL | Qt::Key_V));
+    bar_(editMenu, "mnuEditBar2");
+    firstAction = item(editMenu, on::firstAction, QStringLiteral("&First"), &MainWindow::goToFirst,
+                       QKeySequence(Qt::CTRL | Qt::Key_F));
+    previousAction = item(editMenu, on::previousAction, QStringLiteral("P&revious"),
+                          &MainWindow::goToPrevious, QKeySequence(Qt::CTRL | Qt::Key_P));
+    nextAction = item(editMenu, on::nextAction, QStringLiteral("&Next"), &MainWindow::goToNext,
+                      QKeySequence(Qt::CTRL | Qt::Key_N));
+    lastAction = item(editMenu, on::lastAction, QStringLiteral("&Last"), &MainWindow::goToLast,
+                      QKeySequence(Qt::CTRL | Qt::Key_L));
+    bar_(editMenu, "mnuEditBar3");
+    addQuestionAction = item(editMenu, on::addQuestionAction, QStringLiteral("&Add New Question"),
+                             &MainWindow::addQuestion, QKeySequence(Qt::CTRL | Qt::Key_A));
+    deleteQuestionAction =
+        item(editMenu, on::deleteQuestionAction, QStringLiteral("&Delete Question"),
+             &MainWindow::deleteQuestion, QKeySequence(Qt::CTRL | Qt::Key_D));
 
-    mnuView = menu("mnuView", QStringLiteral("&View"));
-    mnuViewToolbar = item(mnuView, "mnuViewToolbar", QStringLiteral("&Toolbar"),
-                          &MainWindow::mnuViewToolbar_Click);
-    mnuViewStatusBar = item(mnuView, "mnuViewStatusBar", QStringLiteral("Status &Bar"),
-                            &MainWindow::mnuViewStatusBar_Click);
-    bar_(mnuView, "mnuViewBar3");
-    mnuViewEdit =
-        item(mnuView, "mnuViewEdit", QStringLiteral("&Edit Mode"), &MainWindow::mnuViewEdit_Click);
-    mnuViewQuiz =
-        item(mnuView, "mnuViewQuiz", QStringLiteral("&Quiz Mode"), &MainWindow::mnuViewQuiz_Click);
-    mnuViewReverseQuiz = item(mnuView, "mnuViewReverseQuiz", QStringLiteral("&Reverse Quiz Mode"),
-                              &MainWindow::mnuViewReverseQuiz_Click);
-    bar_(mnuView, "mnuViewBar2");
-    mnuViewNotes = item(mnuView, "mnuViewNotes", QStringLiteral("&Notes"),
-                        &MainWindow::mnuViewNotes_Click, QKeySequence(Qt::Key_F2));
-    mnuViewRefresh = item(mnuView, "mnuViewRefresh", QStringLiteral("&Refresh"),
-                          &MainWindow::mnuViewRefresh_Click);
-    mnuViewOptions = item(mnuView, "mnuViewOptions", QStringLiteral("&Options..."),
-                          &MainWindow::mnuViewOptions_Click);
-
-    // Check marks are set and cleared by the commands themselves, which decide
-    // by the mark as it was when the item was chosen: undo Qt's own toggle
-    // before they run.
-    for (QAction* a : {mnuViewToolbar, mnuViewStatusBar, mnuViewEdit, mnuViewQuiz,
-                       mnuViewReverseQuiz, mnuViewNotes}) {
+    viewMenu = menu(on::viewMenu, QStringLiteral("&View"));
+    toolbarAction = toggle(viewMenu, on::toolbarAction, QStringLiteral("&Toolbar"),
+                           &MainWindow::setToolbarShown);
+    statusBarAction = toggle(viewMenu, on::statusBarAction, QStringLiteral("Status &Bar"),
+                             &MainWindow::setStatusBarShown);
+    bar_(viewMenu, "mnuViewBar3");
+    // The mode's tick follows from the group; the commands decide on the mode
+    // the window is in.
+    modeGroup = new QActionGroup(this);
+    modeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    editModeAction =
+        item(viewMenu, on::editModeAction, QStringLiteral("&Edit Mode"), &MainWindow::showEditMode);
+    quizAction =
+        item(viewMenu, on::quizAction, QStringLiteral("&Quiz Mode"), &MainWindow::startQuiz);
+    reverseQuizAction = item(viewMenu, on::reverseQuizAction, QStringLiteral("&Reverse Quiz Mode"),
+                             &MainWindow::startReverseQuiz);
+    for (QAction* a : {editModeAction, quizAction, reverseQuizAction}) {
         a->setCheckable(true);
+        modeGroup->addAction(a);
     }
-    mnuViewToolbar->setChecked(true);
-    mnuViewStatusBar->setChecked(true);
-    mnuViewQuiz->setChecked(true);
+    bar_(viewMenu, "mnuViewBar2");
+    notesAction = toggle(viewMenu, on::notesAction, QStringLiteral("&Notes"),
+                         &MainWindow::setNotesShown, QKeySequence(Qt::Key_F2));
+    refreshAction =
+        item(viewMenu, on::refreshAction, QStringLiteral("&Refresh"), &MainWindow::refresh);
+    optionsAction =
+        item(viewMenu, on::optionsAction, QStringLiteral("&Options..."), &MainWindow::showOptions);
 
-    mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
-    mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"),
-                           &MainWindow::mnuHelpContents_Click);
-    mnuViewBrowser = item(mnuHelp, "mnuViewBrowser", QStringLiteral("O&nline Help"),
-                          &MainWindow::mnuViewBrowser_Click);
-    bar_(mnuHelp, "mnuHelpBar1");
-    mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vocarium..."),
-                        &MainWindow::mnuHelpAbout_Click);
+    toolbarAction->setChecked(true);
+    statusBarAction->setChecked(true);
+    setMode(Mode::Quiz);
+
+    helpMenu = menu(on::helpMenu, QStringLiteral("&Help"));
+    contentsAction = item(helpMenu, on::contentsAction, QStringLiteral("&Contents"),
+                          &MainWindow::showHelpContents);
+    onlineHelpAction = item(helpMenu, on::onlineHelpAction, QStringLiteral("O&nline Help"),
+                            &MainWindow::openOnlineHelp);
+    bar_(helpMenu, "mnuHelpBar1");
+    aboutAction = item(helpMenu, on::aboutAction, QStringLiteral("&About Vocarium..."),
+                       &MainWindow::showAbout);
+}
+
+void MainWindow::setMode(Mode mode) {
+    currentMode = mode;
+    QAction* ticked = mode == Mode::Edit   ? editModeAction
+                      : mode == Mode::Quiz ? quizAction
+                                           : reverseQuizAction;
+    ticked->setChecked(true);
 }
 
 void MainWindow::buildControls() {
-    Label1 = new QLabel(QStringLiteral("Q"), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(600, 480, 1455, 1815));
-    Label1->setFont(letterFont(true));
-    Label2 = new QLabel(QStringLiteral("A"), client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(600, 2520, 1455, 1815));
-    Label2->setFont(letterFont(false));
-    for (QLabel* l : {Label1, Label2}) {
+    questionLabel = new QLabel(QStringLiteral("Q"), client);
+    questionLabel->setObjectName(objectName::questionLabel);
+    questionLabel->setGeometry(twipsRect(600, 480, 1455, 1815));
+    questionLabel->setFont(letterFont(true));
+    answerLabel = new QLabel(QStringLiteral("A"), client);
+    answerLabel->setObjectName(objectName::answerLabel);
+    answerLabel->setGeometry(twipsRect(600, 2520, 1455, 1815));
+    answerLabel->setFont(letterFont(false));
+    for (QLabel* l : {questionLabel, answerLabel}) {
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(pal);
@@ -251,13 +266,13 @@ void MainWindow::buildControls() {
         l->installEventFilter(this);
     }
 
-    Text1 = new QuizTextBox(client);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsRect(2040, 600, 4095, 1575));
-    Text2 = new QuizTextBox(client);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twipsRect(2040, 2400, 4095, 1575));
-    for (QuizTextBox* box : {Text1, Text2}) {
+    questionEdit = new QuizTextBox(client);
+    questionEdit->setObjectName(objectName::questionEdit);
+    questionEdit->setGeometry(twipsRect(2040, 600, 4095, 1575));
+    answerEdit = new QuizTextBox(client);
+    answerEdit->setObjectName(objectName::answerEdit);
+    answerEdit->setGeometry(twipsRect(2040, 2400, 4095, 1575));
+    for (QuizTextBox* box : {questionEdit, answerEdit}) {
         box->setFont(boxFont());
         QPalette pal = box->palette();
         pal.setColor(QPalette::Base, DarkRed);
@@ -265,58 +280,68 @@ void MainWindow::buildControls() {
         box->setPalette(pal);
         box->setFrameShape(QFrame::Box);
     }
-    Text1->setReadOnly(true);
-    connect(Text1, &QuizTextBox::lostFocus, this, &MainWindow::Text1_LostFocus);
-    connect(Text2, &QuizTextBox::lostFocus, this, &MainWindow::Text2_LostFocus);
-    connect(Text1, &QuizTextBox::clicked, this, &MainWindow::Text1_Click);
-    connect(Text2, &QuizTextBox::clicked, this, &MainWindow::Text2_Click);
+    questionEdit->setReadOnly(true);
+    connect(questionEdit, &QuizTextBox::lostFocus, this, &MainWindow::takeQuestionEdit);
+    connect(answerEdit, &QuizTextBox::lostFocus, this, &MainWindow::takeAnswerEdit);
+    connect(questionEdit, &QuizTextBox::clicked, this, &MainWindow::showChangeMark);
+    connect(answerEdit, &QuizTextBox::clicked, this, &MainWindow::showChangeMark);
 
-    Command1 = new PictureButton(client);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(2520, 4200, 3135, 615));
-    Command1->setText(QStringLiteral("Next Question"));
-    Command1->setFont(buttonFont());
-    Command1->setBackColor(DarkRed);
+    nextButton = new PictureButton(client);
+    nextButton->setObjectName(objectName::nextButton);
+    nextButton->setGeometry(twipsRect(2520, 4200, 3135, 615));
+    nextButton->setText(QStringLiteral("Next Question"));
+    nextButton->setFont(buttonFont());
+    nextButton->setBackColor(DarkRed);
     buttonPicture = QPixmap(QStringLiteral(":/command1.png"));
-    Command1->setPicture(buttonPicture);
-    connect(Command1, &PictureButton::clicked, this, &MainWindow::Command1_Click);
+    nextButton->setPicture(buttonPicture);
+    connect(nextButton, &PictureButton::clicked, this, &MainWindow::nextQuestion);
 
     const std::array<QRect, 4> infoPlaces = {
         twipsRect(120, 5040, 735, 375), twipsRect(1080, 5040, 735, 375),
         twipsRect(2760, 5040, 735, 375), twipsRect(4080, 5040, 2055, 375)};
+    const std::array<QLatin1String, 4> infoNames = {
+        objectName::positionLabel, objectName::passSizeLabel, objectName::recordLabel,
+        objectName::scoreLabel};
+    positionLabel = new QLabel(client);
+    passSizeLabel = new QLabel(client);
+    recordLabel = new QLabel(client);
+    scoreLabel = new QLabel(client);
+    const std::array<QLabel*, 4> info = infoLabels();
     for (int i = 0; i < 4; ++i) {
-        Info[i] = new QLabel(client);
-        Info[i]->setObjectName(QStringLiteral("Info%1").arg(i));
-        Info[i]->setGeometry(infoPlaces[i]);
-        Info[i]->setFrameShape(QFrame::Box);
-        Info[i]->setAlignment(Qt::AlignCenter);
-        Info[i]->setAutoFillBackground(true);
+        info[i]->setObjectName(infoNames[i]);
+        info[i]->setGeometry(infoPlaces[i]);
+        info[i]->setFrameShape(QFrame::Box);
+        info[i]->setAlignment(Qt::AlignCenter);
+        info[i]->setAutoFillBackground(true);
     }
-    Info[2]->setText(QStringLiteral("1"));
-    Info[3]->setWordWrap(true);
+    recordLabel->setText(QStringLiteral("1"));
+    scoreLabel->setWordWrap(true);
 
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command1);
+    setTabOrder(questionEdit, answerEdit);
+    setTabOrder(answerEdit, nextButton);
 }
 
 void MainWindow::setEditMenuEnabled(bool enabled) {
-    mnuEdit->setEnabled(enabled);
-    mnuEdit->menuAction()->setEnabled(enabled);
+    editMenu->setEnabled(enabled);
+    editMenu->menuAction()->setEnabled(enabled);
     // The items go with the menu, so their shortcuts do too.
-    for (QAction* a : mnuEdit->actions())
+    for (QAction* a : editMenu->actions())
         a->setEnabled(enabled);
-    Text1->setMenuShortcutsWin(enabled);
-    Text2->setMenuShortcutsWin(enabled);
+    questionEdit->setMenuShortcutsWin(enabled);
+    answerEdit->setMenuShortcutsWin(enabled);
 }
 
-void MainWindow::showInfo(int index, int value) {
-    Info[index]->setText(QString::number(value));
+void MainWindow::showInfo(QLabel* label, int value) {
+    label->setText(QString::number(value));
 }
 
-void MainWindow::Form_Load() {
+std::array<QLabel*, 4> MainWindow::infoLabels() const {
+    return {positionLabel, passSizeLabel, recordLabel, scoreLabel};
+}
+
+void MainWindow::load() {
     outside.random.seedFromClock();
-    ReverseMode = false;
-    EditMode = false;
+    setMode(Mode::Quiz);
     // An untitled quiz of one blank record; the notes stay as they are.
     doc.replaceBank(BankContent{});
 
@@ -334,19 +359,19 @@ void MainWindow::Form_Load() {
     showRecentEntries();
     setPanelText(1, doc.title());
     if (s.NotesVisible)
-        mnuViewNotes_Click();
+        showNotes();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The toolbar runs across the whole width; nothing else follows the size.
-    if (tbToolBar != nullptr)
-        tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
+    if (toolbar != nullptr)
+        toolbar->setGeometry(0, 0, client->width(), toPixels(420));
 }
 
-bool MainWindow::Form_Unload() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+bool MainWindow::unload() {
+    takeQuestionEdit();
+    takeAnswerEdit();
     outside.pacing.letEventsRun();
     if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your data changes?"),
                                       MsgButtons::YesNo, MsgIcon::None,
@@ -382,7 +407,7 @@ bool MainWindow::Form_Unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (Form_Unload())
+    if (unload())
         event->accept();
     else
         event->ignore();
@@ -396,12 +421,9 @@ bool MainWindow::isOwnBackground(const QMouseEvent* event) const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == Label1)
-            Label1_Click();
-        else if (watched == Label2)
-            Label2_Click();
-        else if (watched == client && isOwnBackground(static_cast<QMouseEvent*>(event)))
-            Form_Click();
+        if (watched == questionLabel || watched == answerLabel ||
+            (watched == client && isOwnBackground(static_cast<QMouseEvent*>(event))))
+            showChangeMark();
     }
     return QMainWindow::eventFilter(watched, event);
 }

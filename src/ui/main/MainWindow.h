@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -30,12 +31,17 @@ class QuizTextBox;
 struct WordList;
 
 // The main window: the pair on screen, the big "Next Question" button, the
-// menus, the toolbar and the status bar. Its members are defined in one file
-// per concern, grouped below in the same way.
+// menus, the toolbar and the status bar. Each command is one action, used by
+// the menu and, through the button's key, by the toolbar. Its members are
+// defined in one file per concern, grouped below in the same way.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Edit mode shows the records; the quizzes ask questions, the reverse quiz
+    // showing the answers as its prompts.
+    enum class Mode { Edit, Quiz, ReverseQuiz };
+
     // The window shows and edits the document; its quizzes are a session over
     // it whose first passes are shuffled with the outside's chance.
     MainWindow(QuizDocument& document, QuizState& state, Outside outside,
@@ -44,132 +50,38 @@ public:
 
     QuizDocument& document() { return doc; }
     QuizSession& session() { return quiz; }
+    Mode mode() const { return currentMode; }
 
-    // --- MainWindow.cpp: building the window, load and unload ---------------
-    void Form_Load();
-    // False when the user chose to stay: the window is then not closed.
-    bool Form_Unload();
+    // Start-up after the window is made: a fresh bank, the settings, the notes.
+    void load();
+    // The end: the question about unsaved changes, then the settings and the
+    // other windows. False when the user chose to stay: the window stays open.
+    bool unload();
 
-    // The main window's own variables. ReverseMode: the mode is the reverse
-    // quiz, whose prompts show the answers.
-    bool EditMode = false;
-    bool ReverseMode = false;
-    QString ClipQuestion;
-    QString ClipAnswer;
-
-    QuizTextBox* Text1 = nullptr;
-    QuizTextBox* Text2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    PictureButton* Command1 = nullptr;
-    std::array<QLabel*, 4> Info{};
-    QToolBar* tbToolBar = nullptr;
-    QStatusBar* sbStatusBar = nullptr;
-
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFileNew = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileClose = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
-    QAction* mnuFileImport = nullptr;
-    QAction* mnuFileExport = nullptr;
-    QAction* mnuFileProperties = nullptr;
-    std::array<QAction*, 4> mnuFileMRU{};
-    QAction* mnuFileExit = nullptr;
-    QMenu* mnuEdit = nullptr;
-    QAction* mnuEditCut = nullptr;
-    QAction* mnuEditCopy = nullptr;
-    QAction* mnuEditPaste = nullptr;
-    QAction* mnuEditFirst = nullptr;
-    QAction* mnuEditPrevious = nullptr;
-    QAction* mnuEditNext = nullptr;
-    QAction* mnuEditLast = nullptr;
-    QAction* mnuEditAdd = nullptr;
-    QAction* mnuEditDelete = nullptr;
-    QMenu* mnuView = nullptr;
-    QAction* mnuViewToolbar = nullptr;
-    QAction* mnuViewStatusBar = nullptr;
-    QAction* mnuViewEdit = nullptr;
-    QAction* mnuViewQuiz = nullptr;
-    QAction* mnuViewReverseQuiz = nullptr;
-    QAction* mnuViewNotes = nullptr;
-    QAction* mnuViewRefresh = nullptr;
-    QAction* mnuViewOptions = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuViewBrowser = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-
-    // --- EditMode.cpp: edit mode and record navigation --------------------
-    void mnuViewEdit_Click();
-    void Command1_Click();
-    void mnuViewRefresh_Click();
-    void mnuEditFirst_Click();
-    void mnuEditPrevious_Click();
-    void mnuEditNext_Click();
-    void mnuEditLast_Click();
-    void mnuEditAdd_Click();
-    void mnuEditDelete_Click();
-    void Text1_LostFocus();
-    void Text2_LostFocus();
-    void Form_Click();
-    void Label1_Click();
-    void Label2_Click();
-    void Text1_Click();
-    void Text2_Click();
-
-    // --- QuizMode.cpp: quizzes and reverse quizzes -------------------------
-    void mnuViewQuiz_Click();
-    void mnuViewReverseQuiz_Click();
-
-    // --- ClipboardCommands.cpp ---------------------------------------------
-    void mnuEditCut_Click();
-    void mnuEditCopy_Click();
-    void mnuEditPaste_Click();
-
-    // --- Toolbar.cpp: toolbar, status bar and the view toggles -------------
-    void tbToolBar_ButtonClick(const QString& key);
-    void mnuViewToolbar_Click();
-    void mnuViewStatusBar_Click();
-    // Toolbar button by its index, 1 to 23.
-    QAction* tbButton(int index) const { return tbButtons.at(index); }
-    // Status bar panel text, panels 1 to 3.
-    QString panelText(int panel) const;
-    void setPanelText(int panel, const QString& text);
-
-    // --- FileCommands.cpp: the File menu and the recent files -------------
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
     // Everything of Open after its dialog (File > Open, the command line):
     // ends the pass, reads the file into the bank, shows record 1 and the
     // notes, and puts the path in the recent files. A file that cannot be read
     // leaves an empty untitled quiz.
     bool openQuizPath(const QString& path);
-    void mnuFileClose_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
-    void mnuFileProperties_Click();
-    void mnuFileMRU_Click(int index);
-    void mnuFileExit_Click();
 
-    // --- WindowCommands.cpp: the other windows ------------------------------
-    void mnuViewNotes_Click();
-    void mnuHelpContents_Click();
-    void mnuViewBrowser_Click();
     // The notes window, loaded hidden first when it is not loaded.
     NotesWindow* notesWindow();
     // The notes window if it is loaded, else null.
     NotesWindow* loadedNotes() const { return notes; }
-    void mnuViewOptions_Click();
-    void mnuHelpAbout_Click();
 
-    // --- WordListCommands.cpp: word lists of other programs in and out ----
-    void mnuFileImport_Click();
-    void mnuFileExport_Click();
-
+    // Status bar panel text, panels 1 to 3.
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text);
+    // What Copy or Cut last took into the window's own clipboard.
+    QString clipQuestion() const { return copiedQuestion; }
+    QString clipAnswer() const { return copiedAnswer; }
     // Whether the colour ramp is playing; input to the window waits meanwhile.
     bool rampPlaying() const { return rampRunning; }
+
+public Q_SLOTS:
+    // A toolbar button's command, found by the button's key; a key of no
+    // command does nothing.
+    void runToolbarCommand(const QString& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -177,21 +89,45 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // MainWindow.cpp
+    // --- MainWindow.cpp: building the window ------------------------------
     void buildMenus();
     void buildControls();
     void setEditMenuEnabled(bool enabled);
-    void showInfo(int index, int value);
+    void showInfo(QLabel* label, int value);
+    std::array<QLabel*, 4> infoLabels() const;
     bool isOwnBackground(const QMouseEvent* event) const;
+    // Ticks the mode's item; the group clears the others.
+    void setMode(Mode mode);
 
-    // EditMode.cpp
+    // --- EditMode.cpp: edit mode and record navigation --------------------
+    void showEditMode();
+    void enterEditMode();
+    void nextQuestion();
+    void refresh();
+    // The record on screen, in the mode's direction, and its number.
+    void showRecord();
+    void goToFirst();
+    void goToPrevious();
+    void goToNext();
+    void goToLast();
+    void addQuestion();
+    void deleteQuestion();
+    // The focus-loss steps of the two boxes: accents, and the change mark.
+    void takeQuestionEdit();
+    void takeAnswerEdit();
+    // A click on the window, a letter or a box shows the change mark again.
+    void showChangeMark();
     void markDataChanged();
     void storeBoxes();
+    // The big button's step: store and advance in edit mode, judge in a quiz.
+    void nextStep();
     void editStep();
     void lostFocusStep(QuizTextBox* box, const QString& stored);
 
-    // QuizMode.cpp
-    void startQuiz(bool reverse);
+    // --- QuizMode.cpp: quizzes and reverse quizzes -------------------------
+    void startQuiz();
+    void startReverseQuiz();
+    void startQuizMode(bool reverse);
     void switchToQuizMode(bool reverse);
     void answerStep();
     void playColorRamp();
@@ -200,7 +136,10 @@ private:
     void showScore(const QString& text);
     void showPosition();
 
-    // ClipboardCommands.cpp
+    // --- ClipboardCommands.cpp ---------------------------------------------
+    void cut();
+    void copy();
+    void paste();
     QuizTextBox* activeBox() const;
     // What Copy and Cut took: the whole pair, or the selection of a box.
     struct Copied {
@@ -209,7 +148,15 @@ private:
     };
     Copied copyToClip();
 
-    // FileCommands.cpp
+    // --- FileCommands.cpp: the File menu and the recent files -------------
+    void newQuiz();
+    void openFile();
+    void closeQuiz();
+    void save();
+    void saveAs();
+    void showProperties();
+    void openRecent(int index);
+    void exitProgram();
     void takePendingEdits();
     // A pass belongs to the bank it was drawn from.
     void endQuizPass();
@@ -235,16 +182,26 @@ private:
     void updateRecentFiles();
     void showRecentEntries();
 
-    // WindowCommands.cpp
+    // --- WindowCommands.cpp: the other windows ------------------------------
+    void setNotesShown(bool shown);
+    void showNotes();
     void unloadNotes();
+    void showHelpContents();
+    void openOnlineHelp();
+    void showOptions();
+    void showAbout();
 
-    // WordListCommands.cpp
+    // --- WordListCommands.cpp: word lists of other programs in and out ----
+    void importWordList();
+    void exportWordList();
     void takeWordList(const WordList& list);
 
-    // Toolbar.cpp
+    // --- Toolbar.cpp: toolbar, status bar and the view toggles -------------
     void buildToolbar();
     void buildStatusBar();
     void updateClock();
+    void setToolbarShown(bool shown);
+    void setStatusBarShown(bool shown);
     void setEditButtonsVisible(bool visible);
     void setQuizButtonsHidden();
 
@@ -254,12 +211,65 @@ private:
     ShuffledPass shuffled;
     QuizSession quiz;
 
+    Mode currentMode = Mode::Quiz;
+    // The window's own clipboard.
+    QString copiedQuestion;
+    QString copiedAnswer;
+
     QWidget* client = nullptr;
-    std::array<QAction*, 24> tbButtons{}; // 1 to 23
-    std::array<QLabel*, 4> panels{};      // 1 to 3
+    QuizTextBox* questionEdit = nullptr;
+    QuizTextBox* answerEdit = nullptr;
+    QLabel* questionLabel = nullptr;
+    QLabel* answerLabel = nullptr;
+    PictureButton* nextButton = nullptr;
+    // Under the boxes: the question's place in the pass, the pass's size, the
+    // record's number and the score.
+    QLabel* positionLabel = nullptr;
+    QLabel* passSizeLabel = nullptr;
+    QLabel* recordLabel = nullptr;
+    QLabel* scoreLabel = nullptr;
+    QToolBar* toolbar = nullptr;
+    std::array<QAction*, 24> toolButtons{}; // 1 to 23, separators among them
+    std::array<QLabel*, 4> panels{};        // 1 to 3
     QTimer* clock = nullptr;
     QPixmap buttonPicture;
     QPointer<NotesWindow> notes;
+
+    QMenu* fileMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* closeAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* importAction = nullptr;
+    QAction* exportAction = nullptr;
+    QAction* propertiesAction = nullptr;
+    std::array<QAction*, 4> recentActions{};
+    QAction* exitAction = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* firstAction = nullptr;
+    QAction* previousAction = nullptr;
+    QAction* nextAction = nullptr;
+    QAction* lastAction = nullptr;
+    QAction* addQuestionAction = nullptr;
+    QAction* deleteQuestionAction = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* toolbarAction = nullptr;
+    QAction* statusBarAction = nullptr;
+    QActionGroup* modeGroup = nullptr;
+    QAction* editModeAction = nullptr;
+    QAction* quizAction = nullptr;
+    QAction* reverseQuizAction = nullptr;
+    QAction* notesAction = nullptr;
+    QAction* refreshAction = nullptr;
+    QAction* optionsAction = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* onlineHelpAction = nullptr;
+    QAction* aboutAction = nullptr;
 
     // The window's place and size in the settings.
     WindowPlace* place = nullptr;

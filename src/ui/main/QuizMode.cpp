@@ -50,37 +50,33 @@ protected:
 
 } // namespace
 
-void MainWindow::mnuViewQuiz_Click() {
-    startQuiz(false);
+void MainWindow::startQuiz() {
+    startQuizMode(false);
 }
 
-void MainWindow::mnuViewReverseQuiz_Click() {
-    startQuiz(true);
+void MainWindow::startReverseQuiz() {
+    startQuizMode(true);
 }
 
 void MainWindow::switchToQuizMode(bool reverse) {
-    if (EditMode) {
-        Text1_LostFocus();
-        Text2_LostFocus();
+    if (currentMode == Mode::Edit) {
+        takeQuestionEdit();
+        takeAnswerEdit();
         storeBoxes();
     }
-    EditMode = false;
-    ReverseMode = reverse;
+    setMode(reverse ? Mode::ReverseQuiz : Mode::Quiz);
     // The questions still to come take the new direction.
     quiz.setDirection(reverse ? QuizDirection::Reverse : QuizDirection::Forward);
-    Text1->setReadOnly(true);
-    mnuViewEdit->setChecked(false);
-    (reverse ? mnuViewQuiz : mnuViewReverseQuiz)->setChecked(false);
-    (reverse ? mnuViewReverseQuiz : mnuViewQuiz)->setChecked(true);
+    questionEdit->setReadOnly(true);
     setEditMenuEnabled(false);
     setQuizButtonsHidden();
-    for (QLabel* info : Info)
+    for (QLabel* info : infoLabels())
         info->setVisible(true);
 }
 
-void MainWindow::startQuiz(bool reverse) {
-    QAction* item = reverse ? mnuViewReverseQuiz : mnuViewQuiz;
-    if (!item->isChecked())
+void MainWindow::startQuizMode(bool reverse) {
+    // Chosen again in the mode it is in, it only offers a new pass.
+    if (currentMode != (reverse ? Mode::ReverseQuiz : Mode::Quiz))
         switchToQuizMode(reverse);
 
     const MessageRequest ask{
@@ -103,13 +99,13 @@ void MainWindow::startQuiz(bool reverse) {
             break;
         }
     }
-    Text2->setFocus(Qt::OtherFocusReason);
+    answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showScore(const QString& text) {
     // The label keeps its place and size: the text wraps, and where two lines
     // do not fit its height, a smaller letter makes them fit.
-    QLabel* label = Info[3];
+    QLabel* label = scoreLabel;
     label->setText(text);
     const QRect room = label->contentsRect();
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
@@ -124,21 +120,21 @@ void MainWindow::showScore(const QString& text) {
 }
 
 void MainWindow::showPosition() {
-    showInfo(0, quiz.position() + 1);
-    showInfo(1, quiz.passSize());
-    showInfo(2, doc.current() + 1);
+    showInfo(positionLabel, quiz.position() + 1);
+    showInfo(passSizeLabel, quiz.passSize());
+    showInfo(recordLabel, doc.current() + 1);
 }
 
 void MainWindow::showPrompt() {
-    Text1->setText(quiz.prompt());
-    Text2->setText(QString());
+    questionEdit->setText(quiz.prompt());
+    answerEdit->setText(QString());
 }
 
 void MainWindow::answerStep() {
-    const AnswerOutcome outcome = quiz.answer(Text2->text());
+    const AnswerOutcome outcome = quiz.answer(answerEdit->text());
     // With no pass under way there is no question to answer.
     if (outcome.next == AnswerOutcome::Next::NoQuestion) {
-        Text2->setFocus(Qt::OtherFocusReason);
+        answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!outcome.right)
@@ -154,34 +150,34 @@ void MainWindow::answerStep() {
     showPosition();
     showScore(*outcome.score);
     showPrompt();
-    Text2->setFocus(Qt::OtherFocusReason);
+    answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::playColorRamp() {
     InputHold hold;
     rampRunning = true;
-    Command1->setText(s.SpanishOn ? QStringLiteral("Correcto!") : QStringLiteral("Correct!"));
+    nextButton->setText(s.SpanishOn ? QStringLiteral("Correcto!") : QStringLiteral("Correct!"));
 
     // The picture waits in memory: the system clipboard belongs to the user.
-    const QPixmap own = Command1->picture();
-    Command1->setPicture(QPixmap());
+    const QPixmap own = nextButton->picture();
+    nextButton->setPicture(QPixmap());
 
     for (int c = 0; c <= 255; c += 3) {
-        Command1->setBackColor(QColor(255 - c, 255 - c, c));
+        nextButton->setBackColor(QColor(255 - c, 255 - c, c));
         outside.pacing.letEventsRun();
         outside.pacing.pause(RampStepPause);
     }
 
-    Command1->setPicture(own);
-    Command1->setText(QStringLiteral("Next Question"));
+    nextButton->setPicture(own);
+    nextButton->setText(QStringLiteral("Next Question"));
     rampRunning = false;
 }
 
 void MainWindow::endOfPass(const AnswerOutcome& outcome) {
     if (outcome.next == AnswerOutcome::Next::QuizOver) {
         outside.boxes.show(QStringLiteral("Congratulations..  End Quiz"));
-        mnuViewEdit_Click();
-        Text2->setFocus(Qt::OtherFocusReason);
+        enterEditMode();
+        answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
 
@@ -190,7 +186,7 @@ void MainWindow::endOfPass(const AnswerOutcome& outcome) {
     setWindowTitle(QStringLiteral("Redo Missed Questions!"));
     showPosition();
     showPrompt();
-    Text2->setFocus(Qt::OtherFocusReason);
+    answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vocarium

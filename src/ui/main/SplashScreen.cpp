@@ -74,7 +74,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     }
 }
 
-void SplashScreen::Form_Load() {
+void SplashScreen::load() {
     lblVersion->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
     lblVersion->adjustSize();
     lblProductName->setText(ApplicationTitle);

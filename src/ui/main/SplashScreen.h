@@ -14,7 +14,7 @@ class SplashScreen : public QWidget {
 public:
     explicit SplashScreen(QWidget* parent = nullptr);
 
-    void Form_Load();
+    void load();
 
     QFrame* fraMainFrame = nullptr;
     QLabel* picLogo = nullptr;

@@ -1,8 +1,9 @@
-// The toolbar with its dispatch by key, the status bar, and the two View
-// toggles that show and hide them.
+// The toolbar, whose buttons run the window's commands by their keys, the
+// status bar, and the two View toggles that show and hide them.
 
 #include "MainWindow.h"
 
+#include "ObjectNames.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -54,66 +55,70 @@ constexpr std::array<ButtonLook, 23> Buttons = {{
 } // namespace
 
 void MainWindow::buildToolbar() {
-    tbToolBar = new QToolBar(client);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setIconSize(QSize(16, 16));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
+    toolbar = new QToolBar(client);
+    toolbar->setObjectName(objectName::toolbar);
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar->setGeometry(0, 0, client->width(), toPixels(420));
     // A bar of its own colour across the top, over the background picture.
-    tbToolBar->setAutoFillBackground(true);
+    toolbar->setAutoFillBackground(true);
 
     for (int i = 1; i <= 23; ++i) {
         const ButtonLook& look = Buttons[i - 1];
         const QString key = QString::fromLatin1(look.key);
         QAction* button = nullptr;
         if (key.isEmpty()) {
-            button = tbToolBar->addSeparator();
+            button = toolbar->addSeparator();
             button->setObjectName(QStringLiteral("tbSeparator%1").arg(i));
         } else {
-            button = tbToolBar->addAction(
+            button = toolbar->addAction(
                 QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(look.icon))), QString());
-            button->setObjectName(QStringLiteral("tb") + key);
+            button->setObjectName(objectName::toolButton + key);
             button->setToolTip(QString::fromLatin1(look.tooltip));
             button->setData(key);
-            connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+            connect(button, &QAction::triggered, this, [this, key] { runToolbarCommand(key); });
         }
-        tbButtons[i] = button;
+        toolButtons[i] = button;
         // Buttons of 345 x 330 twips, close together, so that all of them fit
         // across the window as it first opens.
-        if (QWidget* widget = tbToolBar->widgetForAction(button); widget && !key.isEmpty())
+        if (QWidget* widget = toolbar->widgetForAction(button); widget && !key.isEmpty())
             widget->setFixedSize(toPixels(345), toPixels(330));
     }
-    tbToolBar->layout()->setSpacing(0);
-    tbToolBar->layout()->setContentsMargins(2, 2, 2, 2);
+    toolbar->layout()->setSpacing(0);
+    toolbar->layout()->setContentsMargins(2, 2, 2, 2);
     // Before any mode command only the file and mode buttons show.
     for (int i : {5, 6, 7, 16, 17, 19, 20, 22, 23})
-        tbButtons[i]->setVisible(false);
+        toolButtons[i]->setVisible(false);
 }
 
-void MainWindow::tbToolBar_ButtonClick(const QString& key) {
-    using Handler = void (MainWindow::*)();
-    static const std::array<std::pair<const char*, Handler>, 15> commands = {{
-        {"New", &MainWindow::mnuFileNew_Click},
-        {"Open", &MainWindow::mnuFileOpen_Click},
-        {"Save", &MainWindow::mnuFileSave_Click},
-        {"Cut", &MainWindow::mnuEditCut_Click},
-        {"Copy", &MainWindow::mnuEditCopy_Click},
-        {"Paste", &MainWindow::mnuEditPaste_Click},
-        {"First", &MainWindow::mnuEditFirst_Click},
-        {"Last", &MainWindow::mnuEditLast_Click},
-        {"Next", &MainWindow::Command1_Click},
-        {"Delete", &MainWindow::mnuEditDelete_Click},
-        {"Add", &MainWindow::mnuEditAdd_Click},
-        {"Previous", &MainWindow::mnuEditPrevious_Click},
-        {"Edit", &MainWindow::mnuViewEdit_Click},
-        {"Quiz", &MainWindow::mnuViewQuiz_Click},
-        {"ReverseQuiz", &MainWindow::mnuViewReverseQuiz_Click},
+void MainWindow::runToolbarCommand(const QString& key) {
+    // The keys are compared exactly. "Next" is the big button's step, not the
+    // Edit menu's Next, which takes the boxes' edits first.
+    if (key == QLatin1String("Next")) {
+        nextStep();
+        return;
+    }
+    const std::array<std::pair<const char*, QAction*>, 14> commands = {{
+        {"New", newAction},
+        {"Open", openAction},
+        {"Save", saveAction},
+        {"Cut", cutAction},
+        {"Copy", copyAction},
+        {"Paste", pasteAction},
+        {"First", firstAction},
+        {"Last", lastAction},
+        {"Delete", deleteQuestionAction},
+        {"Add", addQuestionAction},
+        {"Previous", previousAction},
+        {"Edit", editModeAction},
+        {"Quiz", quizAction},
+        {"ReverseQuiz", reverseQuizAction},
     }};
-    for (const auto& [name, handler] : commands) {
+    for (const auto& [name, command] : commands) {
         if (key == QLatin1String(name)) {
-            (this->*handler)();
+            command->trigger();
             return;
         }
     }
@@ -121,58 +126,46 @@ void MainWindow::tbToolBar_ButtonClick(const QString& key) {
 
 void MainWindow::setEditButtonsVisible(bool visible) {
     for (int i = 5; i <= 23; ++i)
-        tbButtons[i]->setVisible(visible);
+        toolButtons[i]->setVisible(visible);
 }
 
 void MainWindow::setQuizButtonsHidden() {
     for (int i = 5; i <= 7; ++i)
-        tbButtons[i]->setVisible(false);
+        toolButtons[i]->setVisible(false);
     for (int i = 12; i <= 23; ++i)
-        tbButtons[i]->setVisible(false);
+        toolButtons[i]->setVisible(false);
 }
 
-void MainWindow::mnuViewToolbar_Click() {
-    if (mnuViewToolbar->isChecked()) {
-        tbToolBar->hide();
-        mnuViewToolbar->setChecked(false);
-    } else {
-        tbToolBar->show();
-        mnuViewToolbar->setChecked(true);
-    }
+void MainWindow::setToolbarShown(bool shown) {
+    toolbar->setVisible(shown);
 }
 
-void MainWindow::mnuViewStatusBar_Click() {
-    if (mnuViewStatusBar->isChecked()) {
-        sbStatusBar->hide();
-        mnuViewStatusBar->setChecked(false);
-    } else {
-        sbStatusBar->show();
-        mnuViewStatusBar->setChecked(true);
-    }
+void MainWindow::setStatusBarShown(bool shown) {
+    statusBar()->setVisible(shown);
 }
 
 void MainWindow::buildStatusBar() {
-    sbStatusBar = new QStatusBar(this);
-    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    sbStatusBar->setSizeGripEnabled(false);
-    sbStatusBar->setFixedHeight(toPixels(270));
-    setStatusBar(sbStatusBar);
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(objectName::statusBar);
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(toPixels(270));
+    setStatusBar(bar);
     for (int i = 1; i <= 3; ++i) {
-        panels[i] = new QLabel(sbStatusBar);
-        panels[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
+        panels[i] = new QLabel(bar);
+        panels[i]->setObjectName(objectName::statusPanel + QString::number(i));
         panels[i]->setMinimumWidth(toPixels(1440));
         panels[i]->setFrameShape(QFrame::Panel);
         panels[i]->setFrameShadow(QFrame::Sunken);
         panels[i]->setContentsMargins(3, 0, 3, 0);
     }
     panels[1]->setText(QStringLiteral("Status"));
-    sbStatusBar->addWidget(panels[1], 1);
-    sbStatusBar->addPermanentWidget(panels[2]);
-    sbStatusBar->addPermanentWidget(panels[3]);
+    bar->addWidget(panels[1], 1);
+    bar->addPermanentWidget(panels[2]);
+    bar->addPermanentWidget(panels[3]);
 
     // The date and time panels keep themselves up to date.
     clock = new QTimer(this);
-    clock->setObjectName(QStringLiteral("sbClock"));
+    clock->setObjectName(objectName::clock);
     connect(clock, &QTimer::timeout, this, &MainWindow::updateClock);
     clock->start(1000);
     updateClock();

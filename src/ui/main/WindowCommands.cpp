@@ -28,37 +28,40 @@ void MainWindow::unloadNotes() {
     delete notes.data();
 }
 
-void MainWindow::mnuViewNotes_Click() {
-    if (mnuViewNotes->isChecked()) {
-        mnuViewNotes->setChecked(false);
+void MainWindow::setNotesShown(bool shown) {
+    if (shown) {
+        showNotes();
+    } else {
         s.NotesVisible = false;
         unloadNotes();
-    } else {
-        mnuViewNotes->setChecked(true);
-        notesWindow()->show();
-        s.NotesVisible = true;
     }
 }
 
-void MainWindow::mnuHelpContents_Click() {
+void MainWindow::showNotes() {
+    notesAction->setChecked(true);
+    notesWindow()->show();
+    s.NotesVisible = true;
+}
+
+void MainWindow::showHelpContents() {
     const QString collection = QDir(dataDirectory()).filePath(QStringLiteral("help/vocarium.qhc"));
     if (const std::optional<QString> failure = outside.help.showContents(collection))
         outside.boxes.show(*failure, MsgButtons::OK, MsgIcon::None, {});
 }
 
-void MainWindow::mnuViewOptions_Click() {
+void MainWindow::showOptions() {
     // Made for each use: it keeps nothing between showings.
     OptionsDialog options(s, this);
     options.exec();
 }
 
-void MainWindow::mnuHelpAbout_Click() {
+void MainWindow::showAbout() {
     AboutDialog about(outside, this);
     about.Form_Load();
     about.exec();
 }
 
-void MainWindow::mnuViewBrowser_Click() {
+void MainWindow::openOnlineHelp() {
     // A new window every time, beside any opened before.
     if (const std::optional<QString> failure =
             outside.browser.openWindow(outside.browser.onlineHelpAddress()))

@@ -39,14 +39,14 @@ void MainWindow::takeWordList(const WordList& list) {
     // Untitled, so that the next Save asks where the quiz file goes and no file
     // the list came from is written over.
     doc.replaceBank(BankContent{std::move(pairs), list.notes, QString(), true});
-    mnuViewEdit_Click();
-    mnuViewRefresh_Click();
+    enterEditMode();
+    showRecord();
     if (!list.notes.isEmpty() && !s.NotesVisible)
-        mnuViewNotes_Click();
+        showNotes();
     markDataChanged();
 }
 
-void MainWindow::mnuFileImport_Click() {
+void MainWindow::importWordList() {
     const std::optional<QString> chosen = chooseFileToOpen(ImportFilter);
     if (!chosen)
         return;
@@ -65,15 +65,16 @@ void MainWindow::mnuFileImport_Click() {
                      read.list.skipped == 1 ? QStringLiteral("was") : QStringLiteral("were")));
 }
 
-void MainWindow::mnuFileExport_Click() {
+void MainWindow::exportWordList() {
     takePendingEdits();
     // What the window shows: in edit mode the boxes hold the record on screen,
     // which the bank takes only when the user moves on.
     WordList list;
     list.notes = doc.notes();
     for (int i = 0; i < doc.count(); ++i) {
-        const QuizPair pair =
-            EditMode && i == doc.current() ? QuizPair{Text1->text(), Text2->text()} : doc.pair(i);
+        const QuizPair pair = currentMode == Mode::Edit && i == doc.current()
+                                  ? QuizPair{questionEdit->text(), answerEdit->text()}
+                                  : doc.pair(i);
         list.pairs.append({pair.question, pair.answer});
     }
     // The blank record kept ready for the next pair is no pair, as for Save.
