@@ -41,7 +41,7 @@ void frmMain::takeWordList(const WordList& list) {
     doc.replaceBank(BankContent{std::move(pairs), list.notes, QString(), true});
     mnuViewEdit_Click();
     mnuViewRefresh_Click();
-    if (!list.notes.isEmpty() && !s.NotesVisible)
+    if (!list.notes.isEmpty() && !settings.notesOn())
         mnuViewNotes_Click();
     markDataChanged();
 }
