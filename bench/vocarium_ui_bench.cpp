@@ -56,7 +56,7 @@ public:
 class FixedDialogs final : public FileDialogs {
 public:
     std::optional<QString> openFile(const QString&) override { return path; }
-    std::optional<QString> saveFile(const QString&, bool, TypedName) override { return path; }
+    std::optional<QString> saveFile(const QString&, TypedName) override { return path; }
     QString path;
 };
 

@@ -149,7 +149,6 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.dialogs.lastFilter, QStringLiteral("Quiz Files (*.qz)|*.qz"));
-    QVERIFY(h.dialogs.lastConfirmOverwrite);
     QCOMPARE(fileBytes(path), fileBytes(fixture("example.qz")));
     QCOMPARE(h.pacing.pauses, 16);
     QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
@@ -263,7 +262,6 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     h.dialogs.expectSave(copy);
     w.mnuFileSaveAs->trigger();
     QVERIFY(h.dialogs.done());
-    QVERIFY(h.dialogs.lastConfirmOverwrite);
     QCOMPARE(fileBytes(copy), bytes);
     QCOMPARE(fileBytes(original), bytes);
     // The quiz now belongs to the copy; the recent files name what was opened.

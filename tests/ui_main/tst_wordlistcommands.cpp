@@ -323,7 +323,6 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     h.dialogs.expectSave(path);
     w.mnuFileExport->trigger();
     QVERIFY(h.dialogs.done());
-    QVERIFY(h.dialogs.lastConfirmOverwrite);
 
     // Export changes nothing of the quiz.
     QCOMPARE(w.document().path(), opened);

@@ -204,7 +204,7 @@ bool frmMain::saveQuiz(bool anyMode) {
     if (!doc.path().isEmpty())
         return writeBank(doc.path());
     // An untitled quiz goes where Save As would put it.
-    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true);
+    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter);
     return chosen && writeBank(*chosen);
 }
 
@@ -241,7 +241,7 @@ void frmMain::mnuFileSaveAs_Click() {
     // Written even when unchanged: that is how a quiz is copied under a new
     // name. A refusal comes before the user is asked for a name.
     if (saveAsChecks()) {
-        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true)) {
+        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter)) {
             storeBoxes();
             writeBank(*chosen);
         }

@@ -88,7 +88,7 @@ void frmMain::mnuFileExport_Click() {
     // The type chosen in the dialog completes a name without an ending, so
     // that the question about replacing a file is about the one written.
     const std::optional<QString> chosen =
-        outside.dialogs.saveFile(ExportFilter, true, TypedName::ChosenTypeExtension);
+        outside.dialogs.saveFile(ExportFilter, TypedName::ChosenTypeExtension);
     if (!chosen)
         return;
     const std::optional<WordListFormat> format = WordListFormatFor(*chosen);
