@@ -9,6 +9,8 @@
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "frmMain.h"
 #include "frmNotes.h"
 
@@ -54,7 +56,7 @@ public:
 class FixedDialogs final : public FileDialogs {
 public:
     std::optional<QString> openFile(const QString&) override { return path; }
-    std::optional<QString> saveFile(const QString&, bool, TypedName) override { return path; }
+    std::optional<QString> saveFile(const QString&, TypedName) override { return path; }
     QString path;
 };
 
@@ -86,7 +88,7 @@ struct Program {
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
         outside.dialogsInstead = &dialogs;
-        window = std::make_unique<frmMain>(document, state, outside.view());
+        window = std::make_unique<frmMain>(document, settings, outside.view());
         window->Form_Load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
@@ -104,7 +106,8 @@ struct Program {
     }
 
     QuizDocument document;
-    QuizState state;
+    UserSettingsStore store;
+    Settings settings{store};
     NoMessageBoxes boxes;
     FixedRandom random;
     testing::ScriptedOutside outside;

@@ -534,7 +534,7 @@ void TestEditMode::focusLoss() {
     MainWindowHarness h;
     QVERIFY(h.start());
     frmMain& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     h.fillBank({{QStringLiteral("pregunta"), stored}});
     if (editMode)
         h.trigger(w.mnuViewEdit);
@@ -789,7 +789,7 @@ void TestEditMode::pairCopyAndPaste() {
     QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 
     h.trigger(w.mnuEditCopy);
-    QVERIFY(h.state.PairOnClipboard);
+    QVERIFY(h.w().PairOnClipboard);
     QCOMPARE(w.ClipQuestion, QStringLiteral("uno\r\ndos"));
     QCOMPARE(w.ClipAnswer, QStringLiteral("one\r\ntwo"));
     QVERIFY(!h.doc().isModified());
@@ -832,7 +832,7 @@ void TestEditMode::pairCut() {
     QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 
     h.trigger(w.mnuEditCut);
-    QVERIFY(h.state.PairOnClipboard);
+    QVERIFY(h.w().PairOnClipboard);
     QCOMPARE(w.ClipQuestion, QStringLiteral("c"));
     QCOMPARE(w.ClipAnswer, QStringLiteral("3"));
     QCOMPARE(w.Text1->text(), QString());
@@ -917,7 +917,7 @@ void TestEditMode::selectionCut() {
     QCOMPARE(cut->text(), left);
     QCOMPARE(other->text(), text);
     QCOMPARE(w.ClipQuestion, clip);
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().PairOnClipboard);
     // The record waits for the box's focus-loss step.
     QCOMPARE(h.doc().pair(0).question, text);
     QCOMPARE(h.doc().pair(0).answer, text);
@@ -974,7 +974,7 @@ void TestEditMode::selectionPaste() {
         QCOMPARE(w.ClipQuestion, clip);
         h.trigger(w.mnuEditFirst);
     }
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().PairOnClipboard);
     selectInBox(w.Text1, from, length);
 
     h.trigger(w.mnuEditPaste);
@@ -1018,7 +1018,7 @@ void TestEditMode::selectionInTheOtherBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
     frmMain& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("old|pair")}, 2);
     h.trigger(w.mnuEditCopy);
     QCOMPARE(w.ClipAnswer, QStringLiteral("pair"));
@@ -1032,13 +1032,13 @@ void TestEditMode::selectionInTheOtherBox() {
 
     h.trigger(w.mnuEditCopy);
     if (spanish) {
-        QVERIFY(h.state.PairOnClipboard);
+        QVERIFY(h.w().PairOnClipboard);
         QCOMPARE(w.ClipQuestion, QStringLiteral("casa"));
         QCOMPARE(w.ClipAnswer, QStringLiteral("house"));
         return;
     }
     QCOMPARE(w.Text2->selText(), QStringLiteral("ous"));
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().PairOnClipboard);
     QCOMPARE(w.ClipQuestion, QString());
     QCOMPARE(w.ClipAnswer, QStringLiteral("pair"));
 
@@ -1060,7 +1060,7 @@ void TestEditMode::focusOnNeitherBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
     frmMain& w = h.w();
-    h.state.SpanishOn = false;
+    h.settings.setSpanish(false);
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("b|2")});
     selectInBox(w.Text1, 0, 2);
     h.trigger(w.mnuEditCopy);
@@ -1075,7 +1075,7 @@ void TestEditMode::focusOnNeitherBox() {
     h.trigger(w.mnuEditCut);
     h.trigger(w.mnuEditPaste);
     QCOMPARE(w.ClipQuestion, QStringLiteral("ca"));
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().PairOnClipboard);
     QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
     QCOMPARE(w.Text2->text(), QStringLiteral("house"));
     QVERIFY(!h.doc().isModified());
@@ -1087,7 +1087,7 @@ void TestEditMode::focusOnNeitherBox() {
     QTest::keyClick(w.Text2, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.Command1);
     h.trigger(w.mnuEditCut);
-    QVERIFY(h.state.PairOnClipboard);
+    QVERIFY(h.w().PairOnClipboard);
     QCOMPARE(w.ClipQuestion, QStringLiteral("casa"));
     QCOMPARE(h.doc().pair(0).question, QString());
     h.trigger(w.mnuEditLast);
@@ -1108,7 +1108,7 @@ void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
     QVERIFY(clickToolbarButton(w, 6)); // Copy
     QVERIFY(w.Text1->hasFocus());
     QCOMPARE(w.ClipQuestion, QStringLiteral("cd"));
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().PairOnClipboard);
     selectInBox(w.Text1, 0, 1);
     QVERIFY(clickToolbarButton(w, 5)); // Cut
     QCOMPARE(w.Text1->text(), QStringLiteral("bcdef"));
@@ -1195,7 +1195,7 @@ void TestEditMode::shortcutsInEditMode() {
     const auto boxes = pairsOf({shown}).constFirst();
     QCOMPARE(w.Text1->text(), boxes.first);
     QCOMPARE(w.Text2->text(), boxes.second);
-    QCOMPARE(h.state.PairOnClipboard, pair);
+    QCOMPARE(h.w().PairOnClipboard, pair);
     QCOMPARE(w.ClipQuestion, clip);
     QCOMPARE(h.doc().isModified(), changed);
     QCOMPARE(w.Text1->selText(), QString());
@@ -1241,7 +1241,7 @@ void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
     QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.Text2->text(), QStringLiteral("holahola"));
     QCOMPARE(w.ClipQuestion, QString());
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().PairOnClipboard);
     QVERIFY(!h.doc().isModified());
     QCOMPARE(h.doc().pair(1).question, QStringLiteral("b"));
     QCOMPARE(h.doc().pair(1).answer, QStringLiteral("2"));

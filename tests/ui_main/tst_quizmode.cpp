@@ -153,7 +153,7 @@ public:
 // Like the harness's start, with the probe in place of the counting pacing.
 bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
     h.pacingInstead = &probe;
-    h.window = std::make_unique<frmMain>(h.document, h.state, h.view());
+    h.window = std::make_unique<frmMain>(h.document, h.settings, h.view());
     h.window->Form_Load();
     h.window->show();
     probe.window = h.window.get();
@@ -489,7 +489,7 @@ void TestQuizMode::judging() {
     MainWindowHarness h;
     QVERIFY(h.start());
     frmMain& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     // Record 1 is asked first; record 2 keeps record 1 from being the
     // trailing blank record when it is blank.
     h.fillBank({{question, stored}, {QStringLiteral("otra"), QStringLiteral("other")}});
@@ -803,7 +803,7 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
     frmMain& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
     const QImage picture = comparable(w.Command1->picture());
@@ -1005,7 +1005,7 @@ void TestQuizMode::noRampWhenTurnedOff() {
     h.presetSetting(QStringLiteral("ColorRamp"), QStringLiteral("False"));
     QVERIFY(h.start());
     frmMain& w = h.w();
-    QVERIFY(!h.state.ColorRampOn);
+    QVERIFY(!h.settings.colorRamp());
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
     const QImage picture = comparable(w.Command1->picture());

@@ -8,6 +8,8 @@
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmOptions.h"
@@ -15,8 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -71,15 +71,11 @@ int main(int argc, char* argv[]) {
     nameApplication();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(out);
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    {
-        QSettings s;
-        s.setValue(QStringLiteral("Settings/NotesOn"), QStringLiteral("False"));
-    }
+    // A first run's settings, with the notes window closed.
+    MemorySettingsStore store({{QStringLiteral("NotesOn"), QStringLiteral("False")}});
+    Settings settings(store);
 
     QuizDocument document;
-    QuizState state;
     AgreeingBoxes boxes;
     InOrder random;
     RampCamera pacing;
@@ -87,7 +83,7 @@ int main(int argc, char* argv[]) {
     outside.boxesInstead = &boxes;
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
-    frmMain window(document, state, outside.view());
+    frmMain window(document, settings, outside.view());
     window.Form_Load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -116,9 +112,9 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(window.Command1, Qt::LeftButton);
 
     // The options as a user who turned the colour ramp off sees them.
-    state.ColorRampOn = false;
+    settings.setColorRamp(false);
     {
-        frmOptions options(state, &window);
+        frmOptions options(settings, &window);
         options.show();
         if (QTest::qWaitForWindowExposed(&options))
             ok = save(options, out + QStringLiteral("/options.png")) && ok;

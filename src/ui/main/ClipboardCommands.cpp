@@ -33,7 +33,7 @@ frmMain::Copied frmMain::copyToClip() {
     if (Text1->selText().isEmpty() && Text2->selText().isEmpty()) {
         ClipQuestion = Text1->text();
         ClipAnswer = Text2->text();
-        s.PairOnClipboard = true;
+        PairOnClipboard = true;
         return {true, nullptr};
     }
     // With the focus elsewhere there is no selection to take.
@@ -41,7 +41,7 @@ frmMain::Copied frmMain::copyToClip() {
     if (box == nullptr)
         return {false, nullptr};
     ClipQuestion = box->selText();
-    s.PairOnClipboard = false;
+    PairOnClipboard = false;
     return {false, box};
 }
 
@@ -63,7 +63,7 @@ void frmMain::mnuEditCut_Click() {
 }
 
 void frmMain::mnuEditPaste_Click() {
-    if (s.PairOnClipboard) {
+    if (PairOnClipboard) {
         Text1->setText(ClipQuestion);
         Text2->setText(ClipAnswer);
         doc.storeCurrent({ClipQuestion, ClipAnswer});

@@ -15,7 +15,7 @@ void nameApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("vocarium"));
 }
 
-std::unique_ptr<frmMain> Main(QuizDocument& document, QuizState& state, Outside outside) {
+std::unique_ptr<frmMain> Main(QuizDocument& document, Settings& settings, Outside outside) {
     auto splash = std::make_unique<frmSplash>();
     splash->Form_Load();
     splash->show();
@@ -23,7 +23,7 @@ std::unique_ptr<frmMain> Main(QuizDocument& document, QuizState& state, Outside 
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    auto main = std::make_unique<frmMain>(document, state, outside);
+    auto main = std::make_unique<frmMain>(document, settings, outside);
     main->Form_Load();
 
     splash->close();

@@ -144,7 +144,7 @@ void frmMain::answerStep() {
     if (!outcome.right)
         outside.boxes.show(QStringLiteral("The Correct Answer is:\r\n") + outcome.expected,
                            MsgButtons::OK, MsgIcon::Information, QStringLiteral("Incorrect"));
-    else if (s.ColorRampOn)
+    else if (settings.colorRamp())
         playColorRamp();
 
     if (outcome.next != AnswerOutcome::Next::NextQuestion) {
@@ -160,7 +160,8 @@ void frmMain::answerStep() {
 void frmMain::playColorRamp() {
     InputHold hold;
     rampRunning = true;
-    Command1->setText(s.SpanishOn ? QStringLiteral("Correcto!") : QStringLiteral("Correct!"));
+    Command1->setText(settings.spanish() ? QStringLiteral("Correcto!")
+                                         : QStringLiteral("Correct!"));
 
     // The picture waits in memory: the system clipboard belongs to the user.
     const QPixmap own = Command1->picture();

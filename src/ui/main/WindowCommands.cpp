@@ -14,7 +14,7 @@ namespace vocarium {
 
 frmNotes* frmMain::notesWindow() {
     if (!notes) {
-        notes = new frmNotes(doc, this);
+        notes = new frmNotes(doc, settings, this);
         notes->Form_Load();
     }
     return notes;
@@ -31,12 +31,12 @@ void frmMain::unloadNotes() {
 void frmMain::mnuViewNotes_Click() {
     if (mnuViewNotes->isChecked()) {
         mnuViewNotes->setChecked(false);
-        s.NotesVisible = false;
+        settings.setNotesOn(false);
         unloadNotes();
     } else {
         mnuViewNotes->setChecked(true);
         notesWindow()->show();
-        s.NotesVisible = true;
+        settings.setNotesOn(true);
     }
 }
 
@@ -48,7 +48,7 @@ void frmMain::mnuHelpContents_Click() {
 
 void frmMain::mnuViewOptions_Click() {
     // Made for each use: it keeps nothing between showings.
-    frmOptions options(s, this);
+    frmOptions options(settings, this);
     options.exec();
 }
 

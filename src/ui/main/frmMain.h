@@ -3,7 +3,7 @@
 #include "Outside.h"
 #include "QuizDocument.h"
 #include "QuizSession.h"
-#include "QuizState.h"
+#include "Settings.h"
 #include "ShuffledPass.h"
 #include "WindowPlace.h"
 #include "frmNotes.h"
@@ -18,7 +18,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMouseEvent;
-class QSettings;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -37,8 +36,9 @@ class frmMain : public QMainWindow {
 
 public:
     // The window shows and edits the document; its quizzes are a session over
-    // it whose first passes are shuffled with the outside's chance.
-    frmMain(QuizDocument& document, QuizState& state, Outside outside, QWidget* parent = nullptr);
+    // it whose first passes are shuffled with the outside's chance. The load
+    // reads the settings and the unload writes them.
+    frmMain(QuizDocument& document, Settings& settings, Outside outside, QWidget* parent = nullptr);
     ~frmMain() override;
 
     QuizDocument& document() { return doc; }
@@ -55,6 +55,8 @@ public:
     bool ReverseMode = false;
     QString ClipQuestion;
     QString ClipAnswer;
+    // What the internal clipboard holds: the whole pair, or a piece of text.
+    bool PairOnClipboard = false;
 
     QuizTextBox* Text1 = nullptr;
     QuizTextBox* Text2 = nullptr;
@@ -231,7 +233,6 @@ private:
     bool saveQuiz(bool anyMode);
     // Asks whether to save before the program ends: true when it may end.
     bool saveBeforeEnd(const MessageRequest& ask);
-    void updateRecentFiles();
     void showRecentEntries();
 
     // WindowCommands.cpp
@@ -248,7 +249,7 @@ private:
     void setQuizButtonsHidden();
 
     QuizDocument& doc;
-    QuizState& s;
+    Settings& settings;
     Outside outside;
     ShuffledPass shuffled;
     QuizSession quiz;
@@ -260,7 +261,7 @@ private:
     QPixmap buttonPicture;
     QPointer<frmNotes> notes;
 
-    // The window's place and size in the settings.
+    // Puts the window where the settings say.
     WindowPlace* place = nullptr;
     bool rampRunning = false;
 };

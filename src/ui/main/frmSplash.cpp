@@ -1,6 +1,5 @@
 #include "frmSplash.h"
 
-#include "QuizState.h"
 #include "Twips.h"
 #include "Version.h"
 
