@@ -9,6 +9,8 @@
 #include "MainWindow.h"
 #include "MainWindowUi.h"
 #include "NotesWindow.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
@@ -56,7 +58,7 @@ public:
 class FixedDialogs final : public FileDialogs {
 public:
     std::optional<QString> openFile(const QString&) override { return path; }
-    std::optional<QString> saveFile(const QString&, bool, TypedName) override { return path; }
+    std::optional<QString> saveFile(const QString&, TypedName) override { return path; }
     QString path;
 };
 
@@ -88,7 +90,7 @@ struct Program {
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
         outside.dialogsInstead = &dialogs;
-        window = std::make_unique<MainWindow>(document, state, outside.view());
+        window = std::make_unique<MainWindow>(document, settings, outside.view());
         window->load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
@@ -106,7 +108,8 @@ struct Program {
     }
 
     QuizDocument document;
-    QuizState state;
+    UserSettingsStore store;
+    Settings settings{store};
     NoMessageBoxes boxes;
     FixedRandom random;
     testing::ScriptedOutside outside;

@@ -3,7 +3,7 @@
 // pairs that a quiz file can store and that export and import keep as they are.
 
 #include "CodePage.h"
-#include "QuizState.h"
+#include "QuizDocument.h"
 #include "WordList.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ void check(const WordListImport& read, bool roundTrip) {
         return;
     }
     const QList<WordPair>& pairs = read.list.pairs;
-    if (pairs.isEmpty() || pairs.size() > MaxRecords || read.list.skipped < 0)
+    if (pairs.isEmpty() || pairs.size() > QuizDocument::MaxPairs || read.list.skipped < 0)
         std::abort();
     const CodePage1252& codePage = CodePage1252::instance();
     for (const WordPair& p : pairs) {

@@ -7,7 +7,7 @@ namespace vocarium {
 
 Program::Program(const QString& startFile) {
     nameApplication();
-    window = Main(document, state, outside.view());
+    window = Main(document, settings, outside.view());
     outside.setParent(window.get());
     openStartFile(*window, startFile);
 }

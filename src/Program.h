@@ -1,14 +1,15 @@
 #pragma once
 
 #include "MainWindow.h"
-#include "QuizState.h"
 #include "RealOutside.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 
 #include <memory>
 
 namespace vocarium {
 
-// The program as it runs for a user: the quiz document, the options, the real outside and
+// The program as it runs for a user: the quiz document, the settings, the real outside and
 // the main window, started through Main. Make the QApplication first. A quiz
 // file given on the command line is opened once the window is shown.
 class Program {
@@ -17,7 +18,8 @@ public:
 
 private:
     QuizDocument document;
-    QuizState state;
+    UserSettingsStore store;
+    Settings settings{store};
     RealOutside outside;
     std::unique_ptr<MainWindow> window;
 };

@@ -1,6 +1,6 @@
 #include "Outside.h"
 
-#include "QuizState.h"
+#include "Version.h"
 
 #include <QStringList>
 

@@ -81,13 +81,9 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual std::optional<QString> openFile(const QString& filter) = 0;
-    // With confirmOverwrite, choosing an existing file asks before replacing it.
-    virtual std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite,
-                                            TypedName naming) = 0;
-
-    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite) {
-        return saveFile(filter, confirmOverwrite, TypedName::AsTyped);
-    }
+    // Choosing an existing file asks before replacing it.
+    virtual std::optional<QString> saveFile(const QString& filter,
+                                            TypedName naming = TypedName::AsTyped) = 0;
 };
 
 // What a window needs of the outside, handed to it when it is made.

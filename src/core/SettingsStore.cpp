@@ -6,6 +6,17 @@
 
 namespace vocarium {
 
+namespace {
+
+std::optional<QString> storedText(QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
 UserSettingsStore::UserSettingsStore() = default;
 
 UserSettingsStore::~UserSettingsStore() = default;

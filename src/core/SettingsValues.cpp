@@ -64,40 +64,4 @@ QString booleanText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-std::optional<QString> storedText(QSettings& settings, const QString& key) {
-    const QVariant value = settings.value(key);
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toString();
-}
-
-QString readText(QSettings& settings, const QString& key, const QString& fallback) {
-    return storedText(settings, key).value_or(fallback);
-}
-
-float readSingle(QSettings& settings, const QString& key, float fallback) {
-    return singleFromText(storedText(settings, key), fallback);
-}
-
-std::int16_t readInteger(QSettings& settings, const QString& key, std::int16_t fallback,
-                         std::int16_t low, std::int16_t high) {
-    return integerFromText(storedText(settings, key), fallback, low, high);
-}
-
-bool readBoolean(QSettings& settings, const QString& key, bool fallback) {
-    return booleanFromText(storedText(settings, key), fallback);
-}
-
-void writeText(QSettings& settings, const QString& key, const QString& value) {
-    settings.setValue(key, value);
-}
-
-void writeNumber(QSettings& settings, const QString& key, double value) {
-    settings.setValue(key, numberText(value));
-}
-
-void writeBoolean(QSettings& settings, const QString& key, bool value) {
-    settings.setValue(key, booleanText(value));
-}
-
 } // namespace vocarium

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
 
 #include <cstdint>
@@ -21,18 +20,5 @@ bool booleanFromText(const std::optional<QString>& text, bool fallback);
 int twipsFromText(const std::optional<QString>& text, int fallback);
 QString numberText(double value);
 QString booleanText(bool value);
-
-// The text under a key, if there is one.
-std::optional<QString> storedText(QSettings& settings, const QString& key);
-QString readText(QSettings& settings, const QString& key, const QString& fallback = {});
-float readSingle(QSettings& settings, const QString& key, float fallback);
-// A 16-bit integer, brought into [low, high].
-std::int16_t readInteger(QSettings& settings, const QString& key, std::int16_t fallback,
-                         std::int16_t low, std::int16_t high);
-bool readBoolean(QSettings& settings, const QString& key, bool fallback);
-
-void writeText(QSettings& settings, const QString& key, const QString& value);
-void writeNumber(QSettings& settings, const QString& key, double value);
-void writeBoolean(QSettings& settings, const QString& key, bool value);
 
 } // namespace vocarium

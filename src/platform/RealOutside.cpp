@@ -167,17 +167,12 @@ private:
 
 } // namespace
 
-std::optional<QString> WidgetFileDialogs::saveFile(const QString& filter, bool confirmOverwrite,
-                                                   TypedName naming) {
-    QFileDialog::Options options;
-    if (!confirmOverwrite)
-        options |= QFileDialog::DontConfirmOverwrite;
+std::optional<QString> WidgetFileDialogs::saveFile(const QString& filter, TypedName naming) {
     if (naming == TypedName::AsTyped)
         return chosen(QFileDialog::getSaveFileName(parentWidget, QString(), QString(),
-                                                   toolkitFilter(filter), nullptr, options));
+                                                   toolkitFilter(filter)));
 
     ChosenTypeDialog dialog(parentWidget, filter);
-    dialog.setOptions(dialog.options() | options);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return chosen(dialog.selectedFiles().constFirst());

@@ -51,9 +51,7 @@ public:
     explicit WidgetFileDialogs(QWidget* parent = nullptr) : parentWidget(parent) {}
     void setParent(QWidget* parent) { parentWidget = parent; }
     std::optional<QString> openFile(const QString& filter) override;
-    using FileDialogs::saveFile;
-    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite,
-                                    TypedName naming) override;
+    std::optional<QString> saveFile(const QString& filter, TypedName naming) override;
 
 private:
     QPointer<QWidget> parentWidget;

@@ -2,7 +2,7 @@
 // lines are fed to it one at a time so that a fault can name its line.
 
 #include "CodePage.h"
-#include "QuizState.h"
+#include "QuizDocument.h"
 #include "WordList.h"
 #include "WordListCommon.h"
 
@@ -272,7 +272,7 @@ WordListImport readRows(QByteArrayView bytes, const QList<Line>& lines, const He
     Rows rows;
     rows.utf8 = utf8;
     rows.otherColumns = header.otherColumns;
-    rows.pairs.reserve(std::min<qsizetype>(lines.size(), MaxRecords + 1));
+    rows.pairs.reserve(std::min<qsizetype>(lines.size(), QuizDocument::MaxPairs + 1));
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
         return failure(0, QStringLiteral("the text parser could not start"));

@@ -2,7 +2,7 @@
 // under the first two identifiers become the question and the answer.
 
 #include "LineBreaks.h"
-#include "QuizState.h"
+#include "QuizDocument.h"
 #include "Version.h"
 #include "WordList.h"
 #include "WordListCommon.h"
@@ -244,7 +244,7 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
     const QString questionId = ids ? (*ids)[0] : QStringLiteral("0");
     const QString answerId = ids ? (*ids)[1] : QStringLiteral("1");
     QList<LocatedPair> pairs;
-    pairs.reserve(std::min<qsizetype>(entries.size(), MaxRecords + 1));
+    pairs.reserve(std::min<qsizetype>(entries.size(), QuizDocument::MaxPairs + 1));
     int skipped = 0;
     for (Entry& entry : entries) {
         if (!entry.all.isEmpty()) {

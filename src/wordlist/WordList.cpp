@@ -1,7 +1,7 @@
 #include "WordList.h"
 
 #include "CodePage.h"
-#include "QuizState.h"
+#include "QuizDocument.h"
 #include "WholeFile.h"
 #include "WordListCommon.h"
 
@@ -63,10 +63,10 @@ std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString
 
 WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText& notes,
                       const QString& textElement, const QString& notesElement) {
-    if (pairs.size() > MaxRecords)
+    if (pairs.size() > QuizDocument::MaxPairs)
         return failure(0, QStringLiteral("the list holds %1 pairs, but a quiz holds at most %2")
                               .arg(pairs.size())
-                              .arg(MaxRecords));
+                              .arg(QuizDocument::MaxPairs));
     if (pairs.isEmpty())
         return failure(0, skipped > 0 ? QStringLiteral("no pair of the list has both a question "
                                                        "and an answer")

@@ -2,7 +2,6 @@
 // trailing blank record, the 200-record limit, a new bank in one call, the
 // title, the changed flag and what the document tells its views.
 
-#include "BankArrays.h"
 #include "QuizDocument.h"
 
 #include <QSignalSpy>
@@ -94,9 +93,6 @@ private Q_SLOTS:
 
     void signals_data();
     void signals();
-
-    void recordArrays_data();
-    void recordArrays();
 };
 
 void TestQuizDocument::freshDocument() {
@@ -622,32 +618,6 @@ void TestQuizDocument::signals() {
     // A signal about the record on screen says where it is now.
     if (current > 0)
         QCOMPARE(currentSpy.constLast().constFirst().toInt(), document.current());
-}
-
-void TestQuizDocument::recordArrays_data() {
-    QTest::addColumn<QStringList>("bank");
-    QTest::newRow("new quiz") << QStringList{"|"};
-    QTest::newRow("three and the blank one") << QStringList{"a|1", "b|2", "c|3", "|"};
-    QTest::newRow("line breaks and quotes") << QStringList{"la\r\ncasa|the \"house\"", "b|"};
-    QTest::newRow("no records") << QStringList{};
-    QTest::newRow("a full bank") << numbered(200);
-}
-
-void TestQuizDocument::recordArrays() {
-    QFETCH(QStringList, bank);
-
-    // Over a state that held a longer bank: nothing of it is left.
-    QuizState state;
-    putPairs(bankOf(numbered(200)), state);
-    putPairs(bankOf(bank), state);
-    QCOMPARE(int(state.QuestionCount), bank.size());
-    for (int i = 1; i <= MaxRecords; ++i) {
-        const QuizPair want = i <= bank.size() ? pairOf(bank[i - 1]) : QuizPair{};
-        QCOMPARE(state.Questions[i], want.question);
-        QCOMPARE(state.Answers[i], want.answer);
-    }
-    QVERIFY(state.Questions[0].isEmpty());
-    QCOMPARE(pairsOf(state), bankOf(bank));
 }
 
 QTEST_GUILESS_MAIN(TestQuizDocument)

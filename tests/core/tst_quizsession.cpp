@@ -2,10 +2,8 @@
 // verdict on a reply, the misses and the redo passes, the score after each
 // answer, and the direction each question is asked in.
 
-#include "BankArrays.h"
-#include "QuizOrder.h"
 #include "QuizSession.h"
-#include "QuizState.h"
+#include "RealOutside.h"
 #include "Scripted.h"
 #include "ShuffledPass.h"
 
@@ -13,7 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 Q_DECLARE_METATYPE(vocarium::QuizPair)
 
@@ -111,8 +111,9 @@ private Q_SLOTS:
     void initTestCase();
 
     // The first pass
-    void shuffleAsBefore_data();
-    void shuffleAsBefore();
+    void shuffleOrder_data();
+    void shuffleOrder();
+    void shuffleGivesPermutationWithRealGenerator();
     void startRefusesTooSmallBank_data();
     void startRefusesTooSmallBank();
     void startDropsTrailingBlankAfterSizeTest();
@@ -152,51 +153,83 @@ void TestQuizSession::initTestCase() {
 // ---------------------------------------------------------------------------
 // The first pass
 
-void TestQuizSession::shuffleAsBefore_data() {
+void TestQuizSession::shuffleOrder_data() {
     QTest::addColumn<QList<QuizPair>>("bank");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<int>("direction");
+    // The records asked (from 0), how many draws it takes and the records
+    // left once the trailing blank one is dropped.
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<int>("count");
 
-    QTest::newRow("two in order") << numbered(2) << drawsFor({1, 2}) << int(Forward);
-    QTest::newRow("two the other way") << numbered(2) << drawsFor({2, 1}) << int(Reverse);
+    QTest::newRow("two in order") << numbered(2) << drawsFor({1, 2}) << int(Forward)
+                                  << QList<int>{0, 1} << 2 << 2;
+    QTest::newRow("two the other way")
+        << numbered(2) << drawsFor({2, 1}) << int(Reverse) << QList<int>{1, 0} << 2 << 2;
     // 3, then 3 again (drawn again), 1, 3, 1 (both again), 4, then 2.
     QTest::newRow("records already placed are drawn again")
         << numbered(4) << QList<float>{pick(3, 4), pick(3, 4), pick(1, 4), pick(3, 4),
                                        pick(1, 4), pick(4, 4), pick(2, 4)}
-        << int(Forward);
+        << int(Forward) << QList<int>{2, 0, 3, 1} << 7 << 4;
     QTest::newRow("the trailing blank record is not asked")
-        << numbered(3, {3}) << drawsFor({2, 1}) << int(Forward);
+        << numbered(3, {3}) << drawsFor({2, 1}) << int(Forward) << QList<int>{1, 0} << 2 << 2;
     QTest::newRow("a blank record in the middle is asked")
-        << numbered(4, {2, 4}) << drawsFor({2, 3, 1}) << int(Reverse);
+        << numbered(4, {2, 4}) << drawsFor({2, 3, 1}) << int(Reverse) << QList<int>{1, 2, 0} << 3
+        << 3;
     QTest::newRow("one record and the blank one")
-        << numbered(2, {2}) << QList<float>{0.3f} << int(Forward);
+        << numbered(2, {2}) << QList<float>{0.3f} << int(Forward) << QList<int>{0} << 1 << 1;
     // In single precision 128 x 0.99999994 + 1 rounds to 129, one past the bank:
     // that draw is drawn again.
+    QCOMPARE(static_cast<int>(128.0f * std::nextafter(1.0f, 0.0f) + 1.0f), 129);
     QList<float> pastTheBank{std::nextafter(1.0f, 0.0f)};
     for (int v = 1; v <= 128; ++v)
         pastTheBank.append(pick(v, 128));
-    QTest::newRow("rounding past the bank") << numbered(128) << pastTheBank << int(Forward);
+    QTest::newRow("rounding past the bank")
+        << numbered(128) << pastTheBank << int(Forward)
+        << QList<int>{0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
+                      15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,  29,
+                      30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,
+                      45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,
+                      60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,
+                      75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,
+                      90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104,
+                      105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119,
+                      120, 121, 122, 123, 124, 125, 126, 127}
+        << 129 << 128;
     QTest::newRow("zero and the largest draw")
-        << numbered(3) << QList<float>{0.0f, std::nextafter(1.0f, 0.0f), 0.5f} << int(Forward);
-    QTest::newRow("17, steady draws") << numbered(17) << steadyDraws(2000, 17) << int(Forward);
+        << numbered(3) << QList<float>{0.0f, std::nextafter(1.0f, 0.0f), 0.5f} << int(Forward)
+        << QList<int>{0, 2, 1} << 3 << 3;
+    QTest::newRow("17, steady draws")
+        << numbered(17) << steadyDraws(2000, 17) << int(Forward)
+        << QList<int>{4, 13, 7, 5, 12, 11, 3, 2, 9, 8, 6, 1, 15, 0, 10, 14, 16} << 65 << 17;
     QTest::newRow("a full bank, steady draws")
-        << numbered(200) << steadyDraws(20000, 200) << int(Reverse);
+        << numbered(200) << steadyDraws(20000, 200) << int(Reverse)
+        << QList<int>{62,  83,  152, 14,  135, 32,  110, 174, 50,  108, 139, 197, 49,  134, 146,
+                      67,  70,  20,  0,   148, 21,  89,  117, 98,  125, 169, 5,   84,  119, 172,
+                      9,   6,   131, 93,  35,  184, 114, 133, 173, 145, 2,   102, 25,  164, 120,
+                      24,  155, 168, 90,  77,  28,  103, 112, 12,  104, 78,  124, 183, 58,  144,
+                      178, 157, 72,  99,  27,  199, 66,  96,  59,  115, 42,  196, 56,  186, 101,
+                      8,   141, 129, 73,  198, 19,  158, 43,  106, 140, 15,  94,  1,   95,  109,
+                      29,  153, 10,  167, 121, 7,   44,  38,  54,  3,   61,  189, 128, 48,  194,
+                      161, 92,  69,  86,  150, 171, 176, 149, 105, 182, 36,  166, 45,  130, 63,
+                      143, 52,  163, 64,  47,  118, 136, 76,  151, 193, 37,  81,  126, 17,  180,
+                      188, 159, 40,  11,  138, 26,  162, 53,  185, 87,  71,  192, 156, 46,  147,
+                      60,  160, 181, 177, 187, 65,  57,  122, 170, 68,  23,  79,  107, 111, 175,
+                      18,  137, 41,  113, 51,  4,   82,  31,  16,  179, 33,  165, 39,  142, 116,
+                      75,  34,  74,  100, 80,  13,  154, 191, 22,  88,  91,  195, 97,  132, 55,
+                      127, 190, 85,  123, 30}
+        << 1026 << 200;
 }
 
-void TestQuizSession::shuffleAsBefore() {
+void TestQuizSession::shuffleOrder() {
     QFETCH(QList<QuizPair>, bank);
     QFETCH(QList<float>, draws);
     QFETCH(int, direction);
 
-    // The shuffle on the shared state is the oracle.
-    QuizState state;
-    putPairs(bank, state);
-    ScriptedMessageBoxes boxes;
-    ScriptedRandom oldRandom(draws);
-    QVERIFY(ShuffleQuiz(state, oldRandom, boxes));
-    QList<int> expected;
-    for (int p = 1; p <= state.QuizSize; ++p)
-        expected.append(state.QuizOrder[p] - 1);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, drawn);
+    QFETCH(int, count);
 
     QuizDocument document;
     load(document, bank);
@@ -206,16 +239,43 @@ void TestQuizSession::shuffleAsBefore() {
     QCOMPARE(session.start(QuizDirection(direction)), QuizSession::Start::Started);
 
     QCOMPARE(recordsOf(session.pass()), expected);
-    QCOMPARE(random.drawn(), oldRandom.drawn());
-    QCOMPARE(document.count(), int(state.QuestionCount));
+    QCOMPARE(random.drawn(), drawn);
+    QCOMPARE(document.count(), count);
     for (const QuizQuestion& q : session.pass())
         QCOMPARE(int(q.direction), direction);
     QCOMPARE(session.position(), 0);
-    QCOMPARE(session.passSize(), int(state.QuizSize));
+    QCOMPARE(session.passSize(), int(expected.size()));
     QVERIFY(session.misses().isEmpty());
     QVERIFY(!session.isRedoPass());
     // The first question is on screen.
     QCOMPARE(document.current(), expected.constFirst());
+}
+
+void TestQuizSession::shuffleGivesPermutationWithRealGenerator() {
+    ClockSeededRandom random;
+    random.seedFromClock();
+    ShuffledPass source(random);
+    for (int n : {2, 3, 17, 200}) {
+        QuizDocument document;
+        load(document, numbered(n));
+        QuizSession session(document, source);
+        QCOMPARE(session.start(Forward), QuizSession::Start::Started);
+        QList<int> order = recordsOf(session.pass());
+        std::sort(order.begin(), order.end());
+        QCOMPARE(order.size(), n);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(order[i], i);
+    }
+
+    std::set<QList<int>> seen;
+    for (int run = 0; run < 200 && seen.size() < 2; ++run) {
+        QuizDocument document;
+        load(document, numbered(2));
+        QuizSession session(document, source);
+        QCOMPARE(session.start(Forward), QuizSession::Start::Started);
+        seen.insert(recordsOf(session.pass()));
+    }
+    QCOMPARE(seen.size(), std::size_t(2));
 }
 
 void TestQuizSession::startRefusesTooSmallBank_data() {
@@ -249,7 +309,6 @@ void TestQuizSession::startRefusesTooSmallBank() {
     QCOMPARE(session.misses(), inOrder({0}));
     QCOMPARE(QuizSession::TooFewQuestionsMessage,
              QStringLiteral("you should have at least 2 questions to take a quiz."));
-    QCOMPARE(QuizSession::TooFewQuestionsMessage, vocarium::TooFewQuestionsMessage);
 }
 
 void TestQuizSession::startDropsTrailingBlankAfterSizeTest() {

@@ -17,6 +17,44 @@ using namespace vocarium;
 
 namespace {
 
+// The windows' own reads and writes through a QSettings, before Settings:
+// what the file must still look like.
+std::optional<QString> storedText(QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+QString readText(QSettings& settings, const QString& key) {
+    return storedText(settings, key).value_or(QString());
+}
+
+std::int16_t readInteger(QSettings& settings, const QString& key, std::int16_t fallback,
+                         std::int16_t low, std::int16_t high) {
+    return integerFromText(storedText(settings, key), fallback, low, high);
+}
+
+bool readBoolean(QSettings& settings, const QString& key, bool fallback) {
+    return booleanFromText(storedText(settings, key), fallback);
+}
+
+void writeText(QSettings& settings, const QString& key, const QString& value) {
+    settings.setValue(key, value);
+}
+
+void writeNumber(QSettings& settings, const QString& key, double value) {
+    settings.setValue(key, numberText(value));
+}
+
+void writeBoolean(QSettings& settings, const QString& key, bool value) {
+    settings.setValue(key, booleanText(value));
+}
+
+} // namespace
+
+namespace {
+
 // The settings of QSettings' user scope in a temporary folder, as long as it lives.
 class SettingsFolder {
 public:

@@ -4,6 +4,8 @@
 #include "MainWindow.h"
 #include "MainWindowUi.h"
 #include "PictureButton.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
 
@@ -20,12 +22,20 @@
 
 namespace vocarium::testing {
 
+// Where a harness keeps the window's settings: in memory, or in a real
+// settings file in a folder of its own, for the tests of the file's bytes.
+enum class SettingsIn { Memory, File };
+
 // A main window on the offscreen platform with scripted prompts, scripted
-// random numbers, instant pauses and settings in a folder of its own.
+// random numbers, instant pauses and settings of its own.
 class MainWindowHarness : public ScriptedOutside {
 public:
-    MainWindowHarness() {
+    explicit MainWindowHarness(SettingsIn where = SettingsIn::Memory)
+        : store(where == SettingsIn::File ? std::unique_ptr<SettingsStore>(new UserSettingsStore)
+                                          : std::make_unique<MemorySettingsStore>()),
+          settings(*store) {
         nameApplication();
+        // Even the in-memory harness keeps any QSettings away from the user's file.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     }
@@ -39,20 +49,22 @@ public:
     QString settingsFile() const {
         return settingsDir.filePath(QStringLiteral("Vocarium/Vocarium.conf"));
     }
+    // A value as an earlier run left it.
     void presetSetting(const QString& key, const QString& value) {
-        QSettings settings;
-        settings.setValue(QStringLiteral("Settings/") + key, value);
-        settings.sync();
+        store->setValue(key, value);
+        store->sync();
     }
+    // A value as the window made it permanent; empty when there is none.
     QString storedSetting(const QString& key) {
-        QSettings settings;
-        settings.sync();
-        return settings.value(QStringLiteral("Settings/") + key).toString();
+        if (auto* memory = dynamic_cast<MemorySettingsStore*>(store.get()))
+            return memory->synced.value(key);
+        QSettings file;
+        return file.value(QStringLiteral("Settings/") + key).toString();
     }
 
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
-        window = std::make_unique<MainWindow>(document, state, view());
+        window = std::make_unique<MainWindow>(document, settings, view());
         window->load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
@@ -82,8 +94,9 @@ public:
     }
 
     QTemporaryDir settingsDir;
+    std::unique_ptr<SettingsStore> store;
+    Settings settings;
     QuizDocument document;
-    QuizState state;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -91,10 +91,8 @@ std::optional<QString> ScriptedFileDialogs::openFile(const QString& filter) {
     return next(Kind::Open).answer;
 }
 
-std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, bool confirmOverwrite,
-                                                     TypedName naming) {
+std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, TypedName naming) {
     lastFilter = filter;
-    lastConfirmOverwrite = confirmOverwrite;
     const Expected want = next(Kind::Save);
     if (want.chosenType >= 0 && want.answer && naming == TypedName::ChosenTypeExtension)
         return withChosenTypeExtension(*want.answer, filter, want.chosenType);

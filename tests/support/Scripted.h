@@ -87,13 +87,10 @@ public:
     }
 
     std::optional<QString> openFile(const QString& filter) override;
-    using FileDialogs::saveFile;
-    std::optional<QString> saveFile(const QString& filter, bool confirmOverwrite,
-                                    TypedName naming) override;
+    std::optional<QString> saveFile(const QString& filter, TypedName naming) override;
 
     bool done() const { return queue.empty(); }
     QString lastFilter;
-    bool lastConfirmOverwrite = false;
 
 private:
     struct Expected {

@@ -147,7 +147,7 @@ void TestNotes::firstStartShowsTheNotes() {
     QVERIFY(h.start());
     MainWindow& w = h.w();
     QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
-    QVERIFY(h.state.NotesVisible);
+    QVERIFY(h.settings.notesOn());
     QVERIFY(h.notes() != nullptr);
     QVERIFY(h.notes()->isVisible());
     QCOMPARE(h.notes()->windowTitle(), QStringLiteral("Notes"));
@@ -205,7 +205,7 @@ void TestNotes::toggle() {
 
     QVERIFY(toggleNotes());
     QVERIFY(!ui(w).action(objectName::notesAction)->isChecked());
-    QVERIFY(!h.state.NotesVisible);
+    QVERIFY(!h.settings.notesOn());
     QVERIFY(h.notes() == nullptr);
     QCOMPARE(h.storedGeometry(), (QStringList{"300", "600", "5250", "2250"}));
     QCOMPARE(w.document().notes(), ExampleNotes);
@@ -215,7 +215,7 @@ void TestNotes::toggle() {
     // changes nothing.
     QVERIFY(toggleNotes());
     QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
-    QVERIFY(h.state.NotesVisible);
+    QVERIFY(h.settings.notesOn());
     QVERIFY(h.notes() != nullptr && h.notes()->isVisible());
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
     QCOMPARE(h.box()->size(), twipsRect(0, 0, 4900, 1650).size());
@@ -511,14 +511,14 @@ void TestNotes::saveWithTheWindowClosed() {
     QVERIFY(loaded->isHidden());
     QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1 vocabulary\nReview before the test"));
     QVERIFY(!ui(w).action(objectName::notesAction)->isChecked());
-    QVERIFY(!h.state.NotesVisible);
+    QVERIFY(!h.settings.notesOn());
 
     // The toggle now only shows it: no second load, so no change either.
     QVERIFY(h.pressF2());
     QCOMPARE(h.notes(), loaded);
     QVERIFY(loaded->isVisible());
     QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
-    QVERIFY(h.state.NotesVisible);
+    QVERIFY(h.settings.notesOn());
     QVERIFY(!h.doc().isModified());
     QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
 }
@@ -613,7 +613,7 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     QCOMPARE(h.notes()->Text1->verticalScrollBar()->value(), 0);
     QCOMPARE(h.notes()->isVisible(), shown);
     QCOMPARE(ui(w).action(objectName::notesAction)->isChecked(), shown);
-    QCOMPARE(h.state.NotesVisible, shown);
+    QCOMPARE(h.settings.notesOn(), shown);
     QVERIFY(!h.doc().isModified());
 }
 

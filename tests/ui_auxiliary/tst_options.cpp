@@ -202,8 +202,8 @@ void TestOptions::choices() {
     h.presetSetting(QStringLiteral("Spanish"), spanish ? "True" : "False");
     h.presetSetting(QStringLiteral("ColorRamp"), ramp ? "True" : "False");
     QVERIFY(h.start());
-    QCOMPARE(h.state.SpanishOn, spanish);
-    QCOMPARE(h.state.ColorRampOn, ramp);
+    QCOMPARE(h.settings.spanish(), spanish);
+    QCOMPARE(h.settings.colorRamp(), ramp);
 
     // What the frames should show after the clicks: the last choice in each.
     bool wantSpanish = spanish;
@@ -227,8 +227,8 @@ void TestOptions::choices() {
         QCOMPARE(after.spanish, wantSpanish);
         QCOMPARE(after.ramp, wantRamp);
         // The options change only on OK.
-        QCOMPARE(h.state.SpanishOn, spanish);
-        QCOMPARE(h.state.ColorRampOn, ramp);
+        QCOMPARE(h.settings.spanish(), spanish);
+        QCOMPARE(h.settings.colorRamp(), ramp);
         if (ending == QLatin1String("OK"))
             QTest::mouseClick(d.OK, Qt::LeftButton);
         else if (ending == QLatin1String("Cancel"))
@@ -243,8 +243,8 @@ void TestOptions::choices() {
     QVERIFY(!outcome.leftOpen);
 
     const bool stored = ending == QLatin1String("OK");
-    QCOMPARE(h.state.SpanishOn, stored ? wantSpanish : spanish);
-    QCOMPARE(h.state.ColorRampOn, stored ? wantRamp : ramp);
+    QCOMPARE(h.settings.spanish(), stored ? wantSpanish : spanish);
+    QCOMPARE(h.settings.colorRamp(), stored ? wantRamp : ramp);
     QVERIFY(!h.doc().isModified());
     // Nothing reaches the settings before the program ends.
     QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), spanish ? "True" : "False");
@@ -254,8 +254,8 @@ void TestOptions::choices() {
     const ModalOutcome again = withOptions(h, [&](OptionsDialog& d) {
         const Shown atOpen = shown(d);
         QVERIFY(atOpen.oneEach);
-        QCOMPARE(atOpen.spanish, h.state.SpanishOn);
-        QCOMPARE(atOpen.ramp, h.state.ColorRampOn);
+        QCOMPARE(atOpen.spanish, h.settings.spanish());
+        QCOMPARE(atOpen.ramp, h.settings.colorRamp());
         QTest::mouseClick(d.Command1, Qt::LeftButton);
     });
     QVERIFY(again.came);
@@ -283,8 +283,8 @@ void TestOptions::escapeAndEnterPressNothing() {
                 // Neither OK nor Cancel ran: the choices and the options stand.
                 QVERIFY(d.Option2->isChecked());
                 QVERIFY(d.Option4->isChecked());
-                QVERIFY(h.state.SpanishOn);
-                QVERIFY(h.state.ColorRampOn);
+                QVERIFY(h.settings.spanish());
+                QVERIFY(h.settings.colorRamp());
             }
         }
         // Space still presses the button with the focus.
@@ -295,8 +295,8 @@ void TestOptions::escapeAndEnterPressNothing() {
         return;
     QVERIFY(outcome.came);
     QVERIFY(!outcome.leftOpen);
-    QVERIFY(!h.state.SpanishOn);
-    QVERIFY(!h.state.ColorRampOn);
+    QVERIFY(!h.settings.spanish());
+    QVERIFY(!h.settings.colorRamp());
 }
 
 void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {

@@ -255,8 +255,8 @@ void TestCommandLine::commandLine() {
         QVERIFY(w.document().path().isEmpty());
         QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
         QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-        QCOMPARE(h.state.MruCount, 0);
-        QVERIFY(h.state.MruFiles[0].isEmpty());
+        QCOMPARE(h.settings.recentFiles().count(), 0);
+        QVERIFY(h.settings.recentFiles().paths()[0].isEmpty());
         QVERIFY(!h.doc().isModified());
     } else {
         QCOMPARE(w.document().path(), path);
@@ -266,8 +266,8 @@ void TestCommandLine::commandLine() {
         QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
         QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-        QCOMPARE(h.state.MruFiles[0], path);
-        QCOMPARE(h.state.MruCount, 1);
+        QCOMPARE(h.settings.recentFiles().paths()[0], path);
+        QCOMPARE(h.settings.recentFiles().count(), 1);
         QVERIFY(ui(w).recentAction(0)->isVisible());
         QVERIFY(!h.doc().isModified());
         // The notes of the file bring up the notes window, as Open does.

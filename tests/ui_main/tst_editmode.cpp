@@ -534,7 +534,7 @@ void TestEditMode::focusLoss() {
     MainWindowHarness h;
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     h.fillBank({{QStringLiteral("pregunta"), stored}});
     if (editMode)
         h.trigger(ui(w).action(objectName::editModeAction));
@@ -790,7 +790,7 @@ void TestEditMode::pairCopyAndPaste() {
     QTest::mouseClick(ui(w).answerEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 
     h.trigger(ui(w).action(objectName::copyAction));
-    QVERIFY(h.state.PairOnClipboard);
+    QVERIFY(h.w().clipHoldsPair());
     QCOMPARE(w.clipQuestion(), QStringLiteral("uno\r\ndos"));
     QCOMPARE(w.clipAnswer(), QStringLiteral("one\r\ntwo"));
     QVERIFY(!h.doc().isModified());
@@ -833,7 +833,7 @@ void TestEditMode::pairCut() {
     QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 
     h.trigger(ui(w).action(objectName::cutAction));
-    QVERIFY(h.state.PairOnClipboard);
+    QVERIFY(h.w().clipHoldsPair());
     QCOMPARE(w.clipQuestion(), QStringLiteral("c"));
     QCOMPARE(w.clipAnswer(), QStringLiteral("3"));
     QCOMPARE(ui(w).questionEdit()->text(), QString());
@@ -918,7 +918,7 @@ void TestEditMode::selectionCut() {
     QCOMPARE(cut->text(), left);
     QCOMPARE(other->text(), text);
     QCOMPARE(w.clipQuestion(), clip);
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().clipHoldsPair());
     // The record waits for the box's focus-loss step.
     QCOMPARE(h.doc().pair(0).question, text);
     QCOMPARE(h.doc().pair(0).answer, text);
@@ -975,7 +975,7 @@ void TestEditMode::selectionPaste() {
         QCOMPARE(w.clipQuestion(), clip);
         h.trigger(ui(w).action(objectName::firstAction));
     }
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().clipHoldsPair());
     selectInBox(ui(w).questionEdit(), from, length);
 
     h.trigger(ui(w).action(objectName::pasteAction));
@@ -1019,7 +1019,7 @@ void TestEditMode::selectionInTheOtherBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("old|pair")}, 2);
     h.trigger(ui(w).action(objectName::copyAction));
     QCOMPARE(w.clipAnswer(), QStringLiteral("pair"));
@@ -1033,13 +1033,13 @@ void TestEditMode::selectionInTheOtherBox() {
 
     h.trigger(ui(w).action(objectName::copyAction));
     if (spanish) {
-        QVERIFY(h.state.PairOnClipboard);
+        QVERIFY(h.w().clipHoldsPair());
         QCOMPARE(w.clipQuestion(), QStringLiteral("casa"));
         QCOMPARE(w.clipAnswer(), QStringLiteral("house"));
         return;
     }
     QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("ous"));
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().clipHoldsPair());
     QCOMPARE(w.clipQuestion(), QString());
     QCOMPARE(w.clipAnswer(), QStringLiteral("pair"));
 
@@ -1061,7 +1061,7 @@ void TestEditMode::focusOnNeitherBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    h.state.SpanishOn = false;
+    h.settings.setSpanish(false);
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("b|2")});
     selectInBox(ui(w).questionEdit(), 0, 2);
     h.trigger(ui(w).action(objectName::copyAction));
@@ -1076,7 +1076,7 @@ void TestEditMode::focusOnNeitherBox() {
     h.trigger(ui(w).action(objectName::cutAction));
     h.trigger(ui(w).action(objectName::pasteAction));
     QCOMPARE(w.clipQuestion(), QStringLiteral("ca"));
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().clipHoldsPair());
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("house"));
     QVERIFY(!h.doc().isModified());
@@ -1088,7 +1088,7 @@ void TestEditMode::focusOnNeitherBox() {
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui(w).nextButton());
     h.trigger(ui(w).action(objectName::cutAction));
-    QVERIFY(h.state.PairOnClipboard);
+    QVERIFY(h.w().clipHoldsPair());
     QCOMPARE(w.clipQuestion(), QStringLiteral("casa"));
     QCOMPARE(h.doc().pair(0).question, QString());
     h.trigger(ui(w).action(objectName::lastAction));
@@ -1109,7 +1109,7 @@ void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
     QVERIFY(clickToolbarButton(w, 6)); // Copy
     QVERIFY(ui(w).questionEdit()->hasFocus());
     QCOMPARE(w.clipQuestion(), QStringLiteral("cd"));
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().clipHoldsPair());
     selectInBox(ui(w).questionEdit(), 0, 1);
     QVERIFY(clickToolbarButton(w, 5)); // Cut
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("bcdef"));
@@ -1197,7 +1197,7 @@ void TestEditMode::shortcutsInEditMode() {
     const auto boxes = pairsOf({shown}).constFirst();
     QCOMPARE(ui(w).questionEdit()->text(), boxes.first);
     QCOMPARE(ui(w).answerEdit()->text(), boxes.second);
-    QCOMPARE(h.state.PairOnClipboard, pair);
+    QCOMPARE(h.w().clipHoldsPair(), pair);
     QCOMPARE(w.clipQuestion(), clip);
     QCOMPARE(h.doc().isModified(), changed);
     QCOMPARE(ui(w).questionEdit()->selText(), QString());
@@ -1243,7 +1243,7 @@ void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("holahola"));
     QCOMPARE(w.clipQuestion(), QString());
-    QVERIFY(!h.state.PairOnClipboard);
+    QVERIFY(!h.w().clipHoldsPair());
     QVERIFY(!h.doc().isModified());
     QCOMPARE(h.doc().pair(1).question, QStringLiteral("b"));
     QCOMPARE(h.doc().pair(1).answer, QStringLiteral("2"));

@@ -149,7 +149,6 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     QTest::keyClick(ui(w).questionEdit(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.dialogs.lastFilter, QStringLiteral("Quiz Files (*.qz)|*.qz"));
-    QVERIFY(h.dialogs.lastConfirmOverwrite);
     QCOMPARE(fileBytes(path), fileBytes(fixture("example.qz")));
     QCOMPARE(h.pacing.pauses, 16);
     QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
@@ -263,7 +262,6 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     h.dialogs.expectSave(copy);
     ui(w).action(objectName::saveAsAction)->trigger();
     QVERIFY(h.dialogs.done());
-    QVERIFY(h.dialogs.lastConfirmOverwrite);
     QCOMPARE(fileBytes(copy), bytes);
     QCOMPARE(fileBytes(original), bytes);
     // The quiz now belongs to the copy; the recent files name what was opened.
@@ -272,8 +270,8 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     QCOMPARE(w.panelText(1), QStringLiteral("copy.qz"));
     QCOMPARE(h.pacing.pauses, 16);
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(h.state.MruCount, 1);
-    QCOMPARE(h.state.MruFiles[0], original);
+    QCOMPARE(h.settings.recentFiles().count(), 1);
+    QCOMPARE(h.settings.recentFiles().paths()[0], original);
 
     // Save itself still has nothing to do.
     h.boxes.expectNotice(QStringLiteral("No changes to save."));
@@ -477,8 +475,8 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QVERIFY(!h.doc().isModified());
     // The notes went with the quiz; the recent list is that of before.
     QVERIFY(w.document().notes().isEmpty());
-    QCOMPARE(h.state.MruCount, 1);
-    QCOMPARE(h.state.MruFiles[0], good);
+    QCOMPARE(h.settings.recentFiles().count(), 1);
+    QCOMPARE(h.settings.recentFiles().paths()[0], good);
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
     ui(w).action(objectName::propertiesAction)->trigger();
 
@@ -632,7 +630,7 @@ void TestFileCommands::recentFiles() {
         QVERIFY(writeBytes(paths.last(), fileBytes(fixture("example.qz"))));
         h.dialogs.expectOpen(paths.last());
         ui(w).action(objectName::openAction)->trigger();
-        QCOMPARE(int(h.state.MruCount), std::min(i, 3));
+        QCOMPARE(h.settings.recentFiles().count(), std::min(i, 3));
     }
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(ui(w).recentAction(k)->text(), paths[4 - k]);
@@ -675,7 +673,7 @@ void TestFileCommands::recentFileWithChanges() {
     QVERIFY(h.boxes.done());
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
     QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
-    QCOMPARE(h.state.MruCount, 0);
+    QCOMPARE(h.settings.recentFiles().count(), 0);
 }
 
 void TestFileCommands::properties_data() {
@@ -900,7 +898,7 @@ void TestFileCommands::recentFileWithAmpersand() {
     // The caption reads as the path, with no letter taken for an access key.
     QCOMPARE(ui(w).recentAction(0)->iconText(), path);
     QVERIFY(QKeySequence::mnemonic(ui(w).recentAction(0)->text()).isEmpty());
-    QCOMPARE(h.state.MruFiles[0], path);
+    QCOMPARE(h.settings.recentFiles().paths()[0], path);
 
     ui(w).action(objectName::newAction)->trigger();
     ui(w).recentAction(0)->trigger();

@@ -155,7 +155,7 @@ public:
 // Like the harness's start, with the probe in place of the counting pacing.
 bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
     h.pacingInstead = &probe;
-    h.window = std::make_unique<MainWindow>(h.document, h.state, h.view());
+    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.view());
     h.window->load();
     h.window->show();
     probe.window = h.window.get();
@@ -494,7 +494,7 @@ void TestQuizMode::judging() {
     MainWindowHarness h;
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     // Record 1 is asked first; record 2 keeps record 1 from being the
     // trailing blank record when it is blank.
     h.fillBank({{question, stored}, {QStringLiteral("otra"), QStringLiteral("other")}});
@@ -809,7 +809,7 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
     MainWindow& w = h.w();
-    h.state.SpanishOn = spanish;
+    h.settings.setSpanish(spanish);
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
     const QImage picture = comparable(ui(w).nextButton()->picture());
@@ -1011,7 +1011,7 @@ void TestQuizMode::noRampWhenTurnedOff() {
     h.presetSetting(QStringLiteral("ColorRamp"), QStringLiteral("False"));
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    QVERIFY(!h.state.ColorRampOn);
+    QVERIFY(!h.settings.colorRamp());
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
     const QImage picture = comparable(ui(w).nextButton()->picture());

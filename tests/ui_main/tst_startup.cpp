@@ -193,16 +193,16 @@ private Q_SLOTS:
 };
 
 void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     // Left over from an earlier window; the load starts afresh.
     h.doc().replaceBank(
         BankContent{QList<QuizPair>(9, QuizPair{QStringLiteral("q"), QStringLiteral("a")}),
                     std::nullopt, QStringLiteral("/tmp/verbs.qz"), true});
     h.doc().setCurrent(6);
-    h.state.SpanishOn = false;
-    h.state.ColorRampOn = false;
-    h.state.NotesVisible = false;
-    h.state.MruCount = 2;
+    h.settings.setSpanish(false);
+    h.settings.setColorRamp(false);
+    h.settings.setNotesOn(false);
+    h.settings.recentFiles() = RecentFiles({QStringLiteral("/a.qz"), {}, {}, {}}, 2);
     QVERIFY(h.start());
     MainWindow& w = h.w();
 
@@ -218,10 +218,10 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     QCOMPARE(h.doc().current(), 0);
     QCOMPARE(h.doc().count(), 1);
     QCOMPARE(h.doc().isModified(), false);
-    QCOMPARE(h.state.SpanishOn, true);
-    QCOMPARE(h.state.ColorRampOn, true);
-    QCOMPARE(h.state.NotesVisible, true);
-    QCOMPARE(h.state.MruCount, 0);
+    QCOMPARE(h.settings.spanish(), true);
+    QCOMPARE(h.settings.colorRamp(), true);
+    QCOMPARE(h.settings.notesOn(), true);
+    QCOMPARE(h.settings.recentFiles().count(), 0);
     QVERIFY(visibleRecentEntries(w).isEmpty());
     QCOMPARE(h.random.seeded, 1);
     QCOMPARE(h.random.drawn(), 0);
@@ -328,7 +328,7 @@ void TestStartup::storedPlaceAndSize_data() {
 void TestStartup::storedPlaceAndSize() {
     QFETCH(QStringList, stored);
     QFETCH(QRect, expected);
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     writeSettingsFile(h, stored);
     QVERIFY(h.start());
     QCOMPARE(h.w().frameGeometry(), expected);
@@ -383,7 +383,7 @@ void TestStartup::damagedPlaceIsBroughtWithinReach() {
     QFETCH(QString, window);
     QFETCH(QRect, outer);
     QFETCH(QStringList, kept);
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     writeSettingsFile(h, stored);
     QVERIFY(h.start());
     QWidget* shown =
@@ -416,7 +416,7 @@ void TestStartup::damagedPlaceIsBroughtWithinReach() {
 // The least size holds for the place read at the start only: the user may
 // make the notes window as small as they like, and that is what is kept.
 void TestStartup::userMakesTheNotesSmallAfterAClampedStart() {
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     writeSettingsFile(h, {"NotesWidth=0", "NotesHeight=0"});
     QVERIFY(h.start());
     NotesWindow* notes = h.w().loadedNotes();
@@ -452,15 +452,15 @@ void TestStartup::storedOptions() {
     QFETCH(QString, key);
     QFETCH(QString, stored);
     QFETCH(bool, expected);
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     writeSettingsFile(h, {key + QLatin1Char('=') + stored});
     QVERIFY(h.start());
     const bool spanish = key == QStringLiteral("Spanish") ? expected : true;
     const bool ramp = key == QStringLiteral("ColorRamp") ? expected : true;
     const bool notes = key == QStringLiteral("NotesOn") ? expected : true;
-    QCOMPARE(h.state.SpanishOn, spanish);
-    QCOMPARE(h.state.ColorRampOn, ramp);
-    QCOMPARE(h.state.NotesVisible, notes);
+    QCOMPARE(h.settings.spanish(), spanish);
+    QCOMPARE(h.settings.colorRamp(), ramp);
+    QCOMPARE(h.settings.notesOn(), notes);
 }
 
 void TestStartup::storedRecentFiles_data() {
@@ -509,11 +509,11 @@ void TestStartup::storedRecentFiles() {
     QFETCH(QStringList, stored);
     QFETCH(int, count);
     QFETCH(QStringList, shown);
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     writeSettingsFile(h, stored);
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    QCOMPARE(int(h.state.MruCount), count);
+    QCOMPARE(h.settings.recentFiles().count(), count);
     QCOMPARE(visibleRecentEntries(w), shown);
     // The entries stand where the File menu lists them, before its last bar.
     const QList<QAction*> items = ui(w).menu(objectName::fileMenu)->actions();
@@ -525,19 +525,20 @@ void TestStartup::storedRecentFiles() {
 }
 
 void TestStartup::unloadWritesEveryKey() {
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     // The notes window keeps keys of its own; it stays closed here.
     h.presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
     QVERIFY(h.start());
     MainWindow& w = h.w();
     setOuterGeometry(w, QRect(200, 100, 500, 400));
     QTRY_COMPARE(w.frameGeometry(), QRect(200, 100, 500, 400));
-    h.state.NotesVisible = false;
-    h.state.SpanishOn = false;
-    h.state.ColorRampOn = true;
-    h.state.MruFiles = {QStringLiteral("/home/ana/verbs.qz"), QStringLiteral("/home/ana/food.qz"),
-                        QString(), QString()};
-    h.state.MruCount = 1;
+    h.settings.setNotesOn(false);
+    h.settings.setSpanish(false);
+    h.settings.setColorRamp(true);
+    h.settings.recentFiles() =
+        RecentFiles({QStringLiteral("/home/ana/verbs.qz"), QStringLiteral("/home/ana/food.qz"),
+                     QString(), QString()},
+                    1);
 
     // The control box.
     QVERIFY(w.close());
@@ -572,7 +573,7 @@ void TestStartup::unloadGeometryByWindowState_data() {
 void TestStartup::unloadGeometryByWindowState() {
     QFETCH(Qt::WindowState, state);
     QFETCH(QStringList, geometry);
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     h.presetSetting(QStringLiteral("MainLeft"), QStringLiteral("3000"));
     h.presetSetting(QStringLiteral("MainTop"), QStringLiteral("1500"));
     h.presetSetting(QStringLiteral("MainWidth"), QStringLiteral("7500"));
@@ -588,7 +589,7 @@ void TestStartup::unloadGeometryByWindowState() {
     QTRY_COMPARE(w.windowState(), Qt::WindowStates(state));
     if (state == Qt::WindowMaximized)
         QTRY_COMPARE(w.frameGeometry(), w.screen()->availableGeometry());
-    h.state.SpanishOn = false;
+    h.settings.setSpanish(false);
 
     w.unload();
 
@@ -617,7 +618,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     QFETCH(QString, spanish);
     QFETCH(QString, question);
     QFETCH(QString, answer);
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     h.presetSetting(QStringLiteral("Spanish"), spanish);
     QVERIFY(h.start());
     MainWindow& w = h.w();
@@ -684,7 +685,7 @@ void TestStartup::placeAndSizeSurviveARestart_data() {
 void TestStartup::placeAndSizeSurviveARestart() {
     QFETCH(QRect, moved);
     QFETCH(QStringList, stored);
-    MainWindowHarness h;
+    MainWindowHarness h(SettingsIn::File);
     QVERIFY(h.start());
     if (!moved.isNull()) {
         setOuterGeometry(h.w(), moved);
@@ -1070,7 +1071,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     StartWatch watch;
     qApp->installEventFilter(&watch);
     h.randomInstead = &watch;
-    std::unique_ptr<MainWindow> w = Main(h.document, h.state, h.view());
+    std::unique_ptr<MainWindow> w = Main(h.document, h.settings, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);
@@ -1127,7 +1128,7 @@ void TestStartup::realSaveQuestionDismissedKeepsTheProgram() {
     MainWindowHarness h;
     WidgetMessageBoxes real;
     h.boxesInstead = &real;
-    h.window = std::make_unique<MainWindow>(h.document, h.state, h.view());
+    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.view());
     h.window->load();
     h.window->show();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));

@@ -113,7 +113,7 @@ struct Session : MainWindowHarness {
         shot.text1 = ui(w()).questionEdit()->text();
         shot.text2 = ui(w()).answerEdit()->text();
         shot.notes = document.notes();
-        shot.recent = state.MruFiles[0];
+        shot.recent = settings.recentFiles().paths()[0];
         return shot;
     }
     void compare(const Snapshot& a, const Snapshot& b) {
@@ -160,7 +160,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     Session h;
     QVERIFY(h.openExample());
     MainWindow& w = h.w();
-    const QString recent = h.state.MruFiles[0];
+    const QString recent = h.settings.recentFiles().paths()[0];
     // A quiz under way: one question answered wrong.
     h.random.append({0.1f, 0.5f, 0.9f});
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
@@ -203,8 +203,8 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(h.doc().isModified());
-    QCOMPARE(h.state.MruFiles[0], recent);
-    QVERIFY(h.state.MruFiles[1].isEmpty());
+    QCOMPARE(h.settings.recentFiles().paths()[0], recent);
+    QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
 
     // The comment is the notes, shown.
     QCOMPARE(w.document().notes(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
@@ -323,14 +323,13 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     h.dialogs.expectSave(path);
     ui(w).action(objectName::exportAction)->trigger();
     QVERIFY(h.dialogs.done());
-    QVERIFY(h.dialogs.lastConfirmOverwrite);
 
     // Export changes nothing of the quiz.
     QCOMPARE(w.document().path(), opened);
     QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
-    QCOMPARE(h.state.MruFiles[0], opened);
-    QVERIFY(h.state.MruFiles[1].isEmpty());
+    QCOMPARE(h.settings.recentFiles().paths()[0], opened);
+    QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
 
     const QList<QuizPair> original = h.doc().pairs();
     const QString notes = w.document().notes();

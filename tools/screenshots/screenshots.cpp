@@ -8,6 +8,8 @@
 #include "MainWindow.h"
 #include "MainWindowUi.h"
 #include "OptionsDialog.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "PictureButton.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
@@ -16,8 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -73,15 +73,11 @@ int main(int argc, char* argv[]) {
     nameApplication();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(out);
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    {
-        QSettings s;
-        s.setValue(QStringLiteral("Settings/NotesOn"), QStringLiteral("False"));
-    }
+    // A first run's settings, with the notes window closed.
+    MemorySettingsStore store({{QStringLiteral("NotesOn"), QStringLiteral("False")}});
+    Settings settings(store);
 
     QuizDocument document;
-    QuizState state;
     AgreeingBoxes boxes;
     InOrder random;
     RampCamera pacing;
@@ -89,7 +85,7 @@ int main(int argc, char* argv[]) {
     outside.boxesInstead = &boxes;
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
-    MainWindow window(document, state, outside.view());
+    MainWindow window(document, settings, outside.view());
     window.load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -118,9 +114,9 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(ui(window).nextButton(), Qt::LeftButton);
 
     // The options as a user who turned the colour ramp off sees them.
-    state.ColorRampOn = false;
+    settings.setColorRamp(false);
     {
-        OptionsDialog options(state, &window);
+        OptionsDialog options(settings, &window);
         options.show();
         if (QTest::qWaitForWindowExposed(&options))
             ok = save(options, out + QStringLiteral("/options.png")) && ok;

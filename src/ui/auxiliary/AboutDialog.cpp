@@ -1,6 +1,5 @@
 #include "AboutDialog.h"
 
-#include "QuizState.h"
 #include "SystemInfoTools.h"
 #include "Twips.h"
 #include "Version.h"

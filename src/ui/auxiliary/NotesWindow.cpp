@@ -4,7 +4,7 @@
 #include "LineBreaks.h"
 #include "LongRunWrap.h"
 #include "PlainLineBreak.h"
-#include "SettingsValues.h"
+#include "Settings.h"
 #include "Twips.h"
 #include "WindowPlace.h"
 
@@ -14,7 +14,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,12 +22,9 @@ namespace vocarium {
 
 namespace {
 
-// Outer frame in twips: 1000, 1000, 6500 x 2000 when nothing is stored. The
-// box lays itself out by hand, so the least size a stored one gives is ours:
-// enough to see a line of the notes and take hold of the window.
-const WindowPlaceKeys NotesPlace = {QStringLiteral("NotesLeft"),   QStringLiteral("NotesTop"),
-                                    QStringLiteral("NotesWidth"),  QStringLiteral("NotesHeight"),
-                                    QRect(1000, 1000, 6500, 2000), QSize(100, 60)};
+// The box lays itself out by hand, so the least size a stored one gives is
+// ours: enough to see a line of the notes and take hold of the window.
+constexpr QSize LeastNotesSize(100, 60);
 
 // Whether a document's raw text, read with CR LF line breaks, is the given
 // text. Compared in place: Open assigns a whole file's notes, and a copy of
@@ -66,12 +62,13 @@ bool breaksAreCrLf(const QString& text) {
 
 } // namespace
 
-NotesWindow::NotesWindow(QuizDocument& document, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc(document) {
+NotesWindow::NotesWindow(QuizDocument& document, Settings& settingsToKeep, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc(document),
+      settings(settingsToKeep) {
     setObjectName(QStringLiteral("frmNotes"));
     setWindowTitle(QStringLiteral("Notes"));
     resize(toPixels(6270), toPixels(1125));
-    place = new WindowPlace(this, NotesPlace);
+    place = new WindowPlace(this, LeastNotesSize);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -177,9 +174,7 @@ void NotesWindow::Form_Load() {
     // Filling the new box with the notes changes nothing of them.
     showNotes();
 
-    QSettings settings;
-    settings.beginGroup(SettingsGroup);
-    place->restore(settings);
+    place->restore(settings.notesPlace());
     Form_Resize();
 }
 
@@ -197,9 +192,7 @@ void NotesWindow::resizeEvent(QResizeEvent* event) {
 
 void NotesWindow::Form_Unload() {
     unloading = true;
-    QSettings settings;
-    settings.beginGroup(SettingsGroup);
-    place->store(settings);
+    settings.writeNotesPlace(place->outerTwips());
 }
 
 void NotesWindow::closeEvent(QCloseEvent* event) {

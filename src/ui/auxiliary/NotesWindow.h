@@ -11,6 +11,7 @@ class QPlainTextEdit;
 namespace vocarium {
 
 class LongRunWrap;
+class Settings;
 
 // The notes of the open quiz, in a window of their own owned by the main
 // window. The box shows the document's notes and follows them when they
@@ -19,7 +20,8 @@ class NotesWindow : public QWidget {
     Q_OBJECT
 
 public:
-    NotesWindow(QuizDocument& document, QWidget* owner);
+    // Opens where the settings say; its unload writes its place there.
+    NotesWindow(QuizDocument& document, Settings& settings, QWidget* owner);
 
     void Form_Load();
     void Form_Unload();
@@ -49,6 +51,7 @@ private:
     void showNotes();
 
     QuizDocument& doc;
+    Settings& settings;
     WindowPlace* place = nullptr;
     LongRunWrap* textWrap = nullptr;
     bool unloading = false;

@@ -33,10 +33,10 @@ QPushButton* command(QWidget* parent, const char* name, const QString& caption, 
 
 } // namespace
 
-OptionsDialog::OptionsDialog(QuizState& state, QWidget* owner)
+OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      s(state) {
+      settings(settingsToChange) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
@@ -92,13 +92,13 @@ OptionsDialog::OptionsDialog(QuizState& state, QWidget* owner)
 }
 
 void OptionsDialog::Form_Activate() {
-    (s.SpanishOn ? Option1 : Option2)->setChecked(true);
-    (s.ColorRampOn ? Option3 : Option4)->setChecked(true);
+    (settings.spanish() ? Option1 : Option2)->setChecked(true);
+    (settings.colorRamp() ? Option3 : Option4)->setChecked(true);
 }
 
 void OptionsDialog::OK_Click() {
-    s.SpanishOn = Option1->isChecked();
-    s.ColorRampOn = Option3->isChecked();
+    settings.setSpanish(Option1->isChecked());
+    settings.setColorRamp(Option3->isChecked());
     accept();
 }
 

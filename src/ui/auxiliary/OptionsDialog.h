@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuizState.h"
+#include "Settings.h"
 
 #include <QDialog>
 
@@ -18,7 +18,7 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    OptionsDialog(QuizState& state, QWidget* owner);
+    OptionsDialog(Settings& settings, QWidget* owner);
 
     void Form_Activate();
     void OK_Click();
@@ -40,7 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QuizState& s;
+    Settings& settings;
 };
 
 } // namespace vocarium

@@ -1,33 +1,21 @@
 #include "WindowPlace.h"
 
-#include "SettingsValues.h"
 #include "Twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <limits>
 
 namespace vocarium {
 
 namespace {
-
-// No window system places a window beyond 16-bit pixel coordinates: a stored
-// number past them is as unusable as a word.
-constexpr float MaxCoordinateTwips = 32767.0f * TwipsPerPixel;
-
-int readTwips(QSettings& settings, const QString& key, int fallback) {
-    const float value = readSingle(settings, key, static_cast<float>(fallback));
-    return std::fabs(value) <= MaxCoordinateTwips ? static_cast<int>(value) : fallback;
-}
 
 // The screen that shows most of the window, or the one closest to it.
 const QScreen* nearestScreen(const QRect& outer) {
@@ -53,17 +41,13 @@ const QScreen* nearestScreen(const QRect& outer) {
 
 } // namespace
 
-WindowPlace::WindowPlace(QWidget* w, WindowPlaceKeys k)
-    : QObject(w), window(w), keys(std::move(k)) {
+WindowPlace::WindowPlace(QWidget* w, QSize leastSize) : QObject(w), window(w), least(leastSize) {
     window->installEventFilter(this);
 }
 
-void WindowPlace::restore(QSettings& settings) {
-    const QRect& d = keys.defaults;
-    QRect outer(toPixels(readTwips(settings, keys.left, d.x())),
-                toPixels(readTwips(settings, keys.top, d.y())),
-                std::max(1, toPixels(readTwips(settings, keys.width, d.width()))),
-                std::max(1, toPixels(readTwips(settings, keys.height, d.height()))));
+void WindowPlace::restore(const QRect& twips) {
+    QRect outer(toPixels(twips.x()), toPixels(twips.y()), std::max(1, toPixels(twips.width())),
+                std::max(1, toPixels(twips.height())));
 
     // A larger window could not be seen whole, and its backing store alone
     // could take gigabytes.
@@ -73,7 +57,7 @@ void WindowPlace::restore(QSettings& settings) {
     // A damaged size could leave a window of a pixel or two; the controls set
     // the least, and the user may still make it smaller afterwards.
     const QSize needed = window->minimumSizeHint().expandedTo(QSize(0, 0));
-    outer.setSize(outer.size().expandedTo(needed + frameSize()).expandedTo(keys.least));
+    outer.setSize(outer.size().expandedTo(needed + frameSize()).expandedTo(least));
 
     // A monitor that has gone leaves a place no screen shows.
     bool seen = false;
@@ -107,12 +91,10 @@ void WindowPlace::restore(QSettings& settings) {
         fitOuterSize();
 }
 
-void WindowPlace::store(QSettings& settings) const {
+QRect WindowPlace::outerTwips() const {
     const QRect outer = window->frameGeometry();
-    writeNumber(settings, keys.left, toTwips(outer.x()));
-    writeNumber(settings, keys.top, toTwips(outer.y()));
-    writeNumber(settings, keys.width, toTwips(outer.width()));
-    writeNumber(settings, keys.height, toTwips(outer.height()));
+    return QRect(toTwips(outer.x()), toTwips(outer.y()), toTwips(outer.width()),
+                 toTwips(outer.height()));
 }
 
 QSize WindowPlace::frameSize() const {

@@ -33,7 +33,7 @@ MainWindow::Copied MainWindow::copyToClip() {
     if (questionEdit->selText().isEmpty() && answerEdit->selText().isEmpty()) {
         copiedQuestion = questionEdit->text();
         copiedAnswer = answerEdit->text();
-        s.PairOnClipboard = true;
+        pairCopied = true;
         return {true, nullptr};
     }
     // With the focus elsewhere there is no selection to take.
@@ -41,7 +41,7 @@ MainWindow::Copied MainWindow::copyToClip() {
     if (box == nullptr)
         return {false, nullptr};
     copiedQuestion = box->selText();
-    s.PairOnClipboard = false;
+    pairCopied = false;
     return {false, box};
 }
 
@@ -63,7 +63,7 @@ void MainWindow::cut() {
 }
 
 void MainWindow::paste() {
-    if (s.PairOnClipboard) {
+    if (pairCopied) {
         questionEdit->setText(copiedQuestion);
         answerEdit->setText(copiedAnswer);
         doc.storeCurrent({copiedQuestion, copiedAnswer});

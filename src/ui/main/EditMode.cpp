@@ -137,7 +137,7 @@ void MainWindow::deleteQuestion() {
 }
 
 void MainWindow::lostFocusStep(QuizTextBox* box, const QString& stored) {
-    if (s.SpanishOn) {
+    if (settings.spanish()) {
         // Assigned even when nothing changes, as typing would be: the caret
         // and the selection start afresh.
         box->setText(SpanishAccents(box->text()));

@@ -87,7 +87,7 @@ bool MainWindow::readQuizPath(const QString& path) {
     // Opening loads the notes window, hidden when it is not shown.
     notesWindow();
     doc.replaceBank(BankContent{std::move(read.pairs), std::move(read.notes), path, false});
-    if (!doc.notes().isEmpty() && !s.NotesVisible)
+    if (!doc.notes().isEmpty() && !settings.notesOn())
         showNotes();
     showRecord();
     return true;
@@ -102,7 +102,8 @@ bool MainWindow::mayDropChanges() {
 bool MainWindow::openQuizPath(const QString& path) {
     if (!readQuizPath(path))
         return false;
-    updateRecentFiles();
+    settings.recentFiles().add(doc.path());
+    showRecentEntries();
     showTitle();
     return true;
 }
@@ -121,20 +122,11 @@ void MainWindow::openFile() {
         openQuizPath(*chosen);
 }
 
-void MainWindow::updateRecentFiles() {
-    for (int k = 3; k > 0; --k)
-        s.MruFiles[k] = s.MruFiles[k - 1];
-    s.MruFiles[0] = doc.path();
-    s.MruCount = static_cast<std::int16_t>(std::min(s.MruCount + 1, 3));
-    showRecentEntries();
-}
-
 void MainWindow::showRecentEntries() {
-    for (int k = 0; k < 4; ++k) {
-        // A path is shown as it is: an "&" in it is no access key.
-        recentActions[k]->setText(QString(s.MruFiles[k]).replace(u'&', QStringLiteral("&&")));
-        // An entry with no path behind it would only fail to open.
-        recentActions[k]->setVisible(k <= s.MruCount && !s.MruFiles[k].isEmpty());
+    const RecentFiles& recent = settings.recentFiles();
+    for (int k = 0; k < RecentFiles::Size; ++k) {
+        recentActions[k]->setText(recent.caption(k));
+        recentActions[k]->setVisible(recent.isVisible(k));
     }
 }
 
@@ -142,7 +134,7 @@ void MainWindow::openRecent(int index) {
     takePendingEdits();
     if (!mayDropChanges())
         return;
-    if (readQuizPath(s.MruFiles[std::clamp(index, 0, 3)]))
+    if (readQuizPath(settings.recentFiles().path(index)))
         showTitle();
 }
 
@@ -212,7 +204,7 @@ bool MainWindow::saveQuiz(bool anyMode) {
     if (!doc.path().isEmpty())
         return writeBank(doc.path());
     // An untitled quiz goes where Save As would put it.
-    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true);
+    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter);
     return chosen && writeBank(*chosen);
 }
 
@@ -249,7 +241,7 @@ void MainWindow::saveAs() {
     // Written even when unchanged: that is how a quiz is copied under a new
     // name. A refusal comes before the user is asked for a name.
     if (saveAsChecks()) {
-        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter, true)) {
+        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter)) {
             storeBoxes();
             writeBank(*chosen);
         }

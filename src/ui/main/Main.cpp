@@ -15,7 +15,7 @@ void nameApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("vocarium"));
 }
 
-std::unique_ptr<MainWindow> Main(QuizDocument& document, QuizState& state, Outside outside) {
+std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings, Outside outside) {
     auto splash = std::make_unique<SplashScreen>();
     splash->load();
     splash->show();
@@ -23,7 +23,7 @@ std::unique_ptr<MainWindow> Main(QuizDocument& document, QuizState& state, Outsi
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    auto main = std::make_unique<MainWindow>(document, state, outside);
+    auto main = std::make_unique<MainWindow>(document, settings, outside);
     main->load();
 
     splash->close();

@@ -2,7 +2,7 @@
 
 #include "Outside.h"
 #include "QuizDocument.h"
-#include "QuizState.h"
+#include "Settings.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class MainWindow;
 
 // The program's start: the splash while the main window is made and loaded,
 // then the main window.
-std::unique_ptr<MainWindow> Main(QuizDocument& document, QuizState& state, Outside outside);
+std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings, Outside outside);
 
 // Names the program for the settings store and the toolkit.
 void nameApplication();

@@ -6,7 +6,6 @@
 #include "PictureButton.h"
 #include "ProgramIcon.h"
 #include "QuizTextBox.h"
-#include "SettingsValues.h"
 #include "Twips.h"
 #include "WindowPlace.h"
 
@@ -19,30 +18,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace vocarium {
 
 namespace {
-
-// Settings of the main window, each beside its default.
-// Outer frame in twips: 1000, 1000, 6500 x 6500 on a first run. The least
-// size is what the menus and the status bar ask for.
-const WindowPlaceKeys MainPlace = {QStringLiteral("MainLeft"),    QStringLiteral("MainTop"),
-                                   QStringLiteral("MainWidth"),   QStringLiteral("MainHeight"),
-                                   QRect(1000, 1000, 6500, 6500), QSize()};
-const QString KeyNotesOn = QStringLiteral("NotesOn");
-constexpr bool DefaultNotesOn = true;
-const std::array<QString, 4> KeyFiles = {QStringLiteral("File1"), QStringLiteral("File2"),
-                                         QStringLiteral("File3"), QStringLiteral("File4")};
-const QString KeyFileCount = QStringLiteral("Files");
-constexpr std::int16_t DefaultFileCount = 0;
-const QString KeySpanish = QStringLiteral("Spanish");
-constexpr bool DefaultSpanish = true;
-const QString KeyColorRamp = QStringLiteral("ColorRamp");
-constexpr bool DefaultColorRamp = true;
 
 const QString MainCaption = QStringLiteral("Spanish / English Quiz tool");
 const QColor DarkRed(64, 0, 0);
@@ -85,15 +66,16 @@ QFont buttonFont() {
 
 } // namespace
 
-MainWindow::MainWindow(QuizDocument& document, QuizState& state, Outside outsideWorld,
+MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep, Outside outsideWorld,
                        QWidget* parent)
-    : QMainWindow(parent), doc(document), s(state), outside(outsideWorld), shuffled(outside.random),
-      quiz(document, shuffled) {
+    : QMainWindow(parent), doc(document), settings(settingsToKeep), outside(outsideWorld),
+      shuffled(outside.random), quiz(document, shuffled) {
     setObjectName(objectName::mainWindow);
     setWindowTitle(MainCaption);
     setWindowIcon(programIcon());
 
-    place = new WindowPlace(this, MainPlace);
+    // The least size is what the menus and the status bar ask for.
+    place = new WindowPlace(this);
 
     client = new BackgroundArea(this);
     client->setObjectName(QStringLiteral("client"));
@@ -345,20 +327,12 @@ void MainWindow::load() {
     // An untitled quiz of one blank record; the notes stay as they are.
     doc.replaceBank(BankContent{});
 
-    QSettings settings;
-    settings.beginGroup(SettingsGroup);
-    place->restore(settings);
-
-    s.NotesVisible = readBoolean(settings, KeyNotesOn, DefaultNotesOn);
-    for (int k = 0; k < 4; ++k)
-        s.MruFiles[k] = readText(settings, KeyFiles[k]);
-    s.MruCount = readInteger(settings, KeyFileCount, DefaultFileCount, 0, 3);
-    s.SpanishOn = readBoolean(settings, KeySpanish, DefaultSpanish);
-    s.ColorRampOn = readBoolean(settings, KeyColorRamp, DefaultColorRamp);
+    settings.read();
+    place->restore(settings.mainPlace());
 
     showRecentEntries();
     setPanelText(1, doc.title());
-    if (s.NotesVisible)
+    if (settings.notesOn())
         showNotes();
 }
 
@@ -378,19 +352,8 @@ bool MainWindow::unload() {
                                       QStringLiteral("Save Changes"), MsgResult::Yes}))
         return false;
 
-    QSettings settings;
-    settings.beginGroup(SettingsGroup);
     // A minimised window keeps the place it had before.
-    if (!isMinimized())
-        place->store(settings);
-    writeBoolean(settings, KeyNotesOn, s.NotesVisible);
-    for (int k = 0; k < 4; ++k)
-        writeText(settings, KeyFiles[k], s.MruFiles[k]);
-    writeNumber(settings, KeyFileCount, s.MruCount);
-    writeBoolean(settings, KeySpanish, s.SpanishOn);
-    writeBoolean(settings, KeyColorRamp, s.ColorRampOn);
-    settings.endGroup();
-    settings.sync();
+    settings.writeMain(isMinimized() ? std::nullopt : std::optional(place->outerTwips()));
 
     // Every other window of ours goes too, the last made first; each stores
     // what it keeps.

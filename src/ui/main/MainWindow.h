@@ -4,7 +4,7 @@
 #include "Outside.h"
 #include "QuizDocument.h"
 #include "QuizSession.h"
-#include "QuizState.h"
+#include "Settings.h"
 #include "ShuffledPass.h"
 #include "WindowPlace.h"
 
@@ -19,7 +19,6 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QMouseEvent;
-class QSettings;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -43,8 +42,9 @@ public:
     enum class Mode { Edit, Quiz, ReverseQuiz };
 
     // The window shows and edits the document; its quizzes are a session over
-    // it whose first passes are shuffled with the outside's chance.
-    MainWindow(QuizDocument& document, QuizState& state, Outside outside,
+    // it whose first passes are shuffled with the outside's chance. The load
+    // reads the settings and the unload writes them.
+    MainWindow(QuizDocument& document, Settings& settings, Outside outside,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -75,6 +75,8 @@ public:
     // What Copy or Cut last took into the window's own clipboard.
     QString clipQuestion() const { return copiedQuestion; }
     QString clipAnswer() const { return copiedAnswer; }
+    // Whether the clipboard holds the whole pair rather than a piece of text.
+    bool clipHoldsPair() const { return pairCopied; }
     // Whether the colour ramp is playing; input to the window waits meanwhile.
     bool rampPlaying() const { return rampRunning; }
 
@@ -179,7 +181,6 @@ private:
     bool saveQuiz(bool anyMode);
     // Asks whether to save before the program ends: true when it may end.
     bool saveBeforeEnd(const MessageRequest& ask);
-    void updateRecentFiles();
     void showRecentEntries();
 
     // --- WindowCommands.cpp: the other windows ------------------------------
@@ -206,7 +207,7 @@ private:
     void setQuizButtonsHidden();
 
     QuizDocument& doc;
-    QuizState& s;
+    Settings& settings;
     Outside outside;
     ShuffledPass shuffled;
     QuizSession quiz;
@@ -215,6 +216,7 @@ private:
     // The window's own clipboard.
     QString copiedQuestion;
     QString copiedAnswer;
+    bool pairCopied = false;
 
     QWidget* client = nullptr;
     QuizTextBox* questionEdit = nullptr;
@@ -271,7 +273,7 @@ private:
     QAction* onlineHelpAction = nullptr;
     QAction* aboutAction = nullptr;
 
-    // The window's place and size in the settings.
+    // Puts the window where the settings say.
     WindowPlace* place = nullptr;
     bool rampRunning = false;
 };

@@ -140,7 +140,7 @@ void MainWindow::answerStep() {
     if (!outcome.right)
         outside.boxes.show(QStringLiteral("The Correct Answer is:\r\n") + outcome.expected,
                            MsgButtons::OK, MsgIcon::Information, QStringLiteral("Incorrect"));
-    else if (s.ColorRampOn)
+    else if (settings.colorRamp())
         playColorRamp();
 
     if (outcome.next != AnswerOutcome::Next::NextQuestion) {
@@ -156,7 +156,8 @@ void MainWindow::answerStep() {
 void MainWindow::playColorRamp() {
     InputHold hold;
     rampRunning = true;
-    nextButton->setText(s.SpanishOn ? QStringLiteral("Correcto!") : QStringLiteral("Correct!"));
+    nextButton->setText(settings.spanish() ? QStringLiteral("Correcto!")
+                                            : QStringLiteral("Correct!"));
 
     // The picture waits in memory: the system clipboard belongs to the user.
     const QPixmap own = nextButton->picture();

@@ -1,6 +1,5 @@
 #include "SplashScreen.h"
 
-#include "QuizState.h"
 #include "Twips.h"
 #include "Version.h"
 

@@ -14,7 +14,7 @@ namespace vocarium {
 
 NotesWindow* MainWindow::notesWindow() {
     if (!notes) {
-        notes = new NotesWindow(doc, this);
+        notes = new NotesWindow(doc, settings, this);
         notes->Form_Load();
     }
     return notes;
@@ -32,7 +32,7 @@ void MainWindow::setNotesShown(bool shown) {
     if (shown) {
         showNotes();
     } else {
-        s.NotesVisible = false;
+        settings.setNotesOn(false);
         unloadNotes();
     }
 }
@@ -40,7 +40,7 @@ void MainWindow::setNotesShown(bool shown) {
 void MainWindow::showNotes() {
     notesAction->setChecked(true);
     notesWindow()->show();
-    s.NotesVisible = true;
+    settings.setNotesOn(true);
 }
 
 void MainWindow::showHelpContents() {
@@ -51,7 +51,7 @@ void MainWindow::showHelpContents() {
 
 void MainWindow::showOptions() {
     // Made for each use: it keeps nothing between showings.
-    OptionsDialog options(s, this);
+    OptionsDialog options(settings, this);
     options.exec();
 }
 

@@ -41,7 +41,7 @@ void MainWindow::takeWordList(const WordList& list) {
     doc.replaceBank(BankContent{std::move(pairs), list.notes, QString(), true});
     enterEditMode();
     showRecord();
-    if (!list.notes.isEmpty() && !s.NotesVisible)
+    if (!list.notes.isEmpty() && !settings.notesOn())
         showNotes();
     markDataChanged();
 }
@@ -89,7 +89,7 @@ void MainWindow::exportWordList() {
     // The type chosen in the dialog completes a name without an ending, so
     // that the question about replacing a file is about the one written.
     const std::optional<QString> chosen =
-        outside.dialogs.saveFile(ExportFilter, true, TypedName::ChosenTypeExtension);
+        outside.dialogs.saveFile(ExportFilter, TypedName::ChosenTypeExtension);
     if (!chosen)
         return;
     const std::optional<WordListFormat> format = WordListFormatFor(*chosen);

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes schedule.tsv: what FSRS-6 makes of a few histories, worked out
+here from the published formulas, apart from the program's own code.
+
+The formulas are those of "The Algorithm" page of the open-spaced-repetition
+project (FSRS-6 with its 21 default parameters); the settings are the
+program's: desired retention 0.9, no learning steps, no fuzz, intervals of
+whole minutes from 1 minute to 36,500 days, elapsed time in fractional days,
+the same-day formula below one day.
+
+Before writing, the calculation is checked against values published in the
+tests of FSRS implementations (the same ones the C++ test checks directly).
+
+Run once: python3 make_schedule.py > schedule.tsv
+"""
+
+import math
+
+DEFAULT = [0.212, 1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,
+           1.8722, 0.1666, 0.796, 1.4835, 0.0614, 0.2629, 1.6483, 0.6014,
+           1.8729, 0.5425, 0.0912, 0.0658, 0.1542]
+RETENTION = 0.9
+S_MIN, S_MAX = 0.001, 36500.0
+MINUTES_PER_DAY = 1440
+MAX_MINUTES = 36500 * MINUTES_PER_DAY
+GRADES = {"Again": 1, "Hard": 2, "Good": 3, "Easy": 4}
+
+
+def clamp(x, lo, hi):
+    return lo if x < lo else hi if x > hi else x
+
+
+class Fsrs6:
+    def __init__(self, w, retention=RETENTION):
+        self.w = w
+        self.decay = w[20]
+        self.factor = 0.9 ** (-1.0 / self.decay) - 1.0
+        self.retention = retention
+
+    def recall(self, t, s):
+        return (1.0 + self.factor * t / s) ** (-self.decay)
+
+    def interval_days(self, s):
+        return s / self.factor * (self.retention ** (-1.0 / self.decay) - 1.0)
+
+    def d0(self, g):
+        return self.w[4] - math.exp(self.w[5] * (g - 1)) + 1.0
+
+    def review(self, state, t, g):
+        """state is None or (s, d); t in days since the last review."""
+        w = self.w
+        if state is None:
+            return clamp(w[g - 1], S_MIN, S_MAX), clamp(self.d0(g), 1.0, 10.0)
+        s, d = state
+        damped = d + (-w[6] * (g - 3)) * (10.0 - d) / 9.0
+        new_d = clamp(w[7] * self.d0(4) + (1.0 - w[7]) * damped, 1.0, 10.0)
+        if t < 1.0:
+            inc = math.exp(w[17] * (g - 3 + w[18])) * s ** (-w[19])
+            if g >= 2:
+                inc = max(inc, 1.0)
+            new_s = s * inc
+        else:
+            r = self.recall(t, s)
+            if g == 1:
+                new_s = (w[11] * d ** (-w[12]) * ((s + 1.0) ** w[13] - 1.0)
+                         * math.exp(w[14] * (1.0 - r)))
+                new_s = min(new_s, s / math.exp(w[17] * w[18]))
+            else:
+                hard = w[15] if g == 2 else 1.0
+                easy = w[16] if g == 4 else 1.0
+                new_s = s * (1.0 + math.exp(w[8]) * (11.0 - d) * s ** (-w[9])
+                             * (math.exp(w[10] * (1.0 - r)) - 1.0) * hard * easy)
+        return clamp(new_s, S_MIN, S_MAX), new_d
+
+    def interval_minutes(self, s):
+        return int(clamp(math.floor(self.interval_days(s) * MINUTES_PER_DAY + 0.5),
+                         1, MAX_MINUTES))
+
+
+def run_days(model, reviews, state=None):
+    for g, t in reviews:
+        state = model.review(state, t, g)
+    return state
+
+
+def close(a, b, tol):
+    return abs(a - b) <= tol * max(1.0, abs(b))
+
+
+def self_check():
+    f6 = Fsrs6(DEFAULT)
+    history = [(1, 0), (3, 0), (3, 1), (3, 3), (3, 8), (3, 21)]
+    # fsrs-rs, src/inference.rs, test_memory_state (BSD-3-Clause)
+    s, d = run_days(f6, history)
+    assert close(s, 53.62691, 1e-6) and close(d, 6.3574867, 1e-6), (s, d)
+    frozen = DEFAULT[:17] + [0.0, 0.0, 0.0, DEFAULT[20]]
+    s, d = run_days(Fsrs6(frozen), history)
+    assert close(s, 53.335106, 1e-6) and close(d, 6.3574867, 1e-6), (s, d)
+    # fsrs-cli, tests/cli_tests.rs (Apache-2.0)
+    expected = {1: 1.2588, 2: 15.038, 3: 18.3772, 4: 25.6897}
+    for g, want in expected.items():
+        s, _ = f6.review((10.0, 5.0), 3, g)
+        assert close(s, want, 1e-4), (g, s)
+    s, d = run_days(f6, [(3, 0), (3, 1), (3, 5), (2, 10)])
+    assert close(s, 46.781, 1e-4) and close(d, 4.7437, 1e-4), (s, d)
+    # ts-fsrs, __tests__/FSRS-6.test.ts (MIT)
+    ts = [0.2172, 1.1771, 3.2602, 16.1507, 7.0114, 0.57, 2.0966, 0.0069,
+          1.5261, 0.112, 1.0178, 1.849, 0.1133, 0.3127, 2.2934, 0.2191,
+          3.0004, 0.7536, 0.3332, 0.1437, 0.2]
+    s, d = run_days(Fsrs6(ts), history)
+    assert close(s, 49.4472, 1e-5) and close(d, 6.8573, 1e-5), (s, d)
+
+
+def schedule(model, reviews):
+    """reviews: (grade name, minutes after the first review)."""
+    state, last = None, None
+    for name, at in reviews:
+        t = 0.0 if last is None else max(0, at - last) / MINUTES_PER_DAY
+        state = model.review(state, t, GRADES[name])
+        last = at
+    return state
+
+
+def at_each_due(model, first, grades, late_by=0):
+    """The first grade, then each grade at the due time of the one before
+    (late_by minutes after it)."""
+    reviews = [(first, 0)]
+    state, at = model.review(None, 0.0, GRADES[first]), 0
+    for name in grades:
+        step = model.interval_minutes(state[0]) + late_by
+        state = model.review(state, step / MINUTES_PER_DAY, GRADES[name])
+        at += step
+        reviews.append((name, at))
+    return reviews
+
+
+def main():
+    self_check()
+    f6 = Fsrs6(DEFAULT)
+    cases = [
+        ("first answer right", [("Good", 0)]),
+        ("first answer wrong", [("Again", 0)]),
+        ("first answer hard", [("Hard", 0)]),
+        ("first answer easy", [("Easy", 0)]),
+        ("wrong, then right at the due time", [("Again", 0), ("Good", 305)]),
+        ("right, then right again an hour later", [("Good", 0), ("Good", 60)]),
+        ("right, then hard an hour later", [("Good", 0), ("Hard", 60)]),
+        ("right, then wrong an hour later", [("Good", 0), ("Again", 60)]),
+        ("right, then right again 23:59 later", [("Good", 0), ("Good", 1439)]),
+        ("right, then right again a day later", [("Good", 0), ("Good", 1440)]),
+        ("right, then right again a day and a half later",
+         [("Good", 0), ("Good", 2160)]),
+        ("right, then easy two days later", [("Good", 0), ("Easy", 2880)]),
+        ("right, then hard two days later", [("Good", 0), ("Hard", 2880)]),
+        ("right five times, each at its due time",
+         at_each_due(f6, "Good", ["Good"] * 4)),
+        ("right four times, then wrong at the due time",
+         at_each_due(f6, "Good", ["Good"] * 3 + ["Again"])),
+        ("right three times, then wrong 400 days late",
+         at_each_due(f6, "Good", ["Good"] * 2)
+         + [("Again", at_each_due(f6, "Good", ["Good"] * 2)[-1][1] + 400 * 1440)]),
+        ("wrong, then wrong again three years later",
+         [("Again", 0), ("Again", 3 * 365 * 1440)]),
+        ("wrong eight times within the hour",
+         [("Again", 0)] + [("Again", 5 * i) for i in range(1, 8)]),
+        ("easy each time at its due time, until the longest interval",
+         at_each_due(f6, "Easy", ["Easy"] * 6)),
+        ("easy each time a year late, until the longest interval",
+         at_each_due(f6, "Easy", ["Easy"] * 5, late_by=365 * 1440)),
+    ]
+    print("# Made by make_schedule.py from the published FSRS-6 formulas;"
+          " see the script for the settings.")
+    print("# name\treviews (grade@minutes after the first)\tstability\tdifficulty"
+          "\tinterval minutes")
+    for name, reviews in cases:
+        s, d = schedule(f6, reviews)
+        text = " ".join(f"{g}@{at}" for g, at in reviews)
+        print(f"{name}\t{text}\t{s:.12g}\t{d:.12g}\t{f6.interval_minutes(s)}")
+
+
+if __name__ == "__main__":
+    main()
