@@ -9,11 +9,11 @@
 #include "MainWindow.h"
 #include "MainWindowUi.h"
 #include "NotesWindow.h"
-#include "Settings.h"
-#include "SettingsStore.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>

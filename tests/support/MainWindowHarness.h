@@ -4,10 +4,10 @@
 #include "MainWindow.h"
 #include "MainWindowUi.h"
 #include "PictureButton.h"
-#include "Settings.h"
-#include "SettingsStore.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>

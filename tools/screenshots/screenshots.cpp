@@ -8,12 +8,12 @@
 #include "MainWindow.h"
 #include "MainWindowUi.h"
 #include "OptionsDialog.h"
-#include "Settings.h"
-#include "SettingsStore.h"
 #include "PictureButton.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>

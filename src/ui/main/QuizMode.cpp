@@ -157,7 +157,7 @@ void MainWindow::playColorRamp() {
     InputHold hold;
     rampRunning = true;
     nextButton->setText(settings.spanish() ? QStringLiteral("Correcto!")
-                                            : QStringLiteral("Correct!"));
+                                           : QStringLiteral("Correct!"));
 
     // The picture waits in memory: the system clipboard belongs to the user.
     const QPixmap own = nextButton->picture();
