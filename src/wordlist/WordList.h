@@ -50,10 +50,10 @@ enum class WordListFormat {
 // The format a file name's extension stands for, if any.
 std::optional<WordListFormat> WordListFormatFor(const QString& path);
 
-// Reads KVTML when the bytes are XML, delimited text otherwise, as the file
-// says: its headers name the columns to take, else the first two are. Refused
-// when it holds more pairs than a quiz; a preview (WordListPreview.h) offers
-// more.
+// Reads KVTML when the bytes are XML, delimited text otherwise, with the
+// columns a preview (WordListPreview.h) finds, but taking a first line of
+// column names for a pair: only a user who sees the preview can say it is
+// not. Refused when it holds more pairs than a quiz.
 WordListImport ImportWordList(const QByteArray& bytes);
 WordListImport ImportDelimitedText(const QByteArray& bytes);
 WordListImport ImportKvtml(const QByteArray& bytes);

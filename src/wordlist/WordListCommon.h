@@ -85,8 +85,8 @@ bool looksLikeColumnNames(const QList<Cell>& cells);
 // The question's or the answer's column, from the names a file gives them.
 std::optional<int> namedColumn(const QStringList& names, bool question);
 
-// What ImportWordList makes of a table: the file read as it says, without the
-// guesses a preview offers for the user to confirm.
+// What ImportWordList makes of a table: what a preview makes of it, but with
+// the first line always a pair.
 WordListImport importQuiz(const Table& table);
 
 QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderMark);

@@ -39,9 +39,9 @@ struct Columns {
 };
 
 // The question's and the answer's columns: where the file names them, else
-// the first two it does not call other columns; guessing, also past columns
-// that are the same in every row.
-Columns defaultColumns(const Table& table, bool firstLineNames, bool guess) {
+// the first two it does not call other columns and that are not the same in
+// every row (a deck, a level), else the first two it does not call other.
+Columns defaultColumns(const Table& table, bool firstLineNames) {
     Columns columns;
     QList<int> other = table.otherColumns;
     // Anki names its extra columns, too.
@@ -60,7 +60,7 @@ Columns defaultColumns(const Table& table, bool firstLineNames, bool guess) {
         if (other.contains(c) || c == question || c == answer)
             continue;
         free.append(c);
-        if (!guess || !constantColumn(table, c, firstRow))
+        if (!constantColumn(table, c, firstRow))
             varying.append(c);
     }
     const QList<int>& pick = varying.size() >= 2 ? varying : free;
@@ -89,7 +89,7 @@ WordListImport pairUp(const Table& table, const Pairing& how, int* pictures) {
                                     .arg(language.left(40)));
     }
     QList<LocatedPair> pairs;
-    pairs.reserve(std::min<qsizetype>(table.rows.size(), how.limit + 1));
+    pairs.reserve(std::min(table.rows.size(), how.limit));
     int skipped = 0;
     int pictureRows = 0;
     const int faultLine = table.fault ? table.fault->line : std::numeric_limits<int>::max();
@@ -155,9 +155,10 @@ QString linesText(const QList<int>& lines) {
 
 } // namespace
 
-// The import that ImportWordList makes: what the file says, and no guesses.
+// The import that ImportWordList makes: the preview's, but for the line of
+// column names, which only a user who sees the preview can confirm.
 WordListImport importQuiz(const Table& table) {
-    const Columns columns = defaultColumns(table, false, false);
+    const Columns columns = defaultColumns(table, false);
     return pairUp(table, {columns.question, columns.answer, false, MaxRecords}, nullptr);
 }
 
@@ -236,7 +237,7 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
         preview.columnNames = table.names;
     }
 
-    const Columns found = defaultColumns(table, preview.firstLineNames, true);
+    const Columns found = defaultColumns(table, preview.firstLineNames);
     const auto inRange = [&](std::optional<int> column) {
         return column && *column >= 0 && *column < std::max(table.columns, 2);
     };

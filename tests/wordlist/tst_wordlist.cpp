@@ -516,6 +516,11 @@ void TestWordList::sniffing() {
     QCOMPARE(preview.answerColumn, answer);
     QCOMPARE(preview.windows1252Lines, legacyLines);
     QCOMPARE(flat(preview.read.list.pairs.mid(0, 1)), firstPair);
+    // The import without a preview takes the same columns, and a line of
+    // names for a pair.
+    const WordListImport read = ImportWordList(bytes);
+    QVERIFY2(read.ok(), qPrintable(read.message()));
+    QCOMPARE(flat(read.list.pairs.mid(names ? 1 : 0)), flat(preview.read.list.pairs));
 }
 
 // An Anki field with "#html:true" becomes the text a learner would type.
