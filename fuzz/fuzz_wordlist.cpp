@@ -28,7 +28,7 @@ bool breaksAreCrLf(const QString& text) {
     return true;
 }
 
-void check(const WordListImport& read, bool roundTrip, qsizetype limit = MaxRecords) {
+void check(const WordListImport& read, bool roundTrip, qsizetype limit = QuizDocument::MaxPairs) {
     if (!read.ok()) {
         if (!read.list.pairs.isEmpty() || read.message().isEmpty() || read.line < 0)
             std::abort();
@@ -71,7 +71,7 @@ void checkPreview(const WordListPreview& preview) {
     const QList<QuizPart> parts = SplitWordList(preview.read.list, QStringLiteral("list"));
     qsizetype at = 0;
     for (const QuizPart& part : parts) {
-        if (part.list.pairs.isEmpty() || part.list.pairs.size() > MaxRecords ||
+        if (part.list.pairs.isEmpty() || part.list.pairs.size() > QuizDocument::MaxPairs ||
             part.list.pairs.size() + 1 < parts.front().list.pairs.size() ||
             part.list.pairs != preview.read.list.pairs.mid(at, part.list.pairs.size()))
             std::abort();
