@@ -3,6 +3,7 @@
 // that each line can be decoded in its own encoding.
 
 #include "CodePage.h"
+#include "LineBreaks.h"
 #include "QuizDocument.h"
 #include "WordList.h"
 #include "WordListCommon.h"
@@ -331,7 +332,7 @@ void onField(void* data, std::size_t size, void* context) {
     if (rows.html)
         cell.text = htmlToText(cell.text, cell.picture);
     if (broken || rows.html)
-        cell.text = withCrLf(std::move(cell.text));
+        cell.text = withCrLfBreaks(std::move(cell.text));
     rows.fields.append(std::move(cell));
 }
 
@@ -453,7 +454,7 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     QByteArray converted;
     QByteArrayView bytes(input);
     // Spreadsheets save "Unicode text" as UTF-16 with a byte-order mark.
-    const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const bool marked = startsWithUtf16Mark(bytes);
     if (marked || choices.encoding == TextEncoding::Utf16) {
         QStringDecoder utf16(marked ? QStringDecoder::Utf16 : QStringDecoder::Utf16LE);
         converted = QString(utf16(bytes)).toUtf8();
@@ -500,7 +501,7 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     rows.anyLegacy = legacy.contains(true);
     rows.allLegacy = table.encoding == TextEncoding::Windows1252;
     if (rows.anyLegacy && !CodePage1252::instance().valid()) {
-        table.fault = failure(0, QStringLiteral("this system has no Windows-1252 converter"));
+        table.fault = failure(0, CodePage1252::missingMessage());
         return table;
     }
 

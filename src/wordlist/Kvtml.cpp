@@ -229,7 +229,7 @@ Table readKvtmlTable(const QByteArray& input) {
                 if (xml.name() == u"comment") {
                     table.notes.line = lineOf(xml);
                     table.notes.text =
-                        withCrLf(xml.readElementText(QXmlStreamReader::SkipChildElements));
+                        withCrLfBreaks(xml.readElementText(QXmlStreamReader::SkipChildElements));
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -277,7 +277,7 @@ Table readKvtmlTable(const QByteArray& input) {
     const auto cell = [](LocatedText&& text) {
         Cell c;
         if (!isBlank(text.text))
-            c.text = withCrLf(std::move(text.text));
+            c.text = withCrLfBreaks(std::move(text.text));
         c.line = text.line;
         return c;
     };

@@ -12,24 +12,6 @@ namespace vocarium {
 
 namespace wordlist {
 
-QString withCrLf(QString text) {
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString out;
-    out.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') {
-            out.append(c);
-            continue;
-        }
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        out.append(u'\r').append(u'\n');
-    }
-    return out;
-}
-
 WordListImport failure(int line, const QString& error, const QString& element) {
     WordListImport result;
     result.error = error;
@@ -74,7 +56,7 @@ WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText
 
     const CodePage1252& codePage = CodePage1252::instance();
     if (!codePage.valid())
-        return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
+        return failure(0, CodePage1252::missingMessage());
     const auto refuse = [&](const Unstorable& bad, const QString& holder, const QString& element) {
         return failure(bad.line,
                        QStringLiteral("%1 the character %2, which a quiz file cannot store")
@@ -103,7 +85,7 @@ bool looksLikeXml(const QByteArray& bytes) {
     // Enough of the start to see past a byte-order mark and white space.
     const QByteArray start = bytes.left(256);
     QString head;
-    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+    if (startsWithUtf16Mark(start)) {
         QStringDecoder utf16(QStringDecoder::Utf16);
         head = utf16(start);
     } else {

@@ -24,7 +24,10 @@ struct LocatedText {
 };
 
 // Any line break (CR LF, lone CR, lone LF) becomes CR LF, the bank's break.
-QString withCrLf(QString text);
+// Whether bytes open with a UTF-16 byte-order mark, of either byte order.
+inline bool startsWithUtf16Mark(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
 
 WordListImport failure(int line, const QString& error, const QString& element = {});
 
