@@ -5,6 +5,7 @@
 #include "QuizFile.h"
 #include "SpanishAccents.h"
 #include "WordList.h"
+#include "WordListPreview.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -232,6 +233,43 @@ void SpanishAccentsMegabyte(benchmark::State& bm) {
 
 } // namespace
 
+// A spreadsheet of 1,000 rows in five columns, with a line of column names and
+// accents: what the import dialog previews the moment the file is chosen.
+QByteArray spreadsheet1000() {
+    QByteArray bytes = "Word,Meaning,Example,Level,Notes\r\n";
+    for (int i = 1; i <= 1000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        bytes += "la canci\xc3\xb3n " + n + ",the song " + n +
+                 ",\"Escucho la canci\xc3\xb3n, y canto.\",A" + QByteArray::number(i % 3 + 1) +
+                 ",nota " + n + "\r\n";
+    }
+    return bytes;
+}
+
+void PreviewSpreadsheet1000(benchmark::State& bm) {
+    const QByteArray bytes = spreadsheet1000();
+    for (auto _ : bm) {
+        const ImportPlan plan(bytes);
+        if (plan.preview().read.list.pairs.size() != 1000)
+            bm.SkipWithError("preview failed");
+        benchmark::DoNotOptimize(plan.preview().rows.data());
+    }
+    bm.SetBytesProcessed(bm.iterations() * bytes.size());
+}
+
+// The file read again after a changed choice: the other columns.
+void PreviewChangedChoice1000(benchmark::State& bm) {
+    ImportPlan plan(spreadsheet1000());
+    bool swapped = false;
+    for (auto _ : bm) {
+        swapped = !swapped;
+        plan.setColumns(swapped ? 1 : 0, swapped ? 0 : 1);
+        if (plan.preview().read.list.pairs.size() != 1000)
+            bm.SkipWithError("preview failed");
+        benchmark::DoNotOptimize(plan.preview().rows.data());
+    }
+}
+
 BENCHMARK(QuizFileRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainFileRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSaveFileRoundTrip)->Unit(benchmark::kMillisecond);
@@ -243,6 +281,8 @@ BENCHMARK(CsvBareParser200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QuizFileRead200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CsvFileImport200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KvtmlFileImport200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PreviewSpreadsheet1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewChangedChoice1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpanishAccentsMegabyte)->Name("SpanishAccents")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

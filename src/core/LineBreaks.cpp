@@ -15,11 +15,9 @@ QString toBoxText(const QString& text) {
     return shown;
 }
 
-QString fromBoxText(QString text) {
-    const auto isBreak = [](QChar c) {
-        return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
-               c == QChar::LineSeparator;
-    };
+namespace {
+
+template <typename IsBreak> QString withCrLfAt(QString text, IsBreak isBreak) {
     if (std::none_of(text.cbegin(), text.cend(), isBreak))
         return text;
     QString out;
@@ -36,6 +34,19 @@ QString fromBoxText(QString text) {
         out.append(QStringLiteral("\r\n"));
     }
     return out;
+}
+
+} // namespace
+
+QString fromBoxText(QString text) {
+    return withCrLfAt(std::move(text), [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
+               c == QChar::LineSeparator;
+    });
+}
+
+QString withCrLfBreaks(QString text) {
+    return withCrLfAt(std::move(text), [](QChar c) { return c == u'\r' || c == u'\n'; });
 }
 
 } // namespace vocarium

@@ -9,5 +9,8 @@ namespace vocarium {
 QString toBoxText(const QString& text);
 // Takes a document's raw text, whose lines end in U+2029 (U+2028 for a soft break).
 QString fromBoxText(QString text);
+// Makes every CR LF, lone CR and lone LF of a text read from elsewhere a CR LF;
+// U+2028 and U+2029 there are characters of the text, not breaks.
+QString withCrLfBreaks(QString text);
 
 } // namespace vocarium

@@ -18,6 +18,10 @@ public:
     static const CodePage1252& instance();
 
     bool valid() const { return isValid; }
+    // What a reader or writer says when valid() is false.
+    static QString missingMessage() {
+        return QStringLiteral("this system has no Windows-1252 converter");
+    }
 
     QString decode(QByteArrayView bytes) const;
 

@@ -179,7 +179,7 @@ QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) 
     const CodePage1252& codePage = CodePage1252::instance();
     QuizEncoding result;
     if (!codePage.valid()) {
-        result.error = QStringLiteral("this system has no Windows-1252 converter");
+        result.error = CodePage1252::missingMessage();
         return result;
     }
     const int count = std::min<int>(static_cast<int>(pairs.size()), QuizDocument::MaxPairs);
@@ -246,7 +246,7 @@ QuizWriteResult WriteQuizFile(const QList<QuizPair>& pairs, const QString& path,
 QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) {
     const CodePage1252& codePage = CodePage1252::instance();
     if (!codePage.valid())
-        return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
+        return failure(0, CodePage1252::missingMessage());
     QString text = codePage.decode(bytes);
 
     ItemReader reader(text);

@@ -1,7 +1,9 @@
 // Comma-, semicolon- and tab-separated word lists. libcsv does the quoting; the
-// lines are fed to it one at a time so that a fault can name its line.
+// lines are fed to it one at a time so that a fault can name its line, and so
+// that each line can be decoded in its own encoding.
 
 #include "CodePage.h"
+#include "LineBreaks.h"
 #include "QuizDocument.h"
 #include "WordList.h"
 #include "WordListCommon.h"
@@ -11,6 +13,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -60,12 +63,64 @@ bool isBlank(QByteArrayView text) {
     return true;
 }
 
+bool isAscii(QByteArrayView text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(QByteArrayView text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < low || p[1] > high)
+            return false;
+        for (int k = 2; k <= more; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+        }
+        p += more + 1;
+    }
+    return true;
+}
+
 // What the header lines at the top of a file say.
 struct Header {
     std::optional<char> separator;
     // Columns (from 0) that hold something else than the two texts, such as a
     // deck or a note type.
     QList<int> otherColumns;
+    QString columns; // the "#columns:" value, split once the separator is known
+    bool html = false;
     qsizetype firstDataLine = 0;
 };
 
@@ -93,7 +148,8 @@ std::optional<char> separatorNamed(const QString& value) {
 }
 
 // Reads the "#key:value" lines at the top (the headers flash-card programs
-// write); blank lines among them are skipped.
+// write). Any other line that begins with "#" among them is a comment, and
+// blank lines are skipped.
 std::optional<WordListImport> readHeader(QByteArrayView bytes, const QList<Line>& lines,
                                          Header& header) {
     qsizetype i = 0;
@@ -101,9 +157,11 @@ std::optional<WordListImport> readHeader(QByteArrayView bytes, const QList<Line>
         const QByteArrayView text = bytes.sliced(lines[i].start, lines[i].end - lines[i].start);
         if (isBlank(text))
             continue;
-        const qsizetype colon = text.indexOf(':');
-        if (!text.startsWith('#') || colon < 2)
+        if (!text.startsWith('#'))
             break;
+        const qsizetype colon = text.indexOf(':');
+        if (colon < 2)
+            continue;
         const QString key = QString::fromUtf8(text.sliced(1, colon - 1)).trimmed().toLower();
         const QString value = QString::fromUtf8(text.sliced(colon + 1));
         const int lineNumber = static_cast<int>(i) + 1;
@@ -113,13 +171,18 @@ std::optional<WordListImport> readHeader(QByteArrayView bytes, const QList<Line>
                 return failure(lineNumber,
                                QStringLiteral("the separator \"%1\" is not one this program knows")
                                    .arg(value.trimmed().left(40)));
+        } else if (key == u"html") {
+            header.html = value.trimmed().toLower() == u"true";
+        } else if (key == u"columns") {
+            header.columns = value;
         } else if (key.endsWith(QLatin1String(" column"))) {
             bool number = false;
             const int column = value.trimmed().toInt(&number);
-            if (number && column >= 1)
+            if (number && column >= 1 && column <= 1000)
                 header.otherColumns.append(column - 1);
         }
-        // Anything else (html, deck, tags, ...) changes nothing for a quiz.
+        // Anything else (deck, tags, a comment with a colon...) changes nothing
+        // for a quiz.
     }
     header.firstDataLine = i;
     return std::nullopt;
@@ -127,8 +190,11 @@ std::optional<WordListImport> readHeader(QByteArrayView bytes, const QList<Line>
 
 // The separator that splits the first lines most evenly, as spreadsheets
 // guess it: for each candidate, the number of records in which it occurs
-// outside quotes as often as it most often does. A tie goes to the tab, then
-// the semicolon: commas are the likeliest to occur inside texts.
+// outside quotes as often as it most often does; then the one found in more
+// records. Prose puts a space after a comma or a semicolon and a list puts
+// none after its separator, so next comes the one less often followed by a
+// space. A tie left goes to the tab, then the semicolon: commas are the
+// likeliest to occur inside texts.
 char sniffSeparator(QByteArrayView bytes, const QList<Line>& lines, qsizetype from) {
     constexpr std::array<char, 3> candidates = {'\t', ';', ','};
     constexpr int SampleRecords = 32;
@@ -139,17 +205,21 @@ char sniffSeparator(QByteArrayView bytes, const QList<Line>& lines, qsizetype fr
     kind['"'] = 4;
     QList<std::array<int, 3>> records;
     std::array<int, 4> counts{};
+    std::array<int, 3> spaced{};
     bool quoted = false;
     for (qsizetype i = from; i < lines.size() && records.size() < SampleRecords; ++i) {
         const QByteArrayView text = bytes.sliced(lines[i].start, lines[i].end - lines[i].start);
         if (!quoted && isBlank(text))
             continue;
-        for (const char c : text) {
-            const unsigned char k = kind[static_cast<unsigned char>(c)];
-            if (k == 4)
+        for (qsizetype j = 0; j < text.size(); ++j) {
+            const unsigned char k = kind[static_cast<unsigned char>(text[j])];
+            if (k == 4) {
                 quoted = !quoted;
-            else if (k != 0 && !quoted)
+            } else if (k != 0 && !quoted) {
                 ++counts[k - 1];
+                if (j + 1 < text.size() && text[j + 1] == ' ')
+                    ++spaced[k - 1];
+            }
         }
         if (!quoted) {
             records.append({counts[0], counts[1], counts[2]});
@@ -160,18 +230,24 @@ char sniffSeparator(QByteArrayView bytes, const QList<Line>& lines, qsizetype fr
         records.append({counts[0], counts[1], counts[2]});
 
     char best = ',';
-    int bestScore = 0;
+    std::array<int, 3> bestScore = {0, 0, 0};
     for (std::size_t k = 0; k < candidates.size(); ++k) {
         // The most frequent count above zero, and how many records have it.
         QHash<int, int> frequency;
+        int found = 0;
         for (const auto& record : records) {
-            if (record[k] > 0)
+            if (record[k] > 0) {
                 ++frequency[record[k]];
+                ++found;
+            }
         }
-        int score = 0;
+        int consistent = 0;
         for (const int f : std::as_const(frequency))
-            score = std::max(score, f);
-        if (score > bestScore) {
+            consistent = std::max(consistent, f);
+        if (consistent == 0)
+            continue;
+        const std::array<int, 3> score = {consistent, found, -spaced[k]};
+        if (bestScore[0] == 0 || score > bestScore) {
             bestScore = score;
             best = candidates[k];
         }
@@ -179,103 +255,108 @@ char sniffSeparator(QByteArrayView bytes, const QList<Line>& lines, qsizetype fr
     return best;
 }
 
-// Not shown to the user: it only asks for the second reading.
-const QString NotUtf8 = QStringLiteral("not UTF-8");
-
-struct Field {
-    QString text;
-    int line;
-};
-
 // Collects the rows libcsv reports.
 struct Rows {
-    bool utf8 = true;
+    // Per line of the file: whether it is read as Windows-1252.
+    const QList<bool>* legacy = nullptr;
+    bool anyLegacy = false;
+    bool allLegacy = false;
+    bool html = false;
     int line = 0;     // the line being fed
     int rowStart = 0; // the line the row under way began on
     bool rowEnded = false;
     // Whether the line being fed goes on with a row begun above it: only then
     // can a field hold a line break.
     bool continued = false;
-    QList<int> otherColumns;
-    QList<Field> fields;
-    QList<LocatedPair> pairs;
-    int skipped = 0;
-    std::optional<WordListImport> fault;
+    QList<Cell> fields;
+    QList<TableRow> rows;
+    int columns = 0;
 
-    // Set when a text is not UTF-8: the file is then read again as Windows-1252.
-    bool notUtf8 = false;
+    bool legacyLine(int number) const {
+        return number >= 1 && number <= legacy->size() && (*legacy)[number - 1];
+    }
 
-    QString decode(const char* data, std::size_t size) {
-        const auto bytes = QByteArrayView(data, static_cast<qsizetype>(size));
-        if (!utf8)
-            return CodePage1252::instance().decode(bytes);
-        QString text = QString::fromUtf8(bytes);
-        // Each malformed sequence becomes a replacement character; any more of
-        // them than the text spells out means the bytes were not UTF-8.
-        if (text.contains(QChar::ReplacementCharacter) &&
-            text.count(QChar::ReplacementCharacter) != bytes.count("\xEF\xBF\xBD"))
-            notUtf8 = true;
+    // Each line of a text in its own encoding.
+    QString decode(QByteArrayView bytes, int firstLine) const {
+        const CodePage1252& codePage = CodePage1252::instance();
+        if (!anyLegacy)
+            return QString::fromUtf8(bytes);
+        if (allLegacy)
+            return codePage.decode(bytes);
+        QString text;
+        int number = firstLine;
+        qsizetype from = 0;
+        const auto piece = [&](qsizetype to) {
+            const QByteArrayView part = bytes.sliced(from, to - from);
+            text += legacyLine(number) ? codePage.decode(part) : QString::fromUtf8(part);
+        };
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            piece(i);
+            const bool pair = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+            text += pair ? QStringLiteral("\r\n") : QString(QLatin1Char(c));
+            if (pair)
+                ++i;
+            from = i + 1;
+            ++number;
+        }
+        piece(bytes.size());
         return text;
     }
 };
 
+// The line breaks in bytes, counted as splitLines counts them.
+int breaksIn(QByteArrayView bytes) {
+    int breaks = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n')))
+            ++breaks;
+    }
+    return breaks;
+}
+
 void onField(void* data, std::size_t size, void* context) {
     auto& rows = *static_cast<Rows*>(context);
-    if (rows.fault || rows.notUtf8)
-        return;
-    const auto* bytes = static_cast<const char*>(data);
-    QString text = rows.decode(bytes, size);
+    const auto bytes = QByteArrayView(static_cast<const char*>(data), static_cast<qsizetype>(size));
     int line = rows.line;
-    if (rows.continued &&
-        (std::memchr(bytes, '\n', size) != nullptr || std::memchr(bytes, '\r', size) != nullptr)) {
-        text = withCrLf(std::move(text));
-        // The field ends on the line being fed; its own breaks say where it began.
-        line -= static_cast<int>(text.count(u'\n'));
-    }
-    rows.fields.append({std::move(text), line});
+    const bool broken = rows.continued && (bytes.contains('\n') || bytes.contains('\r'));
+    // The field ends on the line being fed; its own breaks say where it began.
+    if (broken)
+        line -= breaksIn(bytes);
+    Cell cell;
+    cell.text = rows.decode(bytes, line);
+    cell.line = line;
+    if (rows.html)
+        cell.text = htmlToText(cell.text, cell.picture);
+    if (broken || rows.html)
+        cell.text = withCrLfBreaks(std::move(cell.text));
+    rows.fields.append(std::move(cell));
 }
 
 void onRowEnd(int, void* context) {
     auto& rows = *static_cast<Rows*>(context);
     rows.rowEnded = true;
-    if (rows.fault || rows.notUtf8) {
-        rows.fields.clear();
-        return;
-    }
-    std::array<const Field*, 2> texts{};
-    int found = 0;
-    bool anyText = false;
-    for (int column = 0; column < rows.fields.size(); ++column) {
-        const Field& field = rows.fields[column];
-        anyText = anyText || !field.text.isEmpty();
-        if (found < 2 && !rows.otherColumns.contains(column))
-            texts[found++] = &field;
-    }
-    if (!anyText) {
-        // A blank line, or the empty row a spreadsheet writes as ",,".
-    } else if (found < 2) {
-        rows.fault =
-            failure(rows.rowStart, QStringLiteral("the line holds only one column; a word list "
-                                                  "needs a question and an answer, separated "
-                                                  "by a comma, a semicolon or a tab"));
-    } else if (texts[0]->text.isEmpty() || texts[1]->text.isEmpty()) {
-        ++rows.skipped;
-    } else {
-        rows.pairs.append({{texts[0]->text, texts[1]->text}, texts[0]->line, texts[1]->line});
+    const bool anyText = std::any_of(rows.fields.begin(), rows.fields.end(),
+                                     [](const Cell& c) { return !c.text.isEmpty() || c.picture; });
+    // A blank line, or the empty row a spreadsheet writes as ",,", is no row.
+    if (anyText) {
+        rows.columns = std::max(rows.columns, static_cast<int>(rows.fields.size()));
+        rows.rows.append({std::move(rows.fields), rows.rowStart});
     }
     rows.fields.clear();
 }
 
 // Feeds the lines after the header to libcsv, one at a time.
-WordListImport readRows(QByteArrayView bytes, const QList<Line>& lines, const Header& header,
-                        char separator, bool utf8) {
-    Rows rows;
-    rows.utf8 = utf8;
-    rows.otherColumns = header.otherColumns;
-    rows.pairs.reserve(std::min<qsizetype>(lines.size(), QuizDocument::MaxPairs + 1));
+void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLine, char separator,
+              Rows& rows, Table& table) {
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
-        return failure(0, QStringLiteral("the text parser could not start"));
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        table.fault = failure(0, QStringLiteral("the text parser could not start"));
+        return;
+    }
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
     // libcsv trims spaces and tabs around unquoted texts; it cannot trim the
     // separator itself.
@@ -284,8 +365,7 @@ WordListImport readRows(QByteArrayView bytes, const QList<Line>& lines, const He
     // A record ends at a line end outside quotes, so a line either begins a
     // record or goes on with one whose quoted text spans lines.
     bool betweenRows = true;
-    for (qsizetype i = header.firstDataLine; i < lines.size() && !rows.fault && !rows.notUtf8;
-         ++i) {
+    for (qsizetype i = firstLine; i < lines.size(); ++i) {
         const Line& line = lines[i];
         rows.line = static_cast<int>(i) + 1;
         const bool blank = isBlank(bytes.sliced(line.start, line.end - line.start));
@@ -299,24 +379,21 @@ WordListImport readRows(QByteArrayView bytes, const QList<Line>& lines, const He
         if (fed != length) {
             const bool noMemory = csv_error(&parser) == CSV_ENOMEM;
             csv_free(&parser);
-            return failure(rows.line, noMemory
-                                          ? QStringLiteral("there is not enough memory to read it")
-                                          : QStringLiteral("a double quote is out of place: a text "
-                                                           "that holds one must be in quotes, with "
-                                                           "its own quotes doubled"));
+            table.fault = failure(
+                rows.line, noMemory ? QStringLiteral("there is not enough memory to read it")
+                                    : QStringLiteral("a double quote is out of place: a text "
+                                                     "that holds one must be in quotes, with "
+                                                     "its own quotes doubled"));
+            return;
         }
         betweenRows = rows.rowEnded || (betweenRows && blank);
     }
-    const bool unclosed = !rows.fault && csv_fini(&parser, onField, onRowEnd, &rows) != 0;
+    const bool unclosed = csv_fini(&parser, onField, onRowEnd, &rows) != 0;
     csv_free(&parser);
-    if (rows.fault)
-        return *rows.fault;
     if (unclosed)
-        return failure(rows.rowStart,
-                       QStringLiteral("a quoted text that begins on this line is never closed"));
-    if (rows.notUtf8)
-        return failure(0, NotUtf8);
-    return finish(std::move(rows.pairs), rows.skipped, {});
+        table.fault =
+            failure(rows.rowStart,
+                    QStringLiteral("a quoted text that begins on this line is never closed"));
 }
 
 // Whether a field needs quotes to be read back unchanged: libcsv trims spaces
@@ -372,39 +449,82 @@ QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderM
     return out;
 }
 
-} // namespace vocarium::wordlist
-
-namespace vocarium {
-
-using namespace wordlist;
-
-WordListImport ImportDelimitedText(const QByteArray& input) {
+Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) {
+    Table table;
     QByteArray converted;
     QByteArrayView bytes(input);
     // Spreadsheets save "Unicode text" as UTF-16 with a byte-order mark.
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(QStringDecoder::Utf16);
+    const bool marked = startsWithUtf16Mark(bytes);
+    if (marked || choices.encoding == TextEncoding::Utf16) {
+        QStringDecoder utf16(marked ? QStringDecoder::Utf16 : QStringDecoder::Utf16LE);
         converted = QString(utf16(bytes)).toUtf8();
         bytes = converted;
+        table.encoding = TextEncoding::Utf16;
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-
     const QList<Line> lines = splitLines(bytes);
-    Header header;
-    if (auto fault = readHeader(bytes, lines, header))
-        return *fault;
-    const char separator =
-        header.separator.value_or(sniffSeparator(bytes, lines, header.firstDataLine));
 
-    // Read as UTF-8 first; a text that is not UTF-8 makes it Windows-1252.
-    WordListImport read = readRows(bytes, lines, header, separator, true);
-    if (read.error == NotUtf8) {
-        if (!CodePage1252::instance().valid())
-            return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
-        read = readRows(bytes, lines, header, separator, false);
+    // Spreadsheets write the system's 8-bit code page, and a list put together
+    // from several sources can hold lines of both.
+    QList<bool> legacy(lines.size(), false);
+    if (table.encoding != TextEncoding::Utf16) {
+        if (choices.encoding)
+            table.encoding = *choices.encoding;
+        else if (isUtf8(bytes))
+            table.encoding = TextEncoding::Utf8;
+        else
+            table.encoding = TextEncoding::Windows1252;
+        if (table.encoding != TextEncoding::Utf8) {
+            bool anyUtf8 = false;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QByteArrayView text =
+                    bytes.sliced(lines[i].start, lines[i].end - lines[i].start);
+                if (isAscii(text))
+                    continue;
+                const bool utf8 = isUtf8(text);
+                anyUtf8 = anyUtf8 || utf8;
+                legacy[i] = choices.encoding == TextEncoding::Windows1252 || !utf8;
+            }
+            if (!choices.encoding && anyUtf8)
+                table.encoding = TextEncoding::LineByLine;
+            if (table.encoding == TextEncoding::LineByLine) {
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    if (legacy[i])
+                        table.windows1252Lines.append(static_cast<int>(i) + 1);
+                }
+            }
+        }
     }
-    return read;
+    Rows rows;
+    rows.legacy = &legacy;
+    rows.anyLegacy = legacy.contains(true);
+    rows.allLegacy = table.encoding == TextEncoding::Windows1252;
+    if (rows.anyLegacy && !CodePage1252::instance().valid()) {
+        table.fault = failure(0, CodePage1252::missingMessage());
+        return table;
+    }
+
+    Header header;
+    if (auto fault = readHeader(bytes, lines, header)) {
+        table.fault = std::move(fault);
+        return table;
+    }
+    table.separator = choices.separator.value_or(
+        header.separator.value_or(sniffSeparator(bytes, lines, header.firstDataLine)));
+    table.html = header.html;
+    table.otherColumns = header.otherColumns;
+    if (!header.columns.isEmpty()) {
+        const QStringList names = header.columns.split(QLatin1Char(table.separator));
+        for (const QString& name : names)
+            table.names.append(name.trimmed());
+    }
+
+    rows.html = header.html;
+    readRows(bytes, lines, header.firstDataLine, table.separator, rows, table);
+    table.rows = std::move(rows.rows);
+    table.columns = std::max<int>(rows.columns, static_cast<int>(table.names.size()));
+    return table;
 }
 
-} // namespace vocarium
+} // namespace vocarium::wordlist

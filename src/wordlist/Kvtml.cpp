@@ -1,5 +1,6 @@
-// KVTML 2, the XML of KWordQuiz and Parley: the translations of each entry
-// under the first two identifiers become the question and the answer.
+// KVTML, the XML of KWordQuiz and Parley: version 2 with its identifiers and
+// translations, and the <e><o>..</o><t>..</t></e> entries of version 1 that
+// older KDE programs wrote. Each language is a column.
 
 #include "LineBreaks.h"
 #include "QuizDocument.h"
@@ -23,57 +24,58 @@ struct Translation {
     LocatedText text;
 };
 
-// An entry's texts. Once the identifiers are known, only the question and the
-// answer are kept; an entry read before them keeps every translation until the
-// end shows which ones count.
-struct Entry {
-    LocatedText question;
-    LocatedText answer;
-    QList<Translation> all;
-};
-
 // The start of the element the reader stands on.
 int lineOf(const QXmlStreamReader& xml) {
     return static_cast<int>(xml.lineNumber());
 }
 
-// The texts of the first translations with the two identifiers, or of every
-// translation when ids is null.
-void readEntry(QXmlStreamReader& xml, const std::array<QString, 2>* ids, Entry& entry) {
-    std::array<bool, 2> found{};
+// Every translation of a KVTML 2 entry, with the text of each.
+QList<Translation> readEntry(QXmlStreamReader& xml) {
+    QList<Translation> all;
     while (xml.readNextStartElement()) {
         if (xml.name() != u"translation") {
             xml.skipCurrentElement();
             continue;
         }
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const QStringView id = attributes.value(QLatin1String("id"));
-        LocatedText* text = nullptr;
-        if (ids == nullptr) {
-            entry.all.append({id.toString(), {}});
-            text = &entry.all.back().text;
-        } else if (!found[0] && id == (*ids)[0]) {
-            found[0] = true;
-            text = &entry.question;
-        } else if (!found[1] && id == (*ids)[1]) {
-            found[1] = true;
-            text = &entry.answer;
-        }
-        // The same identifier for both takes the first text for both.
-        const bool both = ids != nullptr && text == &entry.question && (*ids)[0] == (*ids)[1];
-        if (both)
-            found[1] = true;
+        all.append({xml.attributes().value(QLatin1String("id")).toString(), {}});
+        LocatedText& text = all.back().text;
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"text" && text != nullptr) {
-                text->line = lineOf(xml);
-                text->text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            if (xml.name() == u"text") {
+                text.line = lineOf(xml);
+                text.text = xml.readElementText(QXmlStreamReader::SkipChildElements);
             } else {
                 xml.skipCurrentElement();
             }
         }
-        if (both)
-            entry.answer = entry.question;
     }
+    return all;
+}
+
+// A KVTML 1 entry: the original, then its translations. A text may carry
+// elements of its own (conjugations, comparisons) before it; only the text
+// counts, without the white space around it.
+QList<LocatedText> readOldEntry(QXmlStreamReader& xml, QStringList& languages) {
+    QList<LocatedText> texts;
+    while (xml.readNextStartElement()) {
+        const bool original = xml.name() == u"o";
+        // The original is the first column, and there is one.
+        if ((!original && xml.name() != u"t") || (original && !texts.isEmpty())) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        if (!original && texts.isEmpty())
+            texts.append(LocatedText());
+        const qsizetype column = texts.size();
+        if (column >= languages.size())
+            languages.resize(column + 1);
+        if (languages[column].isEmpty())
+            languages[column] = xml.attributes().value(QLatin1String("l")).toString();
+        LocatedText text;
+        text.line = lineOf(xml);
+        text.text = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        texts.append(std::move(text));
+    }
+    return texts;
 }
 
 // As good as no text at all.
@@ -81,13 +83,21 @@ bool isBlank(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
-// The text of the translation with the given identifier.
-LocatedText translation(const QList<Translation>& all, const QString& id) {
-    for (const Translation& t : all) {
-        if (t.id == id)
-            return t.text;
+// KVTML 1 files of KVocTrain declare their type in lower case, which XML does
+// not allow; the same declaration in upper case reads as they meant it.
+QByteArray withUpperCaseDoctype(const QByteArray& bytes) {
+    const qsizetype at = bytes.left(4096).indexOf("<!doctype");
+    if (at < 0)
+        return bytes;
+    QByteArray fixed = bytes;
+    fixed.replace(at, 9, "<!DOCTYPE");
+    const qsizetype end = fixed.indexOf('>', at);
+    for (const char* word : {" system ", " public "}) {
+        const qsizetype w = fixed.indexOf(word, at);
+        if (w >= 0 && (end < 0 || w < end))
+            fixed.replace(w, 8, QByteArray(word).toUpper());
     }
-    return {};
+    return fixed;
 }
 
 // XML 1.0 cannot hold most control characters, not even escaped: a text that
@@ -104,7 +114,7 @@ QString xmlText(const QString& text) {
 
 } // namespace
 
-QByteArray exportKvtml(const WordList& list) {
+QByteArray exportKvtml(const WordList& list, const QString& title) {
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
@@ -118,6 +128,9 @@ QByteArray exportKvtml(const WordList& list) {
     xml.writeStartElement(QStringLiteral("information"));
     xml.writeTextElement(QStringLiteral("generator"),
                          ApplicationTitle + u' ' + QLatin1String(VersionText));
+    // The DTD asks for a title, and KWordQuiz shows it.
+    xml.writeTextElement(QStringLiteral("title"),
+                         xmlText(title.isEmpty() ? ApplicationTitle : title));
     if (!list.notes.isEmpty())
         xml.writeTextElement(QStringLiteral("comment"), xmlText(list.notes));
     xml.writeEndElement();
@@ -128,6 +141,9 @@ QByteArray exportKvtml(const WordList& list) {
         xml.writeStartElement(QStringLiteral("identifier"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(id));
         xml.writeTextElement(QStringLiteral("name"), names[id]);
+        // A quiz does not say its languages; KWordQuiz, too, writes a
+        // column's name where it knows no locale.
+        xml.writeTextElement(QStringLiteral("locale"), names[id]);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -165,16 +181,17 @@ QByteArray exportKvtml(const WordList& list) {
     return out;
 }
 
-} // namespace vocarium::wordlist
-
-namespace vocarium {
-
-using namespace wordlist;
-
-WordListImport ImportKvtml(const QByteArray& bytes) {
+Table readKvtmlTable(const QByteArray& input) {
+    Table table;
+    table.kvtml = true;
+    const QByteArray bytes = withUpperCaseDoctype(input);
     QXmlStreamReader xml(bytes);
+    const auto refuse = [&](int line, const QString& error, const QString& element = {}) {
+        table.fault = failure(line, error, element);
+        return table;
+    };
     const auto notWellFormed = [&] {
-        return failure(
+        return refuse(
             lineOf(xml),
             QStringLiteral("the file is not well-formed XML (%1)").arg(xml.errorString()));
     };
@@ -182,54 +199,70 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
     if (!xml.readNextStartElement())
         return xml.hasError()
                    ? notWellFormed()
-                   : failure(lineOf(xml), QStringLiteral("the file holds no XML element"));
+                   : refuse(lineOf(xml), QStringLiteral("the file holds no XML element"));
     if (xml.name() != u"kvtml")
-        return failure(lineOf(xml),
-                       QStringLiteral("this is not a KVTML file: it begins with <%1>, not <kvtml>")
-                           .arg(xml.name().left(40)),
-                       xml.name().left(40).toString());
+        return refuse(lineOf(xml),
+                      QStringLiteral("this is not a KVTML file: it begins with <%1>, not <kvtml>")
+                          .arg(xml.name().left(40)),
+                      xml.name().left(40).toString());
     const QString version = xml.attributes().value(QLatin1String("version")).toString();
-    if (!version.isEmpty() && !version.startsWith(u'2'))
-        return failure(lineOf(xml),
-                       QStringLiteral("this is a KVTML %1 file; only KVTML 2 can be imported")
-                           .arg(version.left(10)),
-                       QStringLiteral("kvtml"));
+    if (!version.isEmpty() && !version.startsWith(u'2') && !version.startsWith(u'1') &&
+        !version.startsWith(u'0'))
+        return refuse(lineOf(xml),
+                      QStringLiteral("this is a KVTML %1 file; only KVTML 1 and 2 can be imported")
+                          .arg(version.left(10)),
+                      QStringLiteral("kvtml"));
 
-    QStringList identifiers;
-    // The question's and the answer's identifiers once two are known: later
-    // ones change nothing.
-    std::optional<std::array<QString, 2>> ids;
-    QList<Entry> entries;
-    LocatedText comment;
+    struct Identifier {
+        QString id;
+        QString name;
+    };
+    QList<Identifier> identifiers;
+    QList<QList<Translation>> entries;
+    // KVTML 1: the texts of each entry, and the language of each column.
+    QList<QList<LocatedText>> oldEntries;
+    QStringList oldLanguages;
     while (xml.readNextStartElement()) {
         const QStringView name = xml.name();
         if (name == u"information") {
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"comment") {
-                    comment.line = lineOf(xml);
-                    comment.text =
-                        withCrLf(xml.readElementText(QXmlStreamReader::SkipChildElements));
+                    table.notes.line = lineOf(xml);
+                    table.notes.text =
+                        withCrLfBreaks(xml.readElementText(QXmlStreamReader::SkipChildElements));
                 } else {
                     xml.skipCurrentElement();
                 }
             }
         } else if (name == u"identifiers") {
             while (xml.readNextStartElement()) {
-                if (xml.name() == u"identifier")
-                    identifiers.append(xml.attributes().value(QLatin1String("id")).toString());
-                xml.skipCurrentElement();
+                if (xml.name() != u"identifier") {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                Identifier identifier{xml.attributes().value(QLatin1String("id")).toString(), {}};
+                QString locale;
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == u"name")
+                        identifier.name = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                    else if (xml.name() == u"locale")
+                        locale = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                    else
+                        xml.skipCurrentElement();
+                }
+                if (identifier.name.trimmed().isEmpty())
+                    identifier.name = locale;
+                identifiers.append(std::move(identifier));
             }
-            if (!ids && identifiers.size() >= 2)
-                ids = {identifiers[0], identifiers[1]};
         } else if (name == u"entries") {
             while (xml.readNextStartElement()) {
-                if (xml.name() == u"entry") {
-                    entries.append(Entry());
-                    readEntry(xml, ids ? &*ids : nullptr, entries.back());
-                } else {
+                if (xml.name() == u"entry")
+                    entries.append(readEntry(xml));
+                else
                     xml.skipCurrentElement();
-                }
             }
+        } else if (name == u"e") {
+            oldEntries.append(readOldEntry(xml, oldLanguages));
         } else {
             xml.skipCurrentElement();
         }
@@ -240,30 +273,53 @@ WordListImport ImportKvtml(const QByteArray& bytes) {
     if (xml.hasError())
         return notWellFormed();
 
-    // Files without identifiers number their translations 0 and 1 all the same.
-    const QString questionId = ids ? (*ids)[0] : QStringLiteral("0");
-    const QString answerId = ids ? (*ids)[1] : QStringLiteral("1");
-    QList<LocatedPair> pairs;
-    pairs.reserve(std::min<qsizetype>(entries.size(), QuizDocument::MaxPairs + 1));
-    int skipped = 0;
-    for (Entry& entry : entries) {
-        if (!entry.all.isEmpty()) {
-            entry.question = translation(entry.all, questionId);
-            entry.answer = translation(entry.all, answerId);
+    // A text of white space only is none.
+    const auto cell = [](LocatedText&& text) {
+        Cell c;
+        if (!isBlank(text.text))
+            c.text = withCrLfBreaks(std::move(text.text));
+        c.line = text.line;
+        return c;
+    };
+    if (entries.isEmpty() && !oldEntries.isEmpty()) {
+        for (QString& language : oldLanguages)
+            table.names.append(std::move(language));
+        for (QList<LocatedText>& texts : oldEntries) {
+            TableRow row;
+            row.line = texts.isEmpty() ? 0 : texts.front().line;
+            for (LocatedText& text : texts)
+                row.cells.append(cell(std::move(text)));
+            table.columns = std::max(table.columns, static_cast<int>(row.cells.size()));
+            table.rows.append(std::move(row));
         }
-        if (isBlank(entry.question.text) || isBlank(entry.answer.text)) {
-            ++skipped;
-            continue;
-        }
-        // Texts are taken as they stand (KVTML writers put nothing around
-        // them), with their breaks as CR LF.
-        pairs.append(
-            {{withCrLf(std::move(entry.question.text)), withCrLf(std::move(entry.answer.text))},
-             entry.question.line,
-             entry.answer.line});
+        return table;
     }
-    return finish(std::move(pairs), skipped, comment, QStringLiteral("text"),
-                  QStringLiteral("comment"));
+
+    // Files without identifiers number their translations 0 and 1 all the same.
+    if (identifiers.isEmpty())
+        identifiers = {{QStringLiteral("0"), {}}, {QStringLiteral("1"), {}}};
+    for (const Identifier& identifier : std::as_const(identifiers))
+        table.names.append(identifier.name);
+    table.columns = static_cast<int>(identifiers.size());
+    for (QList<Translation>& all : entries) {
+        TableRow row;
+        for (const Identifier& identifier : std::as_const(identifiers)) {
+            // The first translation with the identifier; the same identifier
+            // twice takes the same text twice.
+            LocatedText text;
+            for (const Translation& t : std::as_const(all)) {
+                if (t.id == identifier.id) {
+                    text = t.text;
+                    break;
+                }
+            }
+            if (row.line == 0)
+                row.line = text.line;
+            row.cells.append(cell(std::move(text)));
+        }
+        table.rows.append(std::move(row));
+    }
+    return table;
 }
 
-} // namespace vocarium
+} // namespace vocarium::wordlist

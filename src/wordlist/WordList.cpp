@@ -12,24 +12,6 @@ namespace vocarium {
 
 namespace wordlist {
 
-QString withCrLf(QString text) {
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString out;
-    out.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') {
-            out.append(c);
-            continue;
-        }
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        out.append(u'\r').append(u'\n');
-    }
-    return out;
-}
-
 WordListImport failure(int line, const QString& error, const QString& element) {
     WordListImport result;
     result.error = error;
@@ -62,8 +44,8 @@ std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString
 } // namespace
 
 WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText& notes,
-                      const QString& textElement, const QString& notesElement) {
-    if (pairs.size() > QuizDocument::MaxPairs)
+                      const QString& textElement, const QString& notesElement, qsizetype limit) {
+    if (pairs.size() > limit)
         return failure(0, QStringLiteral("the list holds %1 pairs, but a quiz holds at most %2")
                               .arg(pairs.size())
                               .arg(QuizDocument::MaxPairs));
@@ -74,7 +56,7 @@ WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText
 
     const CodePage1252& codePage = CodePage1252::instance();
     if (!codePage.valid())
-        return failure(0, QStringLiteral("this system has no Windows-1252 converter"));
+        return failure(0, CodePage1252::missingMessage());
     const auto refuse = [&](const Unstorable& bad, const QString& holder, const QString& element) {
         return failure(bad.line,
                        QStringLiteral("%1 the character %2, which a quiz file cannot store")
@@ -97,6 +79,45 @@ WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText
     result.list.notes = notes.text;
     result.list.skipped = skipped;
     return result;
+}
+
+bool looksLikeXml(const QByteArray& bytes) {
+    // Enough of the start to see past a byte-order mark and white space.
+    const QByteArray start = bytes.left(256);
+    QString head;
+    if (startsWithUtf16Mark(start)) {
+        QStringDecoder utf16(QStringDecoder::Utf16);
+        head = utf16(start);
+    } else {
+        head = QString::fromUtf8(start);
+    }
+    QStringView rest(head);
+    // Past the mark and XML's own white space only: a list that begins with
+    // other blanks is text.
+    const auto skipped = [](QChar c) {
+        return c == QChar::ByteOrderMark || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    };
+    while (!rest.isEmpty() && skipped(rest.front()))
+        rest = rest.mid(1);
+    for (const char* opening : {"<?xml", "<!DOCTYPE", "<!--", "<kvtml"}) {
+        if (rest.startsWith(QLatin1String(opening), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+std::optional<WordListImport> readListFile(const QString& path, QByteArray& bytes) {
+    // Far more than any word list and its notes: a file this size was chosen
+    // by mistake, and reading it whole would only stall the program.
+    constexpr qint64 LargestFile = 64 * 1024 * 1024;
+    WholeFileRead read = readWholeFile(path, LargestFile);
+    if (read.outcome == WholeFileRead::Outcome::TooLarge)
+        return failure(0, QStringLiteral("the file is %1 MiB, far larger than a word list")
+                              .arg(read.size / (1024 * 1024)));
+    if (!read.ok())
+        return failure(0, read.reason);
+    bytes = std::move(read.bytes);
+    return std::nullopt;
 }
 
 } // namespace wordlist
@@ -127,44 +148,33 @@ std::optional<WordListFormat> WordListFormatFor(const QString& path) {
 }
 
 WordListImport ImportWordList(const QByteArray& bytes) {
-    // Enough of the start to see past a byte-order mark and white space.
-    const QByteArray start = bytes.left(256);
-    QString head;
-    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(QStringDecoder::Utf16);
-        head = utf16(start);
-    } else {
-        head = QString::fromUtf8(start);
-    }
-    QStringView rest(head);
-    // Past the mark and XML's own white space only: a list that begins with
-    // other blanks is text.
-    const auto skipped = [](QChar c) {
-        return c == QChar::ByteOrderMark || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-    };
-    while (!rest.isEmpty() && skipped(rest.front()))
-        rest = rest.mid(1);
-    for (const char* opening : {"<?xml", "<!DOCTYPE", "<!--", "<kvtml"}) {
-        if (rest.startsWith(QLatin1String(opening), Qt::CaseInsensitive))
-            return ImportKvtml(bytes);
-    }
-    return ImportDelimitedText(bytes);
+    return looksLikeXml(bytes) ? ImportKvtml(bytes) : ImportDelimitedText(bytes);
+}
+
+WordListImport ImportDelimitedText(const QByteArray& bytes) {
+    return importQuiz(readDelimitedTable(bytes, {}));
+}
+
+WordListImport ImportKvtml(const QByteArray& bytes) {
+    return importQuiz(readKvtmlTable(bytes));
 }
 
 WordListImport ImportWordListFile(const QString& path) {
-    // Far more than any list of 200 pairs and its notes: a file this size was
-    // chosen by mistake, and reading it whole would only stall the program.
-    constexpr qint64 LargestFile = 64 * 1024 * 1024;
-    const WholeFileRead read = readWholeFile(path, LargestFile);
-    if (read.outcome == WholeFileRead::Outcome::TooLarge)
-        return failure(0, QStringLiteral("the file is %1 MiB, far larger than a word list")
-                              .arg(read.size / (1024 * 1024)));
-    if (!read.ok())
-        return failure(0, read.reason);
-    return ImportWordList(read.bytes);
+    QByteArray bytes;
+    if (std::optional<WordListImport> failed = readListFile(path, bytes))
+        return *failed;
+    return ImportWordList(bytes);
 }
 
 QByteArray ExportWordList(const WordList& list, WordListFormat format) {
+    return ExportWordList(list, format, QString());
+}
+
+QString ExportTitleFor(const QString& path) {
+    return QFileInfo(path).completeBaseName();
+}
+
+QByteArray ExportWordList(const WordList& list, WordListFormat format, const QString& title) {
     switch (format) {
     case WordListFormat::Comma:
         // Spreadsheets take a CSV file without a byte-order mark for the
@@ -173,7 +183,7 @@ QByteArray ExportWordList(const WordList& list, WordListFormat format) {
     case WordListFormat::Tab:
         return exportDelimited(list, '\t', false);
     case WordListFormat::Kvtml:
-        return exportKvtml(list);
+        return exportKvtml(list, title);
     }
     return {};
 }

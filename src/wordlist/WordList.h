@@ -9,8 +9,9 @@
 namespace vocarium {
 
 // Word lists other programs read and write: comma-, semicolon- or
-// tab-separated text from spreadsheets and flash-card programs, and the KVTML 2
-// files of KWordQuiz and Parley. Bytes in, pairs out, and back; the commands
+// tab-separated text from spreadsheets and flash-card programs (Anki's headers
+// and HTML fields among them), and the KVTML files of KWordQuiz, Parley and
+// their forerunners. Bytes in, pairs out, and back; the commands
 // that use them live with the main window.
 
 struct WordPair {
@@ -49,7 +50,10 @@ enum class WordListFormat {
 // The format a file name's extension stands for, if any.
 std::optional<WordListFormat> WordListFormatFor(const QString& path);
 
-// Reads KVTML when the bytes are XML, delimited text otherwise.
+// Reads KVTML when the bytes are XML, delimited text otherwise, with the
+// columns a preview (WordListPreview.h) finds, but taking a first line of
+// column names for a pair: only a user who sees the preview can say it is
+// not. Refused when it holds more pairs than a quiz.
 WordListImport ImportWordList(const QByteArray& bytes);
 WordListImport ImportDelimitedText(const QByteArray& bytes);
 WordListImport ImportKvtml(const QByteArray& bytes);
@@ -59,7 +63,11 @@ WordListImport ImportKvtml(const QByteArray& bytes);
 WordListImport ImportWordListFile(const QString& path);
 
 // The pairs (and, for KVTML, the notes) as a file of the format, in UTF-8.
+// KVTML carries a title: the one given (ExportTitleFor the file's path), else
+// the program's name.
 QByteArray ExportWordList(const WordList& list, WordListFormat format);
+QByteArray ExportWordList(const WordList& list, WordListFormat format, const QString& title);
+QString ExportTitleFor(const QString& path);
 
 // Replaces the file at path with bytes whole, or leaves it as it was. Returns
 // the reason of a failure, empty on success.

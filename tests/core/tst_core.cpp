@@ -117,6 +117,13 @@ void TestCore::lineBreaksAtTheBoxEdge() {
     QCOMPARE(fromBoxText(shown), back);
     QCOMPARE(fromBoxText(QStringLiteral("x\r\ny") + QChar::LineSeparator),
              QStringLiteral("x\r\ny\r\n"));
+    // A text read from a file breaks at CR and LF alone: its U+2028 and
+    // U+2029 are characters it holds, and stay.
+    QCOMPARE(withCrLfBreaks(stored), back);
+    QCOMPARE(withCrLfBreaks(shown), back);
+    const QString separators = QString(QChar::LineSeparator) + QChar::ParagraphSeparator;
+    QCOMPARE(withCrLfBreaks(QStringLiteral("x\ny") + separators),
+             QStringLiteral("x\r\ny") + separators);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

@@ -1,9 +1,11 @@
 #include "QuizFile.h"
 #include "TestFiles.h"
 #include "WordList.h"
+#include "WordListPreview.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -47,6 +49,20 @@ private Q_SLOTS:
     void formatFromExtension();
     void failedWriteKeepsTheOldFile();
     void fileThatCannotBeRead();
+    void realFiles_data();
+    void realFiles();
+    void sniffing_data();
+    void sniffing();
+    void ankiHtml_data();
+    void ankiHtml();
+    void summaryLine_data();
+    void summaryLine();
+    void changedChoicesReadAgain();
+    void longListIsPreviewedButNotImported();
+    void splitSizes_data();
+    void splitSizes();
+    void splitIntoQuizFiles();
+    void splitRefusesAndStops();
 };
 
 void TestWordList::importsFixture_data() {
@@ -249,6 +265,39 @@ void TestWordList::kvtmlExportForOtherPrograms() {
     QCOMPARE(texts, (QStringList{"el perro", "the dog", "uno\ndos", "one\ntwo"}));
     QCOMPARE(comment, QStringLiteral("Unit 1\nReview"));
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+
+    // What the KVTML 2 DTD asks of <information> and <identifier>: a title
+    // after the generator, a locale after the name.
+    const QByteArray titled = ExportWordList(list, WordListFormat::Kvtml,
+                                             ExportTitleFor(QStringLiteral("/tmp/Unit 3.kvtml")));
+    QXmlStreamReader dtd(titled);
+    QMap<QString, QStringList> children;
+    QStringList open;
+    QString title;
+    while (!dtd.atEnd()) {
+        const QXmlStreamReader::TokenType token = dtd.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (!open.isEmpty() && (open.back() == u"information" || open.back() == u"identifier"))
+                children[open.back()] << dtd.name().toString();
+            if (dtd.name() == u"title")
+                title = dtd.readElementText();
+            else
+                open << dtd.name().toString();
+        } else if (token == QXmlStreamReader::EndElement) {
+            open.removeLast();
+        }
+    }
+    QVERIFY2(!dtd.hasError(), qPrintable(dtd.errorString()));
+    QCOMPARE(title, QStringLiteral("Unit 3"));
+    QCOMPARE(children.value(QStringLiteral("information")),
+             (QStringList{"generator", "title", "comment"}));
+    QCOMPARE(children.value(QStringLiteral("identifier")),
+             (QStringList{"name", "locale", "name", "locale"}));
+    // And our own reader takes it back, languages and all.
+    const WordListPreview back = PreviewWordList(titled);
+    QVERIFY(back.kvtml);
+    QCOMPARE(back.columnNames, (QStringList{"Question", "Answer"}));
+    QCOMPARE(flat(back.read.list.pairs), flat(list.pairs));
 }
 
 void TestWordList::formatFromExtension_data() {
@@ -296,6 +345,399 @@ void TestWordList::fileThatCannotBeRead() {
     QVERIFY(!read.ok());
     QCOMPARE(read.line, 0);
     QVERIFY2(read.error.contains(QStringLiteral("could not be opened")), qPrintable(read.error));
+}
+
+// Each file of the shape another program writes: what the dialog's defaults
+// import from it, or why it is refused.
+void TestWordList::realFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pairs"); // -1: refused
+    QTest::addColumn<int>("sample");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("summary"); // or the refusal
+
+    QTest::newRow("KWordQuiz") << "kwordquiz-example.kvtml" << 3 << 2 << "brown" << u8("marrón")
+                               << "3 pairs";
+    QTest::newRow("KVocTrain, KVTML 1") << "kvoctrain-sample.kvtml" << 3 << 2 << "kochen"
+                                        << "cook"
+                                        << "3 pairs, 1 entry left out (only one text)";
+    QTest::newRow("KVTML 1, one language")
+        << "kvtml1-one-language.kvtml" << -1 << 0 << QString() << QString()
+        << "the file holds words of only one language (de); a quiz needs a question and an "
+           "answer";
+    QTest::newRow("Parley, separator rows")
+        << "parley-separator-rows.kvtml" << 2 << 1 << "die Katze"
+        << "the cat"
+        << "2 pairs, 1 entry left out (only one text)";
+    QTest::newRow("Anki test file, a line without a tab")
+        << "anki-text-2fields.txt" << -1 << 0 << QString() << QString()
+        << "line 7: the line holds only one column; a word list needs a question and an answer, "
+           "separated by a comma, a semicolon or a tab";
+    QTest::newRow("Anki notes with HTML") << "anki-notes-html.txt" << 4 << 1 << "la casa"
+                                          << "the house\r\nthe home"
+                                          << "4 pairs, 1 line left out (only a picture)";
+    QTest::newRow("Anki #columns") << "anki-front-back-names.csv" << 3 << 2 << "el cuaderno"
+                                   << "the notebook"
+                                   << "3 pairs";
+    QTest::newRow("spreadsheet, Word and Meaning")
+        << "spreadsheet-word-meaning.csv" << 4 << 0 << "bonito"
+        << "pretty; nice"
+        << "4 pairs; the first line is taken as column names: Word, Meaning";
+    QTest::newRow("German spreadsheet, Windows-1252")
+        << "deutsch-englisch-1252.csv" << 4 << 1 << u8("Käse") << "cheese"
+        << "4 pairs; the first line is taken as column names: Deutsch, Englisch";
+    QTest::newRow("one Windows-1252 line in UTF-8")
+        << "mixed-encoding.csv" << 4 << 2 << u8("cañón") << "canyon"
+        << "4 pairs; line 3 was read as Windows-1252";
+    QTest::newRow("a level column the same in every row")
+        << "constant-level-column.csv" << 3 << 1 << u8("adiós") << "goodbye"
+        << "3 pairs; the first line is taken as column names: Level, Spanish, English";
+}
+
+void TestWordList::realFiles() {
+    QFETCH(QString, file);
+    QFETCH(int, pairs);
+    QFETCH(int, sample);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(QString, summary);
+    const ImportPlan plan = ImportPlan::fromFile(dataPath(QStringLiteral("real/") + file));
+    const WordListPreview& preview = plan.preview();
+    QCOMPARE(preview.summary(), summary);
+    if (pairs < 0) {
+        QVERIFY(!preview.ok());
+        QVERIFY(preview.read.list.pairs.isEmpty());
+        return;
+    }
+    QVERIFY2(preview.ok(), qPrintable(preview.summary()));
+    QCOMPARE(preview.read.list.pairs.size(), pairs);
+    QCOMPARE(preview.read.list.pairs[sample].question, question);
+    QCOMPARE(preview.read.list.pairs[sample].answer, answer);
+    QVERIFY(!preview.rows.isEmpty());
+}
+
+// What the preview finds in a file, rule by rule.
+void TestWordList::sniffing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("names");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("legacyLines");
+    QTest::addColumn<QStringList>("firstPair");
+
+    const int utf8 = static_cast<int>(TextEncoding::Utf8);
+    const int cp1252 = static_cast<int>(TextEncoding::Windows1252);
+    const int mixed = static_cast<int>(TextEncoding::LineByLine);
+    const QList<int> none;
+    // Header lines.
+    QTest::newRow("Word,Meaning") << QByteArray("Word,Meaning\nperro,dog\ngato,cat\n") << ','
+                                  << utf8 << true << 0 << 1 << none << QStringList{"perro", "dog"};
+    QTest::newRow("Deutsch;Englisch")
+        << QByteArray("Deutsch;Englisch\nHund;dog\nKatze;cat\n") << ';' << utf8 << true << 0 << 1
+        << none << QStringList{"Hund", "dog"};
+    QTest::newRow("language names in their own language")
+        << QByteArray("Espa\xc3\xb1ol\tFran\xc3\xa7"
+                      "ais\nperro\tchien\n")
+        << '\t' << utf8 << true << 0 << 1 << none << QStringList{"perro", "chien"};
+    QTest::newRow("Front side,Back side")
+        << QByteArray("Front side,Back side\nuno,one\ndos,two\n") << ',' << utf8 << true << 0 << 1
+        << none << QStringList{"uno", "one"};
+    QTest::newRow("a pair, not names") << QByteArray("perro,dog\ngato,cat\n") << ',' << utf8
+                                       << false << 0 << 1 << none << QStringList{"perro", "dog"};
+    QTest::newRow("a pair with a word of names in it")
+        << QByteArray("the answer,la respuesta\nthe word,la palabra\n") << ',' << utf8 << false << 0
+        << 1 << none << QStringList{"the answer", "la respuesta"};
+    // Columns.
+    QTest::newRow("#columns names front and back")
+        << QByteArray("#separator:comma\n#columns:front_name,front,back_name,back\n"
+                      "Spanish,perro,English,dog\nSpanish,gato,English,cat\n")
+        << ',' << utf8 << false << 1 << 3 << none << QStringList{"perro", "dog"};
+    QTest::newRow("#columns repeated as the first line")
+        << QByteArray("#columns:Vorne;Hinten\nVorne;Hinten\nHund;dog\nKatze;cat\n") << ';' << utf8
+        << true << 0 << 1 << none << QStringList{"Hund", "dog"};
+    QTest::newRow("#... column: headers")
+        << QByteArray("#separator:tab\n#notetype column:1\n#deck column:2\n"
+                      "Basic\tA\tperro\tdog\nBasic\tB\tgato\tcat\n")
+        << '\t' << utf8 << false << 2 << 3 << none << QStringList{"perro", "dog"};
+    QTest::newRow("a column the same in every row")
+        << QByteArray("Unit 1,perro,dog\nUnit 1,gato,cat\nUnit 1,pez,fish\n") << ',' << utf8
+        << false << 1 << 2 << none << QStringList{"perro", "dog"};
+    // Separators.
+    QTest::newRow("commas between, semicolons in the texts")
+        << QByteArray("bonito,pretty; nice\nfeo,ugly; plain\n") << ',' << utf8 << false << 0 << 1
+        << none << QStringList{"bonito", "pretty; nice"};
+    QTest::newRow("semicolons between, commas in the texts")
+        << QByteArray("uno, dos;one, two\ntres, cuatro;three, four\n") << ';' << utf8 << false << 0
+        << 1 << none << QStringList{"uno, dos", "one, two"};
+    QTest::newRow("Anki comment lines in the header")
+        << QByteArray("# this is a comment\n#separator:tab\n# another one\nperro\tdog\ngato\tcat\n")
+        << '\t' << utf8 << false << 0 << 1 << none << QStringList{"perro", "dog"};
+    // Encodings.
+    QTest::newRow("one Windows-1252 line among UTF-8")
+        << QByteArray("ni\xc3\xb1o,child\nni\xf1"
+                      "a,girl\ncanci\xc3\xb3n,song\n")
+        << ',' << mixed << false << 0 << 1 << QList<int>{2} << QStringList{u8("niño"), "child"};
+    QTest::newRow("one UTF-8 line among Windows-1252")
+        << QByteArray("ni\xf1o,child\nni\xc3\xb1"
+                      "a,girl\ncanci\xf3n,song\nle\xf3n,lion\n")
+        << ',' << mixed << false << 0 << 1 << QList<int>{1, 3, 4}
+        << QStringList{u8("niño"), "child"};
+    QTest::newRow("Windows-1252 throughout")
+        << QByteArray("ni\xf1o,child\ncanci\xf3n,song\n") << ',' << cp1252 << false << 0 << 1
+        << none << QStringList{u8("niño"), "child"};
+    QTest::newRow("a Windows-1252 line inside a quoted text")
+        << QByteArray("\"ni\xc3\xb1o\nni\xf1"
+                      "a\",children\nuno,one\n")
+        << ',' << mixed << false << 0 << 1 << QList<int>{2}
+        << QStringList{u8("niño\r\nniña"), "children"};
+}
+
+void TestWordList::sniffing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(char, separator);
+    QFETCH(int, encoding);
+    QFETCH(bool, names);
+    QFETCH(int, question);
+    QFETCH(int, answer);
+    QFETCH(QList<int>, legacyLines);
+    QFETCH(QStringList, firstPair);
+    const WordListPreview preview = PreviewWordList(bytes);
+    QVERIFY2(preview.ok(), qPrintable(preview.summary()));
+    QCOMPARE(preview.separator, separator);
+    QCOMPARE(static_cast<int>(preview.encoding), encoding);
+    QCOMPARE(preview.firstLineNames, names);
+    QCOMPARE(preview.questionColumn, question);
+    QCOMPARE(preview.answerColumn, answer);
+    QCOMPARE(preview.windows1252Lines, legacyLines);
+    QCOMPARE(flat(preview.read.list.pairs.mid(0, 1)), firstPair);
+    // The import without a preview takes the same columns, and a line of
+    // names for a pair.
+    const WordListImport read = ImportWordList(bytes);
+    QVERIFY2(read.ok(), qPrintable(read.message()));
+    QCOMPARE(flat(read.list.pairs.mid(names ? 1 : 0)), flat(preview.read.list.pairs));
+}
+
+// An Anki field with "#html:true" becomes the text a learner would type.
+void TestWordList::ankiHtml_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text"); // empty: left out as a picture
+
+    QTest::newRow("no-break space")
+        << QByteArray("Francis Picabia -&nbsp; painter") << "Francis Picabia - painter";
+    QTest::newRow("entities") << QByteArray(
+                                     "&iquest;qu&eacute;? &amp; &lt;b&gt; &#233;&#xE9; &euro;")
+                              << u8("¿qué? & <b> éé €");
+    QTest::newRow("not an entity") << QByteArray("fish &chips; AT&T") << "fish &chips; AT&T";
+    QTest::newRow("<br>") << QByteArray("this is<br>a two line answer")
+                          << "this is\r\na two line answer";
+    QTest::newRow("<br /> and spaces") << QByteArray("one &nbsp;<br />  two") << "one\r\ntwo";
+    QTest::newRow("<div> blocks") << QByteArray("<div>first</div><div>second</div>")
+                                  << "first\r\nsecond";
+    QTest::newRow("white space collapses")
+        << QByteArray("a   lot &nbsp; of  space") << "a lot of space";
+    QTest::newRow("other tags go")
+        << QByteArray("<b>el</b> <span style='color:red'>perro</span>") << "el perro";
+    QTest::newRow("sound goes") << QByteArray("the dog [sound:perro.mp3]") << "the dog";
+    QTest::newRow("style content goes") << QByteArray("<style>.x{}</style>word") << "word";
+    QTest::newRow("text beside a picture stays")
+        << QByteArray("<img src=sun.jpg> the sun") << "the sun";
+    QTest::newRow("only a picture") << QByteArray("<img src=sun.jpg>") << QString();
+    QTest::newRow("only pictures and a sound")
+        << QByteArray("<div><img src=a.jpg><img src=b.jpg></div>[sound:x.mp3]") << QString();
+}
+
+void TestWordList::ankiHtml() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    const QByteArray bytes = "#separator:tab\n#html:true\nel sol\t" + field + "\nuno\tone\n";
+    const WordListPreview preview = PreviewWordList(bytes);
+    QVERIFY2(preview.ok(), qPrintable(preview.summary()));
+    QVERIFY(preview.html);
+    if (text.isEmpty()) {
+        QCOMPARE(flat(preview.read.list.pairs), (QStringList{"uno", "one"}));
+        QCOMPARE(preview.read.list.skipped, 1);
+        QCOMPARE(preview.pictures, 1);
+        return;
+    }
+    QCOMPARE(flat(preview.read.list.pairs), (QStringList{"el sol", text, "uno", "one"}));
+    // Without the header the markup is text, as the file says.
+    const WordListPreview plain = PreviewWordList("el sol\t" + field + "\nuno\tone\n");
+    if (!field.contains('"'))
+        QCOMPARE(plain.read.list.pairs.value(0).answer, QString::fromUtf8(field.trimmed()));
+}
+
+void TestWordList::summaryLine_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("summary");
+
+    QByteArray list = "Word,Meaning\r\n";
+    for (int i = 1; i <= 412; ++i)
+        list += "palabra " + QByteArray::number(i) + ",word " + QByteArray::number(i) + "\r\n";
+    list += "sola,\r\n,alone\r\nuna,\r\n";
+    QTest::newRow("names and lines left out")
+        << list
+        << "412 pairs: a quiz holds 200, 3 lines left out (only one text); the first line is "
+           "taken as column names: Word, Meaning";
+    QByteArray one = "uno,one\r\n";
+    QTest::newRow("one pair") << one << "1 pair";
+    QByteArray lines = "a,b\n";
+    for (const char* line :
+         {"\xf1,x\n", "\xc3\xb1,y\n", "\xf1,z\n", "\xf1,w\n", "\xf1,v\n", "\xf1,u\n", "\xf1,t\n"})
+        lines += line;
+    QTest::newRow("many lines of Windows-1252")
+        << lines << "8 pairs; lines 2, 4, 5, 6, 7 and 1 more were read as Windows-1252";
+    QTest::newRow("refused") << QByteArray("uno,\r\n")
+                             << "no pair of the list has both a question and an answer";
+}
+
+void TestWordList::summaryLine() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, summary);
+    QCOMPARE(PreviewWordList(bytes).summary(), summary);
+}
+
+void TestWordList::changedChoicesReadAgain() {
+    // Semicolons look like the separator here, until the user says commas.
+    ImportPlan plan("uno;dos,one;two\ntres;cuatro,three;four\n");
+    QCOMPARE(plan.preview().separator, ';');
+    QCOMPARE(plan.preview().columnCount, 3);
+    plan.setSeparator(',');
+    QCOMPARE(plan.preview().separator, ',');
+    QCOMPARE(flat(plan.preview().read.list.pairs),
+             (QStringList{"uno;dos", "one;two", "tres;cuatro", "three;four"}));
+    QCOMPARE(plan.preview().rows.value(1), (QStringList{"tres;cuatro", "three;four"}));
+
+    plan.setColumns(1, 0);
+    QCOMPARE(plan.preview().read.list.pairs.value(0).question, QStringLiteral("one;two"));
+    plan.setFirstLineNames(true);
+    QCOMPARE(flat(plan.preview().read.list.pairs), (QStringList{"three;four", "tres;cuatro"}));
+    QCOMPARE(plan.preview().columnNames, (QStringList{"uno;dos", "one;two"}));
+    plan.setFirstLineNames(false);
+    QCOMPARE(plan.preview().read.list.pairs.size(), 2);
+
+    // UTF-8 read as Windows-1252 garbles, as the user asked; back again.
+    ImportPlan accents("ni\xc3\xb1o,child\nuno,one\n");
+    QCOMPARE(accents.preview().encoding, TextEncoding::Utf8);
+    accents.setEncoding(TextEncoding::Windows1252);
+    QCOMPARE(accents.preview().read.list.pairs.value(0).question, u8("niÃ±o"));
+    accents.setEncoding(TextEncoding::LineByLine);
+    QCOMPARE(accents.preview().read.list.pairs.value(0).question, u8("niño"));
+    QVERIFY(accents.preview().windows1252Lines.isEmpty());
+    // Windows-1252 read as UTF-8 cannot go into a quiz, and says so.
+    ImportPlan legacy("ni\xf1o,child\n");
+    legacy.setEncoding(TextEncoding::Utf8);
+    QVERIFY(!legacy.preview().ok());
+    QVERIFY2(legacy.preview().summary().contains(QStringLiteral("U+FFFD")),
+             qPrintable(legacy.preview().summary()));
+}
+
+void TestWordList::longListIsPreviewedButNotImported() {
+    QByteArray bytes;
+    for (int i = 1; i <= 1001; ++i)
+        bytes += "pregunta " + QByteArray::number(i) + ",question " + QByteArray::number(i) + "\n";
+    const ImportPlan plan(bytes);
+    QVERIFY(plan.preview().ok());
+    QCOMPARE(plan.preview().read.list.pairs.size(), 1001);
+    QVERIFY(plan.preview().longerThanAQuiz());
+    QCOMPARE(plan.preview().lengthNote(), QStringLiteral("1001 pairs: a quiz holds 200"));
+    QCOMPARE(plan.preview().summary(), QStringLiteral("1001 pairs: a quiz holds 200"));
+    QCOMPARE(plan.preview().rows.size(), WordListPreview::PreviewRows);
+    QCOMPARE(plan.quizImport().error,
+             QStringLiteral("the list holds 1001 pairs, but a quiz holds at most 200"));
+    QCOMPARE(ImportWordList(bytes).error, plan.quizImport().error);
+    QVERIFY(PreviewWordList(bytes.left(bytes.indexOf("pregunta 201,"))).lengthNote().isEmpty());
+}
+
+void TestWordList::splitSizes_data() {
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::newRow("1001") << 1001 << QList<int>{167, 167, 167, 167, 167, 166};
+    QTest::newRow("201") << 201 << QList<int>{101, 100};
+    QTest::newRow("200") << 200 << QList<int>{200};
+    QTest::newRow("400") << 400 << QList<int>{200, 200};
+    QTest::newRow("401") << 401 << QList<int>{134, 134, 133};
+    QTest::newRow("none") << 0 << QList<int>{};
+}
+
+void TestWordList::splitSizes() {
+    QFETCH(int, pairs);
+    QFETCH(QList<int>, sizes);
+    QCOMPARE(SplitSizes(pairs), sizes);
+}
+
+namespace {
+
+WordList numberedList(int pairs) {
+    WordList list;
+    for (int i = 1; i <= pairs; ++i)
+        list.pairs.append(
+            {QStringLiteral("pregunta %1").arg(i), QStringLiteral("question %1").arg(i)});
+    list.notes = QStringLiteral("Unit 7\r\nlong list");
+    return list;
+}
+
+} // namespace
+
+void TestWordList::splitIntoQuizFiles() {
+    QTemporaryDir dir;
+    const WordList list = numberedList(1001);
+    const SplitWrite wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("verbs"), false);
+    QVERIFY2(wrote.ok(), qPrintable(wrote.error));
+    QStringList names;
+    for (int i = 1; i <= 6; ++i)
+        names << QStringLiteral("verbs-%1.qz").arg(i);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), names);
+    QCOMPARE(wrote.written.size(), 6);
+    QCOMPARE(wrote.written.front(), dir.filePath(QStringLiteral("verbs-1.qz")));
+    int next = 1;
+    for (const QString& path : wrote.written) {
+        QuizFileContent content;
+        QVERIFY(ReadQuizFile(content, path).ok);
+        const int count = static_cast<int>(content.pairs.size());
+        QVERIFY(count == 166 || count == 167);
+        QCOMPARE(content.pairs.front().question, QStringLiteral("pregunta %1").arg(next));
+        QCOMPARE(content.pairs.back().answer, QStringLiteral("question %1").arg(next + count - 1));
+        QCOMPARE(content.notes, list.notes);
+        next += count;
+    }
+    QCOMPARE(next, 1002);
+}
+
+void TestWordList::splitRefusesAndStops() {
+    QTemporaryDir dir;
+    const WordList list = numberedList(450);
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("list-3.qz")), "mine"));
+    // An existing file stops it before anything is written.
+    SplitWrite wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("list"), false);
+    QVERIFY(!wrote.ok());
+    QCOMPARE(wrote.existing, QStringList{dir.filePath(QStringLiteral("list-3.qz"))});
+    QVERIFY(wrote.written.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list-3.qz"});
+    // Told to, it replaces the file.
+    wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("list"), true);
+    QVERIFY2(wrote.ok(), qPrintable(wrote.error));
+    QVERIFY(fileBytes(dir.filePath(QStringLiteral("list-3.qz"))) != "mine");
+
+    // A part that cannot be written stops there and says what was.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("more-2.qz")));
+    wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("more"), true);
+    QVERIFY(!wrote.ok());
+    QCOMPARE(wrote.written, QStringList{dir.filePath(QStringLiteral("more-1.qz"))});
+    QVERIFY2(wrote.error.contains(QStringLiteral("more-2.qz")), qPrintable(wrote.error));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("more-3.qz"))));
+
+    // A folder that takes no file.
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.active);
+        wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("small"), false);
+    }
+    QVERIFY(!wrote.ok());
+    QVERIFY(wrote.written.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("small-1.qz"))));
 }
 
 QTEST_GUILESS_MAIN(TestWordList)

@@ -1,0 +1,378 @@
+#include "WordListPreview.h"
+
+#include "QuizFile.h"
+#include "WholeFile.h"
+#include "WordListCommon.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+namespace vocarium {
+
+namespace wordlist {
+
+namespace {
+
+// Whether a column holds the same text in every row (a deck, a note type),
+// and so is no text to learn.
+bool constantColumn(const Table& table, int column, qsizetype firstRow) {
+    if (table.rows.size() - firstRow < 2)
+        return false;
+    const auto textAt = [&](qsizetype row) -> QStringView {
+        const QList<Cell>& cells = table.rows[row].cells;
+        return column < cells.size() ? QStringView(cells[column].text) : QStringView();
+    };
+    const QStringView first = textAt(firstRow);
+    for (qsizetype row = firstRow + 1; row < table.rows.size(); ++row) {
+        if (textAt(row) != first)
+            return false;
+    }
+    return true;
+}
+
+struct Columns {
+    int question = 0;
+    int answer = 1;
+};
+
+// The question's and the answer's columns: where the file names them, else
+// the first two it does not call other columns and that are not the same in
+// every row (a deck, a level), else the first two it does not call other.
+Columns defaultColumns(const Table& table, bool firstLineNames) {
+    Columns columns;
+    QList<int> other = table.otherColumns;
+    // Anki names its extra columns, too.
+    for (int i = 0; i < table.names.size(); ++i) {
+        const QString name = table.names[i].trimmed().toLower();
+        if (name == u"tags" || name == u"deck" || name == u"notetype" || name == u"guid")
+            other.append(i);
+    }
+    const std::optional<int> question =
+        table.question ? table.question : namedColumn(table.names, true);
+    const std::optional<int> answer = table.answer ? table.answer : namedColumn(table.names, false);
+    const qsizetype firstRow = firstLineNames ? 1 : 0;
+    QList<int> free;
+    QList<int> varying;
+    for (int c = 0; c < std::max(table.columns, 2); ++c) {
+        if (other.contains(c) || c == question || c == answer)
+            continue;
+        free.append(c);
+        if (!constantColumn(table, c, firstRow))
+            varying.append(c);
+    }
+    const QList<int>& pick = varying.size() >= 2 ? varying : free;
+    qsizetype next = 0;
+    columns.question = question.value_or(next < pick.size() ? pick[next++] : 0);
+    columns.answer = answer.value_or(next < pick.size() ? pick[next] : 1);
+    return columns;
+}
+
+struct Pairing {
+    int question = 0;
+    int answer = 1;
+    bool firstLineNames = false;
+    qsizetype limit = QuizDocument::MaxPairs;
+};
+
+// The pairs of the table's rows; a row with one text is left out and counted.
+WordListImport pairUp(const Table& table, const Pairing& how, int* pictures) {
+    if (table.kvtml && table.columns < 2 && !table.rows.isEmpty() && !table.fault) {
+        const QString language = table.names.value(0).trimmed();
+        return failure(0, language.isEmpty()
+                              ? QStringLiteral("the file holds words of only one language; a "
+                                               "quiz needs a question and an answer")
+                              : QStringLiteral("the file holds words of only one language (%1); "
+                                               "a quiz needs a question and an answer")
+                                    .arg(language.left(40)));
+    }
+    QList<LocatedPair> pairs;
+    pairs.reserve(std::min(table.rows.size(), how.limit));
+    int skipped = 0;
+    int pictureRows = 0;
+    const int faultLine = table.fault ? table.fault->line : std::numeric_limits<int>::max();
+    for (qsizetype r = how.firstLineNames ? 1 : 0; r < table.rows.size(); ++r) {
+        const TableRow& row = table.rows[r];
+        // A fault while reading refuses the file, unless a row above it does.
+        if (table.fault && (faultLine == 0 || row.line >= faultLine))
+            break;
+        if (!table.kvtml && row.cells.size() < 2)
+            return failure(row.line, QStringLiteral("the line holds only one column; a word "
+                                                    "list needs a question and an answer, "
+                                                    "separated by a comma, a semicolon or a tab"));
+        static const Cell none;
+        const Cell& question = how.question < row.cells.size() ? row.cells[how.question] : none;
+        const Cell& answer = how.answer < row.cells.size() ? row.cells[how.answer] : none;
+        if (question.text.isEmpty() || answer.text.isEmpty()) {
+            // A KVTML entry without either text is a separator row, like a
+            // blank line.
+            if (table.kvtml && question.text.isEmpty() && answer.text.isEmpty() &&
+                std::none_of(row.cells.begin(), row.cells.end(),
+                             [](const Cell& c) { return !c.text.isEmpty(); }))
+                continue;
+            ++skipped;
+            if (question.picture || answer.picture)
+                ++pictureRows;
+            continue;
+        }
+        pairs.append({{question.text, answer.text}, question.line, answer.line});
+    }
+    if (table.fault)
+        return *table.fault;
+    if (pictures != nullptr)
+        *pictures = pictureRows;
+    const QString element = table.kvtml ? QStringLiteral("text") : QString();
+    const QString notesElement = table.kvtml ? QStringLiteral("comment") : QString();
+    return finish(std::move(pairs), skipped, table.notes, element, notesElement, how.limit);
+}
+
+Table readTable(const QByteArray& bytes, const ImportChoices& choices) {
+    return looksLikeXml(bytes) ? readKvtmlTable(bytes) : readDelimitedTable(bytes, choices);
+}
+
+QString count(qsizetype n, const char* one, const char* many) {
+    return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
+                  : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
+}
+
+// "line 4", "lines 4 and 9", "lines 4, 9, 12 and 3 more".
+QString linesText(const QList<int>& lines) {
+    constexpr qsizetype Named = 5;
+    QStringList named;
+    for (qsizetype i = 0; i < std::min(Named, lines.size()); ++i)
+        named.append(QString::number(lines[i]));
+    if (lines.size() == 1)
+        return QStringLiteral("line ") + named.front();
+    if (lines.size() > Named)
+        return QStringLiteral("lines %1 and %2 more")
+            .arg(named.join(QStringLiteral(", ")))
+            .arg(lines.size() - Named);
+    const QString last = named.takeLast();
+    return QStringLiteral("lines %1 and %2").arg(named.join(QStringLiteral(", ")), last);
+}
+
+} // namespace
+
+// The import that ImportWordList makes: the preview's, but for the line of
+// column names, which only a user who sees the preview can confirm.
+WordListImport importQuiz(const Table& table) {
+    const Columns columns = defaultColumns(table, false);
+    return pairUp(table, {columns.question, columns.answer, false, QuizDocument::MaxPairs},
+                  nullptr);
+}
+
+} // namespace wordlist
+
+using namespace wordlist;
+
+bool WordListPreview::longerThanAQuiz() const {
+    return read.list.pairs.size() > QuizDocument::MaxPairs;
+}
+
+QString WordListPreview::lengthNote() const {
+    if (!longerThanAQuiz())
+        return {};
+    return QStringLiteral("%1 pairs: a quiz holds %2")
+        .arg(read.list.pairs.size())
+        .arg(QuizDocument::MaxPairs);
+}
+
+QString WordListPreview::summary() const {
+    if (!read.ok())
+        return read.message();
+    QStringList parts;
+    parts.append(longerThanAQuiz() ? lengthNote() : count(read.list.pairs.size(), "pair", "pairs"));
+    const char* const one = kvtml ? "entry" : "line";
+    const char* const many = kvtml ? "entries" : "lines";
+    const int texts = read.list.skipped - pictures;
+    if (texts > 0)
+        parts.append(count(texts, one, many) + QStringLiteral(" left out (only one text)"));
+    if (pictures > 0)
+        parts.append(count(pictures, one, many) + QStringLiteral(" left out (only a picture)"));
+    QString text = parts.join(QStringLiteral(", "));
+    if (firstLineNames) {
+        QStringList names;
+        for (const QString& name : columnNames) {
+            if (!name.isEmpty())
+                names.append(name);
+        }
+        text += QStringLiteral("; the first line is taken as column names: ") +
+                names.join(QStringLiteral(", "));
+    }
+    if (!windows1252Lines.isEmpty())
+        text += QStringLiteral("; ") + linesText(windows1252Lines) +
+                (windows1252Lines.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
+                QStringLiteral(" read as Windows-1252");
+    return text;
+}
+
+WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices) {
+    const Table table = readTable(bytes, choices);
+    WordListPreview preview;
+    preview.kvtml = table.kvtml;
+    preview.separator = table.separator;
+    preview.encoding = table.encoding;
+    preview.windows1252Lines = table.windows1252Lines;
+    preview.html = table.html;
+    preview.columnCount = table.columns;
+
+    // A first line of names: one that repeats what "#columns:" says, or one
+    // whose cells are the words lists name their columns with.
+    bool names = false;
+    if (!table.kvtml && !table.rows.isEmpty()) {
+        const QList<Cell>& first = table.rows.front().cells;
+        if (!table.names.isEmpty()) {
+            names = first.size() == table.names.size();
+            for (qsizetype i = 0; names && i < first.size(); ++i)
+                names = first[i].text.compare(table.names[i], Qt::CaseInsensitive) == 0;
+        }
+        // Where the file names its columns, only a line that repeats the
+        // names is taken for them.
+        names = names || (table.names.isEmpty() && looksLikeColumnNames(first));
+    }
+    preview.firstLineNames = !table.kvtml && choices.firstLineNames.value_or(names);
+    if (preview.firstLineNames && !table.rows.isEmpty()) {
+        for (const Cell& cell : table.rows.front().cells)
+            preview.columnNames.append(cell.text);
+    } else {
+        preview.columnNames = table.names;
+    }
+
+    const Columns found = defaultColumns(table, preview.firstLineNames);
+    const auto inRange = [&](std::optional<int> column) {
+        return column && *column >= 0 && *column < std::max(table.columns, 2);
+    };
+    preview.questionColumn =
+        inRange(choices.questionColumn) ? *choices.questionColumn : found.question;
+    preview.answerColumn = inRange(choices.answerColumn) ? *choices.answerColumn : found.answer;
+
+    for (qsizetype r = 0; r < std::min<qsizetype>(table.rows.size(), WordListPreview::PreviewRows);
+         ++r) {
+        QStringList cells;
+        for (const Cell& cell : table.rows[r].cells)
+            cells.append(cell.text);
+        preview.rows.append(std::move(cells));
+    }
+    preview.read = pairUp(table,
+                          {preview.questionColumn, preview.answerColumn, preview.firstLineNames,
+                           std::numeric_limits<qsizetype>::max()},
+                          &preview.pictures);
+    return preview;
+}
+
+ImportPlan::ImportPlan(QByteArray bytes) : bytes(std::move(bytes)) {
+    update();
+}
+
+ImportPlan ImportPlan::fromFile(const QString& path) {
+    QByteArray bytes;
+    std::optional<WordListImport> failed = readListFile(path, bytes);
+    ImportPlan plan(std::move(bytes));
+    if (failed) {
+        plan.current = {};
+        plan.current.read = std::move(*failed);
+    }
+    return plan;
+}
+
+void ImportPlan::setSeparator(char separator) {
+    chosen = {separator, chosen.encoding, {}, {}, {}};
+    update();
+}
+
+void ImportPlan::setEncoding(TextEncoding encoding) {
+    chosen = {chosen.separator, encoding, {}, {}, {}};
+    update();
+}
+
+void ImportPlan::setFirstLineNames(bool names) {
+    chosen.firstLineNames = names;
+    update();
+}
+
+void ImportPlan::setColumns(int question, int answer) {
+    chosen.questionColumn = question;
+    chosen.answerColumn = answer;
+    update();
+}
+
+WordListImport ImportPlan::quizImport() const {
+    if (current.read.ok() && current.longerThanAQuiz())
+        return failure(0, QStringLiteral("the list holds %1 pairs, but a quiz holds at most %2")
+                              .arg(current.read.list.pairs.size())
+                              .arg(QuizDocument::MaxPairs));
+    return current.read;
+}
+
+void ImportPlan::update() {
+    current = PreviewWordList(bytes, chosen);
+}
+
+QList<int> SplitSizes(qsizetype pairs) {
+    if (pairs <= 0)
+        return {};
+    const qsizetype parts = (pairs + QuizDocument::MaxPairs - 1) / QuizDocument::MaxPairs;
+    QList<int> sizes;
+    // The first ones take the pairs left over, one each.
+    for (qsizetype i = 0; i < parts; ++i)
+        sizes.append(static_cast<int>(pairs / parts + (i < pairs % parts ? 1 : 0)));
+    return sizes;
+}
+
+QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName) {
+    QList<QuizPart> parts;
+    qsizetype from = 0;
+    const QList<int> sizes = SplitSizes(list.pairs.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        QuizPart part;
+        part.fileName = QStringLiteral("%1-%2.qz").arg(baseName).arg(i + 1);
+        part.list.pairs = list.pairs.mid(from, sizes[i]);
+        part.list.notes = list.notes;
+        from += sizes[i];
+        parts.append(std::move(part));
+    }
+    return parts;
+}
+
+SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
+                             bool replaceExisting) {
+    SplitWrite result;
+    const QList<QuizPart> parts = SplitWordList(list, baseName);
+    const QDir dir(folder);
+    if (!replaceExisting) {
+        for (const QuizPart& part : parts) {
+            const QString path = dir.filePath(part.fileName);
+            if (QFileInfo::exists(path))
+                result.existing.append(path);
+        }
+        if (!result.existing.isEmpty()) {
+            result.error = result.existing.size() == 1
+                               ? QStringLiteral("the file %1 is there already")
+                                     .arg(QDir::toNativeSeparators(result.existing.front()))
+                               : QStringLiteral("%1 of the files are there already, the first %2")
+                                     .arg(result.existing.size())
+                                     .arg(QDir::toNativeSeparators(result.existing.front()));
+            return result;
+        }
+    }
+    for (const QuizPart& part : parts) {
+        const QString path = dir.filePath(part.fileName);
+        QList<QuizPair> pairs;
+        pairs.reserve(part.list.pairs.size());
+        for (const WordPair& pair : part.list.pairs)
+            pairs.append({pair.question, pair.answer});
+        const QuizEncoding encoded = EncodeQuizFile(pairs, part.list.notes);
+        const QString reason =
+            encoded.ok() ? writeWholeFile(path, encoded.bytes, false).reason : encoded.error;
+        if (!reason.isEmpty()) {
+            result.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+            return result;
+        }
+        result.written.append(path);
+    }
+    return result;
+}
+
+} // namespace vocarium
