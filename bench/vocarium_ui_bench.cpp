@@ -133,7 +133,7 @@ double medianMilliseconds(std::vector<double>& samples) {
 // With repaint, the paint the box asks for runs too before the next key.
 void typeIntoNotes(benchmark::State& bm, bool repaint) {
     Program& p = *program;
-    if (!ui((*p.window)).action(objectName::notesAction)->isChecked())
+    if (!ui(*p.window).action(objectName::notesAction)->isChecked())
         ui(*p.window).action(objectName::notesAction)->trigger();
     NotesWindow& notes = p.notes();
     notes.setText(megabyteOfNotes(QStringLiteral("uno")));
@@ -253,14 +253,14 @@ void SaveFullFile(benchmark::State& bm) {
 void LongWordShown(benchmark::State& bm) {
     Program& p = *program;
     const bool inNotes = bm.range(1) == 1;
-    if (inNotes && !ui((*p.window)).action(objectName::notesAction)->isChecked())
+    if (inNotes && !ui(*p.window).action(objectName::notesAction)->isChecked())
         ui(*p.window).action(objectName::notesAction)->trigger();
-    QPlainTextEdit* box = inNotes ? p.notes().Text1 : ui((*p.window)).questionEdit();
+    QPlainTextEdit* box = inNotes ? p.notes().Text1 : ui(*p.window).questionEdit();
     const auto show = [&](const QString& text) {
         if (inNotes)
             p.notes().setText(text);
         else
-            ui((*p.window)).questionEdit()->setText(text);
+            ui(*p.window).questionEdit()->setText(text);
         return box->grab();
     };
     const QString word(static_cast<qsizetype>(bm.range(0)), u'x');

@@ -79,7 +79,7 @@ public:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClicks(box, text);
     }
-    void clickNext() { QTest::mouseClick(ui((*window)).nextButton(), Qt::LeftButton); }
+    void clickNext() { QTest::mouseClick(ui(*window).nextButton(), Qt::LeftButton); }
     void trigger(QAction* action) { action->trigger(); }
 
     // A bank of the given pairs on record 1, as Open leaves it, with the path,

@@ -49,7 +49,7 @@ class RampCaptions final : public Pacing {
 public:
     void letEventsRun() override {
         if (window != nullptr && window->rampPlaying())
-            captions.append(ui((*window)).nextButton()->text());
+            captions.append(ui(*window).nextButton()->text());
     }
     void pause(std::chrono::milliseconds) override {}
     MainWindow* window = nullptr;

@@ -131,7 +131,7 @@ public:
             return;
         // As the program's own pacing does, so that the button repaints.
         QCoreApplication::processEvents();
-        PictureButton* button = ui((*window)).nextButton();
+        PictureButton* button = ui(*window).nextButton();
         const QPoint corner = button->mapTo(window, QPoint(2, 2));
         const QImage screen =
             window->screen()->grabWindow(window->winId(), corner.x(), corner.y(), 1, 1).toImage();
