@@ -5,8 +5,9 @@
 // (bench/measure_browser.sh).
 
 #include "ExposeQuit.h"
+#include "MainWindow.h"
+#include "ObjectNames.h"
 #include "Program.h"
-#include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +25,9 @@ protected:
             chosen = true;
             QTimer::singleShot(0, qApp, [] {
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* main = qobject_cast<vocarium::frmMain*>(w))
-                        main->mnuViewBrowser->trigger();
+                    if (auto* main = qobject_cast<vocarium::MainWindow*>(w))
+                        main->findChild<QAction*>(vocarium::objectName::onlineHelpAction)
+                            ->trigger();
             });
         }
         if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType() &&

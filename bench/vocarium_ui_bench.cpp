@@ -6,13 +6,14 @@
 // asks for).
 
 #include "Main.h"
+#include "MainWindow.h"
+#include "MainWindowUi.h"
+#include "NotesWindow.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
 #include "Settings.h"
 #include "SettingsStore.h"
-#include "frmMain.h"
-#include "frmNotes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include <vector>
 
 using namespace vocarium;
+using vocarium::testing::ui;
 
 namespace {
 
@@ -88,14 +90,14 @@ struct Program {
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
         outside.dialogsInstead = &dialogs;
-        window = std::make_unique<frmMain>(document, settings, outside.view());
-        window->Form_Load();
+        window = std::make_unique<MainWindow>(document, settings, outside.view());
+        window->load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
     ~Program() { window->hide(); }
 
-    frmNotes& notes() { return *window->notesWindow(); }
+    NotesWindow& notes() { return *window->notesWindow(); }
 
     bool failed(benchmark::State& bm) {
         if (boxes.unexpected.isEmpty())
@@ -112,7 +114,7 @@ struct Program {
     FixedRandom random;
     testing::ScriptedOutside outside;
     FixedDialogs dialogs;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     bool exposed = false;
     QTemporaryDir files;
 };
@@ -131,9 +133,9 @@ double medianMilliseconds(std::vector<double>& samples) {
 // With repaint, the paint the box asks for runs too before the next key.
 void typeIntoNotes(benchmark::State& bm, bool repaint) {
     Program& p = *program;
-    if (!p.window->mnuViewNotes->isChecked())
-        p.window->mnuViewNotes_Click();
-    frmNotes& notes = p.notes();
+    if (!ui(*p.window).action(objectName::notesAction)->isChecked())
+        ui(*p.window).action(objectName::notesAction)->trigger();
+    NotesWindow& notes = p.notes();
     notes.setText(megabyteOfNotes(QStringLiteral("uno")));
     notes.activateWindow();
     if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &notes; })) {
@@ -207,7 +209,7 @@ void OpenFullFile(benchmark::State& bm) {
     int next = 0;
     for (auto _ : bm) {
         p.dialogs.path = paths[next % 2];
-        p.window->mnuFileOpen_Click();
+        ui(*p.window).action(objectName::openAction)->trigger();
         ++next;
         if (p.failed(bm))
             break;
@@ -226,7 +228,7 @@ void SaveFullFile(benchmark::State& bm) {
     }
     p.document.setModified(false);
     p.dialogs.path = paths[0];
-    p.window->mnuFileOpen_Click();
+    ui(*p.window).action(objectName::openAction)->trigger();
     if (p.failed(bm) || p.document.count() != QuizDocument::MaxPairs) {
         bm.SkipWithError("the file did not open");
         return;
@@ -236,7 +238,7 @@ void SaveFullFile(benchmark::State& bm) {
     for (auto _ : bm) {
         // As a change of any record would leave it; marking it costs nothing.
         p.document.setModified(true);
-        p.window->mnuFileSave_Click();
+        ui(*p.window).action(objectName::saveAction)->trigger();
         if (p.failed(bm))
             break;
     }
@@ -251,14 +253,14 @@ void SaveFullFile(benchmark::State& bm) {
 void LongWordShown(benchmark::State& bm) {
     Program& p = *program;
     const bool inNotes = bm.range(1) == 1;
-    if (inNotes && !p.window->mnuViewNotes->isChecked())
-        p.window->mnuViewNotes_Click();
-    QPlainTextEdit* box = inNotes ? p.notes().Text1 : p.window->Text1;
+    if (inNotes && !ui(*p.window).action(objectName::notesAction)->isChecked())
+        ui(*p.window).action(objectName::notesAction)->trigger();
+    QPlainTextEdit* box = inNotes ? p.notes().Text1 : ui(*p.window).questionEdit();
     const auto show = [&](const QString& text) {
         if (inNotes)
             p.notes().setText(text);
         else
-            p.window->Text1->setText(text);
+            ui(*p.window).questionEdit()->setText(text);
         return box->grab();
     };
     const QString word(static_cast<qsizetype>(bm.range(0)), u'x');

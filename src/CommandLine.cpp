@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -208,12 +208,12 @@ int printAllOptions() {
     return EXIT_SUCCESS;
 }
 
-void openStartFile(frmMain& window, const QString& file) {
+void openStartFile(MainWindow& window, const QString& file) {
     if (file.isEmpty())
         return;
     QMetaObject::invokeMethod(
         &window,
-        [w = QPointer<frmMain>(&window), file] {
+        [w = QPointer<MainWindow>(&window), file] {
             if (w)
                 w->openQuizPath(file);
         },

@@ -7,7 +7,7 @@
 
 namespace vocarium {
 
-class frmMain;
+class MainWindow;
 
 // What the command line asks for: run, with a quiz file to open or none, or
 // end at once with text for the terminal (help, the version, a usage error).
@@ -38,6 +38,6 @@ int printAllOptions();
 
 // Opens the file of the command line as File > Open would, once the event
 // loop runs: after the main window has been shown.
-void openStartFile(frmMain& window, const QString& file);
+void openStartFile(MainWindow& window, const QString& file);
 
 } // namespace vocarium

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "MainWindow.h"
 #include "RealOutside.h"
 #include "Settings.h"
 #include "SettingsStore.h"
-#include "frmMain.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ private:
     UserSettingsStore store;
     Settings settings{store};
     RealOutside outside;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace vocarium

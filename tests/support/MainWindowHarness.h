@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Main.h"
+#include "MainWindow.h"
+#include "MainWindowUi.h"
 #include "PictureButton.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
 #include "Settings.h"
 #include "SettingsStore.h"
-#include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,13 +64,13 @@ public:
 
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
-        window = std::make_unique<frmMain>(document, settings, view());
-        window->Form_Load();
+        window = std::make_unique<MainWindow>(document, settings, view());
+        window->load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
 
-    frmMain& w() { return *window; }
+    MainWindow& w() { return *window; }
     QuizDocument& doc() { return document; }
     QuizSession& session() { return window->session(); }
 
@@ -78,7 +79,7 @@ public:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClicks(box, text);
     }
-    void clickNext() { QTest::mouseClick(window->Command1, Qt::LeftButton); }
+    void clickNext() { QTest::mouseClick(ui(*window).nextButton(), Qt::LeftButton); }
     void trigger(QAction* action) { action->trigger(); }
 
     // A bank of the given pairs on record 1, as Open leaves it, with the path,
@@ -96,7 +97,7 @@ public:
     std::unique_ptr<SettingsStore> store;
     Settings settings;
     QuizDocument document;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace vocarium::testing

@@ -7,12 +7,12 @@
 #include "ModalDriver.h"
 #include "TestFiles.h"
 
+#include "AboutDialog.h"
 #include "DetachedStarter.h"
 #include "SystemInfoTools.h"
 #include "SystemRegistry.h"
 #include "Twips.h"
 #include "Version.h"
-#include "frmAbout.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +26,9 @@ namespace {
 
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
-ModalOutcome withAbout(MainWindowHarness& h, const std::function<void(frmAbout&)>& body) {
-    return driveModal<frmAbout>([&] { h.trigger(h.w().mnuHelpAbout); }, body);
+ModalOutcome withAbout(MainWindowHarness& h, const std::function<void(AboutDialog&)>& body) {
+    return driveModal<AboutDialog>([&] { h.trigger(ui(h.w()).action(objectName::aboutAction)); },
+                                   body);
 }
 
 // Puts PATH back however the test ends.
@@ -102,9 +103,9 @@ void TestAbout::init() {
 void TestAbout::look() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    QVERIFY(h.w().mnuHelpAbout->isEnabled());
+    QVERIFY(ui(h.w()).action(objectName::aboutAction)->isEnabled());
 
-    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+    const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("About Vocarium"));
         QVERIFY(d.isModal());
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
@@ -175,7 +176,7 @@ void TestAbout::look() {
         return;
     QVERIFY(outcome.came);
     QVERIFY(!outcome.leftOpen);
-    QVERIFY(h.w().findChildren<frmAbout*>().isEmpty());
+    QVERIFY(h.w().findChildren<AboutDialog*>().isEmpty());
     QVERIFY(h.registry.reads.isEmpty());
 }
 
@@ -191,7 +192,7 @@ void TestAbout::closing() {
     MainWindowHarness h;
     QVERIFY(h.start());
 
-    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+    const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
         QVERIFY(d.cmdOK->hasFocus());
         if (how == QLatin1String("Enter"))
             QTest::keyClick(d.cmdOK, Qt::Key_Enter);
@@ -251,7 +252,7 @@ void TestAbout::getKeyValue() {
     ScriptedOutside outside;
     const QString key = QStringLiteral("SOFTWARE\\Some\\Key");
     outside.registry.answer(key, QStringLiteral("Name"), value);
-    frmAbout d(outside.view(), nullptr);
+    AboutDialog d(outside.view(), nullptr);
     const std::uint32_t root = HKEY_LOCAL_MACHINE;
     QString got = QStringLiteral("before");
     QCOMPARE(d.GetKeyValue(root, key, QStringLiteral("Name"), got), result);
@@ -348,7 +349,7 @@ void TestAbout::startSysInfo() {
         h.boxes.expect(Unavailable, MsgButtons::OK, MsgIcon::None, ApplicationTitle, MsgResult::OK);
     QVERIFY(h.start());
 
-    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+    const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
         QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
         // The About box stays open whatever happened.
         QVERIFY(d.isVisible());
@@ -443,7 +444,7 @@ void TestAbout::realStartOfAToolOnPath() {
     h.starterInstead = &starter;
     QVERIFY(h.start());
 
-    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+    const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
         QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
         QTRY_VERIFY(QFile::exists(marker));
         QCOMPARE(fileBytes(marker), QByteArray("started\n"));
@@ -504,7 +505,7 @@ void TestAbout::oddPathsStartThatFileOrFail() {
     if (!starts)
         h.boxes.expect(Unavailable, MsgButtons::OK, MsgIcon::None, {}, MsgResult::OK);
     QVERIFY(h.start());
-    const ModalOutcome outcome = withAbout(h, [&](frmAbout& d) {
+    const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
         QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
         if (starts)
             QTRY_VERIFY(QFile::exists(marker));

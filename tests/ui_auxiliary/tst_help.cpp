@@ -315,7 +315,7 @@ void TestHelp::everyFileCommandIsDescribed() {
     MainWindowHarness h;
     QVERIFY(h.start());
     QStringList commands;
-    for (const QAction* a : h.w().mnuFile->actions()) {
+    for (const QAction* a : ui(h.w()).menu(objectName::fileMenu)->actions()) {
         if (!a->isSeparator() && !a->objectName().startsWith(QLatin1String("mnuFileMRU")))
             commands.append(a->text().remove(u'&'));
     }
@@ -350,9 +350,9 @@ void TestHelp::everyFileCommandIsDescribed() {
 void TestHelp::contentsAsksForTheBuiltHelpFile() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    QVERIFY(h.w().mnuHelpContents->isEnabled());
+    QVERIFY(ui(h.w()).action(objectName::contentsAction)->isEnabled());
     h.help.expectShown();
-    h.trigger(h.w().mnuHelpContents);
+    h.trigger(ui(h.w()).action(objectName::contentsAction));
     QCOMPARE(h.help.requested, QStringList{collectionFile()});
     QVERIFY(h.boxes.shown().isEmpty());
 }
@@ -364,7 +364,7 @@ void TestHelp::contentsShowsWhyTheHelpCannotBeShown() {
                                           "not open the help page.");
     h.help.expectFailure(reason);
     h.boxes.expectNotice(reason);
-    h.trigger(h.w().mnuHelpContents);
+    h.trigger(ui(h.w()).action(objectName::contentsAction));
     QVERIFY(h.boxes.done());
     QCOMPARE(h.boxes.shown().size(), 1);
     QCOMPARE(h.boxes.shown().first().shownTitle(), QStringLiteral("Vocarium"));

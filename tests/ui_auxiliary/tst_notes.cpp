@@ -4,8 +4,8 @@
 
 #include <QScrollBar>
 
+#include "NotesWindow.h"
 #include "Twips.h"
-#include "frmNotes.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -46,7 +46,7 @@ struct Session : MainWindowHarness {
         return values;
     }
 
-    frmNotes* notes() { return w().loadedNotes(); }
+    NotesWindow* notes() { return w().loadedNotes(); }
     QPlainTextEdit* box() { return notes()->Text1; }
 
     // F2 as the user presses it, with the main window in front.
@@ -54,7 +54,7 @@ struct Session : MainWindowHarness {
         w().activateWindow();
         if (!QTest::qWaitForWindowActive(&w()))
             return false;
-        QTest::keyClick(w().Text1, Qt::Key_F2);
+        QTest::keyClick(ui(w()).questionEdit(), Qt::Key_F2);
         return true;
     }
 
@@ -83,7 +83,7 @@ struct Session : MainWindowHarness {
     void changedBankInEditMode() {
         fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
                   {QStringLiteral("dos"), QStringLiteral("two")}});
-        w().mnuViewEdit->trigger();
+        ui(w()).action(objectName::editModeAction)->trigger();
         document.setModified(true);
     }
 
@@ -145,8 +145,8 @@ private Q_SLOTS:
 void TestNotes::firstStartShowsTheNotes() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    QVERIFY(w.mnuViewNotes->isChecked());
+    MainWindow& w = h.w();
+    QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
     QVERIFY(h.settings.notesOn());
     QVERIFY(h.notes() != nullptr);
     QVERIFY(h.notes()->isVisible());
@@ -175,7 +175,7 @@ void TestNotes::noControlBox() {
     QVERIFY(h.notes()->windowHandle() != nullptr);
     QVERIFY(!h.notes()->windowHandle()->close());
     QVERIFY(h.notes() != nullptr && h.notes()->isVisible());
-    QVERIFY(h.w().mnuViewNotes->isChecked());
+    QVERIFY(ui(h.w()).action(objectName::notesAction)->isChecked());
 }
 
 void TestNotes::toggle_data() {
@@ -188,11 +188,11 @@ void TestNotes::toggle() {
     QFETCH(bool, byKey);
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const auto toggleNotes = [&] {
         if (byKey)
             return h.pressF2();
-        w.mnuViewNotes->trigger();
+        ui(w).action(objectName::notesAction)->trigger();
         return true;
     };
 
@@ -204,7 +204,7 @@ void TestNotes::toggle() {
     h.doc().setModified(false);
 
     QVERIFY(toggleNotes());
-    QVERIFY(!w.mnuViewNotes->isChecked());
+    QVERIFY(!ui(w).action(objectName::notesAction)->isChecked());
     QVERIFY(!h.settings.notesOn());
     QVERIFY(h.notes() == nullptr);
     QCOMPARE(h.storedGeometry(), (QStringList{"300", "600", "5250", "2250"}));
@@ -214,7 +214,7 @@ void TestNotes::toggle() {
     // Back where it was, with the same notes; filling the new box with them
     // changes nothing.
     QVERIFY(toggleNotes());
-    QVERIFY(w.mnuViewNotes->isChecked());
+    QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
     QVERIFY(h.settings.notesOn());
     QVERIFY(h.notes() != nullptr && h.notes()->isVisible());
     QVERIFY(h.outerSettlesAt(twipsRect(300, 600, 5250, 2250)));
@@ -359,7 +359,7 @@ void TestNotes::shiftEnterBreaksTheLineAsEnterDoes() {
 void TestNotes::typingIsAChangeAtOnce() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(h.bringNotesToFront());
 
     QTest::keyClick(h.box(), Qt::Key_A);
@@ -402,19 +402,19 @@ void TestNotes::newEmptiesTheNotes() {
     QFETCH(QString, window);
     Session h(window == QStringLiteral("shown"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (window == QStringLiteral("not loaded"))
         h.doc().setNotes(ExampleNotes); // as the notes window leaves them when closed
     else
         w.notesWindow()->setText(ExampleNotes);
     h.doc().setModified(false);
 
-    w.mnuFileNew->trigger();
+    ui(w).action(objectName::newAction)->trigger();
     QVERIFY(w.document().notes().isEmpty());
     QVERIFY(h.notes() != nullptr);
     QVERIFY(h.box()->toPlainText().isEmpty());
     QCOMPARE(h.notes()->isVisible(), window == QStringLiteral("shown"));
-    QCOMPARE(w.mnuViewNotes->isChecked(), window == QStringLiteral("shown"));
+    QCOMPARE(ui(w).action(objectName::notesAction)->isChecked(), window == QStringLiteral("shown"));
     QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
@@ -436,11 +436,11 @@ void TestNotes::endedQuizTakesItsNotes() {
     QFETCH(QString, window);
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString opened = h.dir.filePath(QStringLiteral("unit1.qz"));
     QVERIFY(writeBytes(opened, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(opened);
-    w.mnuFileOpen->trigger();
+    ui(w).action(objectName::openAction)->trigger();
     QCOMPARE(w.document().notes(), ExampleNotes);
     if (window != QLatin1String("shown")) {
         QVERIFY(h.pressF2());
@@ -451,14 +451,14 @@ void TestNotes::endedQuizTakesItsNotes() {
     QVERIFY(!h.doc().isModified());
 
     if (command == QLatin1String("close")) {
-        w.mnuFileClose->trigger();
+        ui(w).action(objectName::closeAction)->trigger();
     } else {
         const QString bad = h.dir.filePath(QStringLiteral("bad.qz"));
         QVERIFY(writeBytes(bad, "3\r\n\"a\",\"1\"\r\n"));
         h.dialogs.expectOpen(bad);
         h.boxes.expectNotice(QStringLiteral("Cannot open the quiz file \"%1\":\r\n").arg(bad) +
                              QStringLiteral("line 3: the file ends before record 2 of 3"));
-        w.mnuFileOpen->trigger();
+        ui(w).action(objectName::openAction)->trigger();
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QVERIFY(w.document().notes().isEmpty());
@@ -477,13 +477,13 @@ void TestNotes::endedQuizTakesItsNotes() {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     for (const auto& [question, answer] : {std::pair{"uno", "one"}, std::pair{"dos", "two"}}) {
-        h.typeInto(w.Text1, QString::fromLatin1(question));
-        h.typeInto(w.Text2, QString::fromLatin1(answer));
+        h.typeInto(ui(w).questionEdit(), QString::fromLatin1(question));
+        h.typeInto(ui(w).answerEdit(), QString::fromLatin1(answer));
         h.clickNext();
     }
     const QString next = h.dir.filePath(QStringLiteral("next.qz"));
     h.dialogs.expectSave(next);
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(fileBytes(next),
              QByteArray("2\r\n\"uno\",\"one\"\r\n\"dos\",\"two\"\r\n2\r\n0\r\n0\r\n\r\n"));
@@ -492,32 +492,32 @@ void TestNotes::endedQuizTakesItsNotes() {
 void TestNotes::saveWithTheWindowClosed() {
     Session h(false);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.doc().setNotes(ExampleNotes);
     h.changedBankInEditMode();
     QVERIFY(h.notes() == nullptr);
 
     const QString path = h.dir.filePath(QStringLiteral("saved.qz"));
     h.dialogs.expectSave(path);
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(notesPart(fileBytes(path)),
              QByteArray("Unit 1 vocabulary\r\nReview before the test\r\n"));
     QVERIFY(!h.doc().isModified());
 
     // Reading the box loaded the window, filled and hidden.
-    frmNotes* loaded = h.notes();
+    NotesWindow* loaded = h.notes();
     QVERIFY(loaded != nullptr);
     QVERIFY(loaded->isHidden());
     QCOMPARE(h.box()->toPlainText(), QStringLiteral("Unit 1 vocabulary\nReview before the test"));
-    QVERIFY(!w.mnuViewNotes->isChecked());
+    QVERIFY(!ui(w).action(objectName::notesAction)->isChecked());
     QVERIFY(!h.settings.notesOn());
 
     // The toggle now only shows it: no second load, so no change either.
     QVERIFY(h.pressF2());
     QCOMPARE(h.notes(), loaded);
     QVERIFY(loaded->isVisible());
-    QVERIFY(w.mnuViewNotes->isChecked());
+    QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
     QVERIFY(h.settings.notesOn());
     QVERIFY(!h.doc().isModified());
     QVERIFY(h.outerSettlesAt(twipsRect(1000, 1000, 6500, 2000)));
@@ -561,7 +561,7 @@ void TestNotes::editsAnywhereReachTheDocument() {
 void TestNotes::saveWritesWhatWasTyped() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.changedBankInEditMode();
     QVERIFY(h.bringNotesToFront());
     QTest::keyClicks(h.box(), QStringLiteral("line one"));
@@ -570,7 +570,7 @@ void TestNotes::saveWritesWhatWasTyped() {
 
     const QString path = h.dir.filePath(QStringLiteral("typed.qz"));
     h.dialogs.expectSave(path);
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(notesPart(fileBytes(path)), QByteArray("line one\r\nline two\r\n"));
     QVERIFY(h.notes()->isVisible());
@@ -596,13 +596,13 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     QFETCH(bool, shown);
     Session h(notesOn);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (notesOn)
         h.notes()->setText(QStringLiteral("notes of the quiz before"));
     h.doc().setModified(false);
 
     h.dialogs.expectOpen(fixture(qPrintable(file)));
-    w.mnuFileOpen->trigger();
+    ui(w).action(objectName::openAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.doc().title(), file);
     QVERIFY(h.notes() != nullptr);
@@ -612,7 +612,7 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     QCOMPARE(h.notes()->Text1->textCursor().position(), 0);
     QCOMPARE(h.notes()->Text1->verticalScrollBar()->value(), 0);
     QCOMPARE(h.notes()->isVisible(), shown);
-    QCOMPARE(w.mnuViewNotes->isChecked(), shown);
+    QCOMPARE(ui(w).action(objectName::notesAction)->isChecked(), shown);
     QCOMPARE(h.settings.notesOn(), shown);
     QVERIFY(!h.doc().isModified());
 }
@@ -636,7 +636,7 @@ void TestNotes::lineBreaks() {
     QFETCH(QString, shown);
     Session h;
     QVERIFY(h.start());
-    frmNotes* window = h.notes();
+    NotesWindow* window = h.notes();
     window->setText(notes);
     QCOMPARE(h.box()->toPlainText(), shown);
     QCOMPARE(window->text(), notes);
@@ -656,11 +656,11 @@ void TestNotes::lineBreaks() {
     h.changedBankInEditMode();
     const QString path = h.dir.filePath(QStringLiteral("notes.qz"));
     h.dialogs.expectSave(path);
-    h.w().mnuFileSave->trigger();
+    ui(h.w()).action(objectName::saveAction)->trigger();
     h.notes()->setText(QString());
     h.doc().setModified(false);
     h.dialogs.expectOpen(path);
-    h.w().mnuFileOpen->trigger();
+    ui(h.w()).action(objectName::openAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.notes()->text(), notes);
 }

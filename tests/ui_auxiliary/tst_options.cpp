@@ -6,8 +6,8 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 
+#include "OptionsDialog.h"
 #include "Twips.h"
-#include "frmOptions.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -25,8 +25,9 @@ void choose(QRadioButton* button) {
 }
 
 // Opens the dialog from the View menu and runs body on it while it is shown.
-ModalOutcome withOptions(MainWindowHarness& h, const std::function<void(frmOptions&)>& body) {
-    return driveModal<frmOptions>([&] { h.trigger(h.w().mnuViewOptions); }, body);
+ModalOutcome withOptions(MainWindowHarness& h, const std::function<void(OptionsDialog&)>& body) {
+    return driveModal<OptionsDialog>(
+        [&] { h.trigger(ui(h.w()).action(objectName::optionsAction)); }, body);
 }
 
 struct Shown {
@@ -36,7 +37,7 @@ struct Shown {
     bool oneEach;
 };
 
-Shown shown(frmOptions& d) {
+Shown shown(OptionsDialog& d) {
     return {d.Option1->isChecked(), d.Option3->isChecked(),
             d.Option1->isChecked() != d.Option2->isChecked() &&
                 d.Option3->isChecked() != d.Option4->isChecked()};
@@ -48,10 +49,10 @@ class RampCaptions final : public Pacing {
 public:
     void letEventsRun() override {
         if (window != nullptr && window->rampPlaying())
-            captions.append(window->Command1->text());
+            captions.append(ui(*window).nextButton()->text());
     }
     void pause(std::chrono::milliseconds) override {}
-    frmMain* window = nullptr;
+    MainWindow* window = nullptr;
     QStringList captions;
 };
 
@@ -72,9 +73,9 @@ private Q_SLOTS:
 void TestOptions::look() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    QVERIFY(h.w().mnuViewOptions->isEnabled());
+    QVERIFY(ui(h.w()).action(objectName::optionsAction)->isEnabled());
 
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
         QVERIFY(d.isModal());
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
@@ -154,7 +155,7 @@ void TestOptions::look() {
     QVERIFY(outcome.came);
     QVERIFY(!outcome.leftOpen);
     // Unloaded once closed.
-    QVERIFY(h.w().findChildren<frmOptions*>().isEmpty());
+    QVERIFY(h.w().findChildren<OptionsDialog*>().isEmpty());
 }
 
 // The starting options, the option buttons clicked in order, and how the
@@ -214,7 +215,7 @@ void TestOptions::choices() {
             wantRamp = click == QLatin1String("Option3");
     }
 
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         const Shown atOpen = shown(d);
         QVERIFY(atOpen.oneEach);
         QCOMPARE(atOpen.spanish, spanish);
@@ -250,7 +251,7 @@ void TestOptions::choices() {
     QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), ramp ? "True" : "False");
 
     // The next opening shows the options as they now are.
-    const ModalOutcome again = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome again = withOptions(h, [&](OptionsDialog& d) {
         const Shown atOpen = shown(d);
         QVERIFY(atOpen.oneEach);
         QCOMPARE(atOpen.spanish, h.settings.spanish());
@@ -265,7 +266,7 @@ void TestOptions::escapeAndEnterPressNothing() {
     MainWindowHarness h;
     QVERIFY(h.start());
 
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         QVERIFY(!d.OK->isDefault());
         QVERIFY(!d.OK->autoDefault());
         QVERIFY(!d.Command1->isDefault());
@@ -304,14 +305,14 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     RampCaptions probe;
     h.pacingInstead = &probe;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     probe.window = &w;
     const QString nino = QStringLiteral("ni\u00f1o");
     const QString typed = QStringLiteral("nin'o");
 
-    const auto setOptions = [&](QRadioButton* frmOptions::*language,
-                                QRadioButton* frmOptions::*effects) {
-        const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const auto setOptions = [&](QRadioButton* OptionsDialog::*language,
+                                QRadioButton* OptionsDialog::*effects) {
+        const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
             choose(d.*language);
             choose(d.*effects);
             QTest::mouseClick(d.OK, Qt::LeftButton);
@@ -320,50 +321,50 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     };
     // Types into the answer box and moves the focus on.
     const auto typeAndLeave = [&](const QString& text) {
-        h.typeInto(w.Text2, text);
-        QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        return w.Text2->text();
+        h.typeInto(ui(w).answerEdit(), text);
+        QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        return ui(w).answerEdit()->text();
     };
     // Right replies to a new quiz of two pairs that share their answer.
     const auto rightReplies = [&] {
         h.fillBank({{QStringLiteral("q1"), QStringLiteral("a")},
                     {QStringLiteral("q2"), QStringLiteral("a")}});
         // Leaving edit mode stores the boxes into the record on screen.
-        w.Text1->setText(QStringLiteral("q1"));
-        w.Text2->setText(QStringLiteral("a"));
+        ui(w).questionEdit()->setText(QStringLiteral("q1"));
+        ui(w).answerEdit()->setText(QStringLiteral("a"));
         h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                        QStringLiteral("New Quiz"), MsgResult::OK);
         h.random.append({0.25f, 0.75f});
-        w.mnuViewQuiz->trigger();
+        ui(w).action(objectName::quizAction)->trigger();
         probe.captions.clear();
-        h.typeInto(w.Text2, QStringLiteral("a"));
+        h.typeInto(ui(w).answerEdit(), QStringLiteral("a"));
         h.clickNext();
         h.boxes.expectNotice(QStringLiteral("Congratulations..  End Quiz"));
-        h.typeInto(w.Text2, QStringLiteral("a"));
+        h.typeInto(ui(w).answerEdit(), QStringLiteral("a"));
         h.clickNext();
         return probe.captions;
     };
 
     // English and no ramp.
-    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option4));
-    w.mnuViewEdit->trigger();
+    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option4));
+    ui(w).action(objectName::editModeAction)->trigger();
     QCOMPARE(typeAndLeave(typed), typed);
     QVERIFY(rightReplies().isEmpty());
 
     // English with the ramp: its caption in English.
-    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option3));
+    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option3));
     QCOMPARE(rightReplies(), QStringList(2 * 86, QStringLiteral("Correct!")));
 
     // Spanish: the next focus loss converts, the ramp speaks Spanish.
-    QVERIFY(setOptions(&frmOptions::Option1, &frmOptions::Option3));
-    w.mnuViewEdit->trigger();
-    w.Text2->setText(QString());
+    QVERIFY(setOptions(&OptionsDialog::Option1, &OptionsDialog::Option3));
+    ui(w).action(objectName::editModeAction)->trigger();
+    ui(w).answerEdit()->setText(QString());
     QCOMPARE(typeAndLeave(typed), nino);
     QCOMPARE(rightReplies(), QStringList(2 * 86, QStringLiteral("Correcto!")));
 
     // The settings still hold the defaults they started with (none written);
     // the unload writes the options as they stand.
-    QVERIFY(setOptions(&frmOptions::Option2, &frmOptions::Option4));
+    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option4));
     QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QString());
     QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QString());
     h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
@@ -376,7 +377,7 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
 void TestOptions::mainWindowUnloadClosesTheDialog() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    const ModalOutcome outcome = withOptions(h, [&](frmOptions& d) {
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
         choose(d.Option2);
         choose(d.Option4);
         // The user logs off with the dialog up.

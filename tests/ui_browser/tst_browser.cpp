@@ -2,9 +2,9 @@
 // main window's "Online Help" against a scripted launcher.
 
 #include "BrowserView.h"
+#include "BrowserWindow.h"
 #include "MainWindowHarness.h"
 #include "Twips.h"
-#include "frmBrowser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,12 +53,12 @@ struct Browser {
     explicit Browser(const QString& start = {}) {
         auto fake = std::make_unique<FakeView>();
         view = fake.get();
-        window = new frmBrowser(std::move(fake));
+        window = new BrowserWindow(std::move(fake));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->StartingAddress = start;
     }
     ~Browser() { delete window; }
-    frmBrowser* operator->() { return window; }
+    BrowserWindow* operator->() { return window; }
 
     QStringList list() const {
         QStringList entries;
@@ -68,7 +68,7 @@ struct Browser {
     }
 
     FakeView* view;
-    frmBrowser* window;
+    BrowserWindow* window;
 };
 
 } // namespace
@@ -346,7 +346,7 @@ private Q_SLOTS:
 
     void closingDeletesTheWindow() {
         auto fake = std::make_unique<FakeView>();
-        QPointer<frmBrowser> window = new frmBrowser(std::move(fake));
+        QPointer<BrowserWindow> window = new BrowserWindow(std::move(fake));
         window->Form_Load();
         window->close();
         QTRY_VERIFY(window.isNull());
@@ -355,11 +355,11 @@ private Q_SLOTS:
     void onlineHelpOpensANewWindowEachTime() {
         MainWindowHarness h;
         QVERIFY(h.start());
-        QVERIFY(h.w().mnuViewBrowser->isEnabled());
+        QVERIFY(ui(h.w()).action(objectName::onlineHelpAction)->isEnabled());
         h.browser.expectOpen();
         h.browser.expectOpen();
-        h.trigger(h.w().mnuViewBrowser);
-        h.trigger(h.w().mnuViewBrowser);
+        h.trigger(ui(h.w()).action(objectName::onlineHelpAction));
+        h.trigger(ui(h.w()).action(objectName::onlineHelpAction));
         QCOMPARE(h.browser.opened, QStringList(2, h.browser.helpAddress));
     }
 
@@ -368,14 +368,14 @@ private Q_SLOTS:
         QVERIFY(h.start());
         h.browser.expectOpenFailing(QStringLiteral("The browser window cannot be opened: gone"));
         h.boxes.expectNotice(QStringLiteral("The browser window cannot be opened: gone"));
-        h.trigger(h.w().mnuViewBrowser);
+        h.trigger(ui(h.w()).action(objectName::onlineHelpAction));
     }
 
     void unloadClosesEveryBrowserWindow() {
         MainWindowHarness h;
         QVERIFY(h.start());
         QCOMPARE(h.browser.closeAllCalls, 0);
-        h.w().Form_Unload();
+        h.w().unload();
         QCOMPARE(h.browser.closeAllCalls, 1);
     }
 };

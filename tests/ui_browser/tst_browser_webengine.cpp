@@ -1,9 +1,9 @@
 // The browser window on the real web view, against pages served on
 // 127.0.0.1.
 
+#include "BrowserWindow.h"
 #include "PageServer.h"
 #include "WebEngineView.h"
-#include "frmBrowser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int Slow = 20000;
 
-QStringList listOf(const frmBrowser& w) {
+QStringList listOf(const BrowserWindow& w) {
     QStringList entries;
     for (int i = 0; i < w.cboAddress->count(); ++i)
         entries.append(w.cboAddress->itemText(i));
@@ -35,8 +35,8 @@ private Q_SLOTS:
         PageServer pages;
         QVERIFY(pages.listening());
         prepareWebEngine();
-        auto* w = new frmBrowser(std::make_unique<WebEngineView>());
-        const std::unique_ptr<frmBrowser> owner(w);
+        auto* w = new BrowserWindow(std::make_unique<WebEngineView>());
+        const std::unique_ptr<BrowserWindow> owner(w);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->StartingAddress = pages.url("one");
         w->Form_Load();
@@ -95,8 +95,8 @@ private Q_SLOTS:
     // Refresh before any page: the engine has nothing to reload and never says so.
     void refreshWithNoPage() {
         prepareWebEngine();
-        auto* w = new frmBrowser(std::make_unique<WebEngineView>());
-        const std::unique_ptr<frmBrowser> owner(w);
+        auto* w = new BrowserWindow(std::make_unique<WebEngineView>());
+        const std::unique_ptr<BrowserWindow> owner(w);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->Form_Load();
         w->tbButton(QStringLiteral("Refresh"))->trigger();
@@ -128,8 +128,8 @@ private Q_SLOTS:
         PageServer pages;
         QVERIFY(pages.listening());
         prepareWebEngine();
-        auto* w = new frmBrowser(std::make_unique<WebEngineView>());
-        const std::unique_ptr<frmBrowser> owner(w);
+        auto* w = new BrowserWindow(std::make_unique<WebEngineView>());
+        const std::unique_ptr<BrowserWindow> owner(w);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->StartingAddress = pages.url("one");
         w->Form_Load();

@@ -243,11 +243,11 @@ void TestCommandLine::commandLine() {
     if (!failure.isEmpty())
         h.boxes.expectNotice(openFailure(path, failure));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openStartFile(w, line.file);
     // Queued: nothing happens before the event loop runs after the window is shown.
-    QCOMPARE(w.EditMode, false);
-    QTRY_COMPARE(w.EditMode, !path.isEmpty());
+    QCOMPARE((w.mode() == MainWindow::Mode::Edit), false);
+    QTRY_COMPARE((w.mode() == MainWindow::Mode::Edit), !path.isEmpty());
     QTRY_VERIFY(h.boxes.done());
 
     if (path.isEmpty() || !failure.isEmpty()) {
@@ -263,12 +263,12 @@ void TestCommandLine::commandLine() {
         QCOMPARE(h.doc().title(), opened);
         QCOMPARE(w.panelText(1), opened);
         QCOMPARE(h.doc().count(), 3);
-        QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
+        QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
+        QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
         QCOMPARE(h.settings.recentFiles().paths()[0], path);
         QCOMPARE(h.settings.recentFiles().count(), 1);
-        QVERIFY(w.mnuFileMRU[0]->isVisible());
+        QVERIFY(ui(w).recentAction(0)->isVisible());
         QVERIFY(!h.doc().isModified());
         // The notes of the file bring up the notes window, as Open does.
         QVERIFY(w.loadedNotes() != nullptr);

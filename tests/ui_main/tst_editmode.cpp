@@ -31,7 +31,7 @@ QList<std::pair<QString, QString>> pairsOf(const QStringList& records) {
 void openInEditMode(MainWindowHarness& h, const QStringList& records, int current = 1) {
     h.fillBank(pairsOf(records));
     h.doc().setCurrent(static_cast<std::int16_t>(current) - 1);
-    h.trigger(h.w().mnuViewEdit);
+    h.trigger(ui(h.w()).action(objectName::editModeAction));
 }
 
 // Selects in a box with the keyboard: caret to the start, then Right and
@@ -46,7 +46,7 @@ void selectInBox(QuizTextBox* box, int start, int length) {
 }
 
 // A spot of the window's background that no control covers.
-QPoint backgroundSpot(frmMain& w) {
+QPoint backgroundSpot(MainWindow& w) {
     QWidget* client = w.centralWidget();
     for (int y = client->height() - 1; y > 0; y -= 4) {
         for (int x = 1; x < client->width(); x += 4) {
@@ -58,8 +58,8 @@ QPoint backgroundSpot(frmMain& w) {
 }
 
 // A spot of the toolbar that no button covers.
-QPoint emptyToolbarSpot(frmMain& w) {
-    QToolBar* bar = w.tbToolBar;
+QPoint emptyToolbarSpot(MainWindow& w) {
+    QToolBar* bar = ui(w).toolbar();
     const int y = bar->height() / 2;
     for (int x = bar->width() - 2; x > 0; x -= 2) {
         if (bar->childAt(x, y) == nullptr)
@@ -68,25 +68,25 @@ QPoint emptyToolbarSpot(frmMain& w) {
     return QPoint(-1, -1);
 }
 
-QWidget* clickTarget(frmMain& w, const QString& name) {
+QWidget* clickTarget(MainWindow& w, const QString& name) {
     if (name == QLatin1String("Info2"))
-        return w.Info[2];
+        return ui(w).recordLabel();
     if (name == QLatin1String("toolbar"))
-        return w.tbToolBar;
+        return ui(w).toolbar();
     if (name == QLatin1String("Label1"))
-        return w.Label1;
+        return ui(w).questionLabel();
     if (name == QLatin1String("Label2"))
-        return w.Label2;
+        return ui(w).answerLabel();
     if (name == QLatin1String("Text1"))
-        return w.Text1->viewport();
+        return ui(w).questionEdit()->viewport();
     if (name == QLatin1String("Text2"))
-        return w.Text2->viewport();
+        return ui(w).answerEdit()->viewport();
     return w.centralWidget();
 }
 
 // Clicks a toolbar button once the toolbar has laid it out.
-bool clickToolbarButton(frmMain& w, int index) {
-    QWidget* button = w.tbToolBar->widgetForAction(w.tbButton(index));
+bool clickToolbarButton(MainWindow& w, int index) {
+    QWidget* button = ui(w).toolbar()->widgetForAction(ui(w).toolButton(index));
     if (button == nullptr || !QTest::qWaitFor([button] { return button->isVisible(); }))
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -140,33 +140,33 @@ private Q_SLOTS:
 void TestEditMode::enteringEditMode() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    QVERIFY(!w.mnuEdit->isEnabled());
-    QVERIFY(!w.mnuEditNext->isEnabled());
-    QVERIFY(w.Text1->isReadOnly());
+    MainWindow& w = h.w();
+    QVERIFY(!ui(w).menu(objectName::editMenu)->isEnabled());
+    QVERIFY(!ui(w).action(objectName::nextAction)->isEnabled());
+    QVERIFY(ui(w).questionEdit()->isReadOnly());
 
     h.fillBank(pairsOf({QStringLiteral("uno|one"), QStringLiteral("dos|two")}));
     h.doc().setCurrent(1);
-    h.trigger(w.mnuViewEdit);
+    h.trigger(ui(w).action(objectName::editModeAction));
 
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QVERIFY(w.EditMode);
-    QVERIFY(!w.Text1->isReadOnly());
-    QVERIFY(!w.Text2->isReadOnly());
-    QCOMPARE(w.Text1->text(), QStringLiteral("dos"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("two"));
-    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
-    QVERIFY(w.mnuViewEdit->isChecked());
-    QVERIFY(!w.mnuViewQuiz->isChecked());
-    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
-    QVERIFY(w.mnuEdit->isEnabled());
-    for (QAction* item : w.mnuEdit->actions())
+    QVERIFY((w.mode() == MainWindow::Mode::Edit));
+    QVERIFY(!ui(w).questionEdit()->isReadOnly());
+    QVERIFY(!ui(w).answerEdit()->isReadOnly());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("dos"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("two"));
+    QCOMPARE(ui(w).nextButton()->text(), QStringLiteral("Next Question"));
+    QVERIFY(ui(w).action(objectName::editModeAction)->isChecked());
+    QVERIFY(!ui(w).action(objectName::quizAction)->isChecked());
+    QVERIFY(!ui(w).action(objectName::reverseQuizAction)->isChecked());
+    QVERIFY(ui(w).menu(objectName::editMenu)->isEnabled());
+    for (QAction* item : ui(w).menu(objectName::editMenu)->actions())
         QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
-    QVERIFY(!w.Info[0]->isVisible());
-    QVERIFY(!w.Info[1]->isVisible());
-    QVERIFY(!w.Info[3]->isVisible());
-    QVERIFY(w.Info[2]->isVisible());
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("2"));
+    QVERIFY(!ui(w).positionLabel()->isVisible());
+    QVERIFY(!ui(w).passSizeLabel()->isVisible());
+    QVERIFY(!ui(w).scoreLabel()->isVisible());
+    QVERIFY(ui(w).recordLabel()->isVisible());
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("2"));
     QCOMPARE(h.doc().current(), 1);
     QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
@@ -175,14 +175,14 @@ void TestEditMode::enteringEditMode() {
 void TestEditMode::editModeAgainChangesNothing() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("uno|one")});
-    h.typeInto(w.Text2, QStringLiteral("X"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("X"));
 
-    h.trigger(w.mnuViewEdit);
-    QCOMPARE(w.Text2->text(), QStringLiteral("Xone"));
-    QVERIFY(w.mnuViewEdit->isChecked());
-    QVERIFY(w.Text2->hasFocus());
+    h.trigger(ui(w).action(objectName::editModeAction));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("Xone"));
+    QVERIFY(ui(w).action(objectName::editModeAction)->isChecked());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
     QCOMPARE(h.doc().pair(0).answer, QStringLiteral("one"));
     QVERIFY(!h.doc().isModified());
 }
@@ -321,12 +321,12 @@ void TestEditMode::navigation() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, bank, start);
     if (!typedQuestion.isEmpty())
-        h.typeInto(w.Text1, typedQuestion);
-    h.typeInto(w.Text2, typedAnswer);
-    QVERIFY(w.Text2->hasFocus());
+        h.typeInto(ui(w).questionEdit(), typedQuestion);
+    h.typeInto(ui(w).answerEdit(), typedAnswer);
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 
     if (!deleteAnswer.isEmpty()) {
         h.boxes.expect(DeleteAsk, MsgButtons::YesNo, MsgIcon::None,
@@ -350,9 +350,9 @@ void TestEditMode::navigation() {
         QCOMPARE(h.doc().pair(i).answer, want.second);
     }
     const auto boxes = pairsOf({shown}).constFirst();
-    QCOMPARE(w.Text1->text(), boxes.first);
-    QCOMPARE(w.Text2->text(), boxes.second);
-    QCOMPARE(w.Info[2]->text(), QString::number(index));
+    QCOMPARE(ui(w).questionEdit()->text(), boxes.first);
+    QCOMPARE(ui(w).answerEdit()->text(), boxes.second);
+    QCOMPARE(ui(w).recordLabel()->text(), QString::number(index));
     QCOMPARE(h.doc().isModified(), changed);
     QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
     QCOMPARE(w.focusWidget()->objectName(), focusAfter);
@@ -398,7 +398,7 @@ void TestEditMode::quizFull() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QStringList bank;
     for (int i = 1; i <= records; ++i)
         bank.append(QStringLiteral("q%1|a%1").arg(i));
@@ -406,7 +406,7 @@ void TestEditMode::quizFull() {
         bank.append(QStringLiteral("q200|"));
     openInEditMode(h, bank, start);
     if (!typedAnswer.isEmpty())
-        h.typeInto(w.Text2, typedAnswer);
+        h.typeInto(ui(w).answerEdit(), typedAnswer);
 
     if (full)
         h.boxes.expectNotice(QuizFull);
@@ -419,9 +419,9 @@ void TestEditMode::quizFull() {
     QCOMPARE(h.boxes.shown().size(), full ? 1 : 0);
     QCOMPARE(h.doc().current() + 1, index); // index counts from 1, as Info2 shows it
     QCOMPARE(h.doc().count(), count);
-    QCOMPARE(w.Info[2]->text(), QString::number(index));
-    QCOMPARE(w.Text1->text(), h.doc().pair(199).question);
-    QCOMPARE(w.Text2->text(), h.doc().pair(199).answer);
+    QCOMPARE(ui(w).recordLabel()->text(), QString::number(index));
+    QCOMPARE(ui(w).questionEdit()->text(), h.doc().pair(199).question);
+    QCOMPARE(ui(w).answerEdit()->text(), h.doc().pair(199).answer);
     if (!typedAnswer.isEmpty())
         QCOMPARE(h.doc().pair(199).answer, typedAnswer);
 }
@@ -451,12 +451,12 @@ void TestEditMode::addThenExitAsksAboutTheTyping() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, bank, start);
     if (!typedQuestion.isEmpty())
-        h.typeInto(w.Text1, typedQuestion);
-    h.typeInto(w.Text2, typedAnswer);
-    QTest::keyClick(w.Text2, Qt::Key_A, Qt::ControlModifier);
+        h.typeInto(ui(w).questionEdit(), typedQuestion);
+    h.typeInto(ui(w).answerEdit(), typedAnswer);
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_A, Qt::ControlModifier);
 
     const auto after = pairsOf(bankAfter);
     QCOMPARE(h.doc().count(), after.size());
@@ -469,7 +469,7 @@ void TestEditMode::addThenExitAsksAboutTheTyping() {
     // Typing the program kept is typing the user may want saved.
     h.boxes.expect(QStringLiteral("Do you want to save your Quiz Data First?"), MsgButtons::YesNo,
                    MsgIcon::None, QStringLiteral("New Quiz Data"), MsgResult::No);
-    h.trigger(w.mnuFileExit);
+    h.trigger(ui(w).action(objectName::exitAction));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QVERIFY(!w.isVisible());
 }
@@ -533,26 +533,27 @@ void TestEditMode::focusLoss() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.settings.setSpanish(spanish);
     h.fillBank({{QStringLiteral("pregunta"), stored}});
     if (editMode)
-        h.trigger(w.mnuViewEdit);
+        h.trigger(ui(w).action(objectName::editModeAction));
     else
-        h.trigger(w.mnuViewRefresh);
+        h.trigger(ui(w).action(objectName::refreshAction));
     // Every kind of line break shows as one.
-    QCOMPARE(w.Text2->toPlainText(), QString(stored)
-                                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                         .replace(u'\r', u'\n'));
+    QCOMPARE(ui(w).answerEdit()->toPlainText(),
+             QString(stored)
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                 .replace(u'\r', u'\n'));
 
     // Typed at the end of what the box holds.
-    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(w.Text2, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(w.Text2, typed);
-    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(w.Text1->hasFocus());
+    QTest::mouseClick(ui(w).answerEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(ui(w).answerEdit(), typed);
+    QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(ui(w).questionEdit()->hasFocus());
 
-    QCOMPARE(w.Text2->text(), after);
+    QCOMPARE(ui(w).answerEdit()->text(), after);
     QCOMPARE(h.doc().isModified(), changed);
     QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
     // Leaving a box never writes the record.
@@ -562,23 +563,23 @@ void TestEditMode::focusLoss() {
 void TestEditMode::changeMarkIsNeverCleared() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("casa|house")});
 
-    h.typeInto(w.Text1, QStringLiteral("X"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("Xcasa"));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("X"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("Xcasa"));
     QVERIFY(!h.doc().isModified());
-    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui(w).answerEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("casa"));
 
     // Typing the change away again does not take the mark back.
-    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(w.Text1, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(w.Text1, Qt::Key_Delete);
-    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
-    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_Delete);
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
+    QTest::mouseClick(ui(w).answerEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 }
@@ -586,17 +587,17 @@ void TestEditMode::changeMarkIsNeverCleared() {
 void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("|")});
-    h.typeInto(w.Text2, QStringLiteral("pin'a"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("pin'a"));
 
-    w.mnuEdit->popup(w.Text2->mapToGlobal(QPoint(10, 10)));
-    QTRY_COMPARE(QApplication::activePopupWidget(), w.mnuEdit);
-    QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
-    w.mnuEdit->close();
+    ui(w).menu(objectName::editMenu)->popup(ui(w).answerEdit()->mapToGlobal(QPoint(10, 10)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), ui(w).menu(objectName::editMenu));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("pin'a"));
+    ui(w).menu(objectName::editMenu)->close();
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QTRY_VERIFY(w.Text2->hasFocus());
-    QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
+    QTRY_VERIFY(ui(w).answerEdit()->hasFocus());
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("pin'a"));
     QVERIFY(!h.doc().isModified());
 
     {
@@ -608,19 +609,19 @@ void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
         modal.show();
         // A transient window counts as active with its owner: wait for the focus.
         QTRY_COMPARE(QApplication::activeWindow(), &modal);
-        QVERIFY(!w.Text2->hasFocus());
-        QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
+        QVERIFY(!ui(w).answerEdit()->hasFocus());
+        QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("pin'a"));
         modal.close();
     }
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTRY_VERIFY(w.Text2->hasFocus());
-    QCOMPARE(w.Text2->text(), QStringLiteral("pin'a"));
+    QTRY_VERIFY(ui(w).answerEdit()->hasFocus());
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("pin'a"));
     QVERIFY(!h.doc().isModified());
 
     // The real move on still converts.
-    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(w.Text2->text(), QString::fromUtf8("pi\u00f1a"));
+    QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(ui(w).answerEdit()->text(), QString::fromUtf8("pi\u00f1a"));
     QVERIFY(h.doc().isModified());
 }
 
@@ -646,9 +647,9 @@ void TestEditMode::clickShowsEditedMark() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (editMode)
-        h.trigger(w.mnuViewEdit);
+        h.trigger(ui(w).action(objectName::editModeAction));
     h.doc().markSaved(QStringLiteral("/tmp/verbs.qz"));
     QWidget* widget = clickTarget(w, target);
     QPoint spot = widget->rect().center();
@@ -685,55 +686,55 @@ void TestEditMode::everyLineBreakCountsInCut() {
     QFETCH(int, paragraphs);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("|uno"), QStringLiteral("|")});
-    h.typeInto(w.Text1, QStringLiteral("ab"));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("ab"));
     if (key != 0)
-        QTest::keyClick(w.Text1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(ui(w).questionEdit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     else
-        w.Text1->insertPlainText(QString(QChar::LineSeparator));
-    QTest::keyClicks(w.Text1, QStringLiteral("cdef"));
-    QCOMPARE(w.Text1->document()->blockCount(), paragraphs);
-    QCOMPARE(w.Text1->text(), QStringLiteral("ab\r\ncdef"));
+        ui(w).questionEdit()->insertPlainText(QString(QChar::LineSeparator));
+    QTest::keyClicks(ui(w).questionEdit(), QStringLiteral("cdef"));
+    QCOMPARE(ui(w).questionEdit()->document()->blockCount(), paragraphs);
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("ab\r\ncdef"));
 
-    selectInBox(w.Text1, 4, 2);
-    QCOMPARE(w.Text1->selText(), QStringLiteral("de"));
-    h.trigger(w.mnuEditCut);
-    QCOMPARE(w.ClipQuestion, QStringLiteral("de"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("ab\r\ncf"));
+    selectInBox(ui(w).questionEdit(), 4, 2);
+    QCOMPARE(ui(w).questionEdit()->selText(), QStringLiteral("de"));
+    h.trigger(ui(w).action(objectName::cutAction));
+    QCOMPARE(w.clipQuestion(), QStringLiteral("de"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("ab\r\ncf"));
 }
 
 void TestEditMode::lineBreaksAreCrLf() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("|"), QStringLiteral("uno\r\ndos|one\r\ntwo")});
 
-    h.typeInto(w.Text1, QStringLiteral("la"));
-    QTest::keyClick(w.Text1, Qt::Key_Return);
-    QTest::keyClicks(w.Text1, QStringLiteral("casa"));
-    h.typeInto(w.Text2, QStringLiteral("the"));
-    QTest::keyClick(w.Text2, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(w.Text2, QStringLiteral("house"));
-    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("la\ncasa"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("la\r\ncasa"));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("la"));
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_Return);
+    QTest::keyClicks(ui(w).questionEdit(), QStringLiteral("casa"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("the"));
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(ui(w).answerEdit(), QStringLiteral("house"));
+    QCOMPARE(ui(w).questionEdit()->toPlainText(), QStringLiteral("la\ncasa"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("la\r\ncasa"));
     h.clickNext();
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("la\r\ncasa"));
     QCOMPARE(h.doc().pair(0).answer, QStringLiteral("the\r\nhouse"));
     QCOMPARE(h.doc().current(), 1);
 
     // A stored multi-line record shows plain line breaks.
-    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("uno\ndos"));
-    QCOMPARE(w.Text2->toPlainText(), QStringLiteral("one\ntwo"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("uno\r\ndos"));
+    QCOMPARE(ui(w).questionEdit()->toPlainText(), QStringLiteral("uno\ndos"));
+    QCOMPARE(ui(w).answerEdit()->toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("uno\r\ndos"));
 }
 
 void TestEditMode::longRunInARecordWrapsAnywhere() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    const LongRuns runs(w.Text1);
-    QCOMPARE(LongRuns(w.Text2).perLine, runs.perLine);
+    MainWindow& w = h.w();
+    const LongRuns runs(ui(w).questionEdit());
+    QCOMPARE(LongRuns(ui(w).answerEdit()).perLine, runs.perLine);
     const QString words = runs.text(u"S S S S S");
     const QString longRun = runs.text(u"S S L S");
     openInEditMode(h, {words + QLatin1Char('|') + words, longRun + QLatin1Char('|') + longRun,
@@ -745,62 +746,62 @@ void TestEditMode::longRunInARecordWrapsAnywhere() {
                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere) &&
                breaksInsideWords(box, &wrapped) == anywhere && wrapped;
     };
-    QVERIFY(wraps(w.Text1, false));
-    QVERIFY(wraps(w.Text2, false));
-    h.trigger(w.mnuEditNext);
+    QVERIFY(wraps(ui(w).questionEdit(), false));
+    QVERIFY(wraps(ui(w).answerEdit(), false));
+    h.trigger(ui(w).action(objectName::nextAction));
     QCOMPARE(h.doc().current(), 1);
-    QVERIFY(wraps(w.Text1, true));
-    QVERIFY(wraps(w.Text2, true));
-    h.trigger(w.mnuEditNext);
-    QVERIFY(wraps(w.Text1, false));
-    QVERIFY(wraps(w.Text2, true));
+    QVERIFY(wraps(ui(w).questionEdit(), true));
+    QVERIFY(wraps(ui(w).answerEdit(), true));
+    h.trigger(ui(w).action(objectName::nextAction));
+    QVERIFY(wraps(ui(w).questionEdit(), false));
+    QVERIFY(wraps(ui(w).answerEdit(), true));
 
     // Words typed over the long answer wrap at word boundaries again.
-    w.Text2->setFocus();
-    w.Text2->selectAll();
-    QTest::keyClicks(w.Text2, words);
-    QCOMPARE(w.Text2->text(), words);
-    QVERIFY(wraps(w.Text2, false));
+    ui(w).answerEdit()->setFocus();
+    ui(w).answerEdit()->selectAll();
+    QTest::keyClicks(ui(w).answerEdit(), words);
+    QCOMPARE(ui(w).answerEdit()->text(), words);
+    QVERIFY(wraps(ui(w).answerEdit(), false));
 
     // The question of a quiz is shown the same way.
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("New Quiz"), MsgResult::OK);
     h.random.append({0.5f / 3, 1.5f / 3, 2.5f / 3});
-    h.trigger(w.mnuViewQuiz);
+    h.trigger(ui(w).action(objectName::quizAction));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    h.typeInto(w.Text2, QStringLiteral("mal"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("mal"));
     h.boxes.expect(QStringLiteral("The Correct Answer is:\r\n") + words, MsgButtons::OK,
                    MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
-    QCOMPARE(w.Text1->text(), words);
-    QVERIFY(wraps(w.Text1, false));
+    QCOMPARE(ui(w).questionEdit()->text(), words);
+    QVERIFY(wraps(ui(w).questionEdit(), false));
     h.clickNext();
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(w.Text1->text(), longRun);
-    QVERIFY(wraps(w.Text1, true));
+    QCOMPARE(ui(w).questionEdit()->text(), longRun);
+    QVERIFY(wraps(ui(w).questionEdit(), true));
 }
 
 void TestEditMode::pairCopyAndPaste() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QApplication::clipboard()->setText(QStringLiteral("system"));
     openInEditMode(
         h, {QStringLiteral("uno\r\ndos|one\r\ntwo"), QStringLiteral("b|2"), QStringLiteral("|")});
-    QTest::mouseClick(w.Text2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui(w).answerEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 
-    h.trigger(w.mnuEditCopy);
-    QVERIFY(h.w().PairOnClipboard);
-    QCOMPARE(w.ClipQuestion, QStringLiteral("uno\r\ndos"));
-    QCOMPARE(w.ClipAnswer, QStringLiteral("one\r\ntwo"));
+    h.trigger(ui(w).action(objectName::copyAction));
+    QVERIFY(h.w().clipHoldsPair());
+    QCOMPARE(w.clipQuestion(), QStringLiteral("uno\r\ndos"));
+    QCOMPARE(w.clipAnswer(), QStringLiteral("one\r\ntwo"));
     QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     // Paste replaces the whole record, whatever is selected.
-    h.trigger(w.mnuEditNext);
-    selectInBox(w.Text2, 0, 1);
-    h.trigger(w.mnuEditPaste);
-    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("uno\ndos"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("one\r\ntwo"));
+    h.trigger(ui(w).action(objectName::nextAction));
+    selectInBox(ui(w).answerEdit(), 0, 1);
+    h.trigger(ui(w).action(objectName::pasteAction));
+    QCOMPARE(ui(w).questionEdit()->toPlainText(), QStringLiteral("uno\ndos"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("one\r\ntwo"));
     QCOMPARE(h.doc().pair(1).question, QStringLiteral("uno\r\ndos"));
     QCOMPARE(h.doc().pair(1).answer, QStringLiteral("one\r\ntwo"));
     QCOMPARE(h.doc().current(), 1);
@@ -809,17 +810,17 @@ void TestEditMode::pairCopyAndPaste() {
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 
     // Into the trailing blank record: complete now, and no new blank record.
-    h.trigger(w.mnuEditLast);
-    h.trigger(w.mnuEditPaste);
+    h.trigger(ui(w).action(objectName::lastAction));
+    h.trigger(ui(w).action(objectName::pasteAction));
     QCOMPARE(h.doc().pair(2).question, QStringLiteral("uno\r\ndos"));
     QCOMPARE(h.doc().count(), 3);
     QCOMPARE(h.doc().current(), 2);
     QVERIFY(h.doc().pair(3).question.isEmpty());
 
     // The pair copied is what the boxes hold, typed and not yet stored.
-    h.typeInto(w.Text1, QStringLiteral("X"));
-    h.trigger(w.mnuEditCopy);
-    QCOMPARE(w.ClipQuestion, QStringLiteral("Xuno\r\ndos"));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("X"));
+    h.trigger(ui(w).action(objectName::copyAction));
+    QCOMPARE(w.clipQuestion(), QStringLiteral("Xuno\r\ndos"));
     QCOMPARE(h.doc().pair(2).question, QStringLiteral("uno\r\ndos"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
 }
@@ -827,16 +828,16 @@ void TestEditMode::pairCopyAndPaste() {
 void TestEditMode::pairCut() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {"a|1", "b|2", "c|3", "d|4", "e|5"}, 3);
-    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 
-    h.trigger(w.mnuEditCut);
-    QVERIFY(h.w().PairOnClipboard);
-    QCOMPARE(w.ClipQuestion, QStringLiteral("c"));
-    QCOMPARE(w.ClipAnswer, QStringLiteral("3"));
-    QCOMPARE(w.Text1->text(), QString());
-    QCOMPARE(w.Text2->text(), QString());
+    h.trigger(ui(w).action(objectName::cutAction));
+    QVERIFY(h.w().clipHoldsPair());
+    QCOMPARE(w.clipQuestion(), QStringLiteral("c"));
+    QCOMPARE(w.clipAnswer(), QStringLiteral("3"));
+    QCOMPARE(ui(w).questionEdit()->text(), QString());
+    QCOMPARE(ui(w).answerEdit()->text(), QString());
     QCOMPARE(h.doc().pair(2).question, QString());
     QCOMPARE(h.doc().pair(2).answer, QString());
     QCOMPARE(h.doc().pair(3).question, QStringLiteral("d"));
@@ -848,11 +849,11 @@ void TestEditMode::pairCut() {
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 
     // The cut pair moves to another record.
-    h.trigger(w.mnuEditFirst);
-    h.trigger(w.mnuEditPaste);
+    h.trigger(ui(w).action(objectName::firstAction));
+    h.trigger(ui(w).action(objectName::pasteAction));
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("c"));
     QCOMPARE(h.doc().pair(0).answer, QStringLiteral("3"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("c"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("c"));
     QVERIFY(h.doc().isModified());
 }
 
@@ -904,20 +905,20 @@ void TestEditMode::selectionCut() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("%1|%1").arg(text)});
-    QuizTextBox* cut = box == QLatin1String("Text1") ? w.Text1 : w.Text2;
-    QuizTextBox* other = cut == w.Text1 ? w.Text2 : w.Text1;
+    QuizTextBox* cut = box == QLatin1String("Text1") ? ui(w).questionEdit() : ui(w).answerEdit();
+    QuizTextBox* other = cut == ui(w).questionEdit() ? ui(w).answerEdit() : ui(w).questionEdit();
     selectInBox(cut, from, length);
     QCOMPARE(cut->selStart(), selStart);
     QCOMPARE(cut->selLength(), selLength);
     QCOMPARE(cut->selText(), clip);
 
-    h.trigger(w.mnuEditCut);
+    h.trigger(ui(w).action(objectName::cutAction));
     QCOMPARE(cut->text(), left);
     QCOMPARE(other->text(), text);
-    QCOMPARE(w.ClipQuestion, clip);
-    QVERIFY(!h.w().PairOnClipboard);
+    QCOMPARE(w.clipQuestion(), clip);
+    QVERIFY(!h.w().clipHoldsPair());
     // The record waits for the box's focus-loss step.
     QCOMPARE(h.doc().pair(0).question, text);
     QCOMPARE(h.doc().pair(0).answer, text);
@@ -964,44 +965,44 @@ void TestEditMode::selectionPaste() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("%1|answer").arg(text), QStringLiteral("%1|x").arg(clip)});
     if (!clip.isEmpty()) {
         // Copy the piece from record 2 the way a user would: select all of it.
-        h.trigger(w.mnuEditLast);
-        selectInBox(w.Text1, 0, static_cast<int>(toBoxText(clip).size()));
-        h.trigger(w.mnuEditCopy);
-        QCOMPARE(w.ClipQuestion, clip);
-        h.trigger(w.mnuEditFirst);
+        h.trigger(ui(w).action(objectName::lastAction));
+        selectInBox(ui(w).questionEdit(), 0, static_cast<int>(toBoxText(clip).size()));
+        h.trigger(ui(w).action(objectName::copyAction));
+        QCOMPARE(w.clipQuestion(), clip);
+        h.trigger(ui(w).action(objectName::firstAction));
     }
-    QVERIFY(!h.w().PairOnClipboard);
-    selectInBox(w.Text1, from, length);
+    QVERIFY(!h.w().clipHoldsPair());
+    selectInBox(ui(w).questionEdit(), from, length);
 
-    h.trigger(w.mnuEditPaste);
-    QCOMPARE(w.Text1->text(), after);
-    QCOMPARE(w.Text2->text(), QStringLiteral("answer"));
+    h.trigger(ui(w).action(objectName::pasteAction));
+    QCOMPARE(ui(w).questionEdit()->text(), after);
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("answer"));
     QCOMPARE(h.doc().pair(0).question, text);
     QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
-    QVERIFY(w.Text1->hasFocus());
+    QVERIFY(ui(w).questionEdit()->hasFocus());
 }
 
 void TestEditMode::cutThenPasteRestores() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("abcdef|x")});
 
-    selectInBox(w.Text1, 2, 2);
-    h.trigger(w.mnuEditCut);
-    QCOMPARE(w.Text1->text(), QStringLiteral("abef"));
-    selectInBox(w.Text1, 2, 0);
-    h.trigger(w.mnuEditPaste);
-    QCOMPARE(w.Text1->text(), QStringLiteral("abcdef"));
+    selectInBox(ui(w).questionEdit(), 2, 2);
+    h.trigger(ui(w).action(objectName::cutAction));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("abef"));
+    selectInBox(ui(w).questionEdit(), 2, 0);
+    h.trigger(ui(w).action(objectName::pasteAction));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("abcdef"));
     // The piece stays on the clipboard for a second paste.
-    selectInBox(w.Text1, 6, 0);
-    h.trigger(w.mnuEditPaste);
-    QCOMPARE(w.Text1->text(), QStringLiteral("abcdefcd"));
+    selectInBox(ui(w).questionEdit(), 6, 0);
+    h.trigger(ui(w).action(objectName::pasteAction));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("abcdefcd"));
 }
 
 void TestEditMode::selectionInTheOtherBox_data() {
@@ -1017,81 +1018,81 @@ void TestEditMode::selectionInTheOtherBox() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.settings.setSpanish(spanish);
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("old|pair")}, 2);
-    h.trigger(w.mnuEditCopy);
-    QCOMPARE(w.ClipAnswer, QStringLiteral("pair"));
-    h.trigger(w.mnuEditFirst);
+    h.trigger(ui(w).action(objectName::copyAction));
+    QCOMPARE(w.clipAnswer(), QStringLiteral("pair"));
+    h.trigger(ui(w).action(objectName::firstAction));
 
-    selectInBox(w.Text2, 1, 3);
-    QCOMPARE(w.Text2->selText(), QStringLiteral("ous"));
-    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(w.Text1->hasFocus());
-    QCOMPARE(w.Text1->selText(), QString());
+    selectInBox(ui(w).answerEdit(), 1, 3);
+    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("ous"));
+    QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(ui(w).questionEdit()->hasFocus());
+    QCOMPARE(ui(w).questionEdit()->selText(), QString());
 
-    h.trigger(w.mnuEditCopy);
+    h.trigger(ui(w).action(objectName::copyAction));
     if (spanish) {
-        QVERIFY(h.w().PairOnClipboard);
-        QCOMPARE(w.ClipQuestion, QStringLiteral("casa"));
-        QCOMPARE(w.ClipAnswer, QStringLiteral("house"));
+        QVERIFY(h.w().clipHoldsPair());
+        QCOMPARE(w.clipQuestion(), QStringLiteral("casa"));
+        QCOMPARE(w.clipAnswer(), QStringLiteral("house"));
         return;
     }
-    QCOMPARE(w.Text2->selText(), QStringLiteral("ous"));
-    QVERIFY(!h.w().PairOnClipboard);
-    QCOMPARE(w.ClipQuestion, QString());
-    QCOMPARE(w.ClipAnswer, QStringLiteral("pair"));
+    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("ous"));
+    QVERIFY(!h.w().clipHoldsPair());
+    QCOMPARE(w.clipQuestion(), QString());
+    QCOMPARE(w.clipAnswer(), QStringLiteral("pair"));
 
     // Cut works on the focused box too: nothing selected there, nothing cut.
-    h.trigger(w.mnuEditCut);
-    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("house"));
+    h.trigger(ui(w).action(objectName::cutAction));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("house"));
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("casa"));
     QVERIFY(!h.doc().isModified());
 
     // Pasting the empty piece changes no text but marks the data changed.
-    h.trigger(w.mnuEditPaste);
-    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("house"));
+    h.trigger(ui(w).action(objectName::pasteAction));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("house"));
     QVERIFY(h.doc().isModified());
 }
 
 void TestEditMode::focusOnNeitherBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.settings.setSpanish(false);
     openInEditMode(h, {QStringLiteral("casa|house"), QStringLiteral("b|2")});
-    selectInBox(w.Text1, 0, 2);
-    h.trigger(w.mnuEditCopy);
-    QCOMPARE(w.ClipQuestion, QStringLiteral("ca"));
-    selectInBox(w.Text1, 1, 2);
-    QTest::keyClick(w.Text1, Qt::Key_Tab);
-    QTest::keyClick(w.Text2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.Command1);
-    QCOMPARE(w.Text1->selText(), QStringLiteral("as"));
+    selectInBox(ui(w).questionEdit(), 0, 2);
+    h.trigger(ui(w).action(objectName::copyAction));
+    QCOMPARE(w.clipQuestion(), QStringLiteral("ca"));
+    selectInBox(ui(w).questionEdit(), 1, 2);
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_Tab);
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui(w).nextButton());
+    QCOMPARE(ui(w).questionEdit()->selText(), QStringLiteral("as"));
 
-    h.trigger(w.mnuEditCopy);
-    h.trigger(w.mnuEditCut);
-    h.trigger(w.mnuEditPaste);
-    QCOMPARE(w.ClipQuestion, QStringLiteral("ca"));
-    QVERIFY(!h.w().PairOnClipboard);
-    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("house"));
+    h.trigger(ui(w).action(objectName::copyAction));
+    h.trigger(ui(w).action(objectName::cutAction));
+    h.trigger(ui(w).action(objectName::pasteAction));
+    QCOMPARE(w.clipQuestion(), QStringLiteral("ca"));
+    QVERIFY(!h.w().clipHoldsPair());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("house"));
     QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     // A whole pair needs no box with the focus.
-    selectInBox(w.Text1, 0, 0);
-    QTest::keyClick(w.Text1, Qt::Key_Tab);
-    QTest::keyClick(w.Text2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.Command1);
-    h.trigger(w.mnuEditCut);
-    QVERIFY(h.w().PairOnClipboard);
-    QCOMPARE(w.ClipQuestion, QStringLiteral("casa"));
+    selectInBox(ui(w).questionEdit(), 0, 0);
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_Tab);
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui(w).nextButton());
+    h.trigger(ui(w).action(objectName::cutAction));
+    QVERIFY(h.w().clipHoldsPair());
+    QCOMPARE(w.clipQuestion(), QStringLiteral("casa"));
     QCOMPARE(h.doc().pair(0).question, QString());
-    h.trigger(w.mnuEditLast);
-    h.trigger(w.mnuEditPaste);
+    h.trigger(ui(w).action(objectName::lastAction));
+    h.trigger(ui(w).action(objectName::pasteAction));
     QCOMPARE(h.doc().pair(1).question, QStringLiteral("casa"));
     QCOMPARE(h.doc().pair(1).answer, QStringLiteral("house"));
     QVERIFY(h.doc().isModified());
@@ -1100,22 +1101,22 @@ void TestEditMode::focusOnNeitherBox() {
 void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {QStringLiteral("abcdef|x")});
 
     // A click on a toolbar button leaves the focus and the selection in the box.
-    selectInBox(w.Text1, 2, 2);
+    selectInBox(ui(w).questionEdit(), 2, 2);
     QVERIFY(clickToolbarButton(w, 6)); // Copy
-    QVERIFY(w.Text1->hasFocus());
-    QCOMPARE(w.ClipQuestion, QStringLiteral("cd"));
-    QVERIFY(!h.w().PairOnClipboard);
-    selectInBox(w.Text1, 0, 1);
+    QVERIFY(ui(w).questionEdit()->hasFocus());
+    QCOMPARE(w.clipQuestion(), QStringLiteral("cd"));
+    QVERIFY(!h.w().clipHoldsPair());
+    selectInBox(ui(w).questionEdit(), 0, 1);
     QVERIFY(clickToolbarButton(w, 5)); // Cut
-    QCOMPARE(w.Text1->text(), QStringLiteral("bcdef"));
-    QCOMPARE(w.ClipQuestion, QStringLiteral("a"));
-    selectInBox(w.Text1, 5, 0);
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("bcdef"));
+    QCOMPARE(w.clipQuestion(), QStringLiteral("a"));
+    selectInBox(ui(w).questionEdit(), 5, 0);
     QVERIFY(clickToolbarButton(w, 7)); // Paste
-    QCOMPARE(w.Text1->text(), QStringLiteral("bcdefa"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("bcdefa"));
     QVERIFY(h.doc().isModified());
 }
 
@@ -1176,10 +1177,11 @@ void TestEditMode::shortcutsInEditMode() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QApplication::clipboard()->setText(QStringLiteral("system"));
     openInEditMode(h, {"a|1", "b|2", "c|3", "d|4"}, 2);
-    QuizTextBox* focused = box == QLatin1String("Text1") ? w.Text1 : w.Text2;
+    QuizTextBox* focused =
+        box == QLatin1String("Text1") ? ui(w).questionEdit() : ui(w).answerEdit();
     QTest::mouseClick(focused->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(focused->hasFocus());
     if (deletePrompt) {
@@ -1193,65 +1195,65 @@ void TestEditMode::shortcutsInEditMode() {
     QCOMPARE(h.doc().current() + 1, index); // index counts from 1, as Info2 shows it
     QCOMPARE(h.doc().count(), count);
     const auto boxes = pairsOf({shown}).constFirst();
-    QCOMPARE(w.Text1->text(), boxes.first);
-    QCOMPARE(w.Text2->text(), boxes.second);
-    QCOMPARE(h.w().PairOnClipboard, pair);
-    QCOMPARE(w.ClipQuestion, clip);
+    QCOMPARE(ui(w).questionEdit()->text(), boxes.first);
+    QCOMPARE(ui(w).answerEdit()->text(), boxes.second);
+    QCOMPARE(h.w().clipHoldsPair(), pair);
+    QCOMPARE(w.clipQuestion(), clip);
     QCOMPARE(h.doc().isModified(), changed);
-    QCOMPARE(w.Text1->selText(), QString());
-    QCOMPARE(w.Text2->selText(), QString());
+    QCOMPARE(ui(w).questionEdit()->selText(), QString());
+    QCOMPARE(ui(w).answerEdit()->selText(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
 }
 
 void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     openInEditMode(h, {"a|1", "b|2", "|"}, 2);
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("New Quiz"), MsgResult::OK);
     h.random.append({0.9f, 0.1f});
-    h.trigger(w.mnuViewQuiz);
+    h.trigger(ui(w).action(objectName::quizAction));
     QVERIFY(h.boxes.done());
-    QVERIFY(!w.mnuEdit->isEnabled());
-    for (QAction* item : w.mnuEdit->actions())
+    QVERIFY(!ui(w).menu(objectName::editMenu)->isEnabled());
+    for (QAction* item : ui(w).menu(objectName::editMenu)->actions())
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
-    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
     const int asked = h.doc().current();
-    const QString question = w.Text1->text();
+    const QString question = ui(w).questionEdit()->text();
     QApplication::clipboard()->setText(QStringLiteral("system"));
-    QTest::keyClicks(w.Text2, QStringLiteral("hola"));
+    QTest::keyClicks(ui(w).answerEdit(), QStringLiteral("hola"));
 
     // Neither navigation nor judging: no prompt comes up, the question stays.
     for (Qt::Key key : {Qt::Key_F, Qt::Key_P, Qt::Key_N, Qt::Key_L, Qt::Key_D})
-        QTest::keyClick(w.Text2, key, Qt::ControlModifier);
+        QTest::keyClick(ui(w).answerEdit(), key, Qt::ControlModifier);
     QCOMPARE(h.doc().current(), asked);
     QCOMPARE(h.session().position(), 0);
-    QCOMPARE(w.Text1->text(), question);
-    QCOMPARE(w.Text2->text(), QStringLiteral("hola"));
+    QCOMPARE(ui(w).questionEdit()->text(), question);
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("hola"));
 
     // The editing keys are the box's own, on the system clipboard.
-    QTest::keyClick(w.Text2, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(w.Text2->selText(), QStringLiteral("hola"));
-    QTest::keyClick(w.Text2, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("hola"));
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hola"));
-    QTest::keyClick(w.Text2, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(w.Text2->text(), QString());
-    QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(w.Text2, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Text2->text(), QStringLiteral("holahola"));
-    QCOMPARE(w.ClipQuestion, QString());
-    QVERIFY(!h.w().PairOnClipboard);
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(ui(w).answerEdit()->text(), QString());
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(ui(w).answerEdit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("holahola"));
+    QCOMPARE(w.clipQuestion(), QString());
+    QVERIFY(!h.w().clipHoldsPair());
     QVERIFY(!h.doc().isModified());
     QCOMPARE(h.doc().pair(1).question, QStringLiteral("b"));
     QCOMPARE(h.doc().pair(1).answer, QStringLiteral("2"));
 
     // Back in edit mode the keys belong to the menu again.
-    h.trigger(w.mnuViewEdit);
-    QTest::mouseClick(w.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(w.Text1, Qt::Key_F, Qt::ControlModifier);
+    h.trigger(ui(w).action(objectName::editModeAction));
+    QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(h.doc().current(), 0);
-    QCOMPARE(w.Text1->text(), QStringLiteral("a"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("a"));
     QVERIFY(h.boxes.done());
 }
 

@@ -3,8 +3,8 @@
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
 
+#include "NotesWindow.h"
 #include "QuizFile.h"
-#include "frmNotes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,13 +35,13 @@ struct Session : MainWindowHarness {
             return false;
         if (!pairs.isEmpty())
             fillBank(pairs);
-        w().mnuViewEdit->trigger();
+        ui(w()).action(objectName::editModeAction)->trigger();
         return true;
     }
     // Types a pair into the boxes and moves on with the big button.
     void addPair(const QString& question, const QString& answer) {
-        typeInto(w().Text1, question);
-        typeInto(w().Text2, answer);
+        typeInto(ui(w()).questionEdit(), question);
+        typeInto(ui(w()).answerEdit(), answer);
         clickNext();
     }
     void expectOkCancel(const QString& text, const QString& title, MsgResult answer) {
@@ -138,7 +138,7 @@ private Q_SLOTS:
 void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.addPair(QStringLiteral("el perro"), QStringLiteral("the dog"));
     h.addPair(QStringLiteral("buenos di'as"), QStringLiteral("good morning, good day"));
     h.addPair(QStringLiteral("??Que' hora es?"), QStringLiteral("What time is it?"));
@@ -146,7 +146,7 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
 
     const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
     h.dialogs.expectSave(path);
-    QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.dialogs.lastFilter, QStringLiteral("Quiz Files (*.qz)|*.qz"));
     QCOMPARE(fileBytes(path), fileBytes(fixture("example.qz")));
@@ -163,30 +163,30 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
 
     // Save again with no change.
     h.boxes.expectNotice(QStringLiteral("No changes to save."));
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
 
     // Another bank, then the file again through Open.
-    w.mnuFileNew->trigger();
+    ui(w).action(objectName::newAction)->trigger();
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(h.doc().pair(0).question.isEmpty());
     h.dialogs.expectOpen(path);
-    QTest::keyClick(w.Text1, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(h.doc().count(), 3);
     QCOMPARE(h.doc().pair(1).question, QString::fromUtf8("buenos días"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
     QCOMPARE(w.document().notes(), QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
     // A file with notes shows the notes window.
-    QVERIFY(w.mnuViewNotes->isChecked());
+    QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
     QVERIFY(w.loadedNotes()->isVisible());
     QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
-    QCOMPARE(w.mnuFileMRU[0]->text(), path);
-    QVERIFY(w.mnuFileMRU[0]->isVisible());
+    QCOMPARE(ui(w).recentAction(0)->text(), path);
+    QVERIFY(ui(w).recentAction(0)->isVisible());
 
     // Saving the unchanged bank after a change of one letter keeps the rest.
-    w.Text2->setText(QStringLiteral("the dogs"));
-    w.mnuFileSave->trigger();
+    ui(w).answerEdit()->setText(QStringLiteral("the dogs"));
+    ui(w).action(objectName::saveAction)->trigger();
     QByteArray expected = fileBytes(fixture("example.qz"));
     expected.replace("the dog", "the dogs");
     QCOMPARE(fileBytes(path), expected);
@@ -211,21 +211,21 @@ void TestFileCommands::saveRefusals() {
     QFETCH(QString, message);
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (setup == QStringLiteral("one record")) {
-        w.mnuViewEdit->trigger();
-        h.typeInto(w.Text1, QStringLiteral("uno"));
-        h.typeInto(w.Text2, QStringLiteral("one"));
+        ui(w).action(objectName::editModeAction)->trigger();
+        h.typeInto(ui(w).questionEdit(), QStringLiteral("uno"));
+        h.typeInto(ui(w).answerEdit(), QStringLiteral("one"));
     } else if (setup == QStringLiteral("unchanged")) {
         h.fillBank({{QStringLiteral("a"), QStringLiteral("1")},
                     {QStringLiteral("b"), QStringLiteral("2")}});
-        w.mnuViewEdit->trigger();
+        ui(w).action(objectName::editModeAction)->trigger();
     } else {
         h.doc().setModified(true);
     }
     const bool changedBefore = h.doc().isModified();
     h.boxes.expectNotice(message);
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.pacing.pauses, 0);
@@ -239,7 +239,7 @@ void TestFileCommands::saveOfUntitledBankCancelled() {
     h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
     h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
     h.dialogs.expectSave(std::nullopt);
-    h.w().mnuFileSave->trigger();
+    ui(h.w()).action(objectName::saveAction)->trigger();
     QVERIFY(h.dialogs.done());
     QVERIFY(h.w().document().path().isEmpty());
     QVERIFY(h.doc().isModified());
@@ -250,17 +250,17 @@ void TestFileCommands::saveOfUntitledBankCancelled() {
 void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString original = h.dir.filePath(QStringLiteral("unit1.qz"));
     const QByteArray bytes = fileBytes(fixture("example.qz"));
     QVERIFY(writeBytes(original, bytes));
     h.dialogs.expectOpen(original);
-    w.mnuFileOpen->trigger();
+    ui(w).action(objectName::openAction)->trigger();
     QVERIFY(!h.doc().isModified());
 
     const QString copy = h.dir.filePath(QStringLiteral("copy.qz"));
     h.dialogs.expectSave(copy);
-    w.mnuFileSaveAs->trigger();
+    ui(w).action(objectName::saveAsAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(fileBytes(copy), bytes);
     QCOMPARE(fileBytes(original), bytes);
@@ -275,7 +275,7 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
 
     // Save itself still has nothing to do.
     h.boxes.expectNotice(QStringLiteral("No changes to save."));
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     QVERIFY(h.boxes.done());
 }
 
@@ -309,31 +309,31 @@ void TestFileCommands::saveAsChecksBeforeItsDialog() {
     QFETCH(QByteArray, bytes);
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (setup == QLatin1String("quiz mode")) {
         h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
         h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
         h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                        QStringLiteral("New Quiz"), MsgResult::Cancel);
-        w.mnuViewQuiz->trigger();
-        QVERIFY(!w.EditMode);
+        ui(w).action(objectName::quizAction)->trigger();
+        QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
     } else if (setup == QLatin1String("one record")) {
-        h.typeInto(w.Text1, QStringLiteral("uno"));
-        h.typeInto(w.Text2, QStringLiteral("one"));
+        h.typeInto(ui(w).questionEdit(), QStringLiteral("uno"));
+        h.typeInto(ui(w).answerEdit(), QStringLiteral("one"));
     } else if (setup == QLatin1String("one pair")) {
         h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
     } else if (setup == QLatin1String("emptied")) {
         // The last record, stored whole, cleared in the boxes.
         h.fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
                     {QStringLiteral("dos"), QStringLiteral("two")}});
-        w.mnuViewRefresh->trigger();
-        w.mnuEditLast->trigger();
-        w.Text1->setText(QString());
-        w.Text2->setText(QString());
+        ui(w).action(objectName::refreshAction)->trigger();
+        ui(w).action(objectName::lastAction)->trigger();
+        ui(w).questionEdit()->setText(QString());
+        ui(w).answerEdit()->setText(QString());
     } else {
         h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
-        h.typeInto(w.Text1, QStringLiteral("dos"));
-        h.typeInto(w.Text2, QStringLiteral("two"));
+        h.typeInto(ui(w).questionEdit(), QStringLiteral("dos"));
+        h.typeInto(ui(w).answerEdit(), QStringLiteral("two"));
     }
     const QString path = h.dir.filePath(QStringLiteral("chosen.qz"));
     // A refusal shows no dialog: one shown would find no answer scripted.
@@ -341,7 +341,7 @@ void TestFileCommands::saveAsChecksBeforeItsDialog() {
         h.dialogs.expectSave(path);
     else
         h.boxes.expectNotice(message);
-    w.mnuFileSaveAs->trigger();
+    ui(w).action(objectName::saveAsAction)->trigger();
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QVERIFY(h.dialogs.done());
     if (message.isEmpty()) {
@@ -367,7 +367,7 @@ void TestFileCommands::saveThatWritesNothingSaysSo() {
     h.dialogs.expectSave(path);
     h.boxes.expectNotice(
         QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions."));
-    h.w().mnuFileSave->trigger();
+    ui(h.w()).action(objectName::saveAction)->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(!QFile::exists(path));
     QVERIFY(h.doc().isModified());
@@ -391,20 +391,20 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     QFETCH(QString, reason);
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
     h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
     const QString good = h.dir.filePath(QStringLiteral("good.qz"));
     h.dialogs.expectSave(good);
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     const QByteArray saved = fileBytes(good);
     QVERIFY(!saved.isEmpty());
 
     // A change, and for the second case one that cannot be stored.
-    w.mnuEditPrevious->trigger();
+    ui(w).action(objectName::previousAction)->trigger();
     const QString answer = missingFolder ? QStringLiteral("two too") : QString::fromUtf8("two ж");
-    w.Text2->setText(answer);
-    w.mnuEditFirst->trigger();
+    ui(w).answerEdit()->setText(answer);
+    ui(w).action(objectName::firstAction)->trigger();
     QVERIFY(h.doc().isModified());
     const QString target = missingFolder ? h.dir.filePath(QStringLiteral("gone/quiz.qz")) : good;
     if (missingFolder)
@@ -412,7 +412,8 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     h.boxes.expectNotice(QStringLiteral("Cannot save the quiz file \"%1\":\r\n").arg(target) +
                          reason +
                          QStringLiteral("\r\nThe quiz is still here; nothing of it is lost."));
-    (missingFolder ? w.mnuFileSaveAs : w.mnuFileSave)->trigger();
+    (missingFolder ? ui(w).action(objectName::saveAsAction) : ui(w).action(objectName::saveAction))
+        ->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(fileBytes(good), saved);
     QVERIFY(h.doc().isModified());
@@ -445,20 +446,20 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QFETCH(QString, reason);
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString good = h.dir.filePath(QStringLiteral("good.qz"));
     QVERIFY(writeBytes(good, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(good);
-    w.mnuFileOpen->trigger();
-    w.mnuEditLast->trigger();
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("3"));
+    ui(w).action(objectName::openAction)->trigger();
+    ui(w).action(objectName::lastAction)->trigger();
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("3"));
 
     const QString bad = h.dir.filePath(QStringLiteral("bad.qz"));
     if (!bytes.isEmpty())
         QVERIFY(writeBytes(bad, bytes));
     h.dialogs.expectOpen(bad);
     h.boxes.expectNotice(QStringLiteral("Cannot open the quiz file \"%1\":\r\n").arg(bad) + reason);
-    w.mnuFileOpen->trigger();
+    ui(w).action(objectName::openAction)->trigger();
     QVERIFY(h.boxes.done());
     // An empty untitled quiz, and all of the window says so.
     QVERIFY(w.document().path().isEmpty());
@@ -466,9 +467,9 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QCOMPARE(h.doc().current(), 0);
     for (int i = 1; i <= 3; ++i)
         QVERIFY(h.doc().pair(i - 1).question.isEmpty() && h.doc().pair(i - 1).answer.isEmpty());
-    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-    QVERIFY(w.EditMode);
+    QVERIFY(ui(w).questionEdit()->text().isEmpty() && ui(w).answerEdit()->text().isEmpty());
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
+    QVERIFY((w.mode() == MainWindow::Mode::Edit));
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(!h.doc().isModified());
@@ -477,7 +478,7 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QCOMPARE(h.settings.recentFiles().count(), 1);
     QCOMPARE(h.settings.recentFiles().paths()[0], good);
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
-    w.mnuFileProperties->trigger();
+    ui(w).action(objectName::propertiesAction)->trigger();
 
     // Next stores what the boxes show, not the old texts.
     h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
@@ -490,20 +491,20 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
 void TestFileCommands::openCancelledChangesNothing() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
     const QByteArray original = fileBytes(fixture("example.qz"));
     QVERIFY(writeBytes(path, original));
     h.dialogs.expectOpen(path);
-    w.mnuFileOpen->trigger();
-    w.mnuEditLast->trigger();
-    w.Text2->setText(QStringLiteral("What time is it now?"));
-    w.mnuEditFirst->trigger();
+    ui(w).action(objectName::openAction)->trigger();
+    ui(w).action(objectName::lastAction)->trigger();
+    ui(w).answerEdit()->setText(QStringLiteral("What time is it now?"));
+    ui(w).action(objectName::firstAction)->trigger();
     QVERIFY(h.doc().isModified());
 
     h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::OK);
     h.dialogs.expectOpen(std::nullopt);
-    w.mnuFileOpen->trigger();
+    ui(w).action(objectName::openAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(h.doc().pair(2).answer, QStringLiteral("What time is it now?"));
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("el perro"));
@@ -512,7 +513,7 @@ void TestFileCommands::openCancelledChangesNothing() {
     QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz (edited)"));
 
     // Save still writes the whole quiz into its file.
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     QVERIFY(h.boxes.done());
     QByteArray expected = original;
     expected.replace("What time is it?", "What time is it now?");
@@ -521,11 +522,11 @@ void TestFileCommands::openCancelledChangesNothing() {
     // Nor does a cancel from quiz mode change the mode.
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("New Quiz"), MsgResult::Cancel);
-    w.mnuViewQuiz->trigger();
+    ui(w).action(objectName::quizAction)->trigger();
     h.dialogs.expectOpen(std::nullopt);
-    w.mnuFileOpen->trigger();
-    QVERIFY(!w.EditMode);
-    QVERIFY(w.mnuViewQuiz->isChecked());
+    ui(w).action(objectName::openAction)->trigger();
+    QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
+    QVERIFY(ui(w).action(objectName::quizAction)->isChecked());
     QVERIFY(h.boxes.done());
 }
 
@@ -553,11 +554,11 @@ void TestFileCommands::promptsGuardUnsavedChanges() {
     QVERIFY(action);
 
     // Typing not yet stored is noticed and asked about; Cancel keeps it all.
-    h.typeInto(h.w().Text1, QStringLiteral("x"));
+    h.typeInto(ui(h.w()).questionEdit(), QStringLiteral("x"));
     h.expectOkCancel(text, title, MsgResult::Cancel);
     action->trigger();
     QVERIFY(h.boxes.done());
-    QCOMPARE(h.w().Text1->text(), QStringLiteral("xa"));
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("xa"));
     QCOMPARE(h.doc().pair(1).question, QStringLiteral("b"));
     QVERIFY(h.doc().isModified());
 
@@ -573,25 +574,25 @@ void TestFileCommands::promptsGuardUnsavedChanges() {
 void TestFileCommands::closeShowsAnEmptyQuiz() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
     QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(path);
-    w.mnuFileOpen->trigger();
-    w.mnuEditNext->trigger();
-    w.mnuFileClose->trigger();
+    ui(w).action(objectName::openAction)->trigger();
+    ui(w).action(objectName::nextAction)->trigger();
+    ui(w).action(objectName::closeAction)->trigger();
     QCOMPARE(h.doc().count(), 1);
     QCOMPARE(h.doc().current(), 0);
     QVERIFY(h.doc().pair(0).question.isEmpty() && h.doc().pair(1).question.isEmpty());
-    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QVERIFY(ui(w).questionEdit()->text().isEmpty() && ui(w).answerEdit()->text().isEmpty());
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
     // The notes went with the quiz.
     QVERIFY(w.document().notes().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
     QVERIFY(w.document().path().isEmpty());
     QVERIFY(!h.doc().isModified());
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
-    w.mnuFileProperties->trigger();
+    ui(w).action(objectName::propertiesAction)->trigger();
     QVERIFY(h.boxes.done());
 
     // Next with nothing typed stores nothing of the old bank.
@@ -603,51 +604,51 @@ void TestFileCommands::closeShowsAnEmptyQuiz() {
 void TestFileCommands::newClearsEverything() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(fixture("example.qz"));
-    w.mnuFileOpen->trigger();
-    w.mnuEditLast->trigger();
-    w.mnuFileNew->trigger();
+    ui(w).action(objectName::openAction)->trigger();
+    ui(w).action(objectName::lastAction)->trigger();
+    ui(w).action(objectName::newAction)->trigger();
     QCOMPARE(h.doc().count(), 1);
     QCOMPARE(h.doc().current(), 0);
-    QVERIFY(w.Text1->text().isEmpty() && w.Text2->text().isEmpty());
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QVERIFY(ui(w).questionEdit()->text().isEmpty() && ui(w).answerEdit()->text().isEmpty());
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
     QVERIFY(w.document().notes().isEmpty());
     QVERIFY(!h.doc().isModified());
     QVERIFY(w.document().path().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-    QVERIFY(w.EditMode);
+    QVERIFY((w.mode() == MainWindow::Mode::Edit));
 }
 
 void TestFileCommands::recentFiles() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QStringList paths;
     for (int i = 1; i <= 5; ++i) {
         paths.append(h.dir.filePath(QStringLiteral("unit%1.qz").arg(i)));
         QVERIFY(writeBytes(paths.last(), fileBytes(fixture("example.qz"))));
         h.dialogs.expectOpen(paths.last());
-        w.mnuFileOpen->trigger();
+        ui(w).action(objectName::openAction)->trigger();
         QCOMPARE(h.settings.recentFiles().count(), std::min(i, 3));
     }
     for (int k = 0; k < 4; ++k) {
-        QCOMPARE(w.mnuFileMRU[k]->text(), paths[4 - k]);
-        QVERIFY(w.mnuFileMRU[k]->isVisible());
+        QCOMPARE(ui(w).recentAction(k)->text(), paths[4 - k]);
+        QVERIFY(ui(w).recentAction(k)->isVisible());
     }
 
     // The same file twice stands in the first two entries.
     h.dialogs.expectOpen(paths[4]);
-    w.mnuFileOpen->trigger();
-    QCOMPARE(w.mnuFileMRU[0]->text(), paths[4]);
-    QCOMPARE(w.mnuFileMRU[1]->text(), paths[4]);
+    ui(w).action(objectName::openAction)->trigger();
+    QCOMPARE(ui(w).recentAction(0)->text(), paths[4]);
+    QCOMPARE(ui(w).recentAction(1)->text(), paths[4]);
 
     // A recent entry opens its file and leaves the list as it is.
-    w.mnuFileMRU[3]->trigger();
+    ui(w).recentAction(3)->trigger();
     QCOMPARE(w.document().path(), paths[2]);
     QCOMPARE(h.doc().title(), QStringLiteral("unit3.qz"));
-    QCOMPARE(w.mnuFileMRU[3]->text(), paths[2]);
-    QCOMPARE(w.mnuFileMRU[0]->text(), paths[4]);
+    QCOMPARE(ui(w).recentAction(3)->text(), paths[2]);
+    QCOMPARE(ui(w).recentAction(0)->text(), paths[4]);
 
     w.close();
     QCOMPARE(h.storedSetting(QStringLiteral("File1")), paths[4]);
@@ -660,17 +661,17 @@ void TestFileCommands::recentFileWithChanges() {
     h.presetSetting(QStringLiteral("File1"), fixture("example.qz"));
     h.presetSetting(QStringLiteral("Files"), QStringLiteral("0"));
     QVERIFY(h.begin());
-    frmMain& w = h.w();
-    QVERIFY(w.mnuFileMRU[0]->isVisible());
-    QVERIFY(!w.mnuFileMRU[1]->isVisible());
-    h.typeInto(w.Text1, QStringLiteral("typed"));
+    MainWindow& w = h.w();
+    QVERIFY(ui(w).recentAction(0)->isVisible());
+    QVERIFY(!ui(w).recentAction(1)->isVisible());
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("typed"));
     h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::Cancel);
-    w.mnuFileMRU[0]->trigger();
-    QCOMPARE(w.Text1->text(), QStringLiteral("typed"));
+    ui(w).recentAction(0)->trigger();
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("typed"));
     h.expectOkCancel(QStringLiteral("Continue without Saving...?"), NewQuizData, MsgResult::OK);
-    w.mnuFileMRU[0]->trigger();
+    ui(w).recentAction(0)->trigger();
     QVERIFY(h.boxes.done());
-    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
     QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
     QCOMPARE(h.settings.recentFiles().count(), 0);
 }
@@ -694,7 +695,7 @@ void TestFileCommands::properties() {
     QVERIFY(h.start());
     h.fillBank(pairs);
     h.boxes.expectNotice(QStringLiteral("There are %1 questions in your quiz.").arg(shown));
-    h.w().mnuFileProperties->trigger();
+    ui(h.w()).action(objectName::propertiesAction)->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.doc().count(), 6);
 }
@@ -737,7 +738,7 @@ void TestFileCommands::ending() {
 
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString path = h.dir.filePath(QStringLiteral("unit1.qz"));
     const QByteArray original = fileBytes(fixture("example.qz"));
     QByteArray changed = original;
@@ -748,18 +749,18 @@ void TestFileCommands::ending() {
     } else {
         QVERIFY(writeBytes(path, original));
         h.dialogs.expectOpen(path);
-        w.mnuFileOpen->trigger();
-        h.typeInto(w.Text2, QString());
-        QTest::keyClick(w.Text2, Qt::Key_End);
-        QTest::keyClicks(w.Text2, QStringLiteral("s"));
+        ui(w).action(objectName::openAction)->trigger();
+        h.typeInto(ui(w).answerEdit(), QString());
+        QTest::keyClick(ui(w).answerEdit(), Qt::Key_End);
+        QTest::keyClicks(ui(w).answerEdit(), QStringLiteral("s"));
         // Stored, so that only the one question about saving comes up.
-        w.mnuEditFirst->trigger();
+        ui(w).action(objectName::firstAction)->trigger();
     }
     if (setup == QLatin1String("quiz")) {
         h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                        QStringLiteral("New Quiz"), MsgResult::Cancel);
-        w.mnuViewQuiz->trigger();
-        QVERIFY(!w.EditMode);
+        ui(w).action(objectName::quizAction)->trigger();
+        QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
     }
 
     if (exitCommand)
@@ -779,7 +780,7 @@ void TestFileCommands::ending() {
         FileSizeLimit limit(setup == QLatin1String("failing") ? 64 : RLIM_INFINITY);
         QVERIFY(limit.active);
         if (exitCommand)
-            w.mnuFileExit->trigger();
+            ui(w).action(objectName::exitAction)->trigger();
         else
             w.close();
     }
@@ -827,42 +828,42 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
 
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.addPair(QStringLiteral("uno"), QStringLiteral("one"));
     h.addPair(QStringLiteral("dos"), QStringLiteral("two"));
     const QString path = h.dir.filePath(QStringLiteral("quiz.qz"));
     h.dialogs.expectSave(path);
-    QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!h.doc().isModified());
     QCOMPARE(h.doc().current(), 2);
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("3"));
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("3"));
 
     const QString other = h.dir.filePath(QStringLiteral("other.qz"));
     for (const QString& step : steps.split(u' ')) {
         if (step == QLatin1String("type")) {
-            h.typeInto(w.Text1, QStringLiteral("tres"));
-            h.typeInto(w.Text2, QStringLiteral("three"));
+            h.typeInto(ui(w).questionEdit(), QStringLiteral("tres"));
+            h.typeInto(ui(w).answerEdit(), QStringLiteral("three"));
         } else if (step == QLatin1String("save")) {
-            QTest::keyClick(w.Text1, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(ui(w).questionEdit(), Qt::Key_S, Qt::ControlModifier);
         } else if (step == QLatin1String("delete")) {
             h.boxes.expect(QStringLiteral("Are you sure you want to delete this question?"),
                            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
                            MsgResult::Yes);
-            w.mnuEditDelete->trigger();
+            ui(w).action(objectName::deleteQuestionAction)->trigger();
             QCOMPARE(h.doc().pair(1).question, QStringLiteral("dos"));
         } else if (step == QLatin1String("cut")) {
-            w.mnuEditPrevious->trigger();
-            w.mnuEditCut->trigger();
+            ui(w).action(objectName::previousAction)->trigger();
+            ui(w).action(objectName::cutAction)->trigger();
         } else if (step == QLatin1String("refusedSaveAs")) {
             h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                            QStringLiteral("New Quiz"), MsgResult::Cancel);
-            w.mnuViewQuiz->trigger();
+            ui(w).action(objectName::quizAction)->trigger();
             h.boxes.expectNotice(
                 QStringLiteral("Not Saved..  ..You must be in edit mode to save changes."));
-            w.mnuFileSaveAs->trigger();
-            w.mnuViewEdit->trigger();
+            ui(w).action(objectName::saveAsAction)->trigger();
+            ui(w).action(objectName::editModeAction)->trigger();
         } else if (step == QLatin1String("failedSaveAs")) {
-            h.typeInto(w.Text1, QStringLiteral("x"));
+            h.typeInto(ui(w).questionEdit(), QStringLiteral("x"));
             const QString nowhere = h.dir.filePath(QStringLiteral("gone/other.qz"));
             h.dialogs.expectSave(nowhere);
             h.boxes.expectNotice(
@@ -870,8 +871,8 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
                                "the file could not be created (No such file or directory)\r\n"
                                "The quiz is still here; nothing of it is lost.")
                     .arg(nowhere));
-            w.mnuFileSaveAs->trigger();
-            w.Text1->setText(QString());
+            ui(w).action(objectName::saveAsAction)->trigger();
+            ui(w).questionEdit()->setText(QString());
         }
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
@@ -882,25 +883,25 @@ void TestFileCommands::whatIsShownIsWhatIsSaved() {
     QCOMPARE(w.document().path(), path);
     // The record on screen is one of the bank.
     QVERIFY(h.doc().current() < h.doc().count());
-    QCOMPARE(w.Info[2]->text(), QString::number(h.doc().current() + 1));
+    QCOMPARE(ui(w).recordLabel()->text(), QString::number(h.doc().current() + 1));
 }
 
 void TestFileCommands::recentFileWithAmpersand() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("R&D")));
     const QString path = h.dir.filePath(QStringLiteral("R&D/verbs & nouns.qz"));
     QVERIFY(writeBytes(path, fileBytes(fixture("example.qz"))));
     h.dialogs.expectOpen(path);
-    w.mnuFileOpen->trigger();
+    ui(w).action(objectName::openAction)->trigger();
     // The caption reads as the path, with no letter taken for an access key.
-    QCOMPARE(w.mnuFileMRU[0]->iconText(), path);
-    QVERIFY(QKeySequence::mnemonic(w.mnuFileMRU[0]->text()).isEmpty());
+    QCOMPARE(ui(w).recentAction(0)->iconText(), path);
+    QVERIFY(QKeySequence::mnemonic(ui(w).recentAction(0)->text()).isEmpty());
     QCOMPARE(h.settings.recentFiles().paths()[0], path);
 
-    w.mnuFileNew->trigger();
-    w.mnuFileMRU[0]->trigger();
+    ui(w).action(objectName::newAction)->trigger();
+    ui(w).recentAction(0)->trigger();
     QCOMPARE(w.document().path(), path);
     QCOMPARE(h.doc().title(), QStringLiteral("verbs & nouns.qz"));
     w.close();
@@ -911,12 +912,12 @@ void TestFileCommands::exitWithNoStillAsksAtUnload() {
     Session h;
     QVERIFY(h.begin(
         {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}));
-    h.typeInto(h.w().Text1, QStringLiteral("x"));
+    h.typeInto(ui(h.w()).questionEdit(), QStringLiteral("x"));
     h.boxes.expect(QStringLiteral("Do you want to save your Quiz Data First?"), MsgButtons::YesNo,
                    MsgIcon::None, NewQuizData, MsgResult::No);
     h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
                    MsgIcon::None, QStringLiteral("Save Changes"), MsgResult::No);
-    h.w().mnuFileExit->trigger();
+    ui(h.w()).action(objectName::exitAction)->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(!h.w().isVisible());
     QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QStringLiteral("True"));
@@ -940,14 +941,14 @@ void TestFileCommands::unloadYesRunsSave() {
 void TestFileCommands::toolbarRunsFileCommands() {
     Session h;
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(fixture("example.qz"));
-    w.tbButton(2)->trigger();
+    ui(w).toolButton(2)->trigger();
     QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
-    w.Text2->setText(QStringLiteral("changed"));
+    ui(w).answerEdit()->setText(QStringLiteral("changed"));
     h.boxes.expect(QStringLiteral("OK to lose Current Quiz Data?"), MsgButtons::OKCancel,
                    MsgIcon::None, QStringLiteral("New"), MsgResult::Cancel);
-    w.tbButton(1)->trigger();
+    ui(w).toolButton(1)->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
 }
@@ -1000,12 +1001,12 @@ void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
     const QByteArray old = fullQuizBytes(40);
     QVERIFY(writeBytes(path, old));
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(path);
-    w.mnuFileOpen->trigger();
+    ui(w).action(objectName::openAction)->trigger();
     QCOMPARE(h.doc().count(), QuizDocument::MaxPairs);
-    w.Text2->setText(QString(8000, u'b'));
-    w.mnuEditLast->trigger();
+    ui(w).answerEdit()->setText(QString(8000, u'b'));
+    ui(w).action(objectName::lastAction)->trigger();
     QVERIFY(h.doc().isModified());
     if (fullDisk)
         QVERIFY(disk->fill(QStringLiteral("filler")));
@@ -1017,7 +1018,7 @@ void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
         const WithoutOverride asAnyUser;
         QVERIFY(asAnyUser.active);
         failNextSyncs(failedSyncs);
-        w.mnuFileSave->trigger();
+        ui(w).action(objectName::saveAction)->trigger();
         failNextSyncs(0);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -1085,10 +1086,10 @@ void TestFileCommands::onlyRegularFilesAreRead() {
 
     // A titled quiz on screen: the recent list then holds it and, below, the path.
     QVERIFY(h.begin());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.dialogs.expectOpen(fixture("example.qz"));
-    w.mnuFileOpen->trigger();
-    QCOMPARE(w.mnuFileMRU[1]->text(), path);
+    ui(w).action(objectName::openAction)->trigger();
+    QCOMPARE(ui(w).recentAction(1)->text(), path);
 
     if (!reason.isEmpty())
         h.boxes.expectNotice(
@@ -1098,15 +1099,15 @@ void TestFileCommands::onlyRegularFilesAreRead() {
                 .arg(path, reason));
     if (command == QLatin1String("Open")) {
         h.dialogs.expectOpen(path);
-        w.mnuFileOpen->trigger();
+        ui(w).action(objectName::openAction)->trigger();
     } else if (command == QLatin1String("recent file")) {
-        w.mnuFileMRU[1]->trigger();
+        ui(w).recentAction(1)->trigger();
     } else if (command == QLatin1String("command line")) {
         openStartFile(w, path);
         QTRY_VERIFY(h.boxes.done() && (!reason.isEmpty() || w.document().path() == path));
     } else {
         h.dialogs.expectOpen(path);
-        w.mnuFileImport->trigger();
+        ui(w).action(objectName::importAction)->trigger();
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QVERIFY(h.dialogs.done());
@@ -1119,7 +1120,7 @@ void TestFileCommands::onlyRegularFilesAreRead() {
         // The quiz on screen is as it was.
         QCOMPARE(h.doc().count(), 3);
         QCOMPARE(h.doc().pair(0).question, QStringLiteral("el perro"));
-        QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
+        QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
         QCOMPARE(w.document().path(), fixture("example.qz"));
         QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
         QVERIFY(!h.doc().isModified());
@@ -1127,7 +1128,7 @@ void TestFileCommands::onlyRegularFilesAreRead() {
         // As any Open that fails leaves it: an empty untitled quiz.
         QCOMPARE(h.doc().count(), 1);
         QVERIFY(h.doc().pair(0).question.isEmpty() && h.doc().pair(2).question.isEmpty());
-        QVERIFY(w.Text1->text().isEmpty());
+        QVERIFY(ui(w).questionEdit()->text().isEmpty());
         QVERIFY(w.document().path().isEmpty());
         QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
         QVERIFY(!h.doc().isModified());

@@ -13,53 +13,53 @@ private Q_SLOTS:
 void TestMainWindow::typedPairsCanBeQuizzed() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QCOMPARE(w.windowTitle(), QStringLiteral("Spanish / English Quiz tool"));
 
-    h.trigger(w.mnuViewEdit);
+    h.trigger(ui(w).action(objectName::editModeAction));
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    h.typeInto(w.Text1, QStringLiteral("nin'o"));
-    h.typeInto(w.Text2, QStringLiteral("child"));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("nin'o"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("child"));
     h.clickNext();
     QCOMPARE(h.doc().pair(0).question, QString::fromUtf8("niño"));
     QCOMPARE(h.doc().pair(0).answer, QStringLiteral("child"));
     QCOMPARE(h.doc().current(), 1);
     QCOMPARE(h.doc().count(), 2);
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
-    QVERIFY(w.Text1->hasFocus());
+    QVERIFY(ui(w).questionEdit()->hasFocus());
 
-    h.typeInto(w.Text1, QStringLiteral("casa"));
-    h.typeInto(w.Text2, QStringLiteral("house"));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("casa"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("house"));
     h.clickNext();
     QCOMPARE(h.doc().count(), 3);
 
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("New Quiz"), MsgResult::OK);
     h.random.append({0.9f, 0.1f});
-    h.trigger(w.mnuViewQuiz);
+    h.trigger(ui(w).action(objectName::quizAction));
     QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
-    QVERIFY(w.Text2->hasFocus());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 
-    h.typeInto(w.Text2, QStringLiteral("home"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("home"));
     h.boxes.expect(QStringLiteral("The Correct Answer is:\r\nhouse"), MsgButtons::OK,
                    MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
     h.clickNext();
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 0%"));
-    QCOMPARE(w.Text1->text(), QString::fromUtf8("niño"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("1 wrong: 0%"));
+    QCOMPARE(ui(w).questionEdit()->text(), QString::fromUtf8("niño"));
 
-    h.typeInto(w.Text2, QStringLiteral("child"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("child"));
     h.boxes.expectNotice(QStringLiteral("Reviewing Missed Questions"));
     h.clickNext();
     QCOMPARE(h.pacing.pauses, 86);
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 50%"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("1 wrong: 50%"));
 
-    h.typeInto(w.Text2, QStringLiteral("house"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("house"));
     h.boxes.expectNotice(QStringLiteral("Congratulations..  End Quiz"));
     h.clickNext();
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QCOMPARE(w.Text1->text(), QString::fromUtf8("niño"));
+    QCOMPARE(ui(w).questionEdit()->text(), QString::fromUtf8("niño"));
     QVERIFY(h.boxes.done());
 }
 

@@ -66,23 +66,25 @@ void expectIncorrect(MainWindowHarness& h, const QString& expected) {
 void startPass(MainWindowHarness& h, const QList<int>& order, bool reverse = false) {
     expectStart(h, reverse, MsgResult::OK);
     scriptOrder(h, order);
-    h.trigger(reverse ? h.w().mnuViewReverseQuiz : h.w().mnuViewQuiz);
+    h.trigger(reverse ? ui(h.w()).action(objectName::reverseQuizAction)
+                      : ui(h.w()).action(objectName::quizAction));
 }
 
 // Types the reply into Text2 and presses the big button.
 void reply(MainWindowHarness& h, const QString& typed) {
-    h.typeInto(h.w().Text2, typed);
+    h.typeInto(ui(h.w()).answerEdit(), typed);
     h.clickNext();
 }
 
-QStringList infoTexts(frmMain& w) {
-    return {w.Info[0]->text(), w.Info[1]->text(), w.Info[2]->text(), w.Info[3]->text()};
+QStringList infoTexts(MainWindow& w) {
+    return {ui(w).positionLabel()->text(), ui(w).passSizeLabel()->text(),
+            ui(w).recordLabel()->text(), ui(w).scoreLabel()->text()};
 }
 
-QList<int> visibleButtons(frmMain& w) {
+QList<int> visibleButtons(MainWindow& w) {
     QList<int> shown;
     for (int i = 1; i <= 23; ++i) {
-        if (w.tbButton(i)->isVisible())
+        if (ui(w).toolButton(i)->isVisible())
             shown.append(i);
     }
     return shown;
@@ -129,7 +131,7 @@ public:
             return;
         // As the program's own pacing does, so that the button repaints.
         QCoreApplication::processEvents();
-        PictureButton* button = window->Command1;
+        PictureButton* button = ui(*window).nextButton();
         const QPoint corner = button->mapTo(window, QPoint(2, 2));
         const QImage screen =
             window->screen()->grabWindow(window->winId(), corner.x(), corner.y(), 1, 1).toImage();
@@ -143,7 +145,7 @@ public:
         pauses.append(duration);
     }
 
-    frmMain* window = nullptr;
+    MainWindow* window = nullptr;
     std::function<void(int)> duringStep;
     QList<Step> steps;
     QStringList calls;
@@ -153,8 +155,8 @@ public:
 // Like the harness's start, with the probe in place of the counting pacing.
 bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
     h.pacingInstead = &probe;
-    h.window = std::make_unique<frmMain>(h.document, h.settings, h.view());
-    h.window->Form_Load();
+    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.view());
+    h.window->load();
     h.window->show();
     probe.window = h.window.get();
     return QTest::qWaitForWindowActive(h.window.get());
@@ -241,18 +243,18 @@ void TestQuizMode::startFromEditMode() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(QList<std::pair<QString, QString>>{{QStringLiteral("uno"), QStringLiteral("one")},
                                                   {QStringLiteral("dos"), QStringLiteral("two")}}
                    .mid(0, records));
-    h.trigger(w.mnuViewEdit);
-    QCOMPARE(w.Text1->text(), QStringLiteral("uno"));
+    h.trigger(ui(w).action(objectName::editModeAction));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("uno"));
 
     // An edit still in the box, which keeps the focus: leaving edit mode
     // runs the focus-loss steps itself and stores the record.
-    h.typeInto(w.Text1, QString());
-    QTest::keyClick(w.Text1, Qt::Key_End);
-    QTest::keyClicks(w.Text1, QStringLiteral("s"));
+    h.typeInto(ui(w).questionEdit(), QString());
+    QTest::keyClick(ui(w).questionEdit(), Qt::Key_End);
+    QTest::keyClicks(ui(w).questionEdit(), QStringLiteral("s"));
     QVERIFY(!h.doc().isModified());
 
     expectStart(h, reverse, confirm ? MsgResult::OK : MsgResult::Cancel);
@@ -262,39 +264,41 @@ void TestQuizMode::startFromEditMode() {
             QStringLiteral("you should have at least 2 questions to take a quiz."));
     else if (confirm)
         scriptOrder(h, {1, 2});
-    h.trigger(reverse ? w.mnuViewReverseQuiz : w.mnuViewQuiz);
+    h.trigger(reverse ? ui(w).action(objectName::reverseQuizAction)
+                      : ui(w).action(objectName::quizAction));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
 
     // Edit mode is left whatever the answer.
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("unos"));
     QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
-    QVERIFY(!w.EditMode);
-    QCOMPARE(h.w().ReverseMode, reverse);
-    QVERIFY(w.Text1->isReadOnly());
-    QVERIFY(!w.Text2->isReadOnly());
-    QVERIFY(!w.mnuViewEdit->isChecked());
-    QCOMPARE(w.mnuViewQuiz->isChecked(), !reverse);
-    QCOMPARE(w.mnuViewReverseQuiz->isChecked(), reverse);
-    QVERIFY(!w.mnuEdit->menuAction()->isEnabled());
+    QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
+    QCOMPARE((h.w().mode() == MainWindow::Mode::ReverseQuiz), reverse);
+    QVERIFY(ui(w).questionEdit()->isReadOnly());
+    QVERIFY(!ui(w).answerEdit()->isReadOnly());
+    QVERIFY(!ui(w).action(objectName::editModeAction)->isChecked());
+    QCOMPARE(ui(w).action(objectName::quizAction)->isChecked(), !reverse);
+    QCOMPARE(ui(w).action(objectName::reverseQuizAction)->isChecked(), reverse);
+    QVERIFY(!ui(w).menu(objectName::editMenu)->menuAction()->isEnabled());
     QCOMPARE(visibleButtons(w), QuizButtons);
-    for (QLabel* info : w.Info)
+    for (QLabel* info : ui(w).infoLabels())
         QVERIFY(info->isVisible());
-    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 
     if (confirm && !refused) {
         QCOMPARE(w.windowTitle(), reverse ? QStringLiteral("Reverse Quiz Time! [NEW]")
                                           : QStringLiteral("Quiz Time! [NEW]"));
-        QCOMPARE(w.Text1->text(), reverse ? QStringLiteral("one") : QStringLiteral("unos"));
-        QCOMPARE(w.Text2->text(), QString());
+        QCOMPARE(ui(w).questionEdit()->text(),
+                 reverse ? QStringLiteral("one") : QStringLiteral("unos"));
+        QCOMPARE(ui(w).answerEdit()->text(), QString());
         // Info(3) keeps what it showed until the first answer.
         QCOMPARE(infoTexts(w), QStringList({"1", "2", "1", ""}));
         QCOMPARE(h.random.drawn(), 2);
     } else {
         // No pass: the caption, the boxes and the pass state stay.
         QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-        QCOMPARE(w.Text1->text(), QStringLiteral("unos"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("one"));
+        QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("unos"));
+        QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("one"));
         QVERIFY(!h.session().hasPass());
         QCOMPARE(h.session().passSize(), 0);
         QCOMPARE(h.random.drawn(), 0);
@@ -305,45 +309,45 @@ void TestQuizMode::startFromEditMode() {
 void TestQuizMode::startWhileTickedStoresNothing() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    QVERIFY(w.mnuViewQuiz->isChecked());
+    MainWindow& w = h.w();
+    QVERIFY(ui(w).action(objectName::quizAction)->isChecked());
 
-    h.typeInto(w.Text2, QStringLiteral("hola"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("hola"));
     expectStart(h, false, MsgResult::Cancel);
-    h.trigger(w.mnuViewQuiz);
+    h.trigger(ui(w).action(objectName::quizAction));
     QVERIFY(h.boxes.done());
 
     // The mode switch is skipped entirely: nothing stored, nothing hidden.
     QCOMPARE(h.doc().pair(0).answer, QString());
     QVERIFY(!h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("hola"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("hola"));
     QCOMPARE(w.windowTitle(), MainCaption);
     QCOMPARE(visibleButtons(w), StartUpButtons);
-    QVERIFY(w.mnuViewQuiz->isChecked());
-    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
-    QVERIFY(!w.mnuViewEdit->isChecked());
-    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(ui(w).action(objectName::quizAction)->isChecked());
+    QVERIFY(!ui(w).action(objectName::reverseQuizAction)->isChecked());
+    QVERIFY(!ui(w).action(objectName::editModeAction)->isChecked());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 }
 
 void TestQuizMode::restartMidPassBeginsAFreshPass() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
     expectIncorrect(h, QStringLiteral("a1"));
     reply(h, QStringLiteral("x"));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 0%"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("1 wrong: 0%"));
 
     // Already ticked: straight to the question, and the miss is forgotten.
     startPass(h, {3, 1, 2});
     QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q3"));
     QCOMPARE(infoTexts(w), QStringList({"1", "3", "3", "1 wrong: 0%"}));
 
     reply(h, QStringLiteral("a3"));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("0 wrong: 100%"));
     reply(h, QStringLiteral("a1"));
     h.boxes.expectNotice(Congratulations);
     reply(h, QStringLiteral("a2"));
@@ -365,59 +369,60 @@ void TestQuizMode::switchDirectionMidPass() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3}, fromReverse);
     const QString caption = w.windowTitle();
     reply(h, side(!fromReverse, 1));
-    QCOMPARE(w.Text1->text(), side(fromReverse, 2));
+    QCOMPARE(ui(w).questionEdit()->text(), side(fromReverse, 2));
 
     expectStart(h, !fromReverse, MsgResult::Cancel);
-    h.trigger(fromReverse ? w.mnuViewQuiz : w.mnuViewReverseQuiz);
+    h.trigger(fromReverse ? ui(w).action(objectName::quizAction)
+                          : ui(w).action(objectName::reverseQuizAction));
     QVERIFY(h.boxes.done());
-    QCOMPARE(w.mnuViewReverseQuiz->isChecked(), !fromReverse);
-    QCOMPARE(w.mnuViewQuiz->isChecked(), fromReverse);
-    QVERIFY(!w.mnuViewEdit->isChecked());
+    QCOMPARE(ui(w).action(objectName::reverseQuizAction)->isChecked(), !fromReverse);
+    QCOMPARE(ui(w).action(objectName::quizAction)->isChecked(), fromReverse);
+    QVERIFY(!ui(w).action(objectName::editModeAction)->isChecked());
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.Text1->text(), side(fromReverse, 2));
+    QCOMPARE(ui(w).questionEdit()->text(), side(fromReverse, 2));
     QCOMPARE(infoTexts(w), QStringList({"2", "3", "2", "0 wrong: 100%"}));
-    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 
     // The pass goes on in the new direction, from the record on screen.
     reply(h, side(fromReverse, 2));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
-    QCOMPARE(w.Text1->text(), side(!fromReverse, 3));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("0 wrong: 100%"));
+    QCOMPARE(ui(w).questionEdit()->text(), side(!fromReverse, 3));
     expectIncorrect(h, side(fromReverse, 3));
     h.boxes.expectNotice(Reviewing);
     reply(h, side(!fromReverse, 3));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
-    QCOMPARE(w.Text1->text(), side(!fromReverse, 3));
+    QCOMPARE(ui(w).questionEdit()->text(), side(!fromReverse, 3));
 }
 
 void TestQuizMode::leavingForEditModeKeepsThePass() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {2, 3, 1});
     expectIncorrect(h, QStringLiteral("a2"));
     reply(h, QStringLiteral("x"));
 
-    h.trigger(w.mnuViewEdit);
-    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    h.trigger(ui(w).action(objectName::editModeAction));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q3"));
     expectStart(h, false, MsgResult::Cancel);
-    h.trigger(w.mnuViewQuiz);
+    h.trigger(ui(w).action(objectName::quizAction));
     QVERIFY(h.boxes.done());
     QCOMPARE(h.session().position(), 1);
     QCOMPARE(h.session().passSize(), 3);
     QCOMPARE(int(h.session().misses().size()), 1);
     // After a switch from edit mode the answer of the edited record is still
     // in the box, and a press judges it against that same record.
-    QCOMPARE(w.Text2->text(), QStringLiteral("a3"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("a3"));
     h.clickNext();
     QCOMPARE(infoTexts(w), QStringList({"3", "3", "1", "1 wrong: 50%"}));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q1"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q1"));
     QCOMPARE(h.random.drawn(), 3);
 }
 
@@ -488,23 +493,24 @@ void TestQuizMode::judging() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.settings.setSpanish(spanish);
     // Record 1 is asked first; record 2 keeps record 1 from being the
     // trailing blank record when it is blank.
     h.fillBank({{question, stored}, {QStringLiteral("otra"), QStringLiteral("other")}});
     startPass(h, {1, 2});
-    QCOMPARE(w.Text1->text(), question);
+    QCOMPARE(ui(w).questionEdit()->text(), question);
 
-    h.typeInto(w.Text2, QString());
+    h.typeInto(ui(w).answerEdit(), QString());
     const QStringList lines = typed.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(w.Text2, Qt::Key_Return);
-        QTest::keyClicks(w.Text2, lines[i]);
+            QTest::keyClick(ui(w).answerEdit(), Qt::Key_Return);
+        QTest::keyClicks(ui(w).answerEdit(), lines[i]);
     }
     // Enter only breaks the line: the button has no keyboard default.
-    QCOMPARE(w.Text2->text(), QString(typed).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    QCOMPARE(ui(w).answerEdit()->text(),
+             QString(typed).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     QCOMPARE(h.session().position(), 0);
 
     if (!right)
@@ -512,12 +518,12 @@ void TestQuizMode::judging() {
     h.clickNext();
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(h.pacing.pauses, right ? 86 : 0);
-    QCOMPARE(w.Info[3]->text(),
+    QCOMPARE(ui(w).scoreLabel()->text(),
              right ? QStringLiteral("0 wrong: 100%") : QStringLiteral("1 wrong: 0%"));
     QCOMPARE(int(h.session().misses().size()), right ? 0 : 1);
-    QCOMPARE(w.Text1->text(), QStringLiteral("otra"));
-    QCOMPARE(w.Text2->text(), QString());
-    QVERIFY(w.Text2->hasFocus());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("otra"));
+    QCOMPARE(ui(w).answerEdit()->text(), QString());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 }
 
 void TestQuizMode::score_data() {
@@ -564,7 +570,7 @@ void TestQuizMode::score() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     auto pairs = numberedPairs(records);
     if (records == 1) // a pass of one: one pair and the trailing blank record
         pairs.append({QString(), QString()});
@@ -588,20 +594,20 @@ void TestQuizMode::score() {
         reply(h, answers[i] == QLatin1Char('W') ? QStringLiteral("x") : answer);
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(w.Info[3]->text(), info3);
-    QVERIFY2(wholeTextShows(w.Info[3]), qPrintable(info3));
+    QCOMPARE(ui(w).scoreLabel()->text(), info3);
+    QVERIFY2(wholeTextShows(ui(w).scoreLabel()), qPrintable(info3));
 
     if (passEnds) {
         // The redo pass is on screen; Info(3) still shows the finished pass.
         QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
-        QCOMPARE(w.Info[0]->text(), QStringLiteral("1"));
-        QCOMPARE(w.Info[1]->text(), QString::number(wrong));
+        QCOMPARE(ui(w).positionLabel()->text(), QStringLiteral("1"));
+        QCOMPARE(ui(w).passSizeLabel()->text(), QString::number(wrong));
         QCOMPARE(int(h.session().misses().size()), 0);
     } else {
         const QString next = QString::number(answers.size() + 1);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
         QCOMPARE(infoTexts(w), QStringList({next, QString::number(records), next, info3}));
-        QCOMPARE(w.Text1->text(), QStringLiteral("q") + next);
+        QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q") + next);
         QCOMPARE(int(h.session().misses().size()), wrong);
     }
 }
@@ -624,7 +630,7 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
     const QString three = qEnvironmentVariable("VOCARIUM_TEST_DATA") + "/example.qz";
     h.presetSetting(QStringLiteral("File1"), three);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (before != QLatin1String("start-up")) {
         // A pass of ten, one answered, then the command.
         h.fillBank(numberedPairs(10));
@@ -634,28 +640,28 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
         if (before == QLatin1String("mnuFileOpen"))
             h.dialogs.expectOpen(three);
         if (before == QLatin1String("recent"))
-            w.mnuFileMRU[0]->trigger();
+            ui(w).recentAction(0)->trigger();
         else
             w.findChild<QAction*>(before)->trigger();
-        QVERIFY(w.EditMode);
+        QVERIFY((w.mode() == MainWindow::Mode::Edit));
         QCOMPARE(h.session().passSize(), 0);
         // Back to quiz mode without a new pass.
         expectStart(h, false, MsgResult::Cancel);
-        h.trigger(w.mnuViewQuiz);
+        h.trigger(ui(w).action(objectName::quizAction));
     }
     const int pausesBefore = h.pacing.pauses;
-    const QString prompt = w.Text1->text();
-    const QString left = w.Text2->text(); // what edit mode left in the box
+    const QString prompt = ui(w).questionEdit()->text();
+    const QString left = ui(w).answerEdit()->text(); // what edit mode left in the box
 
     // No question is on screen: nothing is judged, nothing congratulated.
     reply(h, typed);
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(h.pacing.pauses, pausesBefore);
-    QVERIFY(!w.EditMode);
-    QVERIFY(w.mnuViewQuiz->isChecked());
-    QCOMPARE(w.Text1->text(), prompt);
-    QCOMPARE(w.Text2->text(), typed + left);
-    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
+    QVERIFY(ui(w).action(objectName::quizAction)->isChecked());
+    QCOMPARE(ui(w).questionEdit()->text(), prompt);
+    QCOMPARE(ui(w).answerEdit()->text(), typed + left);
+    QVERIFY(ui(w).answerEdit()->hasFocus());
     QCOMPARE(infoTexts(w), QStringList({"", "", "1", ""}));
     QVERIFY(!h.session().hasPass());
     QCOMPARE(int(h.session().misses().size()), 0);
@@ -667,7 +673,7 @@ void TestQuizMode::pressWithNoQuizUnderWay() {
 void TestQuizMode::passOfThreeWithSecondWrong() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
     QCOMPARE(infoTexts(w), QStringList({"1", "3", "1", ""}));
@@ -683,47 +689,47 @@ void TestQuizMode::passOfThreeWithSecondWrong() {
     reply(h, QStringLiteral("a3"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(infoTexts(w), QStringList({"1", "1", "2", "1 wrong: 66.6666666666667%"}));
-    QVERIFY(wholeTextShows(w.Info[3]));
+    QVERIFY(wholeTextShows(ui(w).scoreLabel()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
-    QCOMPARE(w.Text2->text(), QString());
-    QVERIFY(w.Text2->hasFocus());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q2"));
+    QCOMPARE(ui(w).answerEdit()->text(), QString());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 
     h.boxes.expectNotice(Congratulations);
     reply(h, QStringLiteral("a2"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q1"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("a1"));
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
-    QVERIFY(w.mnuEdit->menuAction()->isEnabled());
-    QVERIFY(w.Text2->hasFocus());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q1"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("a1"));
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
+    QVERIFY(ui(w).menu(objectName::editMenu)->menuAction()->isEnabled());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 
     // A new quiz shows the old result until its first answer.
     startPass(h, {2, 1, 3});
-    QVERIFY(w.Info[3]->isVisible());
+    QVERIFY(ui(w).scoreLabel()->isVisible());
     QCOMPARE(infoTexts(w), QStringList({"1", "3", "2", "1 wrong: 66.6666666666667%"}));
     reply(h, QStringLiteral("a2"));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("0 wrong: 100%"));
 }
 
 void TestQuizMode::redoPassesAskTheMissesInOrder() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(4));
     startPass(h, {3, 1, 4, 2});
 
     // Pass 1: 3 wrong, 1 right, 4 wrong, 2 wrong.
-    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q3"));
     expectIncorrect(h, QStringLiteral("a3"));
     reply(h, QStringLiteral("x"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q1"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q1"));
     reply(h, QStringLiteral("a1"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q4"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q4"));
     expectIncorrect(h, QStringLiteral("a4"));
     reply(h, QStringLiteral("x"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q2"));
     expectIncorrect(h, QStringLiteral("a2"));
     h.boxes.expectNotice(Reviewing);
     reply(h, QStringLiteral("x"));
@@ -732,7 +738,7 @@ void TestQuizMode::redoPassesAskTheMissesInOrder() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
 
     // Pass 2 asks 3, 4, 2 as they were missed; 4 is missed again.
-    QCOMPARE(w.Text1->text(), QStringLiteral("q3"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q3"));
     reply(h, QStringLiteral("a3"));
     QCOMPARE(infoTexts(w), QStringList({"2", "3", "4", "0 wrong: 100%"}));
     expectIncorrect(h, QStringLiteral("a4"));
@@ -743,7 +749,7 @@ void TestQuizMode::redoPassesAskTheMissesInOrder() {
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(infoTexts(w), QStringList({"1", "1", "4", "1 wrong: 66.6666666666667%"}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q4"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q4"));
 
     h.boxes.expectNotice(Congratulations);
     reply(h, QStringLiteral("a4"));
@@ -756,33 +762,33 @@ void TestQuizMode::redoPassesAskTheMissesInOrder() {
 void TestQuizMode::reverseQuizAsksTheAnswers() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank({{QStringLiteral("uno"), QStringLiteral("one")},
                 {QStringLiteral("dos"), QStringLiteral("two")}});
     startPass(h, {2, 1}, true);
     QCOMPARE(w.windowTitle(), QStringLiteral("Reverse Quiz Time! [NEW]"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("two"));
-    QVERIFY(w.Text1->isReadOnly());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("two"));
+    QVERIFY(ui(w).questionEdit()->isReadOnly());
 
     // The answer side is the prompt: typing it back is wrong.
     expectIncorrect(h, QStringLiteral("dos"));
     reply(h, QStringLiteral("two"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("one"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("one"));
     h.boxes.expectNotice(Reviewing);
     reply(h, QStringLiteral("uno"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Redo Missed Questions!"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("two"));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 50%"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("two"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("1 wrong: 50%"));
 
     h.boxes.expectNotice(Congratulations);
     reply(h, QStringLiteral("dos"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     // Edit mode shows the record the right way round again.
-    QVERIFY(!h.w().ReverseMode);
-    QCOMPARE(w.Text1->text(), QStringLiteral("uno"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("one"));
-    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
+    QVERIFY(!(h.w().mode() == MainWindow::Mode::ReverseQuiz));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("uno"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("one"));
+    QVERIFY(!ui(w).action(objectName::reverseQuizAction)->isChecked());
 }
 
 // ---------------------------------------------------------------------------
@@ -802,14 +808,14 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.settings.setSpanish(spanish);
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
-    const QImage picture = comparable(w.Command1->picture());
+    const QImage picture = comparable(ui(w).nextButton()->picture());
     QCOMPARE(picture.size(), QSize(300, 100));
-    QCOMPARE(w.Command1->backColor(), DarkRed);
-    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    QCOMPARE(ui(w).nextButton()->backColor(), DarkRed);
+    QCOMPARE(ui(w).nextButton()->text(), QStringLiteral("Next Question"));
     // What the user copied elsewhere, a picture among it.
     QImage copiedPicture(4, 4, QImage::Format_ARGB32);
     copiedPicture.fill(Qt::green);
@@ -836,9 +842,9 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     for (const auto pause : probe.pauses)
         QCOMPARE(static_cast<int>(pause.count()), 6);
 
-    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
-    QCOMPARE(w.Command1->backColor(), Blue);
-    QCOMPARE(comparable(w.Command1->picture()), picture);
+    QCOMPARE(ui(w).nextButton()->text(), QStringLiteral("Next Question"));
+    QCOMPARE(ui(w).nextButton()->backColor(), Blue);
+    QCOMPARE(comparable(ui(w).nextButton()->picture()), picture);
     // The user's clipboard is as it was.
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
              copiedPicture);
@@ -850,8 +856,8 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     reply(h, QStringLiteral("a2"));
     QCOMPARE(probe.steps.size(), 172);
     QCOMPARE(probe.steps[86].back, QColor(255, 255, 0));
-    QCOMPARE(w.Command1->backColor(), Blue);
-    QCOMPARE(comparable(w.Command1->picture()), picture);
+    QCOMPARE(ui(w).nextButton()->backColor(), Blue);
+    QCOMPARE(comparable(ui(w).nextButton()->picture()), picture);
 
     // A wrong reply plays nothing.
     expectIncorrect(h, QStringLiteral("a3"));
@@ -865,35 +871,35 @@ void TestQuizMode::rampHoldsBackInput() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(3));
     startPass(h, {1, 2, 3});
 
-    QWidget* editButton = w.tbToolBar->widgetForAction(w.tbButton(9));
+    QWidget* editButton = ui(w).toolbar()->widgetForAction(ui(w).toolButton(9));
     QVERIFY(editButton != nullptr);
     QString boxDuringRamp;
     probe.duringStep = [&](int step) {
         if (step != 10)
             return;
         // A second press, typing and a toolbar click while the ramp plays.
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
-        QTest::keyClicks(w.Text2, QStringLiteral("zz"));
+        QTest::mouseClick(ui(w).nextButton(), Qt::LeftButton);
+        QTest::keyClicks(ui(w).answerEdit(), QStringLiteral("zz"));
         QTest::mouseClick(editButton, Qt::LeftButton);
         QCoreApplication::processEvents();
-        boxDuringRamp = w.Text2->text();
+        boxDuringRamp = ui(w).answerEdit()->text();
     };
     reply(h, QStringLiteral("a1"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
 
     QCOMPARE(probe.steps.size(), 86);
     QCOMPARE(boxDuringRamp, QStringLiteral("a1"));
-    QVERIFY(!w.EditMode);
-    QVERIFY(w.mnuViewQuiz->isChecked());
+    QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
+    QVERIFY(ui(w).action(objectName::quizAction)->isChecked());
     QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
     QCOMPARE(h.session().position(), 1);
     QCOMPARE(infoTexts(w), QStringList({"2", "3", "2", "0 wrong: 100%"}));
-    QCOMPARE(w.Text1->text(), QStringLiteral("q2"));
-    QCOMPARE(w.Text2->text(), QString());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q2"));
+    QCOMPARE(ui(w).answerEdit()->text(), QString());
 
     // Input works again once the ramp is over.
     probe.duringStep = nullptr;
@@ -918,10 +924,10 @@ void TestQuizMode::rampLeavesTheClipboardAlone() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
-    const QImage button = comparable(w.Command1->picture());
+    const QImage button = comparable(ui(w).nextButton()->picture());
 
     // As another program leaves it.
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -963,8 +969,8 @@ void TestQuizMode::rampLeavesTheClipboardAlone() {
     QCOMPARE(clipboard->text(), text);
     QCOMPARE(clipboard->image().convertToFormat(QImage::Format_ARGB32), picture ? photo : QImage());
     // And the button has its picture back.
-    QCOMPARE(comparable(w.Command1->picture()), button);
-    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
+    QCOMPARE(comparable(ui(w).nextButton()->picture()), button);
+    QCOMPARE(ui(w).nextButton()->text(), QStringLiteral("Next Question"));
 }
 
 void TestQuizMode::rampPictureWhenClipboardLosesIt_data() {
@@ -979,10 +985,10 @@ void TestQuizMode::rampPictureWhenClipboardLosesIt() {
     RampProbe probe;
     MainWindowHarness h;
     QVERIFY(startWithProbe(h, probe));
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
-    const QImage picture = comparable(w.Command1->picture());
+    const QImage picture = comparable(ui(w).nextButton()->picture());
     probe.duringStep = [&](int step) {
         if (step != 40)
             return;
@@ -994,32 +1000,32 @@ void TestQuizMode::rampPictureWhenClipboardLosesIt() {
     };
     reply(h, QStringLiteral("a1"));
     QCOMPARE(probe.steps.size(), 86);
-    QVERIFY(!w.Command1->picture().isNull());
-    QCOMPARE(comparable(w.Command1->picture()), picture);
-    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
-    QCOMPARE(w.Command1->backColor(), Blue);
+    QVERIFY(!ui(w).nextButton()->picture().isNull());
+    QCOMPARE(comparable(ui(w).nextButton()->picture()), picture);
+    QCOMPARE(ui(w).nextButton()->text(), QStringLiteral("Next Question"));
+    QCOMPARE(ui(w).nextButton()->backColor(), Blue);
 }
 
 void TestQuizMode::noRampWhenTurnedOff() {
     MainWindowHarness h;
     h.presetSetting(QStringLiteral("ColorRamp"), QStringLiteral("False"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QVERIFY(!h.settings.colorRamp());
     h.fillBank(numberedPairs(2));
     startPass(h, {1, 2});
-    const QImage picture = comparable(w.Command1->picture());
+    const QImage picture = comparable(ui(w).nextButton()->picture());
     QGuiApplication::clipboard()->setText(QStringLiteral("guardado"));
 
     reply(h, QStringLiteral("a1"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(h.pacing.eventRuns, 0);
     QCOMPARE(h.pacing.pauses, 0);
-    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
-    QCOMPARE(w.Command1->backColor(), DarkRed);
-    QCOMPARE(comparable(w.Command1->picture()), picture);
+    QCOMPARE(ui(w).nextButton()->text(), QStringLiteral("Next Question"));
+    QCOMPARE(ui(w).nextButton()->backColor(), DarkRed);
+    QCOMPARE(comparable(ui(w).nextButton()->picture()), picture);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("guardado"));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("0 wrong: 100%"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("0 wrong: 100%"));
 }
 
 // ---------------------------------------------------------------------------
@@ -1058,12 +1064,12 @@ void TestQuizMode::toolbarButtons() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    QCOMPARE(w.tbToolBar->actions().size(), 23);
+    MainWindow& w = h.w();
+    QCOMPARE(ui(w).toolbar()->actions().size(), 23);
     for (int i = 1; i <= 23; ++i) {
         const Button& b = buttons[i - 1];
-        QAction* a = w.tbButton(i);
-        QVERIFY2(a == w.tbToolBar->actions().at(i - 1), qPrintable(QString::number(i)));
+        QAction* a = ui(w).toolButton(i);
+        QVERIFY2(a == ui(w).toolbar()->actions().at(i - 1), qPrintable(QString::number(i)));
         if (b.key == nullptr) {
             QVERIFY2(a->isSeparator(), qPrintable(QString::number(i)));
             continue;
@@ -1098,7 +1104,7 @@ void TestQuizMode::toolbarVisibility() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     for (const QString& step : steps) {
         if (step == QLatin1String("quiz to its end")) {
             h.fillBank(numberedPairs(2));
@@ -1107,11 +1113,11 @@ void TestQuizMode::toolbarVisibility() {
             h.boxes.expectNotice(Congratulations);
             reply(h, QStringLiteral("a1"));
         } else if (step == QLatin1String("Edit")) {
-            w.tbButton(9)->trigger();
+            ui(w).toolButton(9)->trigger();
         } else {
             const bool reverse = step == QLatin1String("ReverseQuiz");
             expectStart(h, reverse, MsgResult::Cancel);
-            w.tbButton(reverse ? 11 : 10)->trigger();
+            ui(w).toolButton(reverse ? 11 : 10)->trigger();
         }
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
@@ -1120,11 +1126,11 @@ void TestQuizMode::toolbarVisibility() {
     // What the user sees: a button for every visible entry, none for the rest,
     // and all of them on the bar itself rather than in an overflow menu.
     for (int i = 1; i <= 23; ++i) {
-        QWidget* button = w.tbToolBar->widgetForAction(w.tbButton(i));
+        QWidget* button = ui(w).toolbar()->widgetForAction(ui(w).toolButton(i));
         QVERIFY2(button != nullptr, qPrintable(QString::number(i)));
         QTRY_COMPARE_WITH_TIMEOUT(button->isVisible(), shown.contains(i), 1000);
         if (shown.contains(i))
-            QVERIFY2(w.tbToolBar->rect().contains(button->geometry()),
+            QVERIFY2(ui(w).toolbar()->rect().contains(button->geometry()),
                      qPrintable(QString::number(i)));
     }
 }
@@ -1161,18 +1167,21 @@ void TestQuizMode::dispatchByKey() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     if (!prompt.isEmpty() && promptTitle.isEmpty())
         h.boxes.expectNotice(prompt);
     else if (!prompt.isEmpty())
         h.boxes.expect(prompt, MsgButtons::OKCancel, MsgIcon::None, promptTitle, MsgResult::Cancel);
-    w.tbToolBar_ButtonClick(key);
+    w.runToolbarCommand(key);
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), caption);
-    for (QAction* item : {w.mnuViewEdit, w.mnuViewQuiz, w.mnuViewReverseQuiz})
+    for (QAction* item :
+         {ui(w).action(objectName::editModeAction), ui(w).action(objectName::quizAction),
+          ui(w).action(objectName::reverseQuizAction)})
         QCOMPARE(item->isChecked(), item->objectName() == ticked);
-    QCOMPARE(w.EditMode, ticked == QLatin1String("mnuViewEdit"));
-    QCOMPARE(h.w().ReverseMode, ticked == QLatin1String("mnuViewReverseQuiz"));
+    QCOMPARE((w.mode() == MainWindow::Mode::Edit), ticked == QLatin1String("mnuViewEdit"));
+    QCOMPARE((h.w().mode() == MainWindow::Mode::ReverseQuiz),
+             ticked == QLatin1String("mnuViewReverseQuiz"));
     QCOMPARE(h.random.drawn(), 0);
     QVERIFY(!h.doc().isModified());
 }
@@ -1180,65 +1189,65 @@ void TestQuizMode::dispatchByKey() {
 void TestQuizMode::nextKeyRunsTheBigButtonsStep() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     h.fillBank({{QStringLiteral("child"), QString::fromUtf8("niño")},
                 {QStringLiteral("house"), QStringLiteral("casa")}});
     startPass(h, {1, 2});
-    h.typeInto(w.Text2, QStringLiteral("nin'o"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("nin'o"));
 
     // Not the menu's Next, which would run the focus-loss steps first: the
     // focus stays in the box, so the reply is judged as typed.
     expectIncorrect(h, QString::fromUtf8("niño"));
-    w.tbToolBar_ButtonClick(QStringLiteral("Next"));
+    w.runToolbarCommand(QStringLiteral("Next"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(w.Text1->text(), QStringLiteral("house"));
-    QCOMPARE(w.Info[3]->text(), QStringLiteral("1 wrong: 0%"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("house"));
+    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("1 wrong: 0%"));
 }
 
 void TestQuizMode::toolbarButtonsRunTheirCommands() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
-    w.tbButton(9)->trigger();
+    ui(w).toolButton(9)->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QVERIFY(w.mnuViewEdit->isChecked());
+    QVERIFY(ui(w).action(objectName::editModeAction)->isChecked());
 
     // Next stores the record and moves on like the big button, accents and
     // all, and hands the focus to the question box.
-    h.typeInto(w.Text1, QStringLiteral("nin'o"));
-    h.typeInto(w.Text2, QStringLiteral("child"));
-    QVERIFY(w.Text2->hasFocus());
-    w.tbButton(22)->trigger();
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("nin'o"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("child"));
+    QVERIFY(ui(w).answerEdit()->hasFocus());
+    ui(w).toolButton(22)->trigger();
     QCOMPARE(h.doc().pair(0).question, QString::fromUtf8("niño"));
     QCOMPARE(h.doc().pair(0).answer, QStringLiteral("child"));
     QCOMPARE(h.doc().current(), 1);
     QCOMPARE(h.doc().count(), 2);
-    QCOMPARE(w.Text1->text(), QString());
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("2"));
+    QCOMPARE(ui(w).questionEdit()->text(), QString());
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("2"));
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
-    QVERIFY(w.Text1->hasFocus());
+    QVERIFY(ui(w).questionEdit()->hasFocus());
 
-    h.typeInto(w.Text1, QStringLiteral("casa"));
-    h.typeInto(w.Text2, QStringLiteral("house"));
-    w.tbButton(22)->trigger();
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("casa"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("house"));
+    ui(w).toolButton(22)->trigger();
     QCOMPARE(h.doc().count(), 3);
 
     expectStart(h, false, MsgResult::OK);
     scriptOrder(h, {2, 1});
-    w.tbButton(10)->trigger();
+    ui(w).toolButton(10)->trigger();
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
     QCOMPARE(h.doc().count(), 2); // the trailing blank record is not asked
-    QCOMPARE(w.Text1->text(), QStringLiteral("casa"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
 
     expectStart(h, true, MsgResult::OK);
     scriptOrder(h, {1, 2});
-    w.tbButton(11)->trigger();
+    ui(w).toolButton(11)->trigger();
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(w.windowTitle(), QStringLiteral("Reverse Quiz Time! [NEW]"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("child"));
-    QVERIFY(w.mnuViewReverseQuiz->isChecked());
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("child"));
+    QVERIFY(ui(w).action(objectName::reverseQuizAction)->isChecked());
 }
 
 void TestQuizMode::viewToggles_data() {
@@ -1252,14 +1261,17 @@ void TestQuizMode::viewToggles() {
 
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const bool toolbar = item == QLatin1String("mnuViewToolbar");
-    QAction* toggle = toolbar ? w.mnuViewToolbar : w.mnuViewStatusBar;
-    QWidget* bar = toolbar ? static_cast<QWidget*>(w.tbToolBar) : w.sbStatusBar;
-    QWidget* other = toolbar ? static_cast<QWidget*>(w.sbStatusBar) : w.tbToolBar;
+    QAction* toggle = toolbar ? ui(w).action(objectName::toolbarAction)
+                              : ui(w).action(objectName::statusBarAction);
+    QWidget* bar = toolbar ? static_cast<QWidget*>(ui(w).toolbar()) : ui(w).statusBar();
+    QWidget* other = toolbar ? static_cast<QWidget*>(ui(w).statusBar()) : ui(w).toolbar();
 
-    const QList<QWidget*> controls = {w.Text1,   w.Text2,   w.Command1, w.Label1,  w.Label2,
-                                      w.Info[0], w.Info[1], w.Info[2],  w.Info[3], w.tbToolBar};
+    const QList<QWidget*> controls = {
+        ui(w).questionEdit(), ui(w).answerEdit(),    ui(w).nextButton(),    ui(w).questionLabel(),
+        ui(w).answerLabel(),  ui(w).positionLabel(), ui(w).passSizeLabel(), ui(w).recordLabel(),
+        ui(w).scoreLabel(),   ui(w).toolbar()};
     const auto places = [&] {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -1288,18 +1300,18 @@ void TestQuizMode::viewToggles() {
 void TestQuizMode::changeMarkWhileStatusBarHidden() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-    h.trigger(w.mnuViewEdit);
-    h.trigger(w.mnuViewStatusBar);
-    QVERIFY(!w.sbStatusBar->isVisible());
+    h.trigger(ui(w).action(objectName::editModeAction));
+    h.trigger(ui(w).action(objectName::statusBarAction));
+    QVERIFY(!ui(w).statusBar()->isVisible());
 
-    h.typeInto(w.Text1, QStringLiteral("perro"));
-    h.typeInto(w.Text2, QString()); // Text1 loses the focus
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("perro"));
+    h.typeInto(ui(w).answerEdit(), QString()); // Text1 loses the focus
     QVERIFY(h.doc().isModified());
 
-    h.trigger(w.mnuViewStatusBar);
-    QVERIFY(w.sbStatusBar->isVisible());
+    h.trigger(ui(w).action(objectName::statusBarAction));
+    QVERIFY(ui(w).statusBar()->isVisible());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 }
 
@@ -1309,7 +1321,7 @@ void TestQuizMode::statusPanels() {
     const QString timeBefore = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString dateAfter = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString timeAfter = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
 
@@ -1318,10 +1330,10 @@ void TestQuizMode::statusPanels() {
              qPrintable(w.panelText(2)));
     QVERIFY2(w.panelText(3) == timeBefore || w.panelText(3) == timeAfter,
              qPrintable(w.panelText(3)));
-    QVERIFY(w.mnuViewToolbar->isChecked());
-    QVERIFY(w.mnuViewStatusBar->isChecked());
-    QVERIFY(w.tbToolBar->isVisible());
-    QVERIFY(w.sbStatusBar->isVisible());
+    QVERIFY(ui(w).action(objectName::toolbarAction)->isChecked());
+    QVERIFY(ui(w).action(objectName::statusBarAction)->isChecked());
+    QVERIFY(ui(w).toolbar()->isVisible());
+    QVERIFY(ui(w).statusBar()->isVisible());
 }
 
 QTEST_MAIN(TestQuizMode)

@@ -1,10 +1,10 @@
 // Start-up, load, unload, settings, splash and layout of the main window.
 
 #include "MainWindowHarness.h"
+#include "NotesWindow.h"
 #include "RealOutside.h"
+#include "SplashScreen.h"
 #include "Twips.h"
-#include "frmNotes.h"
-#include "frmSplash.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +58,9 @@ void setOuterGeometry(QWidget& w, const QRect& outer) {
     w.move(outer.topLeft());
 }
 
-QStringList visibleRecentEntries(const frmMain& w) {
+QStringList visibleRecentEntries(const MainWindow& w) {
     QStringList shown;
-    for (QAction* entry : w.mnuFileMRU) {
+    for (QAction* entry : ui(w).recentActions()) {
         if (entry->isVisible())
             shown.append(entry->text());
     }
@@ -204,7 +204,7 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     h.settings.setNotesOn(false);
     h.settings.recentFiles() = RecentFiles({QStringLiteral("/a.qz"), {}, {}, {}}, 2);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
     // 1000,1000 and 6500 x 6500 twips, frame included (offscreen windows have a
     // frame of 2 pixels all round).
@@ -213,8 +213,8 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
 
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
-    QCOMPARE(h.w().ReverseMode, false);
-    QCOMPARE(w.EditMode, false);
+    QCOMPARE((h.w().mode() == MainWindow::Mode::ReverseQuiz), false);
+    QCOMPARE((w.mode() == MainWindow::Mode::Edit), false);
     QCOMPARE(h.doc().current(), 0);
     QCOMPARE(h.doc().count(), 1);
     QCOMPARE(h.doc().isModified(), false);
@@ -226,22 +226,22 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     QCOMPARE(h.random.seeded, 1);
     QCOMPARE(h.random.drawn(), 0);
 
-    QVERIFY(w.mnuViewQuiz->isChecked());
-    QVERIFY(!w.mnuViewEdit->isChecked());
-    QVERIFY(!w.mnuViewReverseQuiz->isChecked());
-    QVERIFY(!w.mnuEdit->menuAction()->isEnabled());
-    QVERIFY(w.Text1->isReadOnly());
-    QVERIFY(!w.Text2->isReadOnly());
-    QCOMPARE(w.Text1->text(), QString());
-    QCOMPARE(w.Text2->text(), QString());
+    QVERIFY(ui(w).action(objectName::quizAction)->isChecked());
+    QVERIFY(!ui(w).action(objectName::editModeAction)->isChecked());
+    QVERIFY(!ui(w).action(objectName::reverseQuizAction)->isChecked());
+    QVERIFY(!ui(w).menu(objectName::editMenu)->menuAction()->isEnabled());
+    QVERIFY(ui(w).questionEdit()->isReadOnly());
+    QVERIFY(!ui(w).answerEdit()->isReadOnly());
+    QCOMPARE(ui(w).questionEdit()->text(), QString());
+    QCOMPARE(ui(w).answerEdit()->text(), QString());
     const QStringList infoTexts = {QString(), QString(), QStringLiteral("1"), QString()};
     for (int i = 0; i < 4; ++i) {
-        QVERIFY2(w.Info[i]->isVisible(), qPrintable(w.Info[i]->objectName()));
-        QCOMPARE(w.Info[i]->text(), infoTexts[i]);
+        QVERIFY2(ui(w).info(i)->isVisible(), qPrintable(ui(w).info(i)->objectName()));
+        QCOMPARE(ui(w).info(i)->text(), infoTexts[i]);
     }
-    QCOMPARE(w.Command1->text(), QStringLiteral("Next Question"));
-    QVERIFY(w.tbToolBar->isVisible());
-    QVERIFY(w.sbStatusBar->isVisible());
+    QCOMPARE(ui(w).nextButton()->text(), QStringLiteral("Next Question"));
+    QVERIFY(ui(w).toolbar()->isVisible());
+    QVERIFY(ui(w).statusBar()->isVisible());
 
     // The load only reads: nothing is stored until the window closes.
     QVERIFY(!QFile::exists(h.settingsFile()));
@@ -251,14 +251,14 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
 void TestStartup::toolbarShowsOnlyFileAndModeButtons() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QStringList shownKeys = {QStringLiteral("New"),  QStringLiteral("Open"),
                                    QStringLiteral("Save"), QStringLiteral("Edit"),
                                    QStringLiteral("Quiz"), QStringLiteral("ReverseQuiz")};
     QStringList seen;
     for (int i = 1; i <= 23; ++i) {
-        QAction* button = w.tbButton(i);
-        QWidget* shown = w.tbToolBar->widgetForAction(button);
+        QAction* button = ui(w).toolButton(i);
+        QWidget* shown = ui(w).toolbar()->widgetForAction(button);
         QVERIFY2(shown != nullptr, qPrintable(QString::number(i)));
         const bool expected =
             button->isSeparator() || shownKeys.contains(button->data().toString());
@@ -270,12 +270,12 @@ void TestStartup::toolbarShowsOnlyFileAndModeButtons() {
     QCOMPARE(seen, shownKeys);
     // The file and mode buttons work from the start.
     for (int i : {1, 2, 3, 9, 10, 11})
-        QVERIFY(w.tbButton(i)->isEnabled());
+        QVERIFY(ui(w).toolButton(i)->isEnabled());
     // Every button that shows fits on the toolbar at the first-run width.
     for (int i = 1; i <= 23; ++i) {
-        QWidget* shown = w.tbToolBar->widgetForAction(w.tbButton(i));
+        QWidget* shown = ui(w).toolbar()->widgetForAction(ui(w).toolButton(i));
         if (shown->isVisible())
-            QVERIFY2(w.tbToolBar->rect().contains(shown->geometry()),
+            QVERIFY2(ui(w).toolbar()->rect().contains(shown->geometry()),
                      qPrintable(QString::number(i)));
     }
 }
@@ -419,7 +419,7 @@ void TestStartup::userMakesTheNotesSmallAfterAClampedStart() {
     MainWindowHarness h(SettingsIn::File);
     writeSettingsFile(h, {"NotesWidth=0", "NotesHeight=0"});
     QVERIFY(h.start());
-    frmNotes* notes = h.w().loadedNotes();
+    NotesWindow* notes = h.w().loadedNotes();
     QTRY_COMPARE(notes->frameGeometry(), QRect(67, 67, 100, 60));
     setOuterGeometry(*notes, QRect(40, 30, 40, 20));
     QTRY_COMPARE(notes->frameGeometry(), QRect(40, 30, 40, 20));
@@ -512,15 +512,15 @@ void TestStartup::storedRecentFiles() {
     MainWindowHarness h(SettingsIn::File);
     writeSettingsFile(h, stored);
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     QCOMPARE(h.settings.recentFiles().count(), count);
     QCOMPARE(visibleRecentEntries(w), shown);
     // The entries stand where the File menu lists them, before its last bar.
-    const QList<QAction*> items = w.mnuFile->actions();
+    const QList<QAction*> items = ui(w).menu(objectName::fileMenu)->actions();
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(items.indexOf(w.mnuFileMRU[k]), 12 + k);
+        QCOMPARE(items.indexOf(ui(w).recentAction(k)), 12 + k);
     // Qt counts a hidden action as disabled; every entry shown can be chosen.
-    for (QAction* entry : w.mnuFileMRU)
+    for (QAction* entry : ui(w).recentActions())
         QCOMPARE(entry->isEnabled(), entry->isVisible());
 }
 
@@ -529,7 +529,7 @@ void TestStartup::unloadWritesEveryKey() {
     // The notes window keeps keys of its own; it stays closed here.
     h.presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     setOuterGeometry(w, QRect(200, 100, 500, 400));
     QTRY_COMPARE(w.frameGeometry(), QRect(200, 100, 500, 400));
     h.settings.setNotesOn(false);
@@ -579,7 +579,7 @@ void TestStartup::unloadGeometryByWindowState() {
     h.presetSetting(QStringLiteral("MainWidth"), QStringLiteral("7500"));
     h.presetSetting(QStringLiteral("MainHeight"), QStringLiteral("6000"));
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     setOuterGeometry(w, QRect(100, 50, 600, 500));
     QTRY_COMPARE(w.frameGeometry(), QRect(100, 50, 600, 500));
     if (state == Qt::WindowMinimized)
@@ -591,7 +591,7 @@ void TestStartup::unloadGeometryByWindowState() {
         QTRY_COMPARE(w.frameGeometry(), w.screen()->availableGeometry());
     h.settings.setSpanish(false);
 
-    w.Form_Unload();
+    w.unload();
 
     const QMap<QString, QString> stored = settingsFileLines(h);
     QCOMPARE(stored.value("MainLeft"), geometry[0]);
@@ -621,16 +621,16 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     MainWindowHarness h(SettingsIn::File);
     h.presetSetting(QStringLiteral("Spanish"), spanish);
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    h.trigger(w.mnuViewEdit);
-    h.typeInto(w.Text1, QStringLiteral("cancio'n"));
-    h.typeInto(w.Text2, QStringLiteral("nin'o"));
+    MainWindow& w = h.w();
+    h.trigger(ui(w).action(objectName::editModeAction));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("cancio'n"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("nin'o"));
     // Text1 lost the focus to Text2 already; put its typed text back as if the
     // user had pasted it there without leaving Text2.
-    w.Text1->setText(QStringLiteral("cancio'n"));
+    ui(w).questionEdit()->setText(QStringLiteral("cancio'n"));
     h.doc().setModified(false);
     w.setPanelText(1, QStringLiteral("NEW"));
-    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(ui(w).answerEdit()->hasFocus());
 
     // The edit it notices is asked about before the program ends.
     h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
@@ -638,8 +638,8 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     QVERIFY(w.close());
     QVERIFY(h.boxes.done());
 
-    QCOMPARE(w.Text1->text(), question);
-    QCOMPARE(w.Text2->text(), answer);
+    QCOMPARE(ui(w).questionEdit()->text(), question);
+    QCOMPARE(ui(w).answerEdit()->text(), answer);
     // The record on screen differs from the bank: an unnoticed edit.
     QVERIFY(h.doc().isModified());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
@@ -649,7 +649,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
 void TestStartup::unloadClosesOtherWindowsLastFirst() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     CloseLog log;
     QPointer<QWidget> first = new QWidget(&w, Qt::Window);
     first->setObjectName(QStringLiteral("first"));
@@ -726,7 +726,7 @@ void TestStartup::controlPlaces() {
     QFETCH(QRect, place);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     auto* control = w.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
 
@@ -740,8 +740,8 @@ void TestStartup::controlPlaces() {
     // At the first-run size all of it shows, above the status bar.
     const QRect seen = QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
     QVERIFY(w.rect().contains(seen));
-    QVERIFY(seen.bottom() < w.sbStatusBar->geometry().top());
-    QVERIFY(seen.top() > w.tbToolBar->mapTo(&w, w.tbToolBar->rect().bottomLeft()).y());
+    QVERIFY(seen.bottom() < ui(w).statusBar()->geometry().top());
+    QVERIFY(seen.top() > ui(w).toolbar()->mapTo(&w, ui(w).toolbar()->rect().bottomLeft()).y());
 }
 
 void TestStartup::controlFonts_data() {
@@ -797,20 +797,20 @@ void TestStartup::controlFonts() {
 void TestStartup::controlColoursAndFrames() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QColor darkRed(64, 0, 0);
-    for (QuizTextBox* box : {w.Text1, w.Text2}) {
+    for (QuizTextBox* box : {ui(w).questionEdit(), ui(w).answerEdit()}) {
         QCOMPARE(box->palette().color(QPalette::Base), darkRed);
         QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::white));
         QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
         QVERIFY(box->lineWrapMode() != QPlainTextEdit::NoWrap);
     }
-    QCOMPARE(w.Command1->backColor(), darkRed);
-    for (QLabel* letter : {w.Label1, w.Label2})
+    QCOMPARE(ui(w).nextButton()->backColor(), darkRed);
+    for (QLabel* letter : {ui(w).questionLabel(), ui(w).answerLabel()})
         QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QCOMPARE(w.Label1->text(), QStringLiteral("Q"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("A"));
-    for (QLabel* info : w.Info) {
+    QCOMPARE(ui(w).questionLabel()->text(), QStringLiteral("Q"));
+    QCOMPARE(ui(w).answerLabel()->text(), QStringLiteral("A"));
+    for (QLabel* info : ui(w).infoLabels()) {
         QCOMPARE(info->frameShape(), QFrame::Box);
         QCOMPARE(info->alignment(), Qt::AlignCenter);
     }
@@ -822,16 +822,16 @@ void TestStartup::controlColoursAndFrames() {
     QVERIFY2(corner == QColor(128, 128, 128) || w.centralWidget()->width() <= 600,
              qPrintable(corner.name()));
     // The toolbar runs the whole width, 420 twips high; the status bar 270.
-    QCOMPARE(w.tbToolBar->geometry(), QRect(0, 0, w.centralWidget()->width(), 28));
-    QCOMPARE(w.sbStatusBar->height(), 18);
-    QCOMPARE(w.sbStatusBar->geometry().bottom(), w.height() - 1);
+    QCOMPARE(ui(w).toolbar()->geometry(), QRect(0, 0, w.centralWidget()->width(), 28));
+    QCOMPARE(ui(w).statusBar()->height(), 18);
+    QCOMPARE(ui(w).statusBar()->geometry().bottom(), w.height() - 1);
 }
 
 void TestStartup::pictures() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    frmSplash splash;
+    MainWindow& w = h.w();
+    SplashScreen splash;
     const auto missingIcon = [](const QIcon& icon) { return icon.pixmap(16, 16).isNull(); };
     QStringList missing;
     // The background: slate tiles over 600 x 600 from the top-left corner,
@@ -843,15 +843,16 @@ void TestStartup::pictures() {
         missing.append(QStringLiteral("background tiles (%1)").arg(slate.name()));
     if (client.pixelColor(650, 400) != QColor(128, 128, 128))
         missing.append(QStringLiteral("grey beyond the background"));
-    if (w.Command1->picture().size() != QSize(300, 100))
+    if (ui(w).nextButton()->picture().size() != QSize(300, 100))
         missing.append(QStringLiteral("Command1 picture 300 x 100"));
     if (splash.picLogo->pixmap().size() != QSize(237, 139))
         missing.append(QStringLiteral("splash logo 237 x 139"));
     if (missingIcon(w.windowIcon()))
         missing.append(QStringLiteral("window icon"));
     for (int i = 1; i <= 23; ++i) {
-        if (!w.tbButton(i)->isSeparator() && missingIcon(w.tbButton(i)->icon()))
-            missing.append(QStringLiteral("toolbar icon ") + w.tbButton(i)->data().toString());
+        if (!ui(w).toolButton(i)->isSeparator() && missingIcon(ui(w).toolButton(i)->icon()))
+            missing.append(QStringLiteral("toolbar icon ") +
+                           ui(w).toolButton(i)->data().toString());
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
@@ -961,7 +962,7 @@ void TestStartup::menus() {
     QFETCH(int, ticked);
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
     const QList<QAction*> items =
         menu.isEmpty() ? w.menuBar()->actions() : w.findChild<QMenu*>(menu)->actions();
@@ -993,27 +994,27 @@ void TestStartup::menus() {
 void TestStartup::accessKeysOpenMenusAndRunItems() {
     MainWindowHarness h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
 
     // Alt+V opens the View menu; E there picks "&Edit Mode".
     QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
-    QTRY_VERIFY(w.mnuView->isVisible());
-    QTest::keyClick(w.mnuView, Qt::Key_E);
-    QTRY_VERIFY(!w.mnuView->isVisible());
-    QVERIFY(w.mnuViewEdit->isChecked());
+    QTRY_VERIFY(ui(w).menu(objectName::viewMenu)->isVisible());
+    QTest::keyClick(ui(w).menu(objectName::viewMenu), Qt::Key_E);
+    QTRY_VERIFY(!ui(w).menu(objectName::viewMenu)->isVisible());
+    QVERIFY(ui(w).action(objectName::editModeAction)->isChecked());
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
 
     // Now enabled, Alt+E opens the Edit menu.
     QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(w.mnuEdit->isVisible());
-    QTest::keyClick(w.mnuEdit, Qt::Key_Escape);
-    QTRY_VERIFY(!w.mnuEdit->isVisible());
+    QTRY_VERIFY(ui(w).menu(objectName::editMenu)->isVisible());
+    QTest::keyClick(ui(w).menu(objectName::editMenu), Qt::Key_Escape);
+    QTRY_VERIFY(!ui(w).menu(objectName::editMenu)->isVisible());
 }
 
 void TestStartup::splashWindow() {
     nameApplication();
-    frmSplash splash;
-    splash.Form_Load();
+    SplashScreen splash;
+    splash.load();
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
@@ -1070,7 +1071,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     StartWatch watch;
     qApp->installEventFilter(&watch);
     h.randomInstead = &watch;
-    std::unique_ptr<frmMain> w = Main(h.document, h.settings, h.view());
+    std::unique_ptr<MainWindow> w = Main(h.document, h.settings, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);
@@ -1127,15 +1128,15 @@ void TestStartup::realSaveQuestionDismissedKeepsTheProgram() {
     MainWindowHarness h;
     WidgetMessageBoxes real;
     h.boxesInstead = &real;
-    h.window = std::make_unique<frmMain>(h.document, h.settings, h.view());
-    h.window->Form_Load();
+    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.view());
+    h.window->load();
     h.window->show();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
     real.setParent(h.window.get());
-    frmMain& w = h.w();
-    w.mnuViewEdit->trigger();
-    h.typeInto(w.Text1, QStringLiteral("uno"));
-    w.mnuEditFirst->trigger();
+    MainWindow& w = h.w();
+    ui(w).action(objectName::editModeAction)->trigger();
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("uno"));
+    ui(w).action(objectName::firstAction)->trigger();
     QVERIFY(h.doc().isModified());
 
     answerNextBox(how);

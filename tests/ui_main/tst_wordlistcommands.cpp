@@ -2,9 +2,9 @@
 #include "ModalDriver.h"
 #include "RealOutside.h"
 
+#include "NotesWindow.h"
 #include "QuizFile.h"
 #include "WordList.h"
-#include "frmNotes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -82,7 +82,7 @@ struct Session : MainWindowHarness {
         if (!start())
             return false;
         dialogs.expectOpen(quizFixture("example.qz"));
-        w().mnuFileOpen->trigger();
+        ui(w()).action(objectName::openAction)->trigger();
         return dialogs.done() && document.path() == quizFixture("example.qz");
     }
 
@@ -109,9 +109,9 @@ struct Session : MainWindowHarness {
         shot.title = document.title();
         shot.panel = w().panelText(1);
         shot.changed = document.isModified();
-        shot.editMode = w().EditMode;
-        shot.text1 = w().Text1->text();
-        shot.text2 = w().Text2->text();
+        shot.editMode = (w().mode() == MainWindow::Mode::Edit);
+        shot.text1 = ui(w()).questionEdit()->text();
+        shot.text2 = ui(w()).answerEdit()->text();
         shot.notes = document.notes();
         shot.recent = settings.recentFiles().paths()[0];
         return shot;
@@ -159,44 +159,44 @@ private Q_SLOTS:
 void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString recent = h.settings.recentFiles().paths()[0];
     // A quiz under way: one question answered wrong.
     h.random.append({0.1f, 0.5f, 0.9f});
     h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("New Quiz"), MsgResult::OK);
-    w.mnuViewQuiz->trigger();
+    ui(w).action(objectName::quizAction)->trigger();
     h.boxes.expect(QStringLiteral("The Correct Answer is:\r\nthe dog"), MsgButtons::OK,
                    MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
     h.clickNext();
     QVERIFY(h.boxes.done());
-    QVERIFY(!w.EditMode);
+    QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
     QCOMPARE(int(h.session().misses().size()), 1);
 
     h.dialogs.expectOpen(wordList(QStringLiteral("three-entries.kvtml")));
     h.boxes.expectNotice(
         QStringLiteral("2 pairs imported. 1 pair without both a question and an answer was left "
                        "out."));
-    w.mnuFileImport->trigger();
+    ui(w).action(objectName::importAction)->trigger();
     QVERIFY(h.dialogs.done());
     QVERIFY(h.boxes.done());
     QCOMPARE(h.dialogs.lastFilter, ImportFilter);
 
     // Edit mode on record 1 of the new bank, the pass gone.
-    QVERIFY(w.EditMode);
-    QVERIFY(w.mnuViewEdit->isChecked());
-    QVERIFY(!w.mnuViewQuiz->isChecked());
+    QVERIFY((w.mode() == MainWindow::Mode::Edit));
+    QVERIFY(ui(w).action(objectName::editModeAction)->isChecked());
+    QVERIFY(!ui(w).action(objectName::quizAction)->isChecked());
     QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
-    QCOMPARE(w.Info[2]->text(), QStringLiteral("1"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));
+    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
     QCOMPARE(h.doc().count(), 2);
     QCOMPARE(h.doc().pair(1).question, u8("¿Qué hora es?"));
     QCOMPARE(h.doc().pair(1).answer, QStringLiteral("What time is it?"));
     QVERIFY(h.doc().pair(2).question.isEmpty()); // the old third record is gone
     QCOMPARE(int(h.session().misses().size()), 0);
     QCOMPARE(h.session().passSize(), 0);
-    QVERIFY(w.Info[3]->text().isEmpty());
+    QVERIFY(ui(w).scoreLabel()->text().isEmpty());
 
     // Untitled and changed, the recent files as they were.
     QVERIFY(w.document().path().isEmpty());
@@ -213,7 +213,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     // Save asks where the quiz file goes, and writes every accent.
     const QString path = h.dir.filePath(QStringLiteral("imported.qz"));
     h.dialogs.expectSave(path);
-    w.mnuFileSave->trigger();
+    ui(w).action(objectName::saveAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(fileBytes(path), QByteArray("2\r\n"
                                          "\"el perro\",\"the dog\"\r\n"
@@ -237,10 +237,10 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
     QFETCH(bool, choose);
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     // Typed into the box and not stored: the question notices it.
-    w.Text2->setText(QStringLiteral("the dogs"));
-    w.Text2_LostFocus();
+    ui(w).answerEdit()->setText(QStringLiteral("the dogs"));
+    Q_EMIT ui(w).answerEdit()->lostFocus();
     h.boxes.expect(QStringLiteral("Continue without Saving...?"), MsgButtons::OKCancel,
                    MsgIcon::None, QStringLiteral("New Quiz Data"),
                    agree ? MsgResult::OK : MsgResult::Cancel);
@@ -249,18 +249,18 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
                                     : std::nullopt);
     const auto before = h.snapshot();
     QVERIFY(before.changed);
-    w.mnuFileImport->trigger();
+    ui(w).action(objectName::importAction)->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(h.dialogs.done());
     if (!choose) {
         h.compare(h.snapshot(), before);
-        QCOMPARE(w.Text2->text(), QStringLiteral("the dogs"));
+        QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dogs"));
         return;
     }
     QCOMPARE(h.doc().count(), 2);
     QCOMPARE(h.doc().pair(1).question, u8("buenos días"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("el perro"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("the dog"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
+    QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));
     QVERIFY(w.document().path().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
     // A list without notes leaves the quiz without the old notes.
@@ -287,7 +287,7 @@ void TestWordListCommands::importRefusedChangesNothing() {
     QFETCH(QString, fault);
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const auto before = h.snapshot();
     const QString path = wordList(file);
     const WordListImport read = ImportWordListFile(path);
@@ -296,7 +296,7 @@ void TestWordListCommands::importRefusedChangesNothing() {
     h.boxes.expectNotice(
         QStringLiteral("Cannot import the word list \"%1\":\r\n").arg(native(path)) +
         read.message() + QStringLiteral("\r\nThe quiz is as it was."));
-    w.mnuFileImport->trigger();
+    ui(w).action(objectName::importAction)->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(h.dialogs.done());
     h.compare(h.snapshot(), before);
@@ -317,11 +317,11 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     QFETCH(bool, keepsNotes);
     Session h;
     QVERIFY(h.openExample());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     const QString opened = w.document().path();
     const QString path = h.dir.filePath(name);
     h.dialogs.expectSave(path);
-    w.mnuFileExport->trigger();
+    ui(w).action(objectName::exportAction)->trigger();
     QVERIFY(h.dialogs.done());
 
     // Export changes nothing of the quiz.
@@ -334,7 +334,7 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     const QList<QuizPair> original = h.doc().pairs();
     const QString notes = w.document().notes();
     h.dialogs.expectOpen(path);
-    w.mnuFileImport->trigger();
+    ui(w).action(objectName::importAction)->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.doc().count(), 3);
     for (int i = 1; i <= 3; ++i) {
@@ -347,21 +347,21 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
 void TestWordListCommands::exportTakesTheRecordOnScreen() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
-    w.mnuViewEdit->trigger();
-    h.typeInto(w.Text1, QStringLiteral("uno"));
-    h.typeInto(w.Text2, QStringLiteral("one"));
+    MainWindow& w = h.w();
+    ui(w).action(objectName::editModeAction)->trigger();
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("uno"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("one"));
     h.clickNext();
     // The second pair is typed, not yet stored by moving on.
-    h.typeInto(w.Text1, QStringLiteral("dos"));
-    h.typeInto(w.Text2, QStringLiteral("two"));
+    h.typeInto(ui(w).questionEdit(), QStringLiteral("dos"));
+    h.typeInto(ui(w).answerEdit(), QStringLiteral("two"));
     const QString path = h.dir.filePath(QStringLiteral("typed.csv"));
     h.dialogs.expectSave(path);
-    w.mnuFileExport->trigger();
+    ui(w).action(objectName::exportAction)->trigger();
     QVERIFY(h.dialogs.done());
     QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBFuno,one\r\ndos,two\r\n"));
     QVERIFY(h.doc().pair(1).question.isEmpty());
-    QCOMPARE(w.Text1->text(), QStringLiteral("dos"));
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("dos"));
     QVERIFY(w.document().path().isEmpty());
     QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
 }
@@ -369,10 +369,10 @@ void TestWordListCommands::exportTakesTheRecordOnScreen() {
 void TestWordListCommands::exportRefusals() {
     Session h;
     QVERIFY(h.start());
-    frmMain& w = h.w();
+    MainWindow& w = h.w();
     // An empty quiz: nothing to export, and no dialog.
     h.boxes.expectNotice(QStringLiteral("There are no questions to export."));
-    w.mnuFileExport->trigger();
+    ui(w).action(objectName::exportAction)->trigger();
     QVERIFY(h.boxes.done());
 
     h.fillBank({{QStringLiteral("a"), QStringLiteral("1")}});
@@ -382,7 +382,7 @@ void TestWordListCommands::exportRefusals() {
     h.boxes.expectNotice(QStringLiteral("Nothing was exported to \"%1\":\r\n").arg(native(odd)) +
                          QStringLiteral("the name must end in .csv, .tsv, .txt or .kvtml, which "
                                         "says the kind of list to write."));
-    w.mnuFileExport->trigger();
+    ui(w).action(objectName::exportAction)->trigger();
     // A folder that does not exist.
     const QString missing = h.dir.filePath(QStringLiteral("no such folder/list.csv"));
     const QString reason = WriteWordListFile(missing, "a,1\r\n");
@@ -390,11 +390,11 @@ void TestWordListCommands::exportRefusals() {
     h.dialogs.expectSave(missing);
     h.boxes.expectNotice(
         QStringLiteral("Cannot export the word list \"%1\":\r\n").arg(native(missing)) + reason);
-    w.mnuFileExport->trigger();
+    ui(w).action(objectName::exportAction)->trigger();
     QVERIFY(h.boxes.done());
     // A cancelled dialog.
     h.dialogs.expectSave(std::nullopt);
-    w.mnuFileExport->trigger();
+    ui(w).action(objectName::exportAction)->trigger();
     QVERIFY(h.dialogs.done());
     QVERIFY(QDir(h.dir.path()).isEmpty());
 }
@@ -425,7 +425,7 @@ void TestWordListCommands::exportGivesATypedNameTheChosenType() {
     Session h;
     QVERIFY(h.openExample());
     h.dialogs.expectSaveTyped(h.dir.filePath(typed), type);
-    h.w().mnuFileExport->trigger();
+    ui(h.w()).action(objectName::exportAction)->trigger();
     QVERIFY(h.dialogs.done());
     QVERIFY(h.boxes.done());
     QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files), QStringList{written});
@@ -460,7 +460,7 @@ void TestWordListCommands::realDialogGivesATypedNameTheChosenType() {
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("lists")));
 
     const ModalOutcome outcome = driveModal<QFileDialog>(
-        [&] { h.w().mnuFileExport->trigger(); },
+        [&] { ui(h.w()).action(objectName::exportAction)->trigger(); },
         [&](QFileDialog& dialog) {
             QCOMPARE(dialog.nameFilters(), ExportTypes);
             dialog.setDirectory(h.dir.path());
@@ -509,7 +509,7 @@ void TestWordListCommands::realDialogAsksAboutTheNameWritten() {
 
     QString question;
     const ModalOutcome outcome = driveModal<QFileDialog>(
-        [&] { h.w().mnuFileExport->trigger(); },
+        [&] { ui(h.w()).action(objectName::exportAction)->trigger(); },
         [&](QFileDialog& dialog) {
             dialog.setDirectory(h.dir.path());
             dialog.selectNameFilter(ExportTypes[0]);

@@ -6,10 +6,10 @@
 //
 //   bash tools/browser_screenshot/installed.sh build docs
 
+#include "BrowserWindow.h"
 #include "Main.h"
 #include "ModuleBrowserLauncher.h"
 #include "WebEngineView.h"
-#include "frmBrowser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     }
     vocarium::nameApplication();
     vocarium::prepareWebEngine();
-    auto* window = new vocarium::frmBrowser(std::make_unique<vocarium::WebEngineView>());
+    auto* window = new vocarium::BrowserWindow(std::make_unique<vocarium::WebEngineView>());
     if (argc == 3) {
         // The program's own address for a help folder, there.
         QUrl page = QUrl::fromLocalFile(

@@ -3,16 +3,17 @@
 // the tree:
 //   build/tools/screenshots/vocarium_screenshots docs
 
+#include "AboutDialog.h"
 #include "Main.h"
+#include "MainWindow.h"
+#include "MainWindowUi.h"
+#include "OptionsDialog.h"
 #include "PictureButton.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "Scripted.h"
 #include "Settings.h"
 #include "SettingsStore.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <cstdio>
 
 using namespace vocarium;
+using vocarium::testing::ui;
 
 namespace {
 
@@ -83,8 +85,8 @@ int main(int argc, char* argv[]) {
     outside.boxesInstead = &boxes;
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
-    frmMain window(document, settings, outside.view());
-    window.Form_Load();
+    MainWindow window(document, settings, outside.view());
+    window.load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -96,31 +98,31 @@ int main(int argc, char* argv[]) {
     }
     document.replaceBank(BankContent{read.pairs, read.notes, QStringLiteral("example.qz"), false});
     window.setPanelText(1, document.title());
-    window.mnuViewEdit->trigger();
-    window.mnuEditNext->trigger();
+    ui(window).action(objectName::editModeAction)->trigger();
+    ui(window).action(objectName::nextAction)->trigger();
     bool ok = save(window, out + QStringLiteral("/edit-mode.png"));
 
-    window.mnuViewQuiz->trigger();
-    window.Text2->setText(QStringLiteral("the dog"));
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-    window.Text2->setText(QStringLiteral("good mor"));
+    ui(window).action(objectName::quizAction)->trigger();
+    ui(window).answerEdit()->setText(QStringLiteral("the dog"));
+    QTest::mouseClick(ui(window).nextButton(), Qt::LeftButton);
+    ui(window).answerEdit()->setText(QStringLiteral("good mor"));
     ok = save(window, out + QStringLiteral("/quiz.png")) && ok;
 
-    window.Text2->setText(QStringLiteral("good morning, good day"));
+    ui(window).answerEdit()->setText(QStringLiteral("good morning, good day"));
     pacing.steps = 0;
     pacing.onStep = [&] { ok = save(window, out + QStringLiteral("/ramp.png")) && ok; };
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(ui(window).nextButton(), Qt::LeftButton);
 
     // The options as a user who turned the colour ramp off sees them.
     settings.setColorRamp(false);
     {
-        frmOptions options(settings, &window);
+        OptionsDialog options(settings, &window);
         options.show();
         if (QTest::qWaitForWindowExposed(&options))
             ok = save(options, out + QStringLiteral("/options.png")) && ok;
     }
     {
-        frmAbout about(outside.view(), &window);
+        AboutDialog about(outside.view(), &window);
         about.Form_Load();
         about.show();
         if (QTest::qWaitForWindowExposed(&about))

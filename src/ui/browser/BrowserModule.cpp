@@ -1,8 +1,8 @@
 // The one entry point of the separately loaded browser module.
 
 #include "BrowserModule.h"
+#include "BrowserWindow.h"
 #include "WebEngineView.h"
-#include "frmBrowser.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ extern "C" Q_DECL_EXPORT QWidget* vocarium_open_browser(const QString& startingA
     using namespace vocarium;
     static_assert(std::is_same_v<decltype(&vocarium_open_browser), BrowserModuleFunction>);
     prepareWebEngine();
-    auto* window = new frmBrowser(std::make_unique<WebEngineView>());
+    auto* window = new BrowserWindow(std::make_unique<WebEngineView>());
     window->StartingAddress = startingAddress;
     window->Form_Load();
     return window;

@@ -1,18 +1,18 @@
 // Cut, Copy and Paste through the window's own clipboard: a selection of the
 // box with the focus, or the whole pair when nothing is selected.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "QuizTextBox.h"
 
 namespace vocarium {
 
-QuizTextBox* frmMain::activeBox() const {
+QuizTextBox* MainWindow::activeBox() const {
     QWidget* focused = focusWidget();
-    if (focused == Text1)
-        return Text1;
-    if (focused == Text2)
-        return Text2;
+    if (focused == questionEdit)
+        return questionEdit;
+    if (focused == answerEdit)
+        return answerEdit;
     return nullptr;
 }
 
@@ -29,31 +29,31 @@ void replaceSelection(QuizTextBox* box, const QString& with) {
 
 } // namespace
 
-frmMain::Copied frmMain::copyToClip() {
-    if (Text1->selText().isEmpty() && Text2->selText().isEmpty()) {
-        ClipQuestion = Text1->text();
-        ClipAnswer = Text2->text();
-        PairOnClipboard = true;
+MainWindow::Copied MainWindow::copyToClip() {
+    if (questionEdit->selText().isEmpty() && answerEdit->selText().isEmpty()) {
+        copiedQuestion = questionEdit->text();
+        copiedAnswer = answerEdit->text();
+        pairCopied = true;
         return {true, nullptr};
     }
     // With the focus elsewhere there is no selection to take.
     QuizTextBox* box = activeBox();
     if (box == nullptr)
         return {false, nullptr};
-    ClipQuestion = box->selText();
-    PairOnClipboard = false;
+    copiedQuestion = box->selText();
+    pairCopied = false;
     return {false, box};
 }
 
-void frmMain::mnuEditCopy_Click() {
+void MainWindow::copy() {
     copyToClip();
 }
 
-void frmMain::mnuEditCut_Click() {
+void MainWindow::cut() {
     const Copied copied = copyToClip();
     if (copied.pair) {
-        Text1->setText(QString());
-        Text2->setText(QString());
+        questionEdit->setText(QString());
+        answerEdit->setText(QString());
         doc.storeCurrent({});
         // The pair is gone from the bank: the file must hear of it.
         markDataChanged();
@@ -62,16 +62,16 @@ void frmMain::mnuEditCut_Click() {
     }
 }
 
-void frmMain::mnuEditPaste_Click() {
-    if (PairOnClipboard) {
-        Text1->setText(ClipQuestion);
-        Text2->setText(ClipAnswer);
-        doc.storeCurrent({ClipQuestion, ClipAnswer});
+void MainWindow::paste() {
+    if (pairCopied) {
+        questionEdit->setText(copiedQuestion);
+        answerEdit->setText(copiedAnswer);
+        doc.storeCurrent({copiedQuestion, copiedAnswer});
     } else if (QuizTextBox* box = activeBox()) {
         if (box->selText().isEmpty())
-            box->setSelText(ClipQuestion);
+            box->setSelText(copiedQuestion);
         else
-            replaceSelection(box, ClipQuestion);
+            replaceSelection(box, copiedQuestion);
     } else {
         // Nowhere to paste a piece of text: nothing changes, nothing is marked.
         return;

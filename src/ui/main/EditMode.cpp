@@ -1,7 +1,7 @@
 // Edit mode: the record on screen, the big button's store-and-advance step,
 // navigation, Add and Delete, and the focus-loss steps of the two boxes.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "PictureButton.h"
 #include "QuizTextBox.h"
@@ -19,104 +19,113 @@ const QString EditedMark = QStringLiteral(" (edited)");
 
 } // namespace
 
-void frmMain::markDataChanged() {
+void MainWindow::markDataChanged() {
     doc.setModified(true);
     setPanelText(1, doc.title() + EditedMark);
 }
 
-void frmMain::storeBoxes() {
-    doc.storeCurrent({Text1->text(), Text2->text()});
+void MainWindow::storeBoxes() {
+    doc.storeCurrent({questionEdit->text(), answerEdit->text()});
 }
 
-void frmMain::mnuViewEdit_Click() {
-    if (mnuViewEdit->isChecked())
+void MainWindow::showEditMode() {
+    enterEditMode();
+}
+
+void MainWindow::enterEditMode() {
+    if (currentMode == Mode::Edit)
         return;
     const QuizPair shown = doc.currentPair();
-    Text1->setText(shown.question);
-    Text2->setText(shown.answer);
+    questionEdit->setText(shown.question);
+    answerEdit->setText(shown.answer);
     setWindowTitle(QStringLiteral("Edit Mode..."));
-    EditMode = true;
-    ReverseMode = false;
-    Text1->setReadOnly(false);
-    mnuViewEdit->setChecked(true);
-    mnuViewQuiz->setChecked(false);
-    mnuViewReverseQuiz->setChecked(false);
+    setMode(Mode::Edit);
+    questionEdit->setReadOnly(false);
     setEditMenuEnabled(true);
     setEditButtonsVisible(true);
-    for (QLabel* info : Info)
+    for (QLabel* info : infoLabels())
         info->setVisible(false);
-    Info[2]->setVisible(true);
-    showInfo(2, doc.current() + 1);
+    recordLabel->setVisible(true);
+    showInfo(recordLabel, doc.current() + 1);
 }
 
-void frmMain::Command1_Click() {
+void MainWindow::nextQuestion() {
+    nextStep();
+}
+
+void MainWindow::nextStep() {
     // Presses that arrive while the ramp plays are not answers.
     if (rampRunning)
         return;
-    if (EditMode)
+    if (currentMode == Mode::Edit)
         editStep();
     else
         answerStep();
 }
 
-void frmMain::editStep() {
-    Text1_LostFocus();
-    Text2_LostFocus();
-    if (doc.storeAndAdvance({Text1->text(), Text2->text()}) == QuizDocument::Advance::Full)
+void MainWindow::editStep() {
+    takeQuestionEdit();
+    takeAnswerEdit();
+    if (doc.storeAndAdvance({questionEdit->text(), answerEdit->text()}) ==
+        QuizDocument::Advance::Full)
         outside.boxes.show(QuizDocument::QuizFullMessage);
-    mnuViewRefresh_Click();
-    Text1->setFocus(Qt::OtherFocusReason);
+    showRecord();
+    questionEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::mnuViewRefresh_Click() {
+void MainWindow::refresh() {
+    showRecord();
+}
+
+void MainWindow::showRecord() {
     const QuizPair shown = doc.currentPair();
-    Text1->setText(ReverseMode ? shown.answer : shown.question);
-    Text2->setText(ReverseMode ? shown.question : shown.answer);
-    showInfo(2, doc.current() + 1);
+    questionEdit->setText(currentMode == Mode::ReverseQuiz ? shown.answer : shown.question);
+    answerEdit->setText(currentMode == Mode::ReverseQuiz ? shown.question : shown.answer);
+    showInfo(recordLabel, doc.current() + 1);
 }
 
-void frmMain::mnuEditFirst_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+void MainWindow::goToFirst() {
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     doc.moveToFirst();
-    mnuViewRefresh_Click();
+    showRecord();
 }
 
-void frmMain::mnuEditPrevious_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+void MainWindow::goToPrevious() {
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     if (doc.moveToPrevious())
-        mnuViewRefresh_Click();
+        showRecord();
 }
 
-void frmMain::mnuEditNext_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
-    Command1_Click();
+void MainWindow::goToNext() {
+    takeQuestionEdit();
+    takeAnswerEdit();
+    nextStep();
 }
 
-void frmMain::mnuEditLast_Click() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+void MainWindow::goToLast() {
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     doc.moveToLast();
-    mnuViewRefresh_Click();
+    showRecord();
 }
 
-void frmMain::mnuEditAdd_Click() {
+void MainWindow::addQuestion() {
     // What was typed into the record on screen is kept, as First and Last keep it.
-    Text1_LostFocus();
-    Text2_LostFocus();
+    takeQuestionEdit();
+    takeAnswerEdit();
     storeBoxes();
     doc.moveToLast();
-    mnuViewRefresh_Click();
-    if (!Text2->text().isEmpty() && !Text1->text().isEmpty())
-        Command1_Click();
+    showRecord();
+    if (!answerEdit->text().isEmpty() && !questionEdit->text().isEmpty())
+        nextStep();
 }
 
-void frmMain::mnuEditDelete_Click() {
+void MainWindow::deleteQuestion() {
     MessageRequest ask{QStringLiteral("Are you sure you want to delete this question?"),
                        MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
                        MsgResult::Yes};
@@ -124,43 +133,30 @@ void frmMain::mnuEditDelete_Click() {
         return;
     doc.removeCurrent();
     markDataChanged();
-    mnuViewRefresh_Click();
+    showRecord();
 }
 
-void frmMain::lostFocusStep(QuizTextBox* box, const QString& stored) {
+void MainWindow::lostFocusStep(QuizTextBox* box, const QString& stored) {
     if (settings.spanish()) {
         // Assigned even when nothing changes, as typing would be: the caret
         // and the selection start afresh.
         box->setText(SpanishAccents(box->text()));
     }
-    if (EditMode && !box->holds(stored))
+    if (currentMode == Mode::Edit && !box->holds(stored))
         markDataChanged();
 }
 
-void frmMain::Text1_LostFocus() {
-    lostFocusStep(Text1, doc.currentPair().question);
+void MainWindow::takeQuestionEdit() {
+    lostFocusStep(questionEdit, doc.currentPair().question);
 }
 
-void frmMain::Text2_LostFocus() {
-    lostFocusStep(Text2, doc.currentPair().answer);
+void MainWindow::takeAnswerEdit() {
+    lostFocusStep(answerEdit, doc.currentPair().answer);
 }
 
-void frmMain::Form_Click() {
+void MainWindow::showChangeMark() {
     if (doc.isModified())
         setPanelText(1, doc.title() + EditedMark);
-}
-
-void frmMain::Label1_Click() {
-    Form_Click();
-}
-void frmMain::Label2_Click() {
-    Form_Click();
-}
-void frmMain::Text1_Click() {
-    Form_Click();
-}
-void frmMain::Text2_Click() {
-    Form_Click();
 }
 
 } // namespace vocarium

@@ -1,12 +1,12 @@
 // The File menu: new, open, close, save, save as, properties, the recent files
 // and exit.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "NotesWindow.h"
 #include "QuizFile.h"
 #include "QuizTextBox.h"
 #include "QuotedPath.h"
-#include "frmNotes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,33 +34,33 @@ MessageRequest okCancel(const QString& text, const QString& title) {
 
 } // namespace
 
-void frmMain::takePendingEdits() {
-    Text1_LostFocus();
-    Text2_LostFocus();
+void MainWindow::takePendingEdits() {
+    takeQuestionEdit();
+    takeAnswerEdit();
 }
 
-void frmMain::showTitle() {
+void MainWindow::showTitle() {
     setPanelText(1, doc.title());
 }
 
-void frmMain::endQuizPass() {
+void MainWindow::endQuizPass() {
     // Its position, size and score go with it (passDiscarded).
     quiz.discardPass();
 }
 
-void frmMain::showEmptyQuiz() {
+void MainWindow::showEmptyQuiz() {
     endQuizPass();
-    mnuViewEdit_Click();
+    enterEditMode();
     // The notes go with the quiz they belong to.
     doc.replaceBank(BankContent{{QuizPair{}}, QString(), QString(), false});
-    Text1->setText(QString());
-    Text2->setText(QString());
-    Info[2]->setText(QStringLiteral("1"));
+    questionEdit->setText(QString());
+    answerEdit->setText(QString());
+    recordLabel->setText(QStringLiteral("1"));
     showTitle();
 }
 
-void frmMain::mnuFileNew_Click() {
-    if (EditMode)
+void MainWindow::newQuiz() {
+    if (currentMode == Mode::Edit)
         takePendingEdits();
     if (doc.isModified() &&
         outside.boxes.show(okCancel(QStringLiteral("OK to lose Current Quiz Data?"),
@@ -71,9 +71,9 @@ void frmMain::mnuFileNew_Click() {
     showEmptyQuiz();
 }
 
-bool frmMain::readQuizPath(const QString& path) {
+bool MainWindow::readQuizPath(const QString& path) {
     endQuizPass();
-    mnuViewEdit_Click();
+    enterEditMode();
     // Read into a bank of its own: a file that fails half way leaves nothing
     // of itself behind.
     QuizFileContent read;
@@ -88,18 +88,18 @@ bool frmMain::readQuizPath(const QString& path) {
     notesWindow();
     doc.replaceBank(BankContent{std::move(read.pairs), std::move(read.notes), path, false});
     if (!doc.notes().isEmpty() && !settings.notesOn())
-        mnuViewNotes_Click();
-    mnuViewRefresh_Click();
+        showNotes();
+    showRecord();
     return true;
 }
 
-bool frmMain::mayDropChanges() {
+bool MainWindow::mayDropChanges() {
     return !doc.isModified() ||
            outside.boxes.show(okCancel(QStringLiteral("Continue without Saving...?"),
                                        NewQuizData)) == MsgResult::OK;
 }
 
-bool frmMain::openQuizPath(const QString& path) {
+bool MainWindow::openQuizPath(const QString& path) {
     if (!readQuizPath(path))
         return false;
     settings.recentFiles().add(doc.path());
@@ -108,8 +108,8 @@ bool frmMain::openQuizPath(const QString& path) {
     return true;
 }
 
-std::optional<QString> frmMain::chooseFileToOpen(const QString& filter) {
-    if (EditMode)
+std::optional<QString> MainWindow::chooseFileToOpen(const QString& filter) {
+    if (currentMode == Mode::Edit)
         takePendingEdits();
     if (!mayDropChanges())
         return std::nullopt;
@@ -117,20 +117,20 @@ std::optional<QString> frmMain::chooseFileToOpen(const QString& filter) {
     return outside.dialogs.openFile(filter);
 }
 
-void frmMain::mnuFileOpen_Click() {
+void MainWindow::openFile() {
     if (const std::optional<QString> chosen = chooseFileToOpen(QuizFilter))
         openQuizPath(*chosen);
 }
 
-void frmMain::showRecentEntries() {
+void MainWindow::showRecentEntries() {
     const RecentFiles& recent = settings.recentFiles();
     for (int k = 0; k < RecentFiles::Size; ++k) {
-        mnuFileMRU[k]->setText(recent.caption(k));
-        mnuFileMRU[k]->setVisible(recent.isVisible(k));
+        recentActions[k]->setText(recent.caption(k));
+        recentActions[k]->setVisible(recent.isVisible(k));
     }
 }
 
-void frmMain::mnuFileMRU_Click(int index) {
+void MainWindow::openRecent(int index) {
     takePendingEdits();
     if (!mayDropChanges())
         return;
@@ -138,8 +138,8 @@ void frmMain::mnuFileMRU_Click(int index) {
         showTitle();
 }
 
-void frmMain::mnuFileClose_Click() {
-    if (EditMode)
+void MainWindow::closeQuiz() {
+    if (currentMode == Mode::Edit)
         takePendingEdits();
     if (doc.isModified() && outside.boxes.show(okCancel(QStringLiteral("Close without Saving...?"),
                                                         NewQuizData)) != MsgResult::OK)
@@ -147,8 +147,8 @@ void frmMain::mnuFileClose_Click() {
     showEmptyQuiz();
 }
 
-bool frmMain::saveChecks(bool anyMode) {
-    if (!EditMode && !anyMode) {
+bool MainWindow::saveChecks(bool anyMode) {
+    if (currentMode != Mode::Edit && !anyMode) {
         outside.boxes.show(EditModeToSave);
         return false;
     }
@@ -158,12 +158,12 @@ bool frmMain::saveChecks(bool anyMode) {
         return false;
     }
     // In a quiz the boxes hold a prompt and a reply, not the record.
-    if (EditMode)
+    if (currentMode == Mode::Edit)
         storeBoxes();
     return true;
 }
 
-bool frmMain::writeBank(const QString& path) {
+bool MainWindow::writeBank(const QString& path) {
     // Saving loads the notes window, hidden when it is not shown.
     notesWindow();
     const QuizWriteResult written = WriteQuizFile(doc.pairs(), path, doc.notes());
@@ -198,7 +198,7 @@ bool frmMain::writeBank(const QString& path) {
     return true;
 }
 
-bool frmMain::saveQuiz(bool anyMode) {
+bool MainWindow::saveQuiz(bool anyMode) {
     if (!saveChecks(anyMode))
         return false;
     if (!doc.path().isEmpty())
@@ -208,12 +208,12 @@ bool frmMain::saveQuiz(bool anyMode) {
     return chosen && writeBank(*chosen);
 }
 
-void frmMain::mnuFileSave_Click() {
+void MainWindow::save() {
     saveQuiz(false);
 }
 
-bool frmMain::saveAsChecks() {
-    if (!EditMode) {
+bool MainWindow::saveAsChecks() {
+    if (currentMode != Mode::Edit) {
         outside.boxes.show(EditModeToSave);
         return false;
     }
@@ -225,7 +225,7 @@ bool frmMain::saveAsChecks() {
     // are that record.
     int pairs = doc.count();
     const bool lastBlank = doc.current() == doc.count() - 1
-                               ? Text1->text().isEmpty() && Text2->text().isEmpty()
+                               ? questionEdit->text().isEmpty() && answerEdit->text().isEmpty()
                                : doc.lastIsBlank();
     if (lastBlank)
         --pairs;
@@ -236,7 +236,7 @@ bool frmMain::saveAsChecks() {
     return true;
 }
 
-void frmMain::mnuFileSaveAs_Click() {
+void MainWindow::saveAs() {
     takePendingEdits();
     // Written even when unchanged: that is how a quiz is copied under a new
     // name. A refusal comes before the user is asked for a name.
@@ -248,12 +248,12 @@ void frmMain::mnuFileSaveAs_Click() {
     }
 }
 
-void frmMain::mnuFileProperties_Click() {
+void MainWindow::showProperties() {
     outside.boxes.show(QStringLiteral("There are ") + QString::number(doc.questionCount()) +
                        QStringLiteral(" questions in your quiz."));
 }
 
-bool frmMain::saveBeforeEnd(const MessageRequest& ask) {
+bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {
     if (!doc.isModified())
         return true;
     switch (outside.boxes.show(ask)) {
@@ -270,7 +270,7 @@ bool frmMain::saveBeforeEnd(const MessageRequest& ask) {
     }
 }
 
-void frmMain::mnuFileExit_Click() {
+void MainWindow::exitProgram() {
     takePendingEdits();
     if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your Quiz Data First?"),
                                       MsgButtons::YesNo, MsgIcon::None, NewQuizData,

@@ -1,8 +1,8 @@
 #include "Main.h"
 
+#include "MainWindow.h"
+#include "SplashScreen.h"
 #include "Version.h"
-#include "frmMain.h"
-#include "frmSplash.h"
 
 #include <QApplication>
 
@@ -15,23 +15,23 @@ void nameApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("vocarium"));
 }
 
-std::unique_ptr<frmMain> Main(QuizDocument& document, Settings& settings, Outside outside) {
-    auto splash = std::make_unique<frmSplash>();
-    splash->Form_Load();
+std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings, Outside outside) {
+    auto splash = std::make_unique<SplashScreen>();
+    splash->load();
     splash->show();
     // Drawn now, before the long load that follows.
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    auto main = std::make_unique<frmMain>(document, settings, outside);
-    main->Form_Load();
+    auto main = std::make_unique<MainWindow>(document, settings, outside);
+    main->load();
 
     splash->close();
     splash.reset();
     main->show();
     // The notes window the load opened came up before its owner: bring it to
     // the front, where an owned window belongs.
-    if (frmNotes* notes = main->loadedNotes(); notes != nullptr && notes->isVisible())
+    if (NotesWindow* notes = main->loadedNotes(); notes != nullptr && notes->isVisible())
         notes->raise();
     return main;
 }

@@ -8,11 +8,11 @@
 
 namespace vocarium {
 
-class frmMain;
+class MainWindow;
 
 // The program's start: the splash while the main window is made and loaded,
 // then the main window.
-std::unique_ptr<frmMain> Main(QuizDocument& document, Settings& settings, Outside outside);
+std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings, Outside outside);
 
 // Names the program for the settings store and the toolkit.
 void nameApplication();

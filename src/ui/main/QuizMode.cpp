@@ -1,7 +1,7 @@
 // Quizzes and reverse quizzes: the start, the judging of each reply, the score,
 // the colour ramp and the redo passes over missed questions.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "PictureButton.h"
 #include "QuizTextBox.h"
@@ -50,37 +50,33 @@ protected:
 
 } // namespace
 
-void frmMain::mnuViewQuiz_Click() {
-    startQuiz(false);
+void MainWindow::startQuiz() {
+    startQuizMode(false);
 }
 
-void frmMain::mnuViewReverseQuiz_Click() {
-    startQuiz(true);
+void MainWindow::startReverseQuiz() {
+    startQuizMode(true);
 }
 
-void frmMain::switchToQuizMode(bool reverse) {
-    if (EditMode) {
-        Text1_LostFocus();
-        Text2_LostFocus();
+void MainWindow::switchToQuizMode(bool reverse) {
+    if (currentMode == Mode::Edit) {
+        takeQuestionEdit();
+        takeAnswerEdit();
         storeBoxes();
     }
-    EditMode = false;
-    ReverseMode = reverse;
+    setMode(reverse ? Mode::ReverseQuiz : Mode::Quiz);
     // The questions still to come take the new direction.
     quiz.setDirection(reverse ? QuizDirection::Reverse : QuizDirection::Forward);
-    Text1->setReadOnly(true);
-    mnuViewEdit->setChecked(false);
-    (reverse ? mnuViewQuiz : mnuViewReverseQuiz)->setChecked(false);
-    (reverse ? mnuViewReverseQuiz : mnuViewQuiz)->setChecked(true);
+    questionEdit->setReadOnly(true);
     setEditMenuEnabled(false);
     setQuizButtonsHidden();
-    for (QLabel* info : Info)
+    for (QLabel* info : infoLabels())
         info->setVisible(true);
 }
 
-void frmMain::startQuiz(bool reverse) {
-    QAction* item = reverse ? mnuViewReverseQuiz : mnuViewQuiz;
-    if (!item->isChecked())
+void MainWindow::startQuizMode(bool reverse) {
+    // Chosen again in the mode it is in, it only offers a new pass.
+    if (currentMode != (reverse ? Mode::ReverseQuiz : Mode::Quiz))
         switchToQuizMode(reverse);
 
     const MessageRequest ask{
@@ -103,13 +99,13 @@ void frmMain::startQuiz(bool reverse) {
             break;
         }
     }
-    Text2->setFocus(Qt::OtherFocusReason);
+    answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::showScore(const QString& text) {
+void MainWindow::showScore(const QString& text) {
     // The label keeps its place and size: the text wraps, and where two lines
     // do not fit its height, a smaller letter makes them fit.
-    QLabel* label = Info[3];
+    QLabel* label = scoreLabel;
     label->setText(text);
     const QRect room = label->contentsRect();
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
@@ -123,22 +119,22 @@ void frmMain::showScore(const QString& text) {
     label->setFont(font);
 }
 
-void frmMain::showPosition() {
-    showInfo(0, quiz.position() + 1);
-    showInfo(1, quiz.passSize());
-    showInfo(2, doc.current() + 1);
+void MainWindow::showPosition() {
+    showInfo(positionLabel, quiz.position() + 1);
+    showInfo(passSizeLabel, quiz.passSize());
+    showInfo(recordLabel, doc.current() + 1);
 }
 
-void frmMain::showPrompt() {
-    Text1->setText(quiz.prompt());
-    Text2->setText(QString());
+void MainWindow::showPrompt() {
+    questionEdit->setText(quiz.prompt());
+    answerEdit->setText(QString());
 }
 
-void frmMain::answerStep() {
-    const AnswerOutcome outcome = quiz.answer(Text2->text());
+void MainWindow::answerStep() {
+    const AnswerOutcome outcome = quiz.answer(answerEdit->text());
     // With no pass under way there is no question to answer.
     if (outcome.next == AnswerOutcome::Next::NoQuestion) {
-        Text2->setFocus(Qt::OtherFocusReason);
+        answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!outcome.right)
@@ -154,35 +150,35 @@ void frmMain::answerStep() {
     showPosition();
     showScore(*outcome.score);
     showPrompt();
-    Text2->setFocus(Qt::OtherFocusReason);
+    answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::playColorRamp() {
+void MainWindow::playColorRamp() {
     InputHold hold;
     rampRunning = true;
-    Command1->setText(settings.spanish() ? QStringLiteral("Correcto!")
-                                         : QStringLiteral("Correct!"));
+    nextButton->setText(settings.spanish() ? QStringLiteral("Correcto!")
+                                           : QStringLiteral("Correct!"));
 
     // The picture waits in memory: the system clipboard belongs to the user.
-    const QPixmap own = Command1->picture();
-    Command1->setPicture(QPixmap());
+    const QPixmap own = nextButton->picture();
+    nextButton->setPicture(QPixmap());
 
     for (int c = 0; c <= 255; c += 3) {
-        Command1->setBackColor(QColor(255 - c, 255 - c, c));
+        nextButton->setBackColor(QColor(255 - c, 255 - c, c));
         outside.pacing.letEventsRun();
         outside.pacing.pause(RampStepPause);
     }
 
-    Command1->setPicture(own);
-    Command1->setText(QStringLiteral("Next Question"));
+    nextButton->setPicture(own);
+    nextButton->setText(QStringLiteral("Next Question"));
     rampRunning = false;
 }
 
-void frmMain::endOfPass(const AnswerOutcome& outcome) {
+void MainWindow::endOfPass(const AnswerOutcome& outcome) {
     if (outcome.next == AnswerOutcome::Next::QuizOver) {
         outside.boxes.show(QStringLiteral("Congratulations..  End Quiz"));
-        mnuViewEdit_Click();
-        Text2->setFocus(Qt::OtherFocusReason);
+        enterEditMode();
+        answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
 
@@ -191,7 +187,7 @@ void frmMain::endOfPass(const AnswerOutcome& outcome) {
     setWindowTitle(QStringLiteral("Redo Missed Questions!"));
     showPosition();
     showPrompt();
-    Text2->setFocus(Qt::OtherFocusReason);
+    answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vocarium

@@ -1,8 +1,9 @@
-// The toolbar with its dispatch by key, the status bar, and the two View
-// toggles that show and hide them.
+// The toolbar, whose buttons run the window's commands by their keys, the
+// status bar, and the two View toggles that show and hide them.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "ObjectNames.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -53,143 +54,135 @@ constexpr std::array<ButtonLook, 23> Buttons = {{
 
 } // namespace
 
-void frmMain::buildToolbar() {
-    tbToolBar = new QToolBar(client);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setIconSize(QSize(16, 16));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setGeometry(0, 0, client->width(), toPixels(420));
+void MainWindow::buildToolbar() {
+    toolbar = new QToolBar(client);
+    toolbar->setObjectName(objectName::toolbar);
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar->setGeometry(0, 0, client->width(), toPixels(420));
     // A bar of its own colour across the top, over the background picture.
-    tbToolBar->setAutoFillBackground(true);
+    toolbar->setAutoFillBackground(true);
 
     for (int i = 1; i <= 23; ++i) {
         const ButtonLook& look = Buttons[i - 1];
         const QString key = QString::fromLatin1(look.key);
         QAction* button = nullptr;
         if (key.isEmpty()) {
-            button = tbToolBar->addSeparator();
+            button = toolbar->addSeparator();
             button->setObjectName(QStringLiteral("tbSeparator%1").arg(i));
         } else {
-            button = tbToolBar->addAction(
+            button = toolbar->addAction(
                 QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(look.icon))), QString());
-            button->setObjectName(QStringLiteral("tb") + key);
+            button->setObjectName(objectName::toolButton + key);
             button->setToolTip(QString::fromLatin1(look.tooltip));
             button->setData(key);
-            connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+            connect(button, &QAction::triggered, this, [this, key] { runToolbarCommand(key); });
         }
-        tbButtons[i] = button;
+        toolButtons[i] = button;
         // Buttons of 345 x 330 twips, close together, so that all of them fit
         // across the window as it first opens.
-        if (QWidget* widget = tbToolBar->widgetForAction(button); widget && !key.isEmpty())
+        if (QWidget* widget = toolbar->widgetForAction(button); widget && !key.isEmpty())
             widget->setFixedSize(toPixels(345), toPixels(330));
     }
-    tbToolBar->layout()->setSpacing(0);
-    tbToolBar->layout()->setContentsMargins(2, 2, 2, 2);
+    toolbar->layout()->setSpacing(0);
+    toolbar->layout()->setContentsMargins(2, 2, 2, 2);
     // Before any mode command only the file and mode buttons show.
     for (int i : {5, 6, 7, 16, 17, 19, 20, 22, 23})
-        tbButtons[i]->setVisible(false);
+        toolButtons[i]->setVisible(false);
 }
 
-void frmMain::tbToolBar_ButtonClick(const QString& key) {
-    using Handler = void (frmMain::*)();
-    static const std::array<std::pair<const char*, Handler>, 15> commands = {{
-        {"New", &frmMain::mnuFileNew_Click},
-        {"Open", &frmMain::mnuFileOpen_Click},
-        {"Save", &frmMain::mnuFileSave_Click},
-        {"Cut", &frmMain::mnuEditCut_Click},
-        {"Copy", &frmMain::mnuEditCopy_Click},
-        {"Paste", &frmMain::mnuEditPaste_Click},
-        {"First", &frmMain::mnuEditFirst_Click},
-        {"Last", &frmMain::mnuEditLast_Click},
-        {"Next", &frmMain::Command1_Click},
-        {"Delete", &frmMain::mnuEditDelete_Click},
-        {"Add", &frmMain::mnuEditAdd_Click},
-        {"Previous", &frmMain::mnuEditPrevious_Click},
-        {"Edit", &frmMain::mnuViewEdit_Click},
-        {"Quiz", &frmMain::mnuViewQuiz_Click},
-        {"ReverseQuiz", &frmMain::mnuViewReverseQuiz_Click},
+void MainWindow::runToolbarCommand(const QString& key) {
+    // The keys are compared exactly. "Next" is the big button's step, not the
+    // Edit menu's Next, which takes the boxes' edits first.
+    if (key == QLatin1String("Next")) {
+        nextStep();
+        return;
+    }
+    const std::array<std::pair<const char*, QAction*>, 14> commands = {{
+        {"New", newAction},
+        {"Open", openAction},
+        {"Save", saveAction},
+        {"Cut", cutAction},
+        {"Copy", copyAction},
+        {"Paste", pasteAction},
+        {"First", firstAction},
+        {"Last", lastAction},
+        {"Delete", deleteQuestionAction},
+        {"Add", addQuestionAction},
+        {"Previous", previousAction},
+        {"Edit", editModeAction},
+        {"Quiz", quizAction},
+        {"ReverseQuiz", reverseQuizAction},
     }};
-    for (const auto& [name, handler] : commands) {
+    for (const auto& [name, command] : commands) {
         if (key == QLatin1String(name)) {
-            (this->*handler)();
+            command->trigger();
             return;
         }
     }
 }
 
-void frmMain::setEditButtonsVisible(bool visible) {
+void MainWindow::setEditButtonsVisible(bool visible) {
     for (int i = 5; i <= 23; ++i)
-        tbButtons[i]->setVisible(visible);
+        toolButtons[i]->setVisible(visible);
 }
 
-void frmMain::setQuizButtonsHidden() {
+void MainWindow::setQuizButtonsHidden() {
     for (int i = 5; i <= 7; ++i)
-        tbButtons[i]->setVisible(false);
+        toolButtons[i]->setVisible(false);
     for (int i = 12; i <= 23; ++i)
-        tbButtons[i]->setVisible(false);
+        toolButtons[i]->setVisible(false);
 }
 
-void frmMain::mnuViewToolbar_Click() {
-    if (mnuViewToolbar->isChecked()) {
-        tbToolBar->hide();
-        mnuViewToolbar->setChecked(false);
-    } else {
-        tbToolBar->show();
-        mnuViewToolbar->setChecked(true);
-    }
+void MainWindow::setToolbarShown(bool shown) {
+    toolbar->setVisible(shown);
 }
 
-void frmMain::mnuViewStatusBar_Click() {
-    if (mnuViewStatusBar->isChecked()) {
-        sbStatusBar->hide();
-        mnuViewStatusBar->setChecked(false);
-    } else {
-        sbStatusBar->show();
-        mnuViewStatusBar->setChecked(true);
-    }
+void MainWindow::setStatusBarShown(bool shown) {
+    statusBar()->setVisible(shown);
 }
 
-void frmMain::buildStatusBar() {
-    sbStatusBar = new QStatusBar(this);
-    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    sbStatusBar->setSizeGripEnabled(false);
-    sbStatusBar->setFixedHeight(toPixels(270));
-    setStatusBar(sbStatusBar);
+void MainWindow::buildStatusBar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(objectName::statusBar);
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(toPixels(270));
+    setStatusBar(bar);
     for (int i = 1; i <= 3; ++i) {
-        panels[i] = new QLabel(sbStatusBar);
-        panels[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
+        panels[i] = new QLabel(bar);
+        panels[i]->setObjectName(objectName::statusPanel + QString::number(i));
         panels[i]->setMinimumWidth(toPixels(1440));
         panels[i]->setFrameShape(QFrame::Panel);
         panels[i]->setFrameShadow(QFrame::Sunken);
         panels[i]->setContentsMargins(3, 0, 3, 0);
     }
     panels[1]->setText(QStringLiteral("Status"));
-    sbStatusBar->addWidget(panels[1], 1);
-    sbStatusBar->addPermanentWidget(panels[2]);
-    sbStatusBar->addPermanentWidget(panels[3]);
+    bar->addWidget(panels[1], 1);
+    bar->addPermanentWidget(panels[2]);
+    bar->addPermanentWidget(panels[3]);
 
     // The date and time panels keep themselves up to date.
     clock = new QTimer(this);
-    clock->setObjectName(QStringLiteral("sbClock"));
-    connect(clock, &QTimer::timeout, this, &frmMain::updateClock);
+    clock->setObjectName(objectName::clock);
+    connect(clock, &QTimer::timeout, this, &MainWindow::updateClock);
     clock->start(1000);
     updateClock();
 }
 
-void frmMain::updateClock() {
+void MainWindow::updateClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     panels[2]->setText(locale.toString(now.date(), QLocale::ShortFormat));
     panels[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
-QString frmMain::panelText(int panel) const {
+QString MainWindow::panelText(int panel) const {
     return panels.at(panel)->text();
 }
 
-void frmMain::setPanelText(int panel, const QString& text) {
+void MainWindow::setPanelText(int panel, const QString& text) {
     panels.at(panel)->setText(text);
 }
 

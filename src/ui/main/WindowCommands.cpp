@@ -1,26 +1,26 @@
 // The commands that open the program's other windows.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "InstallPaths.h"
-#include "frmAbout.h"
-#include "frmNotes.h"
-#include "frmOptions.h"
+#include "NotesWindow.h"
+#include "OptionsDialog.h"
 
 #include <QAction>
 #include <QDir>
 
 namespace vocarium {
 
-frmNotes* frmMain::notesWindow() {
+NotesWindow* MainWindow::notesWindow() {
     if (!notes) {
-        notes = new frmNotes(doc, settings, this);
+        notes = new NotesWindow(doc, settings, this);
         notes->Form_Load();
     }
     return notes;
 }
 
-void frmMain::unloadNotes() {
+void MainWindow::unloadNotes() {
     if (!notes)
         return;
     notes->Form_Unload();
@@ -28,37 +28,40 @@ void frmMain::unloadNotes() {
     delete notes.data();
 }
 
-void frmMain::mnuViewNotes_Click() {
-    if (mnuViewNotes->isChecked()) {
-        mnuViewNotes->setChecked(false);
+void MainWindow::setNotesShown(bool shown) {
+    if (shown) {
+        showNotes();
+    } else {
         settings.setNotesOn(false);
         unloadNotes();
-    } else {
-        mnuViewNotes->setChecked(true);
-        notesWindow()->show();
-        settings.setNotesOn(true);
     }
 }
 
-void frmMain::mnuHelpContents_Click() {
+void MainWindow::showNotes() {
+    notesAction->setChecked(true);
+    notesWindow()->show();
+    settings.setNotesOn(true);
+}
+
+void MainWindow::showHelpContents() {
     const QString collection = QDir(dataDirectory()).filePath(QStringLiteral("help/vocarium.qhc"));
     if (const std::optional<QString> failure = outside.help.showContents(collection))
         outside.boxes.show(*failure, MsgButtons::OK, MsgIcon::None, {});
 }
 
-void frmMain::mnuViewOptions_Click() {
+void MainWindow::showOptions() {
     // Made for each use: it keeps nothing between showings.
-    frmOptions options(settings, this);
+    OptionsDialog options(settings, this);
     options.exec();
 }
 
-void frmMain::mnuHelpAbout_Click() {
-    frmAbout about(outside, this);
+void MainWindow::showAbout() {
+    AboutDialog about(outside, this);
     about.Form_Load();
     about.exec();
 }
 
-void frmMain::mnuViewBrowser_Click() {
+void MainWindow::openOnlineHelp() {
     // A new window every time, beside any opened before.
     if (const std::optional<QString> failure =
             outside.browser.openWindow(outside.browser.onlineHelpAddress()))

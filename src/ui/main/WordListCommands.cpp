@@ -2,12 +2,12 @@
 // program or a KVTML file become a new untitled quiz, and a quiz goes out as
 // such a list.
 
-#include "frmMain.h"
+#include "MainWindow.h"
 
+#include "NotesWindow.h"
 #include "QuizTextBox.h"
 #include "QuotedPath.h"
 #include "WordList.h"
-#include "frmNotes.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ QString pairs(qsizetype n) {
 
 } // namespace
 
-void frmMain::takeWordList(const WordList& list) {
+void MainWindow::takeWordList(const WordList& list) {
     endQuizPass();
     QList<QuizPair> pairs;
     pairs.reserve(list.pairs.size());
@@ -39,14 +39,14 @@ void frmMain::takeWordList(const WordList& list) {
     // Untitled, so that the next Save asks where the quiz file goes and no file
     // the list came from is written over.
     doc.replaceBank(BankContent{std::move(pairs), list.notes, QString(), true});
-    mnuViewEdit_Click();
-    mnuViewRefresh_Click();
+    enterEditMode();
+    showRecord();
     if (!list.notes.isEmpty() && !settings.notesOn())
-        mnuViewNotes_Click();
+        showNotes();
     markDataChanged();
 }
 
-void frmMain::mnuFileImport_Click() {
+void MainWindow::importWordList() {
     const std::optional<QString> chosen = chooseFileToOpen(ImportFilter);
     if (!chosen)
         return;
@@ -65,15 +65,16 @@ void frmMain::mnuFileImport_Click() {
                      read.list.skipped == 1 ? QStringLiteral("was") : QStringLiteral("were")));
 }
 
-void frmMain::mnuFileExport_Click() {
+void MainWindow::exportWordList() {
     takePendingEdits();
     // What the window shows: in edit mode the boxes hold the record on screen,
     // which the bank takes only when the user moves on.
     WordList list;
     list.notes = doc.notes();
     for (int i = 0; i < doc.count(); ++i) {
-        const QuizPair pair =
-            EditMode && i == doc.current() ? QuizPair{Text1->text(), Text2->text()} : doc.pair(i);
+        const QuizPair pair = currentMode == Mode::Edit && i == doc.current()
+                                  ? QuizPair{questionEdit->text(), answerEdit->text()}
+                                  : doc.pair(i);
         list.pairs.append({pair.question, pair.answer});
     }
     // The blank record kept ready for the next pair is no pair, as for Save.

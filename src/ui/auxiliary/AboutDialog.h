@@ -13,11 +13,11 @@ namespace vocarium {
 
 // The title and version of the program, and a button that starts the system's
 // system-information tool.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    frmAbout(Outside outside, QWidget* owner);
+    AboutDialog(Outside outside, QWidget* owner);
 
     void Form_Load();
     void cmdOK_Click();

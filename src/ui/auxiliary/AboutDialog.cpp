@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "AboutDialog.h"
 
 #include "SystemInfoTools.h"
 #include "Twips.h"
@@ -45,7 +45,7 @@ QString numberText(std::uint32_t n) {
 
 } // namespace
 
-frmAbout::frmAbout(Outside outsideWorld, QWidget* owner)
+AboutDialog::AboutDialog(Outside outsideWorld, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
@@ -93,26 +93,26 @@ frmAbout::frmAbout(Outside outsideWorld, QWidget* owner)
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipsRect(4260, 2115, 1245, 345));
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::cmdSysInfo_Click);
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 }
 
-void frmAbout::Form_Load() {
+void AboutDialog::Form_Load() {
     lblVersion->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
     lblTitle->setText(ApplicationTitle);
 }
 
-void frmAbout::cmdOK_Click() {
+void AboutDialog::cmdOK_Click() {
     accept();
 }
 
-void frmAbout::cmdSysInfo_Click() {
+void AboutDialog::cmdSysInfo_Click() {
     StartSysInfo();
 }
 
-void frmAbout::StartSysInfo() {
+void AboutDialog::StartSysInfo() {
     QString SysInfoPath;
     if (GetKeyValue(HKEY_LOCAL_MACHINE, SysInfoPathKey, SysInfoPathValue, SysInfoPath)) {
         // Named outright: started without a look for the file first.
@@ -133,8 +133,8 @@ void frmAbout::StartSysInfo() {
     outside.boxes.show(Unavailable, MsgButtons::OK, MsgIcon::None, {});
 }
 
-bool frmAbout::GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName,
-                           const QString& SubKeyRef, QString& KeyVal) {
+bool AboutDialog::GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName,
+                              const QString& SubKeyRef, QString& KeyVal) {
     const RegistryValue value =
         outside.registry.read(KeyRoot, KeyName, SubKeyRef, RegistryBufferBytes);
     switch (value.kind) {
@@ -154,7 +154,7 @@ bool frmAbout::GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName,
     return true;
 }
 
-void frmAbout::paintEvent(QPaintEvent* event) {
+void AboutDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // The etched line: a white line two pixels high under a grey one.
     QPainter p(this);
@@ -163,7 +163,7 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     p.fillRect(QRect(QPoint(toPixels(225), y), QPoint(toPixels(5450), y)), QColor(128, 128, 128));
 }
 
-void frmAbout::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
     // OK is the cancel button too: Esc presses it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

@@ -16,12 +16,12 @@ class Settings;
 // The notes of the open quiz, in a window of their own owned by the main
 // window. The box shows the document's notes and follows them when they
 // change; what is typed into it goes to the document.
-class frmNotes : public QWidget {
+class NotesWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Opens where the settings say; its unload writes its place there.
-    frmNotes(QuizDocument& document, Settings& settings, QWidget* owner);
+    NotesWindow(QuizDocument& document, Settings& settings, QWidget* owner);
 
     void Form_Load();
     void Form_Unload();

@@ -8,13 +8,13 @@ class QLabel;
 namespace vocarium {
 
 // The window shown while the main window loads.
-class frmSplash : public QWidget {
+class SplashScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit SplashScreen(QWidget* parent = nullptr);
 
-    void Form_Load();
+    void load();
 
     QFrame* fraMainFrame = nullptr;
     QLabel* picLogo = nullptr;

@@ -14,11 +14,11 @@ namespace vocarium {
 // The two options, Spanish conversion and the colour ramp, in a modal dialog
 // owned by the main window. It changes them in memory only; the main window's
 // unload writes them to the settings.
-class frmOptions : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    frmOptions(Settings& settings, QWidget* owner);
+    OptionsDialog(Settings& settings, QWidget* owner);
 
     void Form_Activate();
     void OK_Click();

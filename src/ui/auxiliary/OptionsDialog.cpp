@@ -1,4 +1,4 @@
-#include "frmOptions.h"
+#include "OptionsDialog.h"
 
 #include "Twips.h"
 
@@ -33,7 +33,7 @@ QPushButton* command(QWidget* parent, const char* name, const QString& caption, 
 
 } // namespace
 
-frmOptions::frmOptions(Settings& settingsToChange, QWidget* owner)
+OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settingsToChange) {
@@ -79,8 +79,8 @@ frmOptions::frmOptions(Settings& settingsToChange, QWidget* owner)
     OK = command(this, "OK", QStringLiteral("OK"), twipsRect(480, 2520, 1575, 495));
     Command1 =
         command(this, "Command1", QStringLiteral("Cancel"), twipsRect(4440, 2520, 1575, 495));
-    connect(OK, &QPushButton::clicked, this, &frmOptions::OK_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
+    connect(OK, &QPushButton::clicked, this, &OptionsDialog::OK_Click);
+    connect(Command1, &QPushButton::clicked, this, &OptionsDialog::Command1_Click);
 
     setTabOrder(Language, Option1);
     setTabOrder(Option1, Option2);
@@ -91,22 +91,22 @@ frmOptions::frmOptions(Settings& settingsToChange, QWidget* owner)
     setTabOrder(OK, Command1);
 }
 
-void frmOptions::Form_Activate() {
+void OptionsDialog::Form_Activate() {
     (settings.spanish() ? Option1 : Option2)->setChecked(true);
     (settings.colorRamp() ? Option3 : Option4)->setChecked(true);
 }
 
-void frmOptions::OK_Click() {
+void OptionsDialog::OK_Click() {
     settings.setSpanish(Option1->isChecked());
     settings.setColorRamp(Option3->isChecked());
     accept();
 }
 
-void frmOptions::Command1_Click() {
+void OptionsDialog::Command1_Click() {
     reject();
 }
 
-void frmOptions::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Every showing takes the options as they are now. A window system's own
     // show (a restore) is no new showing, and neither is coming back from
@@ -115,7 +115,7 @@ void frmOptions::showEvent(QShowEvent* event) {
         Form_Activate();
 }
 
-void frmOptions::keyPressEvent(QKeyEvent* event) {
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     // No cancel button and no default button: Esc and Enter do nothing.
     switch (event->key()) {
     case Qt::Key_Escape:

@@ -1,4 +1,4 @@
-#include "frmBrowser.h"
+#include "BrowserWindow.h"
 
 #include "BrowserView.h"
 #include "ProgramIcon.h"
@@ -50,7 +50,7 @@ int atLeastZero(int twips) {
 
 } // namespace
 
-frmBrowser::frmBrowser(std::unique_ptr<BrowserView> webView)
+BrowserWindow::BrowserWindow(std::unique_ptr<BrowserView> webView)
     : QWidget(nullptr, Qt::Window), view(std::move(webView)) {
     setObjectName(QStringLiteral("frmBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,21 +89,21 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserView> webView)
     page->setObjectName(QStringLiteral("brwWebBrowser"));
     page->move(toPixels(ViewLeft), toPixels(ViewTop));
     connect(brwWebBrowser, &BrowserView::NavigateComplete, this,
-            &frmBrowser::brwWebBrowser_NavigateComplete);
+            &BrowserWindow::brwWebBrowser_NavigateComplete);
     connect(brwWebBrowser, &BrowserView::DownloadComplete, this,
-            &frmBrowser::brwWebBrowser_DownloadComplete);
+            &BrowserWindow::brwWebBrowser_DownloadComplete);
 
     timTimer = new QTimer(this);
     timTimer->setObjectName(QStringLiteral("timTimer"));
     timTimer->setInterval(5);
-    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+    connect(timTimer, &QTimer::timeout, this, &BrowserWindow::timTimer_Timer);
 
     setTabOrder(cboAddress, page);
 }
 
-frmBrowser::~frmBrowser() = default;
+BrowserWindow::~BrowserWindow() = default;
 
-void frmBrowser::buildToolbar() {
+void BrowserWindow::buildToolbar() {
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
@@ -122,14 +122,14 @@ void frmBrowser::buildToolbar() {
     }
 }
 
-QAction* frmBrowser::tbButton(const QString& key) const {
+QAction* BrowserWindow::tbButton(const QString& key) const {
     for (QAction* a : tbToolBar->actions())
         if (a->data().toString() == key)
             return a;
     return nullptr;
 }
 
-void frmBrowser::Form_Load() {
+void BrowserWindow::Form_Load() {
     show();
     tbToolBar->update();
     Form_Resize();
@@ -142,7 +142,7 @@ void frmBrowser::Form_Load() {
     brwWebBrowser->Navigate(StartingAddress);
 }
 
-void frmBrowser::resizeEvent(QResizeEvent* event) {
+void BrowserWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The toolbar and the address panel run across the top at any width.
     tbToolBar->setGeometry(0, 0, width(), toPixels(ToolbarHeight));
@@ -150,7 +150,7 @@ void frmBrowser::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-void frmBrowser::Form_Resize() {
+void BrowserWindow::Form_Resize() {
     const int clientWidth = toTwips(width());
     const int clientHeight = toTwips(height());
     cboAddress->resize(atLeastZero(clientWidth - Margin), cboAddress->height());
@@ -159,7 +159,7 @@ void frmBrowser::Form_Resize() {
         atLeastZero(clientHeight - (AddressTop + AddressHeight) - Margin));
 }
 
-void frmBrowser::brwWebBrowser_NavigateComplete() {
+void BrowserWindow::brwWebBrowser_NavigateComplete() {
     setWindowTitle(brwWebBrowser->LocationName());
     const QString address = brwWebBrowser->LocationURL();
     int found = -1;
@@ -180,23 +180,23 @@ void frmBrowser::brwWebBrowser_NavigateComplete() {
     SkipNavigate = false;
 }
 
-void frmBrowser::brwWebBrowser_DownloadComplete() {
+void BrowserWindow::brwWebBrowser_DownloadComplete() {
     setWindowTitle(brwWebBrowser->LocationName());
 }
 
-void frmBrowser::cboAddress_Click() {
+void BrowserWindow::cboAddress_Click() {
     if (SkipNavigate)
         return;
     timTimer->start();
     brwWebBrowser->Navigate(cboAddress->currentText());
 }
 
-void frmBrowser::cboAddress_KeyPress(int keyAscii) {
+void BrowserWindow::cboAddress_KeyPress(int keyAscii) {
     if (keyAscii == 13)
         cboAddress_Click();
 }
 
-bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
+bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cboAddress && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -206,7 +206,7 @@ bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmBrowser::timTimer_Timer() {
+void BrowserWindow::timTimer_Timer() {
     if (brwWebBrowser->Busy()) {
         setWindowTitle(Working);
     } else {
@@ -215,7 +215,7 @@ void frmBrowser::timTimer_Timer() {
     }
 }
 
-void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
+void BrowserWindow::tbToolBar_ButtonClick(const QString& key) {
     timTimer->start();
     if (key == QLatin1String("Back")) {
         brwWebBrowser->GoBack();
@@ -230,7 +230,7 @@ void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
     }
 }
 
-bool frmBrowser::event(QEvent* event) {
+bool BrowserWindow::event(QEvent* event) {
     // A new native window, not yet mapped: the first, or the one Qt makes in
     // its place when the page's OpenGL view joins the window.
     if (event->type() == QEvent::WinIdChange && internalWinId() != 0)

@@ -19,12 +19,12 @@ class BrowserView;
 // recent first, a toolbar with Back, Forward, Stop and Refresh, and a caption
 // that reads "Working..." while a page loads. Each window stands alone: no
 // owner, not in the task bar, deleted when closed.
-class frmBrowser : public QWidget {
+class BrowserWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmBrowser(std::unique_ptr<BrowserView> view);
-    ~frmBrowser() override;
+    explicit BrowserWindow(std::unique_ptr<BrowserView> view);
+    ~BrowserWindow() override;
 
     // Set by the creator before the load.
     QString StartingAddress;

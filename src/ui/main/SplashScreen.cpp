@@ -1,4 +1,4 @@
-#include "frmSplash.h"
+#include "SplashScreen.h"
 
 #include "Twips.h"
 #include "Version.h"
@@ -30,7 +30,7 @@ QLabel* textLabel(QWidget* parent, const char* name, const QFont& font, int left
 
 } // namespace
 
-frmSplash::frmSplash(QWidget* parent)
+SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(toPixels(7620), toPixels(2865));
@@ -73,7 +73,7 @@ frmSplash::frmSplash(QWidget* parent)
     }
 }
 
-void frmSplash::Form_Load() {
+void SplashScreen::load() {
     lblVersion->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
     lblVersion->adjustSize();
     lblProductName->setText(ApplicationTitle);

@@ -1,4 +1,4 @@
-#include "frmNotes.h"
+#include "NotesWindow.h"
 
 #include "Background.h"
 #include "LineBreaks.h"
@@ -62,7 +62,7 @@ bool breaksAreCrLf(const QString& text) {
 
 } // namespace
 
-frmNotes::frmNotes(QuizDocument& document, Settings& settingsToKeep, QWidget* owner)
+NotesWindow::NotesWindow(QuizDocument& document, Settings& settingsToKeep, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc(document),
       settings(settingsToKeep) {
     setObjectName(QStringLiteral("frmNotes"));
@@ -80,13 +80,13 @@ frmNotes::frmNotes(QuizDocument& document, Settings& settingsToKeep, QWidget* ow
     Text1->viewport()->setCursor(Qt::IBeamCursor);
     Text1->move(toPixels(120), 0);
     textWrap = new LongRunWrap(Text1);
-    connect(Text1->document(), &QTextDocument::contentsChange, this, &frmNotes::takeEdit);
-    connect(Text1, &QPlainTextEdit::textChanged, this, &frmNotes::Text1_Change);
+    connect(Text1->document(), &QTextDocument::contentsChange, this, &NotesWindow::takeEdit);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &NotesWindow::Text1_Change);
     Text1->installEventFilter(this);
-    connect(&doc, &QuizDocument::notesChanged, this, &frmNotes::showNotes);
+    connect(&doc, &QuizDocument::notesChanged, this, &NotesWindow::showNotes);
 }
 
-bool frmNotes::eventFilter(QObject* watched, QEvent* event) {
+bool NotesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         if (const auto plain = asPlainEnter(*static_cast<QKeyEvent*>(event))) {
             QCoreApplication::sendEvent(Text1, plain.get());
@@ -96,11 +96,11 @@ bool frmNotes::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QString frmNotes::text() const {
+QString NotesWindow::text() const {
     return fromBoxText(Text1->document()->toRawText());
 }
 
-void frmNotes::showNotes() {
+void NotesWindow::showNotes() {
     if (syncing)
         return;
     const QString notes = doc.notes();
@@ -118,7 +118,7 @@ void frmNotes::showNotes() {
     }
 }
 
-void frmNotes::setText(const QString& text) {
+void NotesWindow::setText(const QString& text) {
     if (!boxHolds(Text1->document()->toRawText(), text)) {
         textWrap->expect(text);
         Text1->document()->setPlainText(toBoxText(text));
@@ -126,7 +126,7 @@ void frmNotes::setText(const QString& text) {
     }
 }
 
-void frmNotes::takeEdit(int position, int removed, int added) {
+void NotesWindow::takeEdit(int position, int removed, int added) {
     if (syncing)
         return;
     syncing = true;
@@ -138,7 +138,7 @@ void frmNotes::takeEdit(int position, int removed, int added) {
     syncing = false;
 }
 
-bool frmNotes::placeEdit(int position, int removed, int added) {
+bool NotesWindow::placeEdit(int position, int removed, int added) {
     QTextDocument* box = Text1->document();
     if (!inStep || position < 0 || position + added > box->characterCount() - 1)
         return false;
@@ -164,13 +164,13 @@ bool frmNotes::placeEdit(int position, int removed, int added) {
     return true;
 }
 
-void frmNotes::Text1_Change() {
+void NotesWindow::Text1_Change() {
     // Any edit counts, even one that puts back the text the notes had.
     if (!syncing)
         doc.setModified(true);
 }
 
-void frmNotes::Form_Load() {
+void NotesWindow::Form_Load() {
     // Filling the new box with the notes changes nothing of them.
     showNotes();
 
@@ -178,24 +178,24 @@ void frmNotes::Form_Load() {
     Form_Resize();
 }
 
-void frmNotes::Form_Resize() {
+void NotesWindow::Form_Resize() {
     const QSize outer = frameGeometry().size();
     const int outerHeight = toTwips(outer.height());
     Text1->resize(std::max(0, toPixels(toTwips(outer.width()) - 350)),
                   outerHeight > 600 ? toPixels(outerHeight - 600) : Text1->height());
 }
 
-void frmNotes::resizeEvent(QResizeEvent* event) {
+void NotesWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void frmNotes::Form_Unload() {
+void NotesWindow::Form_Unload() {
     unloading = true;
     settings.writeNotesPlace(place->outerTwips());
 }
 
-void frmNotes::closeEvent(QCloseEvent* event) {
+void NotesWindow::closeEvent(QCloseEvent* event) {
     // The window has no close button; only the Notes toggle and the end of
     // the program unload it.
     if (unloading)
@@ -204,7 +204,7 @@ void frmNotes::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void frmNotes::paintEvent(QPaintEvent* event) {
+void NotesWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     paintBackground(p, event->rect());
 }

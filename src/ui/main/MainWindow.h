@@ -1,0 +1,281 @@
+#pragma once
+
+#include "NotesWindow.h"
+#include "Outside.h"
+#include "QuizDocument.h"
+#include "QuizSession.h"
+#include "Settings.h"
+#include "ShuffledPass.h"
+#include "WindowPlace.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+
+namespace vocarium {
+
+class PictureButton;
+class QuizTextBox;
+struct WordList;
+
+// The main window: the pair on screen, the big "Next Question" button, the
+// menus, the toolbar and the status bar. Each command is one action, used by
+// the menu and, through the button's key, by the toolbar. Its members are
+// defined in one file per concern, grouped below in the same way.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Edit mode shows the records; the quizzes ask questions, the reverse quiz
+    // showing the answers as its prompts.
+    enum class Mode { Edit, Quiz, ReverseQuiz };
+
+    // The window shows and edits the document; its quizzes are a session over
+    // it whose first passes are shuffled with the outside's chance. The load
+    // reads the settings and the unload writes them.
+    MainWindow(QuizDocument& document, Settings& settings, Outside outside,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QuizDocument& document() { return doc; }
+    QuizSession& session() { return quiz; }
+    Mode mode() const { return currentMode; }
+
+    // Start-up after the window is made: a fresh bank, the settings, the notes.
+    void load();
+    // The end: the question about unsaved changes, then the settings and the
+    // other windows. False when the user chose to stay: the window stays open.
+    bool unload();
+
+    // Everything of Open after its dialog (File > Open, the command line):
+    // ends the pass, reads the file into the bank, shows record 1 and the
+    // notes, and puts the path in the recent files. A file that cannot be read
+    // leaves an empty untitled quiz.
+    bool openQuizPath(const QString& path);
+
+    // The notes window, loaded hidden first when it is not loaded.
+    NotesWindow* notesWindow();
+    // The notes window if it is loaded, else null.
+    NotesWindow* loadedNotes() const { return notes; }
+
+    // Status bar panel text, panels 1 to 3.
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text);
+    // What Copy or Cut last took into the window's own clipboard.
+    QString clipQuestion() const { return copiedQuestion; }
+    QString clipAnswer() const { return copiedAnswer; }
+    // Whether the clipboard holds the whole pair rather than a piece of text.
+    bool clipHoldsPair() const { return pairCopied; }
+    // Whether the colour ramp is playing; input to the window waits meanwhile.
+    bool rampPlaying() const { return rampRunning; }
+
+public Q_SLOTS:
+    // A toolbar button's command, found by the button's key; a key of no
+    // command does nothing.
+    void runToolbarCommand(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- MainWindow.cpp: building the window ------------------------------
+    void buildMenus();
+    void buildControls();
+    void setEditMenuEnabled(bool enabled);
+    void showInfo(QLabel* label, int value);
+    std::array<QLabel*, 4> infoLabels() const;
+    bool isOwnBackground(const QMouseEvent* event) const;
+    // Ticks the mode's item; the group clears the others.
+    void setMode(Mode mode);
+
+    // --- EditMode.cpp: edit mode and record navigation --------------------
+    void showEditMode();
+    void enterEditMode();
+    void nextQuestion();
+    void refresh();
+    // The record on screen, in the mode's direction, and its number.
+    void showRecord();
+    void goToFirst();
+    void goToPrevious();
+    void goToNext();
+    void goToLast();
+    void addQuestion();
+    void deleteQuestion();
+    // The focus-loss steps of the two boxes: accents, and the change mark.
+    void takeQuestionEdit();
+    void takeAnswerEdit();
+    // A click on the window, a letter or a box shows the change mark again.
+    void showChangeMark();
+    void markDataChanged();
+    void storeBoxes();
+    // The big button's step: store and advance in edit mode, judge in a quiz.
+    void nextStep();
+    void editStep();
+    void lostFocusStep(QuizTextBox* box, const QString& stored);
+
+    // --- QuizMode.cpp: quizzes and reverse quizzes -------------------------
+    void startQuiz();
+    void startReverseQuiz();
+    void startQuizMode(bool reverse);
+    void switchToQuizMode(bool reverse);
+    void answerStep();
+    void playColorRamp();
+    void endOfPass(const AnswerOutcome& outcome);
+    void showPrompt();
+    void showScore(const QString& text);
+    void showPosition();
+
+    // --- ClipboardCommands.cpp ---------------------------------------------
+    void cut();
+    void copy();
+    void paste();
+    QuizTextBox* activeBox() const;
+    // What Copy and Cut took: the whole pair, or the selection of a box.
+    struct Copied {
+        bool pair;
+        QuizTextBox* box;
+    };
+    Copied copyToClip();
+
+    // --- FileCommands.cpp: the File menu and the recent files -------------
+    void newQuiz();
+    void openFile();
+    void closeQuiz();
+    void save();
+    void saveAs();
+    void showProperties();
+    void openRecent(int index);
+    void exitProgram();
+    void takePendingEdits();
+    // A pass belongs to the bank it was drawn from.
+    void endQuizPass();
+    // Edit mode on the blank record 1 of an untitled quiz, with no pass.
+    void showEmptyQuiz();
+    void showTitle();
+    // Open and the recent files ask before unsaved changes are dropped.
+    bool mayDropChanges();
+    // Open's and Import's start: the edits on screen taken, the question
+    // about unsaved changes, then the dialog. Nothing when the user stops.
+    std::optional<QString> chooseFileToOpen(const QString& filter);
+    bool readQuizPath(const QString& path);
+    // Save's refusals, and the boxes stored into the record in edit mode.
+    bool saveChecks(bool anyMode);
+    // Save As's refusals, all before its dialog; an unchanged quiz is no refusal.
+    bool saveAsChecks();
+    // Writes the bank to path; the quiz takes that path only once written.
+    bool writeBank(const QString& path);
+    // Save in edit mode or, with anyMode, in a quiz too; true once written.
+    bool saveQuiz(bool anyMode);
+    // Asks whether to save before the program ends: true when it may end.
+    bool saveBeforeEnd(const MessageRequest& ask);
+    void showRecentEntries();
+
+    // --- WindowCommands.cpp: the other windows ------------------------------
+    void setNotesShown(bool shown);
+    void showNotes();
+    void unloadNotes();
+    void showHelpContents();
+    void openOnlineHelp();
+    void showOptions();
+    void showAbout();
+
+    // --- WordListCommands.cpp: word lists of other programs in and out ----
+    void importWordList();
+    void exportWordList();
+    void takeWordList(const WordList& list);
+
+    // --- Toolbar.cpp: toolbar, status bar and the view toggles -------------
+    void buildToolbar();
+    void buildStatusBar();
+    void updateClock();
+    void setToolbarShown(bool shown);
+    void setStatusBarShown(bool shown);
+    void setEditButtonsVisible(bool visible);
+    void setQuizButtonsHidden();
+
+    QuizDocument& doc;
+    Settings& settings;
+    Outside outside;
+    ShuffledPass shuffled;
+    QuizSession quiz;
+
+    Mode currentMode = Mode::Quiz;
+    // The window's own clipboard.
+    QString copiedQuestion;
+    QString copiedAnswer;
+    bool pairCopied = false;
+
+    QWidget* client = nullptr;
+    QuizTextBox* questionEdit = nullptr;
+    QuizTextBox* answerEdit = nullptr;
+    QLabel* questionLabel = nullptr;
+    QLabel* answerLabel = nullptr;
+    PictureButton* nextButton = nullptr;
+    // Under the boxes: the question's place in the pass, the pass's size, the
+    // record's number and the score.
+    QLabel* positionLabel = nullptr;
+    QLabel* passSizeLabel = nullptr;
+    QLabel* recordLabel = nullptr;
+    QLabel* scoreLabel = nullptr;
+    QToolBar* toolbar = nullptr;
+    std::array<QAction*, 24> toolButtons{}; // 1 to 23, separators among them
+    std::array<QLabel*, 4> panels{};        // 1 to 3
+    QTimer* clock = nullptr;
+    QPixmap buttonPicture;
+    QPointer<NotesWindow> notes;
+
+    QMenu* fileMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* closeAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* importAction = nullptr;
+    QAction* exportAction = nullptr;
+    QAction* propertiesAction = nullptr;
+    std::array<QAction*, 4> recentActions{};
+    QAction* exitAction = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* firstAction = nullptr;
+    QAction* previousAction = nullptr;
+    QAction* nextAction = nullptr;
+    QAction* lastAction = nullptr;
+    QAction* addQuestionAction = nullptr;
+    QAction* deleteQuestionAction = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* toolbarAction = nullptr;
+    QAction* statusBarAction = nullptr;
+    QActionGroup* modeGroup = nullptr;
+    QAction* editModeAction = nullptr;
+    QAction* quizAction = nullptr;
+    QAction* reverseQuizAction = nullptr;
+    QAction* notesAction = nullptr;
+    QAction* refreshAction = nullptr;
+    QAction* optionsAction = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* onlineHelpAction = nullptr;
+    QAction* aboutAction = nullptr;
+
+    // Puts the window where the settings say.
+    WindowPlace* place = nullptr;
+    bool rampRunning = false;
+};
+
+} // namespace vocarium
