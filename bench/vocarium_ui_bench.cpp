@@ -54,11 +54,12 @@ public:
     float next() override { return 0.5f; }
 };
 
-// Both dialogs answer with the path set last.
+// The dialogs answer with the path set last.
 class FixedDialogs final : public FileDialogs {
 public:
     std::optional<QString> openFile(const QString&) override { return path; }
     std::optional<QString> saveFile(const QString&, TypedName) override { return path; }
+    std::optional<QString> chooseFolder() override { return path; }
     QString path;
 };
 
