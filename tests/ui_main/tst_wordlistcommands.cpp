@@ -671,6 +671,9 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     QCOMPARE(h.settings.recentFiles().paths()[0], opened);
     QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
 
+    // KVTML's title is the file's name.
+    if (name.endsWith(QStringLiteral(".kvtml")))
+        QVERIFY(fileBytes(path).contains("<title>out</title>"));
     const QList<QuizPair> original = h.doc().pairs();
     const QString notes = w.document().notes();
     h.dialogs.expectOpen(path);

@@ -263,7 +263,7 @@ void ImportDialog::showPreview() {
     const bool longer = preview.ok() && preview.longerThanAQuiz();
     lengthGroup->setVisible(longer);
     if (longer) {
-        lengthGroup->setTitle(preview.lengthNote());
+        // The summary above says how long the list is.
         const QList<int> sizes = SplitSizes(preview.read.list.pairs.size());
         const int smallest = *std::min_element(sizes.begin(), sizes.end());
         const int largest = *std::max_element(sizes.begin(), sizes.end());
