@@ -1,3 +1,4 @@
+#include "AuxiliaryUi.h"
 #include "LongRuns.h"
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
@@ -47,7 +48,7 @@ struct Session : MainWindowHarness {
     }
 
     NotesWindow* notes() { return w().loadedNotes(); }
-    QPlainTextEdit* box() { return notes()->Text1; }
+    QPlainTextEdit* box() { return ui(*notes()).notesEdit(); }
 
     // F2 as the user presses it, with the main window in front.
     bool pressF2() {
@@ -609,8 +610,8 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     QCOMPARE(h.notes()->text(), notes);
     QCOMPARE(w.document().notes(), notes);
     // The notes of the file are read from their start.
-    QCOMPARE(h.notes()->Text1->textCursor().position(), 0);
-    QCOMPARE(h.notes()->Text1->verticalScrollBar()->value(), 0);
+    QCOMPARE(h.box()->textCursor().position(), 0);
+    QCOMPARE(h.box()->verticalScrollBar()->value(), 0);
     QCOMPARE(h.notes()->isVisible(), shown);
     QCOMPARE(ui(w).action(objectName::notesAction)->isChecked(), shown);
     QCOMPARE(h.settings.notesOn(), shown);

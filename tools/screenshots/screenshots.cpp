@@ -123,7 +123,6 @@ int main(int argc, char* argv[]) {
     }
     {
         AboutDialog about(outside.view(), &window);
-        about.Form_Load();
         about.show();
         if (QTest::qWaitForWindowExposed(&about))
             ok = save(about, out + QStringLiteral("/about.png")) && ok;
