@@ -44,8 +44,12 @@ struct OptionsDialogUi {
         return windowChild<QPushButton>(window, objectName::optionsCancelButton);
     }
     // The group that makes a frame's choices exclusive.
-    QButtonGroup* languageGroup() const { return windowChild<QButtonGroup>(*languageBox(), {}); }
-    QButtonGroup* colorRampGroup() const { return windowChild<QButtonGroup>(*colorRampBox(), {}); }
+    QButtonGroup* languageGroup() const {
+        return windowChild<QButtonGroup>(*languageBox(), QString());
+    }
+    QButtonGroup* colorRampGroup() const {
+        return windowChild<QButtonGroup>(*colorRampBox(), QString());
+    }
     const OptionsDialog& window;
 };
 
