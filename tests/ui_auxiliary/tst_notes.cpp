@@ -366,7 +366,7 @@ void TestNotes::typingIsAChangeAtOnce() {
     QTest::keyClick(h.box(), Qt::Key_A);
     QVERIFY(h.doc().isModified());
     // Only the main window's own edits mark the status bar.
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Return);
@@ -417,7 +417,7 @@ void TestNotes::newEmptiesTheNotes() {
     QCOMPARE(h.notes()->isVisible(), window == QStringLiteral("shown"));
     QCOMPARE(ui(w).action(objectName::notesAction)->isChecked(), window == QStringLiteral("shown"));
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     w.close();
     QVERIFY(h.doc().notes().isEmpty());
@@ -472,7 +472,7 @@ void TestNotes::endedQuizTakesItsNotes() {
     }
     // An empty quiz has nothing to ask about.
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     // The next quiz saved holds nothing of the one before.
     w.activateWindow();

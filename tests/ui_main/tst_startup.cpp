@@ -211,7 +211,7 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     // frame of 2 pixels all round).
     QCOMPARE(w.frameGeometry(), QRect(67, 67, 433, 433));
     QCOMPARE(w.windowTitle(), QStringLiteral("Spanish / English Quiz tool"));
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
     QCOMPARE((h.w().mode() == MainWindow::Mode::ReverseQuiz), false);
@@ -630,7 +630,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     // user had pasted it there without leaving Text2.
     ui(w).questionEdit()->setText(QStringLiteral("cancio'n"));
     h.doc().setModified(false);
-    w.setPanelText(1, QStringLiteral("NEW"));
+    ui(w).statusPanel(1)->setText(QStringLiteral("NEW"));
     QVERIFY(ui(w).answerEdit()->hasFocus());
 
     // The edit it notices is asked about before the program ends.
@@ -643,7 +643,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     QCOMPARE(ui(w).answerEdit()->text(), answer);
     // The record on screen differs from the bank: an unnoticed edit.
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QCOMPARE(settingsFileLines(h).value("Spanish"), spanish);
 }
 
@@ -1091,7 +1091,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     QVERIFY(watch.mainShown);
     QVERIFY(!watch.splashUpWhenMainShown);
     QVERIFY(w->isVisible());
-    QCOMPARE(w->panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(*w).panelText(1), QStringLiteral("NEW"));
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     // Nothing of the splash is left once Main() returns.
     for (QWidget* top : QApplication::topLevelWidgets())

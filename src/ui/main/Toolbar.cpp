@@ -165,10 +165,6 @@ void MainWindow::updateClock() {
     panels[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
-QString MainWindow::panelText(int panel) const {
-    return panels.at(panel)->text();
-}
-
 void MainWindow::setPanelText(int panel, const QString& text) {
     panels.at(panel)->setText(text);
 }
