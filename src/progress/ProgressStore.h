@@ -28,7 +28,7 @@ class ProgressWorker;
 // schedule, and a pair edited becomes a new one. Two copies of the program
 // may use one database at once.
 //
-// Any thread may call it; problem() comes in the store's own thread.
+// It is used from the thread it lives in, where problem() comes too.
 class ProgressStore : public QObject {
     Q_OBJECT
 
