@@ -26,27 +26,27 @@ namespace {
 class FakeView final : public BrowserView {
 public:
     QWidget* widget() override { return page; }
-    void Navigate(const QString& address) override {
+    void navigate(const QString& address) override {
         calls.append(QStringLiteral("Navigate ") + address);
     }
-    void GoBack() override { calls.append(QStringLiteral("GoBack")); }
-    void GoForward() override { calls.append(QStringLiteral("GoForward")); }
-    void Refresh() override { calls.append(QStringLiteral("Refresh")); }
-    void Stop() override { calls.append(QStringLiteral("Stop")); }
-    QString LocationName() const override { return name; }
-    QString LocationURL() const override { return url; }
-    bool Busy() const override { return busy; }
+    void goBack() override { calls.append(QStringLiteral("GoBack")); }
+    void goForward() override { calls.append(QStringLiteral("GoForward")); }
+    void reload() override { calls.append(QStringLiteral("Refresh")); }
+    void stop() override { calls.append(QStringLiteral("Stop")); }
+    QString title() const override { return name; }
+    QString url() const override { return address; }
+    bool isBusy() const override { return busy; }
 
     void arrive(const QString& address, const QString& title) {
-        url = address;
+        this->address = address;
         name = title;
-        Q_EMIT NavigateComplete();
+        Q_EMIT navigated();
     }
 
     QWidget* page = new QWidget;
     QStringList calls;
     QString name;
-    QString url;
+    QString address;
     bool busy = false;
 };
 
@@ -282,7 +282,7 @@ private Q_SLOTS:
         Browser b(QStringLiteral("http://a.test/"));
         b.open();
         b.view->name = QStringLiteral("Loaded");
-        Q_EMIT b.view->DownloadComplete();
+        Q_EMIT b.view->loadFinished();
         QCOMPARE(b->windowTitle(), QStringLiteral("Loaded"));
         QCOMPARE(b.list(), QStringList{"http://a.test/"});
     }

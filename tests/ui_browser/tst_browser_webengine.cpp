@@ -71,7 +71,7 @@ private Q_SLOTS:
         ui(*w).toolButton(QStringLiteral("Forward"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
         QCOMPARE(w->windowTitle(), QStringLiteral("Page Two"));
-        QCOMPARE(w->pageView().LocationURL(), pages.url("two"));
+        QCOMPARE(w->pageView().url(), pages.url("two"));
 
         ui(*w).toolButton(QStringLiteral("Refresh"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
@@ -88,9 +88,9 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), QStringLiteral("Working..."));
         ui(*w).toolButton(QStringLiteral("Stop"))->trigger();
         QVERIFY(w->windowTitle() != QStringLiteral("Working..."));
-        QCOMPARE(w->windowTitle(), w->pageView().LocationName());
+        QCOMPARE(w->windowTitle(), w->pageView().title());
         QVERIFY(!ui(*w).loadTimer()->isActive());
-        QVERIFY(!w->pageView().Busy());
+        QVERIFY(!w->pageView().isBusy());
     }
 
     // Refresh before any page: the engine has nothing to reload and never says so.
@@ -102,7 +102,7 @@ private Q_SLOTS:
         w->open(QString());
         ui(*w).toolButton(QStringLiteral("Refresh"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
-        QVERIFY(!w->pageView().Busy());
+        QVERIFY(!w->pageView().isBusy());
         QCOMPARE(w->windowTitle(), QString());
     }
 
@@ -154,7 +154,7 @@ private Q_SLOTS:
                 want.append(pages.url("") + path);
             QTRY_COMPARE_WITH_TIMEOUT(listOf(*w), want, Slow);
             QTRY_VERIFY2_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), qPrintable(step), Slow);
-            QVERIFY(!w->pageView().Busy());
+            QVERIFY(!w->pageView().isBusy());
             QCOMPARE(w->windowTitle(), QStringLiteral("Page One"));
         }
     }

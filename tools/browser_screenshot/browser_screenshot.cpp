@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
         [window] {
             const auto* timer = window->findChild<QTimer*>(vocarium::objectName::loadTimer);
             return timer != nullptr && !timer->isActive() && !window->windowTitle().isEmpty() &&
-                   !window->pageView().Busy();
+                   !window->pageView().isBusy();
         },
         20000);
     if (!loaded) {

@@ -83,8 +83,8 @@ BrowserWindow::BrowserWindow(std::unique_ptr<BrowserView> webView)
     page->setParent(this);
     page->setObjectName(objectName::pageView);
     page->move(toPixels(ViewLeft), toPixels(ViewTop));
-    connect(view.get(), &BrowserView::NavigateComplete, this, &BrowserWindow::showArrival);
-    connect(view.get(), &BrowserView::DownloadComplete, this, &BrowserWindow::showTitle);
+    connect(view.get(), &BrowserView::navigated, this, &BrowserWindow::showArrival);
+    connect(view.get(), &BrowserView::loadFinished, this, &BrowserWindow::showTitle);
 
     loadTimer = new QTimer(this);
     loadTimer->setObjectName(objectName::loadTimer);
@@ -118,7 +118,7 @@ void BrowserWindow::open(const QString& startingAddress) {
     addressCombo->setEditText(startingAddress);
     addressCombo->addItem(startingAddress);
     loadTimer->start();
-    view->Navigate(startingAddress);
+    view->navigate(startingAddress);
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event) {
@@ -138,8 +138,8 @@ void BrowserWindow::fitToWindow() {
 }
 
 void BrowserWindow::showArrival() {
-    setWindowTitle(view->LocationName());
-    const QString address = view->LocationURL();
+    setWindowTitle(view->title());
+    const QString address = view->url();
     if (const int found =
             addressCombo->findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive);
         found >= 0)
@@ -149,12 +149,12 @@ void BrowserWindow::showArrival() {
 }
 
 void BrowserWindow::showTitle() {
-    setWindowTitle(view->LocationName());
+    setWindowTitle(view->title());
 }
 
 void BrowserWindow::navigateToAddress() {
     loadTimer->start();
-    view->Navigate(addressCombo->currentText());
+    view->navigate(addressCombo->currentText());
 }
 
 bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -168,33 +168,33 @@ bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BrowserWindow::followLoad() {
-    if (view->Busy()) {
+    if (view->isBusy()) {
         setWindowTitle(Working);
     } else {
         loadTimer->stop();
-        setWindowTitle(view->LocationName());
+        setWindowTitle(view->title());
     }
 }
 
 void BrowserWindow::goBack() {
     loadTimer->start();
-    view->GoBack();
+    view->goBack();
 }
 
 void BrowserWindow::goForward() {
     loadTimer->start();
-    view->GoForward();
+    view->goForward();
 }
 
 void BrowserWindow::refresh() {
     loadTimer->start();
-    view->Refresh();
+    view->reload();
 }
 
 void BrowserWindow::stop() {
     loadTimer->stop();
-    view->Stop();
-    setWindowTitle(view->LocationName());
+    view->stop();
+    setWindowTitle(view->title());
 }
 
 bool BrowserWindow::event(QEvent* event) {
