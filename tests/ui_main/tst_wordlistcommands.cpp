@@ -105,7 +105,7 @@ struct Session : MainWindowHarness {
         shot.count = document.count();
         shot.filePath = document.path();
         shot.title = document.title();
-        shot.panel = w().panelText(1);
+        shot.panel = ui(w()).panelText(1);
         shot.changed = document.isModified();
         shot.editMode = (w().mode() == MainWindow::Mode::Edit);
         shot.text1 = ui(w()).questionEdit()->text();
@@ -210,7 +210,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     // Untitled and changed, the recent files as they were.
     QVERIFY(w.document().path().isEmpty());
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(h.doc().isModified());
     QCOMPARE(h.settings.recentFiles().paths()[0], recent);
     QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
@@ -229,7 +229,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
                                          "\"\xBFQu\xE9 hora es?\",\"What time is it?\"\r\n"
                                          "2\r\n0\r\n0\r\n"
                                          "Unit 1 vocabulary\r\nReview before the test\r\n"));
-    QCOMPARE(w.panelText(1), QStringLiteral("imported.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("imported.qz"));
     QVERIFY(h.boxes.done());
 }
 
@@ -273,7 +273,7 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));
     QVERIFY(w.document().path().isEmpty());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     // A list without notes leaves the quiz without the old notes.
     QVERIFY(w.document().notes().isEmpty());
 }
@@ -464,7 +464,7 @@ void TestWordListCommands::longListFirstQuiz() {
     QCOMPARE(h.doc().count(), QuizDocument::MaxPairs);
     QCOMPARE(h.doc().pair(199).question, shown.read.list.pairs[199].question);
     QVERIFY(w.document().path().isEmpty());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 }
 
 namespace {
@@ -537,7 +537,7 @@ void TestWordListCommands::longListSplitOpensTheFirst() {
     QCOMPARE(h.doc().count(), 167);
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q1"));
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("big list-1.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("big list-1.qz"));
     QCOMPARE(h.settings.recentFiles().paths()[0], first);
     QCOMPARE(w.document().notes(), QStringLiteral("Unit 7\r\nfrom the big list"));
 }
@@ -667,7 +667,7 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     // Export changes nothing of the quiz.
     QCOMPARE(w.document().path(), opened);
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("example.qz"));
     QCOMPARE(h.settings.recentFiles().paths()[0], opened);
     QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
 
@@ -707,7 +707,7 @@ void TestWordListCommands::exportTakesTheRecordOnScreen() {
     QVERIFY(h.doc().pair(1).question.isEmpty());
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("dos"));
     QVERIFY(w.document().path().isEmpty());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 }
 
 void TestWordListCommands::exportRefusals() {
