@@ -2,7 +2,6 @@
 
 #include "AssistantHelpViewer.h"
 #include "DetachedStarter.h"
-#include "ImportDialog.h"
 #include "ModuleBrowserLauncher.h"
 #include "Outside.h"
 #include "SystemRegistry.h"
@@ -59,9 +58,12 @@ private:
     QPointer<QWidget> parentWidget;
 };
 
-// The real outside, owned by the program; windows get its view.
+// The real outside, owned by the program; windows get its view. The import
+// dialog is one of the program's own windows, so the program hands it in.
 class RealOutside {
 public:
+    explicit RealOutside(ImportChooser& importer) : importer(importer) {}
+
     Outside view() {
         return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser, importer};
     }
@@ -69,7 +71,6 @@ public:
     void setParent(QWidget* window) {
         boxes.setParent(window);
         dialogs.setParent(window);
-        importer.setParent(window);
     }
 
 private:
@@ -81,7 +82,7 @@ private:
     SystemRegistry registry;
     DetachedStarter starter;
     ModuleBrowserLauncher browser;
-    DialogImportChooser importer;
+    ImportChooser& importer;
 };
 
 } // namespace vocarium
