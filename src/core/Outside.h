@@ -5,6 +5,7 @@
 #include "ProgramStarter.h"
 #include "Registry.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -61,6 +62,13 @@ public:
     virtual void pause(std::chrono::milliseconds duration) = 0;
 };
 
+// The wall clock: when an answer was given, and which pairs are due.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
+};
+
 // How the save dialog takes the name the user typed.
 enum class TypedName {
     AsTyped,
@@ -96,6 +104,7 @@ struct Outside {
     Registry& registry;
     ProgramStarter& starter;
     BrowserLauncher& browser;
+    Clock& clock;
 };
 
 } // namespace vocarium

@@ -44,6 +44,11 @@ public:
     void pause(std::chrono::milliseconds duration) override;
 };
 
+class SystemClock final : public Clock {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
 // The toolkit's own file dialogs. An extension is added to a typed name only
 // when the caller asks for the chosen type's.
 class WidgetFileDialogs final : public FileDialogs {
@@ -61,7 +66,7 @@ private:
 class RealOutside {
 public:
     Outside view() {
-        return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser};
+        return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser, clock};
     }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
@@ -78,6 +83,7 @@ private:
     SystemRegistry registry;
     DetachedStarter starter;
     ModuleBrowserLauncher browser;
+    SystemClock clock;
 };
 
 } // namespace vocarium

@@ -176,11 +176,15 @@ std::optional<QString> ScriptedBrowserLauncher::openWindow(const QString& starti
 }
 
 Outside ScriptedOutside::view() {
-    return Outside{
-        boxesInstead ? *boxesInstead : boxes,       randomInstead ? *randomInstead : random,
-        pacingInstead ? *pacingInstead : pacing,    dialogsInstead ? *dialogsInstead : dialogs,
-        helpInstead ? *helpInstead : help,          registryInstead ? *registryInstead : registry,
-        starterInstead ? *starterInstead : starter, browserInstead ? *browserInstead : browser};
+    return Outside{boxesInstead ? *boxesInstead : boxes,
+                   randomInstead ? *randomInstead : random,
+                   pacingInstead ? *pacingInstead : pacing,
+                   dialogsInstead ? *dialogsInstead : dialogs,
+                   helpInstead ? *helpInstead : help,
+                   registryInstead ? *registryInstead : registry,
+                   starterInstead ? *starterInstead : starter,
+                   browserInstead ? *browserInstead : browser,
+                   clock};
 }
 
 void ScriptedOutside::verifyAllAnswered() {

@@ -189,6 +189,14 @@ private:
     std::deque<Expected> queue;
 };
 
+// A clock that stands still until the test moves it.
+class ScriptedClock final : public Clock {
+public:
+    QDateTime now() override { return at; }
+    void advance(qint64 seconds) { at = at.addSecs(seconds); }
+    QDateTime at{QDate(2025, 3, 10), QTime(9, 0)};
+};
+
 QString describe(const MessageRequest& request);
 
 // One scripted double of every part of the outside. A test may put a double of
@@ -202,6 +210,7 @@ struct ScriptedOutside {
     ScriptedRegistry registry;
     ScriptedStarter starter;
     ScriptedBrowserLauncher browser;
+    ScriptedClock clock;
 
     MessageBoxes* boxesInstead = nullptr;
     RandomSource* randomInstead = nullptr;
