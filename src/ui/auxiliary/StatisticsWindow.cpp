@@ -87,14 +87,22 @@ void ScoreChart::paintEvent(QPaintEvent*) {
         return plot.bottom() - plot.height() * percent(s) / 100.0;
     };
 
-    // The dates: at most five along the axis, the same distance apart; with
-    // every sitting on one day the times tell them apart.
+    // The dates: midnights a whole number of days apart, at most six; with
+    // every sitting on one day, times tell the sittings apart.
     const bool oneDay = localAt(first).date() == localAt(last).date();
-    const QString format = oneDay ? QStringLiteral("HH:mm") : QStringLiteral("d MMM");
     const QLocale english(QLocale::English);
-    const int ticks = span <= 0 ? 1 : 5;
-    for (int t = 0; t < ticks; ++t) {
-        const qint64 ms = ticks == 1 ? first : first + span * t / (ticks - 1);
+    QList<qint64> ticks;
+    if (oneDay) {
+        ticks = span <= 0 ? QList<qint64>{first} : QList<qint64>{first, first + span / 2, last};
+    } else {
+        const QDate from = localAt(first).date().addDays(1);
+        const qint64 days = from.daysTo(localAt(last).date()) + 1;
+        const qint64 step = std::max<qint64>(1, (days + 5) / 6);
+        for (QDate d = from; d <= localAt(last).date(); d = d.addDays(step))
+            ticks.append(QDateTime(d, QTime(0, 0)).toMSecsSinceEpoch());
+    }
+    const QString format = oneDay ? QStringLiteral("HH:mm") : QStringLiteral("d MMM");
+    for (qint64 ms : ticks) {
         const int x = int(xAt(ms));
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + 4);
         const QString text = english.toString(localAt(ms), format);
