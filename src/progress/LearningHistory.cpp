@@ -60,7 +60,7 @@ void LearningHistory::beginSitting(const QList<QuizPair>& pairs) {
 
 void LearningHistory::recordAnswer(const QuizPair& pair, QuizDirection direction, bool right,
                                    bool redoPass, const QString& filePath) {
-    if (pair.isBlank())
+    if (!recording || pair.isBlank())
         return;
     if (sitting == 0)
         beginSitting({});

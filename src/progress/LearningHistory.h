@@ -37,6 +37,10 @@ public:
     ProgressStore& store();
     QDateTime now() { return clock.now(); }
 
+    // Off, answers are neither recorded nor graded: for timing a press
+    // without them.
+    void setRecording(bool on) { recording = on; }
+
     // A quiz or review over these pairs begins: a new sitting, in which each
     // pair and direction is graded by its first answer.
     void beginSitting(const QList<QuizPair>& pairs);
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<ProgressStore> opened;
     Scheduler scheduler;
 
+    bool recording = true;
     qint64 sitting = 0;
     QList<QuizPair> sittingPairs;
     bool schedulesRead = false;
