@@ -2,6 +2,7 @@
 
 #include "AssistantHelpViewer.h"
 #include "DetachedStarter.h"
+#include "ImportDialog.h"
 #include "ModuleBrowserLauncher.h"
 #include "Outside.h"
 #include "SystemRegistry.h"
@@ -57,6 +58,7 @@ public:
     void setParent(QWidget* parent) { parentWidget = parent; }
     std::optional<QString> openFile(const QString& filter) override;
     std::optional<QString> saveFile(const QString& filter, TypedName naming) override;
+    std::optional<QString> chooseFolder() override;
 
 private:
     QPointer<QWidget> parentWidget;
@@ -66,12 +68,14 @@ private:
 class RealOutside {
 public:
     Outside view() {
-        return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser, clock};
+        return Outside{boxes,    random,  pacing,  dialogs,  help,
+                       registry, starter, browser, importer, clock};
     }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
         boxes.setParent(window);
         dialogs.setParent(window);
+        importer.setParent(window);
     }
 
 private:
@@ -83,6 +87,7 @@ private:
     SystemRegistry registry;
     DetachedStarter starter;
     ModuleBrowserLauncher browser;
+    DialogImportChooser importer;
     SystemClock clock;
 };
 
