@@ -5,6 +5,7 @@
 #include "ProgramStarter.h"
 #include "Registry.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -59,6 +60,13 @@ public:
     virtual ~Pacing() = default;
     virtual void letEventsRun() = 0;
     virtual void pause(std::chrono::milliseconds duration) = 0;
+};
+
+// The wall clock: when an answer was given, and which pairs are due.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
 };
 
 // How the save dialog takes the name the user typed.
@@ -121,6 +129,7 @@ struct Outside {
     ProgramStarter& starter;
     BrowserLauncher& browser;
     ImportChooser& importer;
+    Clock& clock;
 };
 
 } // namespace vocarium

@@ -44,6 +44,11 @@ public:
     void pause(std::chrono::milliseconds duration) override;
 };
 
+class SystemClock final : public Clock {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
 // The toolkit's own file dialogs. An extension is added to a typed name only
 // when the caller asks for the chosen type's.
 class WidgetFileDialogs final : public FileDialogs {
@@ -65,7 +70,8 @@ public:
     explicit RealOutside(ImportChooser& importer) : importer(importer) {}
 
     Outside view() {
-        return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser, importer};
+        return Outside{boxes,    random,  pacing,  dialogs,  help,
+                       registry, starter, browser, importer, clock};
     }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
@@ -83,6 +89,7 @@ private:
     DetachedStarter starter;
     ModuleBrowserLauncher browser;
     ImportChooser& importer;
+    SystemClock clock;
 };
 
 } // namespace vocarium

@@ -543,6 +543,35 @@ bool ProgressDatabase::schedules(const QList<QuizPair>& pairs, QList<PairSchedul
     });
 }
 
+bool ProgressDatabase::firstRightForward(const QList<QuizPair>& pairs,
+                                         QList<std::optional<qint64>>& out) {
+    return run(Access::Read, [&] {
+        out.clear();
+        out.reserve(pairs.size());
+        for (const QuizPair& pair : pairs) {
+            qint64 id = 0;
+            if (!findPair(pair, false, id))
+                return false;
+            std::optional<qint64> found;
+            if (id) {
+                QSqlQuery* select =
+                    statement("SELECT MIN(answered_at) FROM answers"
+                              " WHERE pair_id = ? AND correct = 1 AND direction = 0");
+                if (!select)
+                    return false;
+                select->bindValue(0, id);
+                if (!exec(*select))
+                    return false;
+                if (select->next() && !select->value(0).isNull())
+                    found = select->value(0).toLongLong();
+                select->finish();
+            }
+            out.append(found);
+        }
+        return true;
+    });
+}
+
 bool ProgressDatabase::sittingScores(const QString& filePath, QList<SittingScore>& out) {
     return run(Access::Read, [&] {
         out.clear();

@@ -46,6 +46,7 @@ public:
 
     bool write(const QList<PendingAnswer>& answers);
     bool schedules(const QList<QuizPair>& pairs, QList<PairSchedules>& out);
+    bool firstRightForward(const QList<QuizPair>& pairs, QList<std::optional<qint64>>& out);
     bool sittingScores(const QString& filePath, QList<SittingScore>& out);
     bool mostMissed(const QString& filePath, int limit, QList<MissedPair>& out);
     bool forgetFile(const QString& filePath);

@@ -197,6 +197,15 @@ QList<PairSchedules> ProgressStore::schedules(const QList<QuizPair>& pairs) {
     return found;
 }
 
+QList<std::optional<qint64>> ProgressStore::firstRightForward(const QList<QuizPair>& pairs) {
+    QList<std::optional<qint64>> found;
+    worker().call([&](ProgressDatabase& db) {
+        if (!db.firstRightForward(pairs, found))
+            found = QList<std::optional<qint64>>(pairs.size());
+    });
+    return found;
+}
+
 DueCounts ProgressStore::dueCounts(const QList<QuizPair>& pairs, qint64 endOfToday,
                                    qint64 endOfWeek) {
     DueCounts counts;

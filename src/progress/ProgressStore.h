@@ -62,6 +62,9 @@ public:
 
     // The stored schedules of these pairs, in their order.
     QList<PairSchedules> schedules(const QList<QuizPair>& pairs);
+    // When each of these pairs was first answered right in the forward
+    // direction, from any file; unset when never.
+    QList<std::optional<qint64>> firstRightForward(const QList<QuizPair>& pairs);
     // How many of these pairs' stored schedules fall due before the end of
     // today and in the week after it (UTC milliseconds).
     DueCounts dueCounts(const QList<QuizPair>& pairs, qint64 endOfToday, qint64 endOfWeek);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,8 @@ public:
                                           : std::make_unique<MemorySettingsStore>()),
           settings(*store) {
         nameApplication();
+        // Nor may a quiz under test record into the user's own answers.
+        QStandardPaths::setTestModeEnabled(true);
         // Even the in-memory harness keeps any QSettings away from the user's file.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
@@ -65,10 +68,14 @@ public:
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
         window = std::make_unique<MainWindow>(document, settings, view());
+        window->learningHistory().setPath(progressPath());
         window->load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
+
+    // The window's record of answers, in a folder of the harness's own.
+    QString progressPath() const { return progressDir.filePath(QStringLiteral("progress.sqlite")); }
 
     MainWindow& w() { return *window; }
     QuizDocument& doc() { return document; }
@@ -94,6 +101,7 @@ public:
     }
 
     QTemporaryDir settingsDir;
+    QTemporaryDir progressDir;
     std::unique_ptr<SettingsStore> store;
     Settings settings;
     QuizDocument document;

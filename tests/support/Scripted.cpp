@@ -203,7 +203,8 @@ Outside ScriptedOutside::view() {
                    registryInstead ? *registryInstead : registry,
                    starterInstead ? *starterInstead : starter,
                    browserInstead ? *browserInstead : browser,
-                   importerInstead ? *importerInstead : importer};
+                   importerInstead ? *importerInstead : importer,
+                   clock};
 }
 
 void ScriptedOutside::verifyAllAnswered() {

@@ -196,6 +196,14 @@ private:
     std::deque<Expected> queue;
 };
 
+// A clock that stands still until the test moves it.
+class ScriptedClock final : public Clock {
+public:
+    QDateTime now() override { return at; }
+    void advance(qint64 seconds) { at = at.addSecs(seconds); }
+    QDateTime at{QDate(2025, 3, 10), QTime(9, 0)};
+};
+
 // Answers the import dialog from a queue: each answer comes with the changes
 // the user makes in the dialog first. A dialog that was not expected fails the
 // test and is cancelled.
@@ -230,6 +238,7 @@ struct ScriptedOutside {
     ScriptedStarter starter;
     ScriptedBrowserLauncher browser;
     ScriptedImportChooser importer;
+    ScriptedClock clock;
 
     MessageBoxes* boxesInstead = nullptr;
     RandomSource* randomInstead = nullptr;

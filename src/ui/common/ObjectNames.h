@@ -54,6 +54,8 @@ inline constexpr QLatin1String statusBarAction{"mnuViewStatusBar"};
 inline constexpr QLatin1String editModeAction{"mnuViewEdit"};
 inline constexpr QLatin1String quizAction{"mnuViewQuiz"};
 inline constexpr QLatin1String reverseQuizAction{"mnuViewReverseQuiz"};
+inline constexpr QLatin1String reviewAction{"mnuViewReview"};
+inline constexpr QLatin1String statisticsAction{"mnuViewStatistics"};
 inline constexpr QLatin1String notesAction{"mnuViewNotes"};
 inline constexpr QLatin1String refreshAction{"mnuViewRefresh"};
 inline constexpr QLatin1String optionsAction{"mnuViewOptions"};

@@ -69,7 +69,7 @@ QFont buttonFont() {
 MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep, Outside outsideWorld,
                        QWidget* parent)
     : QMainWindow(parent), doc(document), settings(settingsToKeep), outside(outsideWorld),
-      shuffled(outside.random), quiz(document, shuffled) {
+      shuffled(outside.random), history(outside.clock), duePass(history), quiz(document, shuffled) {
     setObjectName(objectName::mainWindow);
     setWindowTitle(MainCaption);
     setWindowIcon(programIcon());
@@ -87,6 +87,8 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep, Outside
     buildToolbar();
     buildStatusBar();
     setEditMenuEnabled(false);
+
+    connect(&history, &LearningHistory::problem, this, &MainWindow::showProgressProblem);
 
     // A pass's position, size and score go with it.
     connect(&quiz, &QuizSession::passDiscarded, this, [this] {
@@ -196,10 +198,14 @@ void MainWindow::buildMenus() {
         item(viewMenu, on::quizAction, QStringLiteral("&Quiz Mode"), &MainWindow::startQuiz);
     reverseQuizAction = item(viewMenu, on::reverseQuizAction, QStringLiteral("&Reverse Quiz Mode"),
                              &MainWindow::startReverseQuiz);
-    for (QAction* a : {editModeAction, quizAction, reverseQuizAction}) {
+    reviewAction = item(viewMenu, on::reviewAction, QStringLiteral("Review &Due Pairs"),
+                        &MainWindow::startReview);
+    for (QAction* a : {editModeAction, quizAction, reverseQuizAction, reviewAction}) {
         a->setCheckable(true);
         modeGroup->addAction(a);
     }
+    statisticsAction = item(viewMenu, on::statisticsAction, QStringLiteral("&Statistics..."),
+                            &MainWindow::showStatistics);
     bar_(viewMenu, "mnuViewBar2");
     notesAction = toggle(viewMenu, on::notesAction, QStringLiteral("&Notes"),
                          &MainWindow::setNotesShown, QKeySequence(Qt::Key_F2));
@@ -224,9 +230,10 @@ void MainWindow::buildMenus() {
 
 void MainWindow::setMode(Mode mode) {
     currentMode = mode;
-    QAction* ticked = mode == Mode::Edit   ? editModeAction
-                      : mode == Mode::Quiz ? quizAction
-                                           : reverseQuizAction;
+    QAction* ticked = mode == Mode::Edit          ? editModeAction
+                      : mode == Mode::Quiz        ? quizAction
+                      : mode == Mode::ReverseQuiz ? reverseQuizAction
+                                                  : reviewAction;
     ticked->setChecked(true);
 }
 

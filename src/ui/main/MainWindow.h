@@ -1,11 +1,13 @@
 #pragma once
 
+#include "LearningHistory.h"
 #include "NotesWindow.h"
 #include "Outside.h"
 #include "QuizDocument.h"
 #include "QuizSession.h"
 #include "Settings.h"
 #include "ShuffledPass.h"
+#include "StatisticsWindow.h"
 #include "WindowPlace.h"
 
 #include <QMainWindow>
@@ -39,7 +41,8 @@ class MainWindow : public QMainWindow {
 public:
     // Edit mode shows the records; the quizzes ask questions, the reverse quiz
     // showing the answers as its prompts.
-    enum class Mode { Edit, Quiz, ReverseQuiz };
+    // A review is a quiz over the pairs that are due, each in its own direction.
+    enum class Mode { Edit, Quiz, ReverseQuiz, Review };
 
     // The window shows and edits the document; its quizzes are a session over
     // it whose first passes are shuffled with the outside's chance. The load
@@ -50,6 +53,9 @@ public:
 
     QuizDocument& document() { return doc; }
     QuizSession& session() { return quiz; }
+    LearningHistory& learningHistory() { return history; }
+    // The statistics window if it is open, else null.
+    StatisticsWindow* statisticsWindow() const { return statistics; }
     Mode mode() const { return currentMode; }
 
     // Start-up after the window is made: a fresh bank, the settings, the notes.
@@ -130,13 +136,19 @@ private:
     void startQuiz();
     void startReverseQuiz();
     void startQuizMode(bool reverse);
-    void switchToQuizMode(bool reverse);
+    void switchToQuizMode(Mode mode);
     void answerStep();
     void playColorRamp();
     void endOfPass(const AnswerOutcome& outcome);
     void showPrompt();
     void showScore(const QString& text);
     void showPosition();
+
+    // --- ProgressCommands.cpp: what is kept between sittings -------------
+    void startReview();
+    void showStatistics();
+    void recordAnswer(const QuizQuestion& asked, bool redoPass, bool right);
+    void showProgressProblem(const ProgressProblem& problem);
 
     // --- ClipboardCommands.cpp ---------------------------------------------
     void cut();
@@ -213,6 +225,9 @@ private:
     Settings& settings;
     Outside outside;
     ShuffledPass shuffled;
+    LearningHistory history;
+    DuePass duePass;
+    bool progressProblemShown = false;
     QuizSession quiz;
 
     Mode currentMode = Mode::Quiz;
@@ -239,6 +254,7 @@ private:
     QTimer* clock = nullptr;
     QPixmap buttonPicture;
     QPointer<NotesWindow> notes;
+    QPointer<StatisticsWindow> statistics;
 
     QMenu* fileMenu = nullptr;
     QAction* newAction = nullptr;
@@ -268,6 +284,8 @@ private:
     QAction* editModeAction = nullptr;
     QAction* quizAction = nullptr;
     QAction* reverseQuizAction = nullptr;
+    QAction* reviewAction = nullptr;
+    QAction* statisticsAction = nullptr;
     QAction* notesAction = nullptr;
     QAction* refreshAction = nullptr;
     QAction* optionsAction = nullptr;

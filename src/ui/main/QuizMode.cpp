@@ -58,15 +58,18 @@ void MainWindow::startReverseQuiz() {
     startQuizMode(true);
 }
 
-void MainWindow::switchToQuizMode(bool reverse) {
+void MainWindow::switchToQuizMode(Mode mode) {
     if (currentMode == Mode::Edit) {
         takeQuestionEdit();
         takeAnswerEdit();
         storeBoxes();
     }
-    setMode(reverse ? Mode::ReverseQuiz : Mode::Quiz);
-    // The questions still to come take the new direction.
-    quiz.setDirection(reverse ? QuizDirection::Reverse : QuizDirection::Forward);
+    setMode(mode);
+    // The questions still to come take the new direction; a review keeps each
+    // question's own.
+    if (mode != Mode::Review)
+        quiz.setDirection(mode == Mode::ReverseQuiz ? QuizDirection::Reverse
+                                                    : QuizDirection::Forward);
     questionEdit->setReadOnly(true);
     setEditMenuEnabled(false);
     setQuizButtonsHidden();
@@ -76,8 +79,9 @@ void MainWindow::switchToQuizMode(bool reverse) {
 
 void MainWindow::startQuizMode(bool reverse) {
     // Chosen again in the mode it is in, it only offers a new pass.
-    if (currentMode != (reverse ? Mode::ReverseQuiz : Mode::Quiz))
-        switchToQuizMode(reverse);
+    const Mode mode = reverse ? Mode::ReverseQuiz : Mode::Quiz;
+    if (currentMode != mode)
+        switchToQuizMode(mode);
 
     const MessageRequest ask{
         reverse ? QStringLiteral("Start New Reverse Quiz?") : QStringLiteral("Start New Quiz?"),
@@ -86,6 +90,7 @@ void MainWindow::startQuizMode(bool reverse) {
     if (outside.boxes.show(ask) == MsgResult::OK) {
         switch (quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward)) {
         case QuizSession::Start::Started:
+            history.beginSitting(doc.pairs());
             setWindowTitle((reverse ? QStringLiteral("Reverse Quiz Time! [")
                                     : QStringLiteral("Quiz Time! [")) +
                            doc.title() + QStringLiteral("]"));
@@ -131,12 +136,15 @@ void MainWindow::showPrompt() {
 }
 
 void MainWindow::answerStep() {
+    const QuizQuestion asked = quiz.hasPass() ? quiz.asked() : QuizQuestion{};
+    const bool redoPass = quiz.isRedoPass();
     const AnswerOutcome outcome = quiz.answer(answerEdit->text());
     // With no pass under way there is no question to answer.
     if (outcome.next == AnswerOutcome::Next::NoQuestion) {
         answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
+    recordAnswer(asked, redoPass, outcome.right);
     if (!outcome.right)
         outside.boxes.show(QStringLiteral("The Correct Answer is:\r\n") + outcome.expected,
                            MsgButtons::OK, MsgIcon::Information, QStringLiteral("Incorrect"));

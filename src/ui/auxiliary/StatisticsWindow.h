@@ -1,0 +1,66 @@
+#pragma once
+
+#include "LearningHistory.h"
+#include "Outside.h"
+#include "ProgressTypes.h"
+#include "QuizDocument.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace vocarium {
+
+// Each sitting's first-pass score over time: a line through one point a
+// sitting, on axes of dates and percentages, the latest sitting marked.
+class ScoreChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ScoreChart(QWidget* parent = nullptr);
+    void setScores(const QList<SittingScore>& scores);
+    QList<SittingScore> scores() const { return shown; }
+    QSize sizeHint() const override { return {520, 260}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<SittingScore> shown;
+};
+
+// How the learner is doing with the open quiz: the chart, what falls due, the
+// pairs missed most, and a way to forget the quiz's history.
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    StatisticsWindow(LearningHistory& history, const QuizDocument& document, MessageBoxes& boxes,
+                     QWidget* parent = nullptr);
+
+    // Reads everything again for the document as it is now.
+    void refresh();
+
+    // The counts shown, for the tests and the benchmark.
+    DueCounts dueCounts() const { return due; }
+    QList<MissedPair> missed() const { return misses; }
+    QList<SittingScore> scores() const;
+
+private:
+    void forgetHistory();
+
+    LearningHistory& history;
+    const QuizDocument& document;
+    MessageBoxes& boxes;
+    QLabel* titleLabel = nullptr;
+    ScoreChart* chart = nullptr;
+    QLabel* dueLabel = nullptr;
+    QTreeWidget* missedList = nullptr;
+    QPushButton* forgetButton = nullptr;
+    DueCounts due;
+    QList<MissedPair> misses;
+};
+
+} // namespace vocarium

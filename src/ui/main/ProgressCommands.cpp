@@ -1,0 +1,100 @@
+// What is kept between sittings: each judged answer recorded, the review of
+// the pairs that are due, and the statistics window.
+
+#include "MainWindow.h"
+
+#include "QuizTextBox.h"
+#include "StatisticsWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace vocarium {
+
+void MainWindow::recordAnswer(const QuizQuestion& asked, bool redoPass, bool right) {
+    history.recordAnswer(doc.pair(asked.record), asked.direction, right, redoPass, doc.path());
+}
+
+void MainWindow::startReview() {
+    if (currentMode != Mode::Review)
+        switchToQuizMode(Mode::Review);
+
+    quiz.setPassSource(duePass);
+    const QuizSession::Start started = quiz.start(QuizDirection::Forward);
+    quiz.setPassSource(shuffled);
+    switch (started) {
+    case QuizSession::Start::Started:
+        history.beginSitting(doc.pairs());
+        setWindowTitle(QStringLiteral("Review [") + doc.title() + QStringLiteral("]"));
+        showPosition();
+        showPrompt();
+        break;
+    case QuizSession::Start::TooFewQuestions:
+        outside.boxes.show(QuizSession::TooFewQuestionsMessage);
+        break;
+    case QuizSession::Start::NothingToAsk: {
+        const std::optional<QDateTime> next = history.nextDue(doc);
+        outside.boxes.show(next ? QStringLiteral("Nothing is due. The next pair is due ") +
+                                      LearningHistory::describeWhen(history.now(), *next) +
+                                      QStringLiteral(".")
+                                : QStringLiteral("Nothing is due."));
+        break;
+    }
+    }
+    answerEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showStatistics() {
+    takePendingEdits();
+    if (!statistics)
+        statistics = new StatisticsWindow(history, doc, outside.boxes, this);
+    statistics->refresh();
+    statistics->show();
+    statistics->raise();
+    statistics->activateWindow();
+}
+
+void MainWindow::showProgressProblem(const ProgressProblem& problem) {
+    // The quiz goes on; one word about it a run is enough.
+    if (progressProblemShown)
+        return;
+    progressProblemShown = true;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(problem.databasePath).absolutePath());
+    const QString retry =
+        QStringLiteral("\r\n\r\nThe quiz goes on, and Vocarium tries again with the next answer.");
+    QString text;
+    switch (problem.kind) {
+    case ProgressProblem::Kind::Damaged:
+        text = QStringLiteral("The record of your answers was damaged, so Vocarium started a new "
+                              "one. The damaged record was moved to:\r\n") +
+               QDir::toNativeSeparators(problem.movedTo);
+        break;
+    case ProgressProblem::Kind::Timeout:
+        text = QStringLiteral("Your answers could not be recorded: another copy of Vocarium kept "
+                              "the record busy for too long.") +
+               retry;
+        break;
+    case ProgressProblem::Kind::DiskFull:
+        text = QStringLiteral("Your answers could not be recorded: the disk holding ") + folder +
+               QStringLiteral(" is full.") + retry;
+        break;
+    case ProgressProblem::Kind::NoWriteRight:
+        text = QStringLiteral("Your answers could not be recorded: Vocarium may not write in ") +
+               folder + QStringLiteral(".") + retry;
+        break;
+    case ProgressProblem::Kind::TooNew:
+        text = QStringLiteral("The record of your answers in ") + folder +
+               QStringLiteral(" was written by a newer Vocarium. It is left as it is, and your "
+                              "answers are not recorded in this run.");
+        break;
+    case ProgressProblem::Kind::Failed:
+        text = QStringLiteral("Your answers could not be recorded in ") + folder +
+               QStringLiteral(" (") + problem.detail + QStringLiteral(").") + retry;
+        break;
+    }
+    outside.boxes.show(text, MsgButtons::OK, MsgIcon::Information);
+}
+
+} // namespace vocarium

@@ -1,0 +1,430 @@
+// What the window keeps between sittings: each judged answer recorded and
+// graded once a sitting, the review of the pairs that are due, and the
+// statistics window, all against a scripted clock and a database of the
+// test's own.
+
+#include "MainWindowHarness.h"
+#include "StatisticsWindow.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTreeWidget>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+const QString Congratulations = QStringLiteral("Congratulations..  End Quiz");
+const QString Reviewing = QStringLiteral("Reviewing Missed Questions");
+
+QList<std::pair<QString, QString>> numberedPairs(int n) {
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 1; i <= n; ++i)
+        pairs.append({QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i)});
+    return pairs;
+}
+
+void startQuizInOrder(MainWindowHarness& h, const QList<int>& order) {
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::OK);
+    const float n = static_cast<float>(order.size());
+    for (int v : order)
+        h.random.append({(static_cast<float>(v) - 0.5f) / n});
+    h.trigger(ui(h.w()).action(objectName::quizAction));
+}
+
+void expectIncorrect(MainWindowHarness& h, const QString& expected) {
+    h.boxes.expect(QStringLiteral("The Correct Answer is:\r\n") + expected, MsgButtons::OK,
+                   MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
+}
+
+void reply(MainWindowHarness& h, const QString& typed) {
+    h.typeInto(ui(h.w()).answerEdit(), typed);
+    h.clickNext();
+}
+
+// One answer as the database holds it.
+struct Row {
+    QString question;
+    int direction;
+    bool right;
+    bool redo;
+    QString file; // empty when untitled
+    qint64 sitting;
+    bool operator==(const Row& o) const {
+        return question == o.question && direction == o.direction && right == o.right &&
+               redo == o.redo && file == o.file;
+    }
+};
+
+// Every answer in the order recorded, read with a connection of the test's own.
+QList<Row> storedAnswers(MainWindowHarness& h) {
+    h.w().learningHistory().store().flush();
+    QList<Row> rows;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-read"));
+        db.setDatabaseName(h.progressPath());
+        if (!db.open())
+            qFatal("cannot read the test's database");
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT p.question, a.direction, a.correct, a.redo, f.path,"
+                              " a.sitting FROM answers a JOIN pairs p ON p.id = a.pair_id"
+                              " LEFT JOIN files f ON f.id = a.file_id ORDER BY a.id"));
+        while (q.next())
+            rows.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toBool(),
+                         q.value(3).toBool(), q.value(4).toString(), q.value(5).toLongLong()});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-read"));
+    return rows;
+}
+
+// A quiz file the window believes it opened: the file exists, so its
+// canonical path is its path.
+QString openedFile(MainWindowHarness& h, const QTemporaryDir& dir, const QString& name, int n) {
+    const QString path = QFileInfo(dir.filePath(name)).absoluteFilePath();
+    writeBytes(path, "x");
+    QList<QuizPair> bank;
+    for (const auto& [q, a] : numberedPairs(n))
+        bank.append({q, a});
+    h.doc().replaceBank(BankContent{bank, std::nullopt, path, false});
+    return QFileInfo(path).canonicalFilePath();
+}
+
+std::optional<StoredSchedule> stored(MainWindowHarness& h, int pair, QuizDirection direction) {
+    const PairSchedules s =
+        h.w().learningHistory().store().schedules({h.doc().pair(pair)}).value(0);
+    return direction == QuizDirection::Forward ? s.forward : s.reverse;
+}
+
+StoredSchedule expectedAfter(const std::optional<StoredSchedule>& prior, Grade grade,
+                             const QDateTime& at) {
+    std::optional<MemoryState> state;
+    if (prior)
+        state = MemoryState{prior->stability, prior->difficulty,
+                            QDateTime::fromMSecsSinceEpoch(prior->lastReview, Qt::UTC),
+                            QDateTime::fromMSecsSinceEpoch(prior->due, Qt::UTC)};
+    const MemoryState next = Scheduler().next(state, grade, at.toUTC());
+    return {next.stability, next.difficulty, next.lastReview.toMSecsSinceEpoch(),
+            next.due.toMSecsSinceEpoch()};
+}
+
+} // namespace
+
+class TestReview : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noDatabaseUntilFirstAnswer();
+    void quizRecordsEveryAnswer();
+    void redoPassDoesNotGrade();
+    void untitledThenSaveAs();
+    void reviewAsksWhatIsDue();
+    void nothingDue_data();
+    void nothingDue();
+    void describeWhen_data();
+    void describeWhen();
+    void statistics();
+};
+
+void TestReview::noDatabaseUntilFirstAnswer() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    openedFile(h, dir, QStringLiteral("one.qz"), 3);
+    startQuizInOrder(h, {1, 2, 3});
+    QVERIFY(!h.w().learningHistory().isOpen());
+    QVERIFY(!QFile::exists(h.progressPath()));
+    reply(h, QStringLiteral("a1"));
+    h.w().learningHistory().store().flush();
+    QVERIFY(QFile::exists(h.progressPath()));
+}
+
+void TestReview::quizRecordsEveryAnswer() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("three.qz"), 3);
+    startQuizInOrder(h, {2, 1, 3});
+    reply(h, QStringLiteral("a2"));
+    expectIncorrect(h, QStringLiteral("a1"));
+    reply(h, QStringLiteral("wrong"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a3"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a1"));
+    // A press with no pass judges nothing and records nothing.
+    h.clickNext();
+
+    const QList<Row> rows = storedAnswers(h);
+    const QList<Row> expected = {
+        {QStringLiteral("q2"), 0, true, false, file, 0},
+        {QStringLiteral("q1"), 0, false, false, file, 0},
+        {QStringLiteral("q3"), 0, true, false, file, 0},
+        {QStringLiteral("q1"), 0, true, true, file, 0},
+    };
+    QCOMPARE(rows, expected);
+    for (const Row& r : rows)
+        QCOMPARE(r.sitting, rows.first().sitting);
+}
+
+void TestReview::redoPassDoesNotGrade() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    const QDateTime first = h.clock.at;
+    startQuizInOrder(h, {1, 2});
+    expectIncorrect(h, QStringLiteral("a1"));
+    reply(h, QStringLiteral("no"));
+    h.clock.advance(60);
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a2"));
+    h.clock.advance(60);
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a1"));
+
+    // The miss graded q1; its right redo did not.
+    const StoredSchedule missed = expectedAfter(std::nullopt, Grade::Again, first);
+    QCOMPARE(stored(h, 0, QuizDirection::Forward), missed);
+    QCOMPARE(stored(h, 1, QuizDirection::Forward),
+             expectedAfter(std::nullopt, Grade::Good, first.addSecs(60)));
+    QCOMPARE(stored(h, 0, QuizDirection::Reverse), std::nullopt);
+
+    // The next sitting grades again, from the state the first one left.
+    h.clock.advance(24 * 3600);
+    const QDateTime second = h.clock.at;
+    startQuizInOrder(h, {1, 2});
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(stored(h, 0, QuizDirection::Forward), expectedAfter(missed, Grade::Good, second));
+    const QList<Row> rows = storedAnswers(h);
+    QCOMPARE(rows.size(), 4);
+    QVERIFY(rows[3].sitting != rows[0].sitting);
+}
+
+void TestReview::untitledThenSaveAs() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    h.fillBank(numberedPairs(2));
+    startQuizInOrder(h, {1, 2});
+    reply(h, QStringLiteral("a1"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a2"));
+
+    QTemporaryDir dir;
+    const QString saved = QFileInfo(dir.filePath(QStringLiteral("saved.qz"))).absoluteFilePath();
+    h.dialogs.expectSave(saved);
+    h.trigger(ui(h.w()).action(objectName::saveAsAction));
+    QCOMPARE(h.doc().path(), saved);
+    startQuizInOrder(h, {2, 1});
+    reply(h, QStringLiteral("a2"));
+
+    const QList<Row> rows = storedAnswers(h);
+    const QString canonical = QFileInfo(saved).canonicalFilePath();
+    const QList<Row> expected = {
+        {QStringLiteral("q1"), 0, true, false, QString(), 0},
+        {QStringLiteral("q2"), 0, true, false, QString(), 0},
+        {QStringLiteral("q2"), 0, true, false, canonical, 0},
+    };
+    QCOMPARE(rows, expected);
+}
+
+// A history: q1 right, q2 wrong, q3 right a minute apart, q4 never asked;
+// a day later q2's forward schedule (about five hours) has run out, and the
+// reverse of q1 and q3 is due since their forward answers were right.
+void TestReview::reviewAsksWhatIsDue() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("four.qz"), 4);
+    LearningHistory& history = h.w().learningHistory();
+    history.beginSitting(h.doc().pairs());
+    const QList<bool> right = {true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        history.recordAnswer(h.doc().pair(i), QuizDirection::Forward, right[i], false, file);
+        h.clock.advance(60);
+    }
+    h.clock.advance(24 * 3600);
+
+    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    const QList<QuizQuestion> due = {{0, QuizDirection::Reverse},
+                                     {2, QuizDirection::Reverse},
+                                     {1, QuizDirection::Forward},
+                                     {3, QuizDirection::Forward}};
+    QCOMPARE(h.session().pass(), due);
+    QCOMPARE(h.w().mode(), MainWindow::Mode::Review);
+    QVERIFY(ui(h.w()).action(objectName::reviewAction)->isChecked());
+    QCOMPARE(h.w().windowTitle(), QStringLiteral("Review [four.qz]"));
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a1"));
+
+    reply(h, QStringLiteral("q1"));
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a3"));
+    expectIncorrect(h, QStringLiteral("q3"));
+    reply(h, QStringLiteral("x"));
+    reply(h, QStringLiteral("a2"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a4"));
+    QCOMPARE(h.w().windowTitle(), QStringLiteral("Redo Missed Questions!"));
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a3"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("q3"));
+
+    // Right forwards at last, q2 and q4 are due in reverse; the rest waits.
+    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    QCOMPARE(h.session().pass(),
+             (QList<QuizQuestion>{{1, QuizDirection::Reverse}, {3, QuizDirection::Reverse}}));
+    const QList<Row> rows = storedAnswers(h);
+    QCOMPARE(rows.size(), 3 + 5);
+    QCOMPARE(rows[3].direction, 1);
+    QCOMPARE(rows[7].redo, true);
+}
+
+void TestReview::nothingDue_data() {
+    QTest::addColumn<QDateTime>("due");
+    QTest::addColumn<QString>("message");
+    const QDate day(2025, 3, 10);
+    QTest::newRow("tomorrow") << QDateTime(day.addDays(1), QTime(9, 40))
+                              << QStringLiteral("Nothing is due. The next pair is due tomorrow "
+                                                "at 09:40.");
+    QTest::newRow("today") << QDateTime(day, QTime(17, 5))
+                           << QStringLiteral("Nothing is due. The next pair is due today at "
+                                             "17:05.");
+    QTest::newRow("later") << QDateTime(day.addDays(4), QTime(8, 0))
+                           << QStringLiteral("Nothing is due. The next pair is due on Friday 14 "
+                                             "March 2025 at 08:00.");
+}
+
+// Both pairs scheduled in both directions, the earliest at the time given.
+void TestReview::nothingDue() {
+    QFETCH(QDateTime, due);
+    QFETCH(QString, message);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    ProgressStore& store = h.w().learningHistory().store();
+    const qint64 now = h.clock.at.toMSecsSinceEpoch();
+    for (int i = 0; i < 2; ++i) {
+        for (QuizDirection d : {QuizDirection::Forward, QuizDirection::Reverse}) {
+            const qint64 at = i == 1 && d == QuizDirection::Reverse
+                                  ? due.toMSecsSinceEpoch()
+                                  : due.toMSecsSinceEpoch() + 3600000 * (i + 1);
+            store.record({now - 60000, h.doc().pair(i), d, true, false, 1, file},
+                         StoredSchedule{3, 5, now - 60000, at});
+        }
+    }
+    h.boxes.expectNotice(message);
+    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    QVERIFY(!h.session().hasPass());
+}
+
+void TestReview::describeWhen_data() {
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("text");
+    const QDate day(2025, 12, 31);
+    QTest::newRow("just before midnight") << QDateTime(day, QTime(23, 59)) << "today at 23:59";
+    QTest::newRow("past midnight") << QDateTime(day.addDays(1), QTime(0, 0)) << "tomorrow at 00:00";
+    QTest::newRow("next year") << QDateTime(day.addDays(2), QTime(7, 5))
+                               << "on Friday 2 January 2026 at 07:05";
+}
+
+void TestReview::describeWhen() {
+    QFETCH(QDateTime, when);
+    QFETCH(QString, text);
+    QCOMPARE(LearningHistory::describeWhen(QDateTime(QDate(2025, 12, 31), QTime(22, 0)), when),
+             text);
+}
+
+// Two sittings of the file a week apart, then the window's numbers and the
+// forgetting of the file's history, refused once and then done.
+void TestReview::statistics() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("five.qz"), 5);
+    const QDateTime firstSitting = h.clock.at;
+    LearningHistory& history = h.w().learningHistory();
+    history.beginSitting(h.doc().pairs());
+    for (int i = 0; i < 5; ++i)
+        history.recordAnswer(h.doc().pair(i), QuizDirection::Forward, i < 2, false, file);
+    history.recordAnswer(h.doc().pair(4), QuizDirection::Forward, false, true, file);
+    h.clock.advance(7 * 24 * 3600);
+    const QDateTime secondSitting = h.clock.at;
+    history.beginSitting(h.doc().pairs());
+    for (int i = 0; i < 5; ++i)
+        history.recordAnswer(h.doc().pair(i), QuizDirection::Forward, i != 3, false, file);
+
+    h.trigger(ui(h.w()).action(objectName::statisticsAction));
+    StatisticsWindow* stats = h.w().statisticsWindow();
+    QVERIFY(stats);
+    QVERIFY(stats->isVisible());
+    const QList<SittingScore> scores = stats->scores();
+    QCOMPARE(scores.size(), 2);
+    QCOMPARE(scores[0].startedAt, firstSitting.toMSecsSinceEpoch());
+    QCOMPARE(std::pair(scores[0].asked, scores[0].right), std::pair(5, 2));
+    QCOMPARE(scores[1].startedAt, secondSitting.toMSecsSinceEpoch());
+    QCOMPARE(std::pair(scores[1].asked, scores[1].right), std::pair(5, 4));
+
+    // Missed: q4 twice, q5 twice (once in a redo), q3 once.
+    auto* list = stats->findChild<QTreeWidget*>(QStringLiteral("lstMissed"));
+    QVERIFY(list);
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QStringList missed;
+    for (int i = 0; i < 3; ++i)
+        missed << list->topLevelItem(i)->text(0) + u' ' + list->topLevelItem(i)->text(2) + u' ' +
+                      list->topLevelItem(i)->text(3);
+    missed.sort();
+    QCOMPARE(missed,
+             (QStringList{QStringLiteral("q3 1 17 Mar 2025 09:00"), QStringLiteral("q4 2 never"),
+                          QStringLiteral("q5 2 17 Mar 2025 09:00")}));
+
+    // Just after the second sitting: q4, wrong, falls due within the day;
+    // the others within the week or later.
+    DueCounts due = stats->dueCounts();
+    const QList<PairSchedules> schedules = history.store().schedules(h.doc().pairs());
+    const QDateTime endOfToday(secondSitting.date().addDays(1), QTime(0, 0));
+    DueCounts counted;
+    for (const PairSchedules& s : schedules) {
+        QVERIFY(s.forward);
+        if (s.forward->due < endOfToday.toMSecsSinceEpoch())
+            ++counted.today;
+        else if (s.forward->due < endOfToday.addDays(7).toMSecsSinceEpoch())
+            ++counted.nextSevenDays;
+    }
+    QCOMPARE(due, counted);
+    QCOMPARE(due.today, 1);
+    QVERIFY(due.nextSevenDays > 0);
+    QVERIFY(stats->findChild<QLabel*>(QStringLiteral("lblDue"))
+                ->text()
+                .contains(QStringLiteral("Due today: 1")));
+
+    if (const QByteArray shots = qgetenv("VOCARIUM_SCREENSHOT_DIR"); !shots.isEmpty())
+        stats->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("statistics.png"));
+
+    auto* forget = stats->findChild<QPushButton*>(QStringLiteral("cmdForget"));
+    QVERIFY(forget);
+    const QString ask =
+        QStringLiteral("Forget every answer recorded from five.qz? The schedules of "
+                       "its pairs that no other quiz shares go too.");
+    const QString title = QStringLiteral("Forget This Quiz's History");
+    h.boxes.expect(ask, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::Cancel);
+    forget->click();
+    QCOMPARE(stats->scores().size(), 2);
+    QCOMPARE(history.store().sittingScores(file).size(), 2);
+
+    h.boxes.expect(ask, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK);
+    forget->click();
+    QVERIFY(stats->scores().isEmpty());
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(stats->dueCounts(), DueCounts{});
+    QCOMPARE(history.store().schedules(h.doc().pairs()), QList<PairSchedules>(5, PairSchedules{}));
+    stats->close();
+}
+
+QTEST_MAIN(TestReview)
+#include "tst_review.moc"
