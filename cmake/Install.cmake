@@ -10,15 +10,22 @@ set(vocarium_generated ${PROJECT_BINARY_DIR}/generated)
 configure_file(${vocarium_data}/vocarium.metainfo.xml.in
                ${vocarium_generated}/vocarium.metainfo.xml @ONLY)
 configure_file(${vocarium_data}/vocarium.1.in ${vocarium_generated}/vocarium.1 @ONLY)
+configure_file(${vocarium_data}/vocarium.es.1.in ${vocarium_generated}/es/vocarium.1 @ONLY)
 
 # Debian wants the manual page and the changelog compressed, without a time
 # stamp, so that the same sources give the same package.
-foreach(doc IN ITEMS ${vocarium_generated}/vocarium.1 ${vocarium_data}/changelog)
+foreach(doc IN ITEMS ${vocarium_generated}/vocarium.1 ${vocarium_generated}/es/vocarium.1
+                    ${vocarium_data}/changelog)
   get_filename_component(name ${doc} NAME)
-  add_custom_command(OUTPUT ${vocarium_generated}/${name}.gz
-                     COMMAND gzip -9n -c ${doc} > ${vocarium_generated}/${name}.gz
+  get_filename_component(folder ${doc} DIRECTORY)
+  # The changelog is a source; its compressed copy goes with the generated files.
+  if("${folder}" STREQUAL "${vocarium_data}")
+    set(folder ${vocarium_generated})
+  endif()
+  add_custom_command(OUTPUT ${folder}/${name}.gz
+                     COMMAND gzip -9n -c ${doc} > ${folder}/${name}.gz
                      DEPENDS ${doc} VERBATIM)
-  list(APPEND vocarium_compressed ${vocarium_generated}/${name}.gz)
+  list(APPEND vocarium_compressed ${folder}/${name}.gz)
 endforeach()
 add_custom_target(vocarium_compressed_docs ALL DEPENDS ${vocarium_compressed})
 
@@ -35,6 +42,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/assets/appicon/vocarium.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${vocarium_generated}/vocarium.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${vocarium_generated}/es/vocarium.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
 # CMAKE_INSTALL_DOCDIR would name the folder after the project, "Vocarium".
 install(FILES ${vocarium_data}/copyright ${vocarium_generated}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vocarium)
