@@ -5,6 +5,7 @@
 // timed is the program's own work (and, for the keystroke, the repaint it
 // asks for).
 
+#include "AuxiliaryUi.h"
 #include "Main.h"
 #include "MainWindow.h"
 #include "MainWindowUi.h"
@@ -142,7 +143,7 @@ void typeIntoNotes(benchmark::State& bm, bool repaint) {
         bm.SkipWithError("the notes window did not come to the front");
         return;
     }
-    QPlainTextEdit* box = notes.Text1;
+    QPlainTextEdit* box = ui(notes).notesEdit();
     box->setFocus();
     QTextCursor caret(box->document());
     caret.setPosition(box->document()->characterCount() / 2);
@@ -255,7 +256,7 @@ void LongWordShown(benchmark::State& bm) {
     const bool inNotes = bm.range(1) == 1;
     if (inNotes && !ui(*p.window).action(objectName::notesAction)->isChecked())
         ui(*p.window).action(objectName::notesAction)->trigger();
-    QPlainTextEdit* box = inNotes ? p.notes().Text1 : ui(*p.window).questionEdit();
+    QPlainTextEdit* box = inNotes ? ui(p.notes()).notesEdit() : ui(*p.window).questionEdit();
     const auto show = [&](const QString& text) {
         if (inNotes)
             p.notes().setText(text);

@@ -65,11 +65,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VOCARIUM_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not found from the binaries: Qt's platform plugins, loaded at run time, the
-# fonts the windows are drawn in, and Qt's own texts in the program's languages.
+# Not found from the binaries: Qt's platform plugins and its SQLite driver
+# (the answers remembered between sittings), loaded at run time, the fonts the
+# windows are drawn in, and Qt's own texts in the program's languages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 # Help > Contents shows the help in Qt Assistant when it is there, and the
 # contents page in the desktop's browser otherwise.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "assistant-qt6, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "assistant-qt6")
 include(CPack)

@@ -31,7 +31,7 @@ std::int16_t integerFromText(const std::optional<QString>& text, std::int16_t fa
     const double value = text->trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return fallback;
-    // Halves go to the even neighbour, as a stored integer always has.
+    // Halves go to the even neighbour (2.5 reads as 2, 3.5 as 4).
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(value), double(low), double(high)));
 }
 

@@ -8,8 +8,8 @@ namespace vocarium {
 namespace {
 
 // A record number from 1 to count, each equally likely. The product is taken
-// in single precision as the program always has; a draw that rounding would
-// push past the bank is simply drawn again.
+// in single precision, so that the same random numbers always give the same
+// order; a draw that rounding would push past the bank is simply drawn again.
 int drawRecord(int count, RandomSource& random) {
     for (;;) {
         const float r = random.next();

@@ -57,6 +57,12 @@ struct MainWindowUi {
     QToolBar* toolbar() const { return find<QToolBar>(objectName::toolbar); }
     QStatusBar* statusBar() const { return find<QStatusBar>(objectName::statusBar); }
     QMenu* menu(QLatin1String name) const { return find<QMenu>(name); }
+    // A status bar panel, 1 to 3, and its text.
+    QLabel* statusPanel(int panel) const {
+        const QString name = objectName::statusPanel + QString::number(panel);
+        return find<QLabel>(QLatin1String(name.toLatin1()));
+    }
+    QString panelText(int panel) const { return statusPanel(panel)->text(); }
 
     const MainWindow& window;
 };

@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include "AboutDialog.h"
+#include "AuxiliaryUi.h"
 #include "DetachedStarter.h"
 #include "SystemInfoTools.h"
 #include "SystemRegistry.h"
@@ -121,44 +122,47 @@ void TestAbout::look() {
         QVERIFY2(offset.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 
-        QCOMPARE(d.lblTitle->text(), QStringLiteral("Vocarium"));
-        QCOMPARE(d.lblVersion->text(), QStringLiteral("Version 2.0.0"));
-        QCOMPARE(d.lblVersion->text(), QStringLiteral("Version ") + QLatin1String(VersionText));
-        QCOMPARE(d.lblTitle->geometry(), twipsRect(2280, 240, 3045, 480));
-        QCOMPARE(d.lblVersion->geometry(), twipsRect(2280, 780, 3045, 225));
-        QCOMPARE(d.lblDescription->geometry(), twipsRect(2400, 1125, 3045, 210));
-        QCOMPARE(d.lblDisclaimer->geometry(), twipsRect(255, 1665, 3870, 705));
-        QCOMPARE(d.cmdOK->geometry(), twipsRect(4245, 1665, 1260, 345));
-        QCOMPARE(d.cmdSysInfo->geometry(), twipsRect(4260, 2115, 1245, 345));
-        QCOMPARE(d.cmdOK->text(), QStringLiteral("OK"));
-        QCOMPARE(d.cmdSysInfo->text(), QStringLiteral("&System Info..."));
-        QVERIFY(d.cmdOK->isDefault());
-        QVERIFY(d.cmdOK->hasFocus());
-        for (QLabel* black : {d.lblTitle, d.lblDescription, d.lblDisclaimer})
+        QCOMPARE(ui(d).titleLabel()->text(), QStringLiteral("Vocarium"));
+        QCOMPARE(ui(d).versionLabel()->text(), QStringLiteral("Version 2.0.0"));
+        QCOMPARE(ui(d).versionLabel()->text(),
+                 QStringLiteral("Version ") + QLatin1String(VersionText));
+        QCOMPARE(ui(d).titleLabel()->geometry(), twipsRect(2280, 240, 3045, 480));
+        QCOMPARE(ui(d).versionLabel()->geometry(), twipsRect(2280, 780, 3045, 225));
+        QCOMPARE(ui(d).descriptionLabel()->geometry(), twipsRect(2400, 1125, 3045, 210));
+        QCOMPARE(ui(d).disclaimerLabel()->geometry(), twipsRect(255, 1665, 3870, 705));
+        QCOMPARE(ui(d).okButton()->geometry(), twipsRect(4245, 1665, 1260, 345));
+        QCOMPARE(ui(d).systemInfoButton()->geometry(), twipsRect(4260, 2115, 1245, 345));
+        QCOMPARE(ui(d).okButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(ui(d).systemInfoButton()->text(), QStringLiteral("&System Info..."));
+        QVERIFY(ui(d).okButton()->isDefault());
+        QVERIFY(ui(d).okButton()->hasFocus());
+        for (QLabel* black :
+             {ui(d).titleLabel(), ui(d).descriptionLabel(), ui(d).disclaimerLabel()})
             QCOMPARE(black->palette().color(QPalette::WindowText), QColor(Qt::black));
 
         // Every text fits: the title, version and description on one line,
         // the disclaimer within its box; the disclaimer names the licence.
-        for (QLabel* line : {d.lblTitle, d.lblVersion, d.lblDescription}) {
+        for (QLabel* line : {ui(d).titleLabel(), ui(d).versionLabel(), ui(d).descriptionLabel()}) {
             QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(),
                      qPrintable(line->objectName()));
             QVERIFY2(line->fontMetrics().height() <= line->height(),
                      qPrintable(line->objectName()));
         }
-        QVERIFY(!d.lblDescription->text().isEmpty());
-        QVERIFY(d.lblDisclaimer->text().contains(QStringLiteral("MIT")));
-        QVERIFY(d.lblDisclaimer->heightForWidth(d.lblDisclaimer->width()) <=
-                d.lblDisclaimer->height());
-        for (QPushButton* b : {d.cmdOK, d.cmdSysInfo})
+        QVERIFY(!ui(d).descriptionLabel()->text().isEmpty());
+        QVERIFY(ui(d).disclaimerLabel()->text().contains(QStringLiteral("MIT")));
+        QVERIFY(ui(d).disclaimerLabel()->heightForWidth(ui(d).disclaimerLabel()->width()) <=
+                ui(d).disclaimerLabel()->height());
+        for (QPushButton* b : {ui(d).okButton(), ui(d).systemInfoButton()})
             QVERIFY(b->sizeHint().width() <= b->width());
 
         // The icon on light grey, its box the size of its picture.
         const QPixmap icon(QStringLiteral(":/vocarium.png"));
         QVERIFY(!icon.isNull());
-        QCOMPARE(d.picIcon->geometry(), QRect(QPoint(toPixels(240), toPixels(240)), icon.size()));
-        QCOMPARE(d.picIcon->pixmap().toImage(), icon.toImage());
-        QVERIFY(d.picIcon->autoFillBackground());
-        QCOMPARE(d.picIcon->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(ui(d).iconLabel()->geometry(),
+                 QRect(QPoint(toPixels(240), toPixels(240)), icon.size()));
+        QCOMPARE(ui(d).iconLabel()->pixmap().toImage(), icon.toImage());
+        QVERIFY(ui(d).iconLabel()->autoFillBackground());
+        QCOMPARE(ui(d).iconLabel()->palette().color(QPalette::Window), QColor(192, 192, 192));
 
         // The etched line: grey from 225 twips, white under it from 240.
         const QImage shot = d.grab().toImage();
@@ -170,7 +174,7 @@ void TestAbout::look() {
         QVERIFY(shot.pixelColor(toPixels(5450) + 2, y) != QColor(128, 128, 128));
         QVERIFY(shot.pixelColor(toPixels(2000), y + 2) != QColor(Qt::white));
 
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
     });
     if (QTest::currentTestFailed())
         return;
@@ -193,21 +197,21 @@ void TestAbout::closing() {
     QVERIFY(h.start());
 
     const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
-        QVERIFY(d.cmdOK->hasFocus());
+        QVERIFY(ui(d).okButton()->hasFocus());
         if (how == QLatin1String("Enter"))
-            QTest::keyClick(d.cmdOK, Qt::Key_Enter);
+            QTest::keyClick(ui(d).okButton(), Qt::Key_Enter);
         else if (how == QLatin1String("Return"))
-            QTest::keyClick(d.cmdOK, Qt::Key_Return);
+            QTest::keyClick(ui(d).okButton(), Qt::Key_Return);
         else if (how == QLatin1String("Escape"))
-            QTest::keyClick(d.cmdOK, Qt::Key_Escape);
+            QTest::keyClick(ui(d).okButton(), Qt::Key_Escape);
         else if (how == QLatin1String("OK clicked"))
-            QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
         else if (how == QLatin1String("Space on OK"))
-            QTest::keyClick(d.cmdOK, Qt::Key_Space);
+            QTest::keyClick(ui(d).okButton(), Qt::Key_Space);
         else if (how == QLatin1String("Escape from System Info")) {
-            QTest::keyClick(d.cmdOK, Qt::Key_Tab);
-            QVERIFY(d.cmdSysInfo->hasFocus());
-            QTest::keyClick(d.cmdSysInfo, Qt::Key_Escape);
+            QTest::keyClick(ui(d).okButton(), Qt::Key_Tab);
+            QVERIFY(ui(d).systemInfoButton()->hasFocus());
+            QTest::keyClick(ui(d).systemInfoButton(), Qt::Key_Escape);
         } else
             d.close();
         QVERIFY(!d.isVisible());
@@ -255,7 +259,7 @@ void TestAbout::getKeyValue() {
     AboutDialog d(outside.view(), nullptr);
     const std::uint32_t root = HKEY_LOCAL_MACHINE;
     QString got = QStringLiteral("before");
-    QCOMPARE(d.GetKeyValue(root, key, QStringLiteral("Name"), got), result);
+    QCOMPARE(d.readRegistryText(root, key, QStringLiteral("Name"), got), result);
     QCOMPARE(got, keyVal);
     QCOMPARE(outside.registry.reads.size(), 1);
     const ScriptedRegistry::Read& read = outside.registry.reads[0];
@@ -350,10 +354,10 @@ void TestAbout::startSysInfo() {
     QVERIFY(h.start());
 
     const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
-        QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(ui(d).systemInfoButton(), Qt::LeftButton);
         // The About box stays open whatever happened.
         QVERIFY(d.isVisible());
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
     });
     if (QTest::currentTestFailed())
         return;
@@ -445,11 +449,11 @@ void TestAbout::realStartOfAToolOnPath() {
     QVERIFY(h.start());
 
     const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
-        QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(ui(d).systemInfoButton(), Qt::LeftButton);
         QTRY_VERIFY(QFile::exists(marker));
         QCOMPARE(fileBytes(marker), QByteArray("started\n"));
         QVERIFY(d.isVisible());
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
     });
     if (QTest::currentTestFailed())
         return;
@@ -506,11 +510,11 @@ void TestAbout::oddPathsStartThatFileOrFail() {
         h.boxes.expect(Unavailable, MsgButtons::OK, MsgIcon::None, {}, MsgResult::OK);
     QVERIFY(h.start());
     const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
-        QTest::mouseClick(d.cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(ui(d).systemInfoButton(), Qt::LeftButton);
         if (starts)
             QTRY_VERIFY(QFile::exists(marker));
         QVERIFY(d.isVisible());
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
     });
     if (QTest::currentTestFailed())
         return;

@@ -1,3 +1,4 @@
+#include "AuxiliaryUi.h"
 #include "LongRuns.h"
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
@@ -47,7 +48,7 @@ struct Session : MainWindowHarness {
     }
 
     NotesWindow* notes() { return w().loadedNotes(); }
-    QPlainTextEdit* box() { return notes()->Text1; }
+    QPlainTextEdit* box() { return ui(*notes()).notesEdit(); }
 
     // F2 as the user presses it, with the main window in front.
     bool pressF2() {
@@ -365,7 +366,7 @@ void TestNotes::typingIsAChangeAtOnce() {
     QTest::keyClick(h.box(), Qt::Key_A);
     QVERIFY(h.doc().isModified());
     // Only the main window's own edits mark the status bar.
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     h.doc().setModified(false);
     QTest::keyClick(h.box(), Qt::Key_Return);
@@ -416,7 +417,7 @@ void TestNotes::newEmptiesTheNotes() {
     QCOMPARE(h.notes()->isVisible(), window == QStringLiteral("shown"));
     QCOMPARE(ui(w).action(objectName::notesAction)->isChecked(), window == QStringLiteral("shown"));
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     w.close();
     QVERIFY(h.doc().notes().isEmpty());
@@ -471,7 +472,7 @@ void TestNotes::endedQuizTakesItsNotes() {
     }
     // An empty quiz has nothing to ask about.
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     // The next quiz saved holds nothing of the one before.
     w.activateWindow();
@@ -609,8 +610,8 @@ void TestNotes::openShowsNotesOnlyWhenTheFileHasSome() {
     QCOMPARE(h.notes()->text(), notes);
     QCOMPARE(w.document().notes(), notes);
     // The notes of the file are read from their start.
-    QCOMPARE(h.notes()->Text1->textCursor().position(), 0);
-    QCOMPARE(h.notes()->Text1->verticalScrollBar()->value(), 0);
+    QCOMPARE(h.box()->textCursor().position(), 0);
+    QCOMPARE(h.box()->verticalScrollBar()->value(), 0);
     QCOMPARE(h.notes()->isVisible(), shown);
     QCOMPARE(ui(w).action(objectName::notesAction)->isChecked(), shown);
     QCOMPARE(h.settings.notesOn(), shown);

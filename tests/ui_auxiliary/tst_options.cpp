@@ -6,6 +6,7 @@
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 
+#include "AuxiliaryUi.h"
 #include "OptionsDialog.h"
 #include "Twips.h"
 
@@ -38,9 +39,9 @@ struct Shown {
 };
 
 Shown shown(OptionsDialog& d) {
-    return {d.Option1->isChecked(), d.Option3->isChecked(),
-            d.Option1->isChecked() != d.Option2->isChecked() &&
-                d.Option3->isChecked() != d.Option4->isChecked()};
+    return {ui(d).spanishOnButton()->isChecked(), ui(d).colorRampOnButton()->isChecked(),
+            ui(d).spanishOnButton()->isChecked() != ui(d).spanishOffButton()->isChecked() &&
+                ui(d).colorRampOnButton()->isChecked() != ui(d).colorRampOffButton()->isChecked()};
 }
 
 // Looks at the button from inside the colour ramp, where the program lets
@@ -97,18 +98,20 @@ void TestOptions::look() {
             QRect place;
         };
         const QList<Control> controls = {
-            {d.Language, &d, "Language", "Language", twipsRect(120, 0, 6255, 1335)},
-            {d.Option1, d.Language, "Option1",
+            {ui(d).languageBox(), &d, "Language", "Language", twipsRect(120, 0, 6255, 1335)},
+            {ui(d).spanishOnButton(), ui(d).languageBox(), "Option1",
              "Spanish   (Automatically changes  a, e, i, o, u, n  to their spanish equivalents)",
              twipsRect(240, 360, 5895, 375)},
-            {d.Option2, d.Language, "Option2", "English   (Does not change anything)",
-             twipsRect(240, 720, 5895, 495)},
-            {d.Effects, &d, "Effects", "ColorRamp on Correct answer",
+            {ui(d).spanishOffButton(), ui(d).languageBox(), "Option2",
+             "English   (Does not change anything)", twipsRect(240, 720, 5895, 495)},
+            {ui(d).colorRampBox(), &d, "Effects", "ColorRamp on Correct answer",
              twipsRect(2040, 1440, 2415, 975)},
-            {d.Option3, d.Effects, "Option3", "On", twipsRect(600, 360, 615, 375)},
-            {d.Option4, d.Effects, "Option4", "Off", twipsRect(1440, 240, 735, 615)},
-            {d.OK, &d, "OK", "OK", twipsRect(480, 2520, 1575, 495)},
-            {d.Command1, &d, "Command1", "Cancel", twipsRect(4440, 2520, 1575, 495)},
+            {ui(d).colorRampOnButton(), ui(d).colorRampBox(), "Option3", "On",
+             twipsRect(600, 360, 615, 375)},
+            {ui(d).colorRampOffButton(), ui(d).colorRampBox(), "Option4", "Off",
+             twipsRect(1440, 240, 735, 615)},
+            {ui(d).okButton(), &d, "OK", "OK", twipsRect(480, 2520, 1575, 495)},
+            {ui(d).cancelButton(), &d, "Command1", "Cancel", twipsRect(4440, 2520, 1575, 495)},
         };
         for (const Control& c : controls) {
             QCOMPARE(c.widget->objectName(), c.name);
@@ -122,18 +125,21 @@ void TestOptions::look() {
         }
         // Every caption fits its control on one line.
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 d.Option1, d.Option2, d.Option3, d.Option4, d.OK, d.Command1})
+                 ui(d).spanishOnButton(), ui(d).spanishOffButton(), ui(d).colorRampOnButton(),
+                 ui(d).colorRampOffButton(), ui(d).okButton(), ui(d).cancelButton()})
             QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
 
         // The tab order of the table, over the controls that take the focus.
         QList<QWidget*> order;
-        QWidget* at = d.Language;
+        QWidget* at = ui(d).languageBox();
         do {
             order.append(at);
             at = at->nextInFocusChain();
-        } while (at != d.Language && order.size() < 50);
-        const QList<QWidget*> expected = {d.Language, d.Option1, d.Option2, d.Effects,
-                                          d.Option3,  d.Option4, d.OK,      d.Command1};
+        } while (at != ui(d).languageBox() && order.size() < 50);
+        const QList<QWidget*> expected = {ui(d).languageBox(),       ui(d).spanishOnButton(),
+                                          ui(d).spanishOffButton(),  ui(d).colorRampBox(),
+                                          ui(d).colorRampOnButton(), ui(d).colorRampOffButton(),
+                                          ui(d).okButton(),          ui(d).cancelButton()};
         QList<QWidget*> ours;
         for (QWidget* w : order) {
             if (expected.contains(w))
@@ -141,14 +147,16 @@ void TestOptions::look() {
         }
         QCOMPARE(ours, expected);
 
-        QCOMPARE(d.languageGroup->buttons(), (QList<QAbstractButton*>{d.Option1, d.Option2}));
-        QCOMPARE(d.effectsGroup->buttons(), (QList<QAbstractButton*>{d.Option3, d.Option4}));
-        QVERIFY(d.languageGroup->exclusive());
-        QVERIFY(d.effectsGroup->exclusive());
+        QCOMPARE(ui(d).languageGroup()->buttons(),
+                 (QList<QAbstractButton*>{ui(d).spanishOnButton(), ui(d).spanishOffButton()}));
+        QCOMPARE(ui(d).colorRampGroup()->buttons(),
+                 (QList<QAbstractButton*>{ui(d).colorRampOnButton(), ui(d).colorRampOffButton()}));
+        QVERIFY(ui(d).languageGroup()->exclusive());
+        QVERIFY(ui(d).colorRampGroup()->exclusive());
 
         // While it is up the other windows take no input.
         QCOMPARE(QApplication::activeModalWidget(), &d);
-        d.Command1->click();
+        ui(d).cancelButton()->click();
     });
     if (QTest::currentTestFailed())
         return;
@@ -230,9 +238,9 @@ void TestOptions::choices() {
         QCOMPARE(h.settings.spanish(), spanish);
         QCOMPARE(h.settings.colorRamp(), ramp);
         if (ending == QLatin1String("OK"))
-            QTest::mouseClick(d.OK, Qt::LeftButton);
+            QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
         else if (ending == QLatin1String("Cancel"))
-            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            QTest::mouseClick(ui(d).cancelButton(), Qt::LeftButton);
         else
             d.close();
         QVERIFY(!d.isVisible());
@@ -256,7 +264,7 @@ void TestOptions::choices() {
         QVERIFY(atOpen.oneEach);
         QCOMPARE(atOpen.spanish, h.settings.spanish());
         QCOMPARE(atOpen.ramp, h.settings.colorRamp());
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(ui(d).cancelButton(), Qt::LeftButton);
     });
     QVERIFY(again.came);
     QVERIFY(!again.leftOpen);
@@ -267,29 +275,30 @@ void TestOptions::escapeAndEnterPressNothing() {
     QVERIFY(h.start());
 
     const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
-        QVERIFY(!d.OK->isDefault());
-        QVERIFY(!d.OK->autoDefault());
-        QVERIFY(!d.Command1->isDefault());
-        QVERIFY(!d.Command1->autoDefault());
-        choose(d.Option2);
-        choose(d.Option4);
-        for (QWidget* focus :
-             std::initializer_list<QWidget*>{d.OK, d.Command1, d.Option2, d.Option4}) {
+        QVERIFY(!ui(d).okButton()->isDefault());
+        QVERIFY(!ui(d).okButton()->autoDefault());
+        QVERIFY(!ui(d).cancelButton()->isDefault());
+        QVERIFY(!ui(d).cancelButton()->autoDefault());
+        choose(ui(d).spanishOffButton());
+        choose(ui(d).colorRampOffButton());
+        for (QWidget* focus : std::initializer_list<QWidget*>{
+                 ui(d).okButton(), ui(d).cancelButton(), ui(d).spanishOffButton(),
+                 ui(d).colorRampOffButton()}) {
             focus->setFocus();
             QVERIFY2(focus->hasFocus(), qPrintable(focus->objectName()));
             for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
                 QTest::keyClick(focus, key);
                 QVERIFY2(d.isVisible(), qPrintable(focus->objectName()));
                 // Neither OK nor Cancel ran: the choices and the options stand.
-                QVERIFY(d.Option2->isChecked());
-                QVERIFY(d.Option4->isChecked());
+                QVERIFY(ui(d).spanishOffButton()->isChecked());
+                QVERIFY(ui(d).colorRampOffButton()->isChecked());
                 QVERIFY(h.settings.spanish());
                 QVERIFY(h.settings.colorRamp());
             }
         }
         // Space still presses the button with the focus.
-        d.OK->setFocus();
-        QTest::keyClick(d.OK, Qt::Key_Space);
+        ui(d).okButton()->setFocus();
+        QTest::keyClick(ui(d).okButton(), Qt::Key_Space);
     });
     if (QTest::currentTestFailed())
         return;
@@ -310,12 +319,11 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     const QString nino = QStringLiteral("ni\u00f1o");
     const QString typed = QStringLiteral("nin'o");
 
-    const auto setOptions = [&](QRadioButton* OptionsDialog::*language,
-                                QRadioButton* OptionsDialog::*effects) {
+    const auto setOptions = [&](QLatin1String language, QLatin1String effects) {
         const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
-            choose(d.*language);
-            choose(d.*effects);
-            QTest::mouseClick(d.OK, Qt::LeftButton);
+            choose(ui(d).button(language));
+            choose(ui(d).button(effects));
+            QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
         });
         return outcome.came && !outcome.leftOpen;
     };
@@ -346,17 +354,17 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
     };
 
     // English and no ramp.
-    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option4));
+    QVERIFY(setOptions(objectName::spanishOffButton, objectName::colorRampOffButton));
     ui(w).action(objectName::editModeAction)->trigger();
     QCOMPARE(typeAndLeave(typed), typed);
     QVERIFY(rightReplies().isEmpty());
 
     // English with the ramp: its caption in English.
-    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option3));
+    QVERIFY(setOptions(objectName::spanishOffButton, objectName::colorRampOnButton));
     QCOMPARE(rightReplies(), QStringList(2 * 86, QStringLiteral("Correct!")));
 
     // Spanish: the next focus loss converts, the ramp speaks Spanish.
-    QVERIFY(setOptions(&OptionsDialog::Option1, &OptionsDialog::Option3));
+    QVERIFY(setOptions(objectName::spanishOnButton, objectName::colorRampOnButton));
     ui(w).action(objectName::editModeAction)->trigger();
     ui(w).answerEdit()->setText(QString());
     QCOMPARE(typeAndLeave(typed), nino);
@@ -364,7 +372,7 @@ void TestOptions::optionsHoldAtOnceAndAreStoredAtTheEnd() {
 
     // The settings still hold the defaults they started with (none written);
     // the unload writes the options as they stand.
-    QVERIFY(setOptions(&OptionsDialog::Option2, &OptionsDialog::Option4));
+    QVERIFY(setOptions(objectName::spanishOffButton, objectName::colorRampOffButton));
     QCOMPARE(h.storedSetting(QStringLiteral("Spanish")), QString());
     QCOMPARE(h.storedSetting(QStringLiteral("ColorRamp")), QString());
     h.boxes.expect(QStringLiteral("Do you want to save your data changes?"), MsgButtons::YesNo,
@@ -378,8 +386,8 @@ void TestOptions::mainWindowUnloadClosesTheDialog() {
     MainWindowHarness h;
     QVERIFY(h.start());
     const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
-        choose(d.Option2);
-        choose(d.Option4);
+        choose(ui(d).spanishOffButton());
+        choose(ui(d).colorRampOffButton());
         // The user logs off with the dialog up.
         h.w().close();
         QVERIFY(!d.isVisible());

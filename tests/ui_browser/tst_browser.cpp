@@ -1,6 +1,7 @@
 // The browser window's handlers against a double of the web view, and the
 // main window's "Online Help" against a scripted launcher.
 
+#include "BrowserUi.h"
 #include "BrowserView.h"
 #include "BrowserWindow.h"
 #include "MainWindowHarness.h"
@@ -25,27 +26,27 @@ namespace {
 class FakeView final : public BrowserView {
 public:
     QWidget* widget() override { return page; }
-    void Navigate(const QString& address) override {
+    void navigate(const QString& address) override {
         calls.append(QStringLiteral("Navigate ") + address);
     }
-    void GoBack() override { calls.append(QStringLiteral("GoBack")); }
-    void GoForward() override { calls.append(QStringLiteral("GoForward")); }
-    void Refresh() override { calls.append(QStringLiteral("Refresh")); }
-    void Stop() override { calls.append(QStringLiteral("Stop")); }
-    QString LocationName() const override { return name; }
-    QString LocationURL() const override { return url; }
-    bool Busy() const override { return busy; }
+    void goBack() override { calls.append(QStringLiteral("GoBack")); }
+    void goForward() override { calls.append(QStringLiteral("GoForward")); }
+    void reload() override { calls.append(QStringLiteral("Refresh")); }
+    void stop() override { calls.append(QStringLiteral("Stop")); }
+    QString title() const override { return name; }
+    QString url() const override { return address; }
+    bool isBusy() const override { return busy; }
 
     void arrive(const QString& address, const QString& title) {
-        url = address;
+        this->address = address;
         name = title;
-        Q_EMIT NavigateComplete();
+        Q_EMIT navigated();
     }
 
     QWidget* page = new QWidget;
     QStringList calls;
     QString name;
-    QString url;
+    QString address;
     bool busy = false;
 };
 
@@ -55,20 +56,23 @@ struct Browser {
         view = fake.get();
         window = new BrowserWindow(std::move(fake));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->StartingAddress = start;
+        startingAddress = start;
     }
     ~Browser() { delete window; }
     BrowserWindow* operator->() { return window; }
+    BrowserWindowUi ui() const { return vocarium::testing::ui(*window); }
+    void open() { window->open(startingAddress); }
 
     QStringList list() const {
         QStringList entries;
-        for (int i = 0; i < window->cboAddress->count(); ++i)
-            entries.append(window->cboAddress->itemText(i));
+        for (int i = 0; i < ui().addressCombo()->count(); ++i)
+            entries.append(ui().addressCombo()->itemText(i));
         return entries;
     }
 
     FakeView* view;
     BrowserWindow* window;
+    QString startingAddress;
 };
 
 } // namespace
@@ -89,13 +93,13 @@ private Q_SLOTS:
         QVERIFY(!(b->windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(b->pos(), QPoint(toPixels(3060), toPixels(3360)));
         QCOMPARE(b->size(), QSize(toPixels(8655), toPixels(5115)));
-        QVERIFY(!b->timTimer->isActive());
-        QCOMPARE(b->timTimer->interval(), 5);
-        QCOMPARE(b->lblAddress->text(), QStringLiteral("&Address:"));
-        QCOMPARE(b->lblAddress->buddy(), b->cboAddress);
-        QVERIFY(b->cboAddress->isEditable());
+        QVERIFY(!b.ui().loadTimer()->isActive());
+        QCOMPARE(b.ui().loadTimer()->interval(), 5);
+        QCOMPARE(b.ui().addressLabel()->text(), QStringLiteral("&Address:"));
+        QCOMPARE(b.ui().addressLabel()->buddy(), b.ui().addressCombo());
+        QVERIFY(b.ui().addressCombo()->isEditable());
         QStringList keys;
-        for (QAction* a : b->tbToolBar->actions()) {
+        for (QAction* a : b.ui().toolbar()->actions()) {
             keys.append(a->data().toString());
             QVERIFY(!a->icon().isNull());
         }
@@ -106,23 +110,23 @@ private Q_SLOTS:
 
     void loadWithStartingAddress() {
         Browser b(QStringLiteral("example.org"));
-        b->Form_Load();
+        b.open();
         QVERIFY(b->isVisible());
-        QCOMPARE(b->cboAddress->pos(), QPoint(toPixels(50), toPixels(330)));
-        QCOMPARE(b->cboAddress->currentText(), QStringLiteral("example.org"));
+        QCOMPARE(b.ui().addressCombo()->pos(), QPoint(toPixels(50), toPixels(330)));
+        QCOMPARE(b.ui().addressCombo()->currentText(), QStringLiteral("example.org"));
         QCOMPARE(b.list(), QStringList{"example.org"});
-        QVERIFY(b->timTimer->isActive());
+        QVERIFY(b.ui().loadTimer()->isActive());
         QCOMPARE(b.view->calls, QStringList{"Navigate example.org"});
     }
 
     void loadWithoutStartingAddress() {
         Browser b;
-        b->Form_Load();
+        b.open();
         QVERIFY(b->isVisible());
-        QCOMPARE(b->cboAddress->pos(), QPoint(toPixels(50), toPixels(330)));
-        QCOMPARE(b->cboAddress->count(), 0);
-        QVERIFY(b->cboAddress->currentText().isEmpty());
-        QVERIFY(!b->timTimer->isActive());
+        QCOMPARE(b.ui().addressCombo()->pos(), QPoint(toPixels(50), toPixels(330)));
+        QCOMPARE(b.ui().addressCombo()->count(), 0);
+        QVERIFY(b.ui().addressCombo()->currentText().isEmpty());
+        QVERIFY(!b.ui().loadTimer()->isActive());
         QVERIFY(b.view->calls.isEmpty());
     }
 
@@ -152,88 +156,75 @@ private Q_SLOTS:
         QFETCH(QStringList, reported);
         QFETCH(QStringList, expected);
         Browser b(start);
-        b->Form_Load();
+        b.open();
         b.view->calls.clear();
         for (const QString& address : reported) {
             b.view->arrive(address, QStringLiteral("Title of ") + address);
             QCOMPARE(b->windowTitle(), QStringLiteral("Title of ") + address);
-            QCOMPARE(b->cboAddress->currentIndex(), 0);
-            QCOMPARE(b->cboAddress->currentText(), address);
-            QVERIFY(!b->SkipNavigate);
+            QCOMPARE(b.ui().addressCombo()->currentIndex(), 0);
+            QCOMPARE(b.ui().addressCombo()->currentText(), address);
         }
         QCOMPARE(b.list(), expected);
         // The program's own selection of the top entry navigates nowhere.
         QCOMPARE(b.view->calls, QStringList{});
     }
 
-    void skipNavigateHoldsOnlyTheProgramsSelection() {
-        Browser b(QStringLiteral("http://a.test/"));
-        b->Form_Load();
-        b.view->calls.clear();
-        b->SkipNavigate = true;
-        b->cboAddress_Click();
-        QVERIFY(b.view->calls.isEmpty());
-        b->SkipNavigate = false;
-        b->cboAddress_Click();
-        QCOMPARE(b.view->calls, QStringList{"Navigate http://a.test/"});
-    }
-
     void enterNavigatesToTheTypedText() {
         Browser b(QStringLiteral("http://a.test/"));
-        b->Form_Load();
+        b.open();
         QVERIFY(QTest::qWaitForWindowActive(b.window));
         b.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
         b.view->calls.clear();
-        b->timTimer->stop();
+        b.ui().loadTimer()->stop();
 
         // Keys go to the focus widget, the box, which hands them to its line.
-        QLineEdit* edit = b->cboAddress->lineEdit();
-        b->cboAddress->setFocus();
+        QLineEdit* edit = b.ui().addressCombo()->lineEdit();
+        b.ui().addressCombo()->setFocus();
         edit->selectAll();
-        QTest::keyClicks(b->cboAddress, QStringLiteral("example.org"));
+        QTest::keyClicks(b.ui().addressCombo(), QStringLiteral("example.org"));
         QSignalSpy returned(edit, &QLineEdit::returnPressed);
-        QTest::keyClick(b->cboAddress, Qt::Key_Return);
+        QTest::keyClick(b.ui().addressCombo(), Qt::Key_Return);
         QCOMPARE(b.view->calls, QStringList{"Navigate example.org"});
-        QVERIFY(b->timTimer->isActive());
+        QVERIFY(b.ui().loadTimer()->isActive());
         // The key reached the box, and the box added nothing to the list.
         QCOMPARE(returned.count(), 1);
         QCOMPARE(edit->text(), QStringLiteral("example.org"));
         QCOMPARE(b.list(), (QStringList{"http://b.test/", "http://a.test/"}));
         // Other keys only type.
-        QTest::keyClick(b->cboAddress, Qt::Key_Slash);
+        QTest::keyClick(b.ui().addressCombo(), Qt::Key_Slash);
         QCOMPARE(edit->text(), QStringLiteral("example.org/"));
         QCOMPARE(b.view->calls.size(), 1);
     }
 
     void typingAnEntryAndLeavingNavigatesNowhere() {
         Browser b(QStringLiteral("http://a.test/"));
-        b->Form_Load();
+        b.open();
         QVERIFY(QTest::qWaitForWindowActive(b.window));
         b.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
         b.view->calls.clear();
-        QLineEdit* edit = b->cboAddress->lineEdit();
-        b->cboAddress->setFocus();
+        QLineEdit* edit = b.ui().addressCombo()->lineEdit();
+        b.ui().addressCombo()->setFocus();
         edit->selectAll();
-        QTest::keyClicks(b->cboAddress, QStringLiteral("http://a.test/"));
+        QTest::keyClicks(b.ui().addressCombo(), QStringLiteral("http://a.test/"));
         b.view->page->setFocusPolicy(Qt::StrongFocus);
         b.view->page->setFocus();
-        QTRY_VERIFY(!b->cboAddress->hasFocus());
+        QTRY_VERIFY(!b.ui().addressCombo()->hasFocus());
         QCOMPARE(edit->text(), QStringLiteral("http://a.test/"));
         QVERIFY(b.view->calls.isEmpty());
     }
 
     void choosingAnEntryNavigatesToIt() {
         Browser b(QStringLiteral("http://a.test/"));
-        b->Form_Load();
+        b.open();
         QVERIFY(QTest::qWaitForWindowActive(b.window));
         b.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
         b.view->calls.clear();
-        b->timTimer->stop();
-        b->cboAddress->setFocus();
+        b.ui().loadTimer()->stop();
+        b.ui().addressCombo()->setFocus();
         // The arrow key picks the next entry, as a choice from the list does.
-        QTest::keyClick(b->cboAddress, Qt::Key_Down);
+        QTest::keyClick(b.ui().addressCombo(), Qt::Key_Down);
         QCOMPARE(b.view->calls, QStringList{"Navigate http://a.test/"});
-        QVERIFY(b->timTimer->isActive());
+        QVERIFY(b.ui().loadTimer()->isActive());
     }
 
     void toolbar_data() {
@@ -244,7 +235,6 @@ private Q_SLOTS:
         QTest::newRow("Forward") << "Forward" << QStringList{"GoForward"} << true;
         QTest::newRow("Refresh") << "Refresh" << QStringList{"Refresh"} << true;
         QTest::newRow("Stop") << "Stop" << QStringList{"Stop"} << false;
-        QTest::newRow("other key") << "back" << QStringList{} << true;
     }
 
     void toolbar() {
@@ -252,50 +242,47 @@ private Q_SLOTS:
         QFETCH(QStringList, calls);
         QFETCH(bool, timerRuns);
         Browser b(QStringLiteral("http://a.test/"));
-        b->Form_Load();
+        b.open();
         b.view->arrive(QStringLiteral("http://a.test/"), QStringLiteral("Page A"));
-        b->timTimer->stop();
+        b.ui().loadTimer()->stop();
         b.view->calls.clear();
-        if (QAction* button = b->tbButton(key))
-            button->trigger();
-        else
-            b->tbToolBar_ButtonClick(key);
+        b.ui().toolButton(key)->trigger();
         QCOMPARE(b.view->calls, calls);
-        QCOMPARE(b->timTimer->isActive(), timerRuns);
+        QCOMPARE(b.ui().loadTimer()->isActive(), timerRuns);
     }
 
     void busyCaptionUntilIdle() {
         Browser b(QStringLiteral("http://a.test/"));
         b.view->busy = true;
         b.view->name = QStringLiteral("Old page");
-        b->Form_Load();
+        b.open();
         QTRY_COMPARE(b->windowTitle(), QStringLiteral("Working..."));
-        QVERIFY(b->timTimer->isActive());
+        QVERIFY(b.ui().loadTimer()->isActive());
         b.view->name = QStringLiteral("Page A");
         b.view->busy = false;
         QTRY_COMPARE(b->windowTitle(), QStringLiteral("Page A"));
-        QVERIFY(!b->timTimer->isActive());
+        QVERIFY(!b.ui().loadTimer()->isActive());
     }
 
     void stopEndsWorkingAtOnce() {
         Browser b(QStringLiteral("http://a.test/"));
         b.view->busy = true;
         b.view->name = QStringLiteral("Page A");
-        b->Form_Load();
+        b.open();
         QTRY_COMPARE(b->windowTitle(), QStringLiteral("Working..."));
         // The double stays busy: only Stop itself can end the caption.
-        b->tbButton(QStringLiteral("Stop"))->trigger();
+        b.ui().toolButton(QStringLiteral("Stop"))->trigger();
         QCOMPARE(b->windowTitle(), QStringLiteral("Page A"));
-        QVERIFY(!b->timTimer->isActive());
+        QVERIFY(!b.ui().loadTimer()->isActive());
         QTest::qWait(30);
         QCOMPARE(b->windowTitle(), QStringLiteral("Page A"));
     }
 
     void downloadCompleteShowsTheTitle() {
         Browser b(QStringLiteral("http://a.test/"));
-        b->Form_Load();
+        b.open();
         b.view->name = QStringLiteral("Loaded");
-        Q_EMIT b.view->DownloadComplete();
+        Q_EMIT b.view->loadFinished();
         QCOMPARE(b->windowTitle(), QStringLiteral("Loaded"));
         QCOMPARE(b.list(), QStringList{"http://a.test/"});
     }
@@ -312,34 +299,35 @@ private Q_SLOTS:
     void layout() {
         QFETCH(QSize, client);
         Browser b(QStringLiteral("http://a.test/"));
-        b->Form_Load();
+        b.open();
         b->setMinimumSize(0, 0);
         b->resize(client);
         QCOMPARE(b->size(), client);
         const int width = toTwips(client.width());
         const int height = toTwips(client.height());
         QWidget* page = b.view->widget();
-        QCOMPARE(b->cboAddress->width(), toPixels(std::max(0, width - 100)));
+        QCOMPARE(b.ui().addressCombo()->width(), toPixels(std::max(0, width - 100)));
         QCOMPARE(page->width(), toPixels(std::max(0, width - 100)));
         QCOMPARE(page->height(), toPixels(std::max(0, height - 1315)));
-        QVERIFY(page->width() >= 0 && page->height() >= 0 && b->cboAddress->width() >= 0);
+        QVERIFY(page->width() >= 0 && page->height() >= 0 && b.ui().addressCombo()->width() >= 0);
         QCOMPARE(page->pos(), QPoint(toPixels(45), toPixels(1200)));
-        QCOMPARE(b->tbToolBar->geometry(), QRect(0, 0, client.width(), toPixels(540)));
-        QCOMPARE(b->picAddress->geometry(), QRect(0, toPixels(540), client.width(), toPixels(675)));
+        QCOMPARE(b.ui().toolbar()->geometry(), QRect(0, 0, client.width(), toPixels(540)));
+        QCOMPARE(b.ui().addressPanel()->geometry(),
+                 QRect(0, toPixels(540), client.width(), toPixels(675)));
     }
 
     void twoWindowsAreIndependent() {
         Browser first(QStringLiteral("http://a.test/"));
         Browser second(QStringLiteral("http://a.test/"));
-        first->Form_Load();
-        second->Form_Load();
+        first.open();
+        second.open();
         first.view->arrive(QStringLiteral("http://b.test/"), QStringLiteral("B"));
         second.view->arrive(QStringLiteral("http://c.test/"), QStringLiteral("C"));
         QCOMPARE(first.list(), (QStringList{"http://b.test/", "http://a.test/"}));
         QCOMPARE(second.list(), (QStringList{"http://c.test/", "http://a.test/"}));
         QCOMPARE(first->windowTitle(), QStringLiteral("B"));
         QCOMPARE(second->windowTitle(), QStringLiteral("C"));
-        first->tbButton(QStringLiteral("Back"))->trigger();
+        first.ui().toolButton(QStringLiteral("Back"))->trigger();
         QCOMPARE(first.view->calls.last(), QStringLiteral("GoBack"));
         QVERIFY(!second.view->calls.contains(QStringLiteral("GoBack")));
     }
@@ -347,7 +335,7 @@ private Q_SLOTS:
     void closingDeletesTheWindow() {
         auto fake = std::make_unique<FakeView>();
         QPointer<BrowserWindow> window = new BrowserWindow(std::move(fake));
-        window->Form_Load();
+        window->open(QString());
         window->close();
         QTRY_VERIFY(window.isNull());
     }

@@ -1,6 +1,7 @@
 // The browser window on the real web view, against pages served on
 // 127.0.0.1.
 
+#include "BrowserUi.h"
 #include "BrowserWindow.h"
 #include "PageServer.h"
 #include "WebEngineView.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 using namespace vocarium;
+using namespace vocarium::testing;
 
 namespace {
 
@@ -20,8 +22,8 @@ constexpr int Slow = 20000;
 
 QStringList listOf(const BrowserWindow& w) {
     QStringList entries;
-    for (int i = 0; i < w.cboAddress->count(); ++i)
-        entries.append(w.cboAddress->itemText(i));
+    for (int i = 0; i < ui(w).addressCombo()->count(); ++i)
+        entries.append(ui(w).addressCombo()->itemText(i));
     return entries;
 }
 
@@ -38,58 +40,57 @@ private Q_SLOTS:
         auto* w = new BrowserWindow(std::make_unique<WebEngineView>());
         const std::unique_ptr<BrowserWindow> owner(w);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->StartingAddress = pages.url("one");
-        w->Form_Load();
+        w->open(pages.url("one"));
         QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Page One"), Slow);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->timTimer->isActive(), Slow);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
         // The view reports the starting address exactly as given.
         QCOMPARE(listOf(*w), QStringList{pages.url("one")});
 
         // Enter in the address box, with no scheme typed.
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QLineEdit* edit = w->cboAddress->lineEdit();
-        w->cboAddress->setFocus();
+        QLineEdit* edit = ui(*w).addressCombo()->lineEdit();
+        ui(*w).addressCombo()->setFocus();
         edit->selectAll();
-        QTest::keyClicks(w->cboAddress, pages.typed("two"));
-        QTest::keyClick(w->cboAddress, Qt::Key_Return);
+        QTest::keyClicks(ui(*w).addressCombo(), pages.typed("two"));
+        QTest::keyClick(ui(*w).addressCombo(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Page Two"), Slow);
         QCOMPARE(listOf(*w), (QStringList{pages.url("two"), pages.url("one")}));
-        QCOMPARE(w->cboAddress->currentText(), pages.url("two"));
+        QCOMPARE(ui(*w).addressCombo()->currentText(), pages.url("two"));
 
-        w->tbButton(QStringLiteral("Back"))->trigger();
+        ui(*w).toolButton(QStringLiteral("Back"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Page One"), Slow);
         QTRY_COMPARE_WITH_TIMEOUT(listOf(*w), (QStringList{pages.url("one"), pages.url("two")}),
                                   Slow);
 
-        w->tbButton(QStringLiteral("Forward"))->trigger();
+        ui(*w).toolButton(QStringLiteral("Forward"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Page Two"), Slow);
         QTRY_COMPARE_WITH_TIMEOUT(listOf(*w), (QStringList{pages.url("two"), pages.url("one")}),
                                   Slow);
 
         // Forward with no later page: the title comes back at the next idle tick.
-        w->tbButton(QStringLiteral("Forward"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->timTimer->isActive(), Slow);
+        ui(*w).toolButton(QStringLiteral("Forward"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
         QCOMPARE(w->windowTitle(), QStringLiteral("Page Two"));
-        QCOMPARE(w->brwWebBrowser->LocationURL(), pages.url("two"));
+        QCOMPARE(w->pageView().url(), pages.url("two"));
 
-        w->tbButton(QStringLiteral("Refresh"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->timTimer->isActive(), Slow);
+        ui(*w).toolButton(QStringLiteral("Refresh"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
         QCOMPARE(w->windowTitle(), QStringLiteral("Page Two"));
         QCOMPARE(listOf(*w), (QStringList{pages.url("two"), pages.url("one")}));
 
         // A page that never comes: "Working..." until Stop, which ends it at once.
-        w->cboAddress->setFocus();
+        ui(*w).addressCombo()->setFocus();
         edit->selectAll();
-        QTest::keyClicks(w->cboAddress, pages.url("slow"));
-        QTest::keyClick(w->cboAddress, Qt::Key_Return);
+        QTest::keyClicks(ui(*w).addressCombo(), pages.url("slow"));
+        QTest::keyClick(ui(*w).addressCombo(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Working..."), Slow);
         QTest::qWait(200);
         QCOMPARE(w->windowTitle(), QStringLiteral("Working..."));
-        w->tbButton(QStringLiteral("Stop"))->trigger();
+        ui(*w).toolButton(QStringLiteral("Stop"))->trigger();
         QVERIFY(w->windowTitle() != QStringLiteral("Working..."));
-        QCOMPARE(w->windowTitle(), w->brwWebBrowser->LocationName());
-        QVERIFY(!w->timTimer->isActive());
-        QVERIFY(!w->brwWebBrowser->Busy());
+        QCOMPARE(w->windowTitle(), w->pageView().title());
+        QVERIFY(!ui(*w).loadTimer()->isActive());
+        QVERIFY(!w->pageView().isBusy());
     }
 
     // Refresh before any page: the engine has nothing to reload and never says so.
@@ -98,10 +99,10 @@ private Q_SLOTS:
         auto* w = new BrowserWindow(std::make_unique<WebEngineView>());
         const std::unique_ptr<BrowserWindow> owner(w);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->Form_Load();
-        w->tbButton(QStringLiteral("Refresh"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->timTimer->isActive(), Slow);
-        QVERIFY(!w->brwWebBrowser->Busy());
+        w->open(QString());
+        ui(*w).toolButton(QStringLiteral("Refresh"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
+        QVERIFY(!w->pageView().isBusy());
         QCOMPARE(w->windowTitle(), QString());
     }
 
@@ -131,30 +132,29 @@ private Q_SLOTS:
         auto* w = new BrowserWindow(std::make_unique<WebEngineView>());
         const std::unique_ptr<BrowserWindow> owner(w);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->StartingAddress = pages.url("one");
-        w->Form_Load();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->timTimer->isActive(), Slow);
+        w->open(pages.url("one"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), Slow);
         QCOMPARE(w->windowTitle(), QStringLiteral("Page One"));
         QVERIFY(QTest::qWaitForWindowActive(w));
 
         for (qsizetype i = 0; i < steps.size(); ++i) {
             const QString& step = steps[i];
             if (step == QLatin1String("Back") || step == QLatin1String("Forward")) {
-                w->tbButton(step)->trigger();
+                ui(*w).toolButton(step)->trigger();
             } else {
                 const QString address =
                     step.startsWith(QLatin1String("javascript:")) ? step : pages.url("") + step;
-                w->cboAddress->setFocus();
-                w->cboAddress->lineEdit()->selectAll();
-                QTest::keyClicks(w->cboAddress, address);
-                QTest::keyClick(w->cboAddress, Qt::Key_Return);
+                ui(*w).addressCombo()->setFocus();
+                ui(*w).addressCombo()->lineEdit()->selectAll();
+                QTest::keyClicks(ui(*w).addressCombo(), address);
+                QTest::keyClick(ui(*w).addressCombo(), Qt::Key_Return);
             }
             QStringList want;
             for (const QString& path : lists[i].split(u' '))
                 want.append(pages.url("") + path);
             QTRY_COMPARE_WITH_TIMEOUT(listOf(*w), want, Slow);
-            QTRY_VERIFY2_WITH_TIMEOUT(!w->timTimer->isActive(), qPrintable(step), Slow);
-            QVERIFY(!w->brwWebBrowser->Busy());
+            QTRY_VERIFY2_WITH_TIMEOUT(!ui(*w).loadTimer()->isActive(), qPrintable(step), Slow);
+            QVERIFY(!w->pageView().isBusy());
             QCOMPARE(w->windowTitle(), QStringLiteral("Page One"));
         }
     }

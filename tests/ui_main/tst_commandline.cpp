@@ -256,14 +256,14 @@ void TestCommandLine::commandLine() {
         // Untitled and with nothing remembered, as a failed File > Open leaves it.
         QVERIFY(w.document().path().isEmpty());
         QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
-        QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+        QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
         QCOMPARE(h.settings.recentFiles().count(), 0);
         QVERIFY(h.settings.recentFiles().paths()[0].isEmpty());
         QVERIFY(!h.doc().isModified());
     } else {
         QCOMPARE(w.document().path(), path);
         QCOMPARE(h.doc().title(), opened);
-        QCOMPARE(w.panelText(1), opened);
+        QCOMPARE(ui(w).panelText(1), opened);
         QCOMPARE(h.doc().count(), 3);
         QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
         QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));

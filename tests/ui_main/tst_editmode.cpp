@@ -169,7 +169,7 @@ void TestEditMode::enteringEditMode() {
     QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("2"));
     QCOMPARE(h.doc().current(), 1);
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 }
 
 void TestEditMode::editModeAgainChangesNothing() {
@@ -354,7 +354,7 @@ void TestEditMode::navigation() {
     QCOMPARE(ui(w).answerEdit()->text(), boxes.second);
     QCOMPARE(ui(w).recordLabel()->text(), QString::number(index));
     QCOMPARE(h.doc().isModified(), changed);
-    QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
     QCOMPARE(w.focusWidget()->objectName(), focusAfter);
 }
 
@@ -464,7 +464,7 @@ void TestEditMode::addThenExitAsksAboutTheTyping() {
         QCOMPARE(h.doc().pair(i).question, after[i].first);
         QCOMPARE(h.doc().pair(i).answer, after[i].second);
     }
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 
     // Typing the program kept is typing the user may want saved.
     h.boxes.expect(QStringLiteral("Do you want to save your Quiz Data First?"), MsgButtons::YesNo,
@@ -555,7 +555,7 @@ void TestEditMode::focusLoss() {
 
     QCOMPARE(ui(w).answerEdit()->text(), after);
     QCOMPARE(h.doc().isModified(), changed);
-    QCOMPARE(w.panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), changed ? QStringLiteral("NEW (edited)") : QStringLiteral("NEW"));
     // Leaving a box never writes the record.
     QCOMPARE(h.doc().pair(0).answer, stored);
 }
@@ -571,7 +571,7 @@ void TestEditMode::changeMarkIsNeverCleared() {
     QVERIFY(!h.doc().isModified());
     QTest::mouseClick(ui(w).answerEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("casa"));
 
     // Typing the change away again does not take the mark back.
@@ -581,7 +581,7 @@ void TestEditMode::changeMarkIsNeverCleared() {
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
     QTest::mouseClick(ui(w).answerEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 }
 
 void TestEditMode::menuOrModalBoxIsNoFocusLoss() {
@@ -661,12 +661,13 @@ void TestEditMode::clickShowsEditedMark() {
 
     // With nothing changed a click leaves the panel alone.
     QTest::mouseClick(widget, Qt::LeftButton, {}, spot);
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     // A change that did not write the panel, as typing in the notes does.
     h.doc().setModified(true);
     QTest::mouseClick(widget, Qt::LeftButton, {}, spot);
-    QCOMPARE(w.panelText(1), marks ? QStringLiteral("verbs.qz (edited)") : QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1),
+             marks ? QStringLiteral("verbs.qz (edited)") : QStringLiteral("NEW"));
 }
 
 void TestEditMode::everyLineBreakCountsInCut_data() {
@@ -794,7 +795,7 @@ void TestEditMode::pairCopyAndPaste() {
     QCOMPARE(w.clipQuestion(), QStringLiteral("uno\r\ndos"));
     QCOMPARE(w.clipAnswer(), QStringLiteral("one\r\ntwo"));
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     // Paste replaces the whole record, whatever is selected.
     h.trigger(ui(w).action(objectName::nextAction));
@@ -807,7 +808,7 @@ void TestEditMode::pairCopyAndPaste() {
     QCOMPARE(h.doc().current(), 1);
     QCOMPARE(h.doc().count(), 3);
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 
     // Into the trailing blank record: complete now, and no new blank record.
     h.trigger(ui(w).action(objectName::lastAction));
@@ -846,7 +847,7 @@ void TestEditMode::pairCut() {
     QCOMPARE(h.doc().current(), 2);
     // The bank lost a pair: that is a change the file has to hear of.
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 
     // The cut pair moves to another record.
     h.trigger(ui(w).action(objectName::firstAction));
@@ -923,10 +924,10 @@ void TestEditMode::selectionCut() {
     QCOMPARE(h.doc().pair(0).question, text);
     QCOMPARE(h.doc().pair(0).answer, text);
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
     QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 }
 
 void TestEditMode::selectionPaste_data() {
@@ -983,7 +984,7 @@ void TestEditMode::selectionPaste() {
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("answer"));
     QCOMPARE(h.doc().pair(0).question, text);
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(ui(w).questionEdit()->hasFocus());
 }
 
@@ -1080,7 +1081,7 @@ void TestEditMode::focusOnNeitherBox() {
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("house"));
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     // A whole pair needs no box with the focus.
     selectInBox(ui(w).questionEdit(), 0, 0);

@@ -151,7 +151,7 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     QCOMPARE(h.dialogs.lastFilter, QStringLiteral("Quiz Files (*.qz)|*.qz"));
     QCOMPARE(fileBytes(path), fileBytes(fixture("example.qz")));
     QCOMPARE(h.pacing.pauses, 16);
-    QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("unit1.qz"));
     QCOMPARE(h.doc().title(), QStringLiteral("unit1.qz"));
     QCOMPARE(w.document().path(), path);
     QVERIFY(!h.doc().isModified());
@@ -167,7 +167,7 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
 
     // Another bank, then the file again through Open.
     ui(w).action(objectName::newAction)->trigger();
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
     QVERIFY(h.doc().pair(0).question.isEmpty());
     h.dialogs.expectOpen(path);
     QTest::keyClick(ui(w).questionEdit(), Qt::Key_O, Qt::ControlModifier);
@@ -180,7 +180,7 @@ void TestFileCommands::saveThenOpenAgainKeepsEveryByte() {
     QVERIFY(ui(w).action(objectName::notesAction)->isChecked());
     QVERIFY(w.loadedNotes()->isVisible());
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("unit1.qz"));
     QCOMPARE(ui(w).recentAction(0)->text(), path);
     QVERIFY(ui(w).recentAction(0)->isVisible());
 
@@ -243,7 +243,7 @@ void TestFileCommands::saveOfUntitledBankCancelled() {
     QVERIFY(h.dialogs.done());
     QVERIFY(h.w().document().path().isEmpty());
     QVERIFY(h.doc().isModified());
-    QCOMPARE(h.w().panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(h.w()).panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(QDir(h.dir.path()).isEmpty());
 }
 
@@ -267,7 +267,7 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     // The quiz now belongs to the copy; the recent files name what was opened.
     QCOMPARE(w.document().path(), copy);
     QCOMPARE(h.doc().title(), QStringLiteral("copy.qz"));
-    QCOMPARE(w.panelText(1), QStringLiteral("copy.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("copy.qz"));
     QCOMPARE(h.pacing.pauses, 16);
     QVERIFY(!h.doc().isModified());
     QCOMPARE(h.settings.recentFiles().count(), 1);
@@ -372,7 +372,7 @@ void TestFileCommands::saveThatWritesNothingSaysSo() {
     QVERIFY(!QFile::exists(path));
     QVERIFY(h.doc().isModified());
     QCOMPARE(h.pacing.pauses, 0);
-    QCOMPARE(h.w().panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(h.w()).panelText(1), QStringLiteral("NEW (edited)"));
 }
 
 void TestFileCommands::saveThatCannotWriteKeepsEverything_data() {
@@ -421,7 +421,7 @@ void TestFileCommands::saveThatCannotWriteKeepsEverything() {
     QCOMPARE(w.document().path(), good);
     QCOMPARE(h.doc().title(), QStringLiteral("good.qz"));
     QCOMPARE(h.doc().pair(1).answer, answer);
-    QCOMPARE(w.panelText(1), QStringLiteral("good.qz (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("good.qz (edited)"));
 }
 
 void TestFileCommands::openThatFailsLeavesAnEmptyQuiz_data() {
@@ -471,7 +471,7 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
     QVERIFY((w.mode() == MainWindow::Mode::Edit));
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
     QVERIFY(!h.doc().isModified());
     // The notes went with the quiz; the recent list is that of before.
     QVERIFY(w.document().notes().isEmpty());
@@ -510,7 +510,7 @@ void TestFileCommands::openCancelledChangesNothing() {
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("el perro"));
     QCOMPARE(h.doc().count(), 3);
     QCOMPARE(w.document().path(), path);
-    QCOMPARE(w.panelText(1), QStringLiteral("unit1.qz (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("unit1.qz (edited)"));
 
     // Save still writes the whole quiz into its file.
     ui(w).action(objectName::saveAction)->trigger();
@@ -588,7 +588,7 @@ void TestFileCommands::closeShowsAnEmptyQuiz() {
     QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("1"));
     // The notes went with the quiz.
     QVERIFY(w.document().notes().isEmpty());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
     QVERIFY(w.document().path().isEmpty());
     QVERIFY(!h.doc().isModified());
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
@@ -616,7 +616,7 @@ void TestFileCommands::newClearsEverything() {
     QVERIFY(w.document().notes().isEmpty());
     QVERIFY(!h.doc().isModified());
     QVERIFY(w.document().path().isEmpty());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
     QVERIFY((w.mode() == MainWindow::Mode::Edit));
 }
 
@@ -794,7 +794,7 @@ void TestFileCommands::ending() {
     if (!ends) {
         // Nothing of the quiz is lost: the change is there and still unsaved.
         QVERIFY(h.doc().isModified());
-        QVERIFY(w.panelText(1).endsWith(QStringLiteral(" (edited)")));
+        QVERIFY(ui(w).panelText(1).endsWith(QStringLiteral(" (edited)")));
         QCOMPARE(h.doc().pair(0).answer, QStringLiteral("the dogs"));
         QCOMPARE(w.document().path(), setup == QLatin1String("untitled") ? QString() : path);
     }
@@ -1029,7 +1029,7 @@ void TestFileCommands::saveInPlaceSaysWhatBecameOfTheFile() {
     QVERIFY(h.doc().isModified());
     QCOMPARE(h.doc().pair(0).answer, QString(8000, u'b'));
     QCOMPARE(w.document().path(), path);
-    QCOMPARE(w.panelText(1), QStringLiteral("shared.qz (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("shared.qz (edited)"));
 }
 
 void TestFileCommands::onlyRegularFilesAreRead_data() {
@@ -1122,7 +1122,7 @@ void TestFileCommands::onlyRegularFilesAreRead() {
         QCOMPARE(h.doc().pair(0).question, QStringLiteral("el perro"));
         QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
         QCOMPARE(w.document().path(), fixture("example.qz"));
-        QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
+        QCOMPARE(ui(w).panelText(1), QStringLiteral("example.qz"));
         QVERIFY(!h.doc().isModified());
     } else {
         // As any Open that fails leaves it: an empty untitled quiz.
@@ -1130,7 +1130,7 @@ void TestFileCommands::onlyRegularFilesAreRead() {
         QVERIFY(h.doc().pair(0).question.isEmpty() && h.doc().pair(2).question.isEmpty());
         QVERIFY(ui(w).questionEdit()->text().isEmpty());
         QVERIFY(w.document().path().isEmpty());
-        QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+        QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
         QVERIFY(!h.doc().isModified());
     }
 }

@@ -25,7 +25,7 @@ void TestMainWindow::typedPairsCanBeQuizzed() {
     QCOMPARE(h.doc().pair(0).answer, QStringLiteral("child"));
     QCOMPARE(h.doc().current(), 1);
     QCOMPARE(h.doc().count(), 2);
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(ui(w).questionEdit()->hasFocus());
 
     h.typeInto(ui(w).questionEdit(), QStringLiteral("casa"));

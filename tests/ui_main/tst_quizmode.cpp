@@ -271,7 +271,7 @@ void TestQuizMode::startFromEditMode() {
     // Edit mode is left whatever the answer.
     QCOMPARE(h.doc().pair(0).question, QStringLiteral("unos"));
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(!(w.mode() == MainWindow::Mode::Edit));
     QCOMPARE((h.w().mode() == MainWindow::Mode::ReverseQuiz), reverse);
     QVERIFY(ui(w).questionEdit()->isReadOnly());
@@ -320,7 +320,7 @@ void TestQuizMode::startWhileTickedStoresNothing() {
     // The mode switch is skipped entirely: nothing stored, nothing hidden.
     QCOMPARE(h.doc().pair(0).answer, QString());
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("hola"));
     QCOMPARE(w.windowTitle(), MainCaption);
     QCOMPARE(visibleButtons(w), StartUpButtons);
@@ -1225,7 +1225,7 @@ void TestQuizMode::toolbarButtonsRunTheirCommands() {
     QCOMPARE(h.doc().count(), 2);
     QCOMPARE(ui(w).questionEdit()->text(), QString());
     QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("2"));
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(ui(w).questionEdit()->hasFocus());
 
     h.typeInto(ui(w).questionEdit(), QStringLiteral("casa"));
@@ -1301,7 +1301,7 @@ void TestQuizMode::changeMarkWhileStatusBarHidden() {
     MainWindowHarness h;
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
     h.trigger(ui(w).action(objectName::editModeAction));
     h.trigger(ui(w).action(objectName::statusBarAction));
     QVERIFY(!ui(w).statusBar()->isVisible());
@@ -1312,7 +1312,7 @@ void TestQuizMode::changeMarkWhileStatusBarHidden() {
 
     h.trigger(ui(w).action(objectName::statusBarAction));
     QVERIFY(ui(w).statusBar()->isVisible());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 }
 
 void TestQuizMode::statusPanels() {
@@ -1325,11 +1325,11 @@ void TestQuizMode::statusPanels() {
     const QString dateAfter = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString timeAfter = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
 
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
-    QVERIFY2(w.panelText(2) == dateBefore || w.panelText(2) == dateAfter,
-             qPrintable(w.panelText(2)));
-    QVERIFY2(w.panelText(3) == timeBefore || w.panelText(3) == timeAfter,
-             qPrintable(w.panelText(3)));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
+    QVERIFY2(ui(w).panelText(2) == dateBefore || ui(w).panelText(2) == dateAfter,
+             qPrintable(ui(w).panelText(2)));
+    QVERIFY2(ui(w).panelText(3) == timeBefore || ui(w).panelText(3) == timeAfter,
+             qPrintable(ui(w).panelText(3)));
     QVERIFY(ui(w).action(objectName::toolbarAction)->isChecked());
     QVERIFY(ui(w).action(objectName::statusBarAction)->isChecked());
     QVERIFY(ui(w).toolbar()->isVisible());

@@ -5,6 +5,7 @@
 #include "RealOutside.h"
 #include "SplashScreen.h"
 #include "Twips.h"
+#include "WindowChild.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,7 +211,7 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     // frame of 2 pixels all round).
     QCOMPARE(w.frameGeometry(), QRect(67, 67, 433, 433));
     QCOMPARE(w.windowTitle(), QStringLiteral("Spanish / English Quiz tool"));
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
 
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
     QCOMPARE((h.w().mode() == MainWindow::Mode::ReverseQuiz), false);
@@ -629,7 +630,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     // user had pasted it there without leaving Text2.
     ui(w).questionEdit()->setText(QStringLiteral("cancio'n"));
     h.doc().setModified(false);
-    w.setPanelText(1, QStringLiteral("NEW"));
+    ui(w).statusPanel(1)->setText(QStringLiteral("NEW"));
     QVERIFY(ui(w).answerEdit()->hasFocus());
 
     // The edit it notices is asked about before the program ends.
@@ -642,7 +643,7 @@ void TestStartup::unloadRunsPendingFocusLossSteps() {
     QCOMPARE(ui(w).answerEdit()->text(), answer);
     // The record on screen differs from the bank: an unnoticed edit.
     QVERIFY(h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QCOMPARE(settingsFileLines(h).value("Spanish"), spanish);
 }
 
@@ -845,7 +846,8 @@ void TestStartup::pictures() {
         missing.append(QStringLiteral("grey beyond the background"));
     if (ui(w).nextButton()->picture().size() != QSize(300, 100))
         missing.append(QStringLiteral("Command1 picture 300 x 100"));
-    if (splash.picLogo->pixmap().size() != QSize(237, 139))
+    if (windowChild<QLabel>(splash, objectName::splashLogoLabel)->pixmap().size() !=
+        QSize(237, 139))
         missing.append(QStringLiteral("splash logo 237 x 139"));
     if (missingIcon(w.windowIcon()))
         missing.append(QStringLiteral("window icon"));
@@ -1018,9 +1020,12 @@ void TestStartup::splashWindow() {
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
-    QCOMPARE(splash.lblProductName->text(), QStringLiteral("Vocarium"));
-    QCOMPARE(splash.lblVersion->text(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(splash.lblPlatform->text(), QStringLiteral("Windows 95"));
+    QCOMPARE(windowChild<QLabel>(splash, objectName::splashProductLabel)->text(),
+             QStringLiteral("Vocarium"));
+    QCOMPARE(windowChild<QLabel>(splash, objectName::splashVersionLabel)->text(),
+             QStringLiteral("Version 2.0.0"));
+    QCOMPARE(windowChild<QLabel>(splash, objectName::splashPlatformLabel)->text(),
+             QStringLiteral("Windows 95"));
     QCOMPARE(splash.windowTitle(), QString());
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     // A splash screen window stays out of the taskbar.
@@ -1031,8 +1036,10 @@ void TestStartup::splashWindow() {
     const QRect screen = splash.screen()->geometry();
     QVERIFY(qAbs(splash.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
-    QCOMPARE(splash.fraMainFrame->geometry(), QRect(0, 0, 508, 185));
-    QCOMPARE(splash.picLogo->geometry(), QRect(16, 24, 241, 143));
+    QCOMPARE(windowChild<QFrame>(splash, objectName::splashFrame)->geometry(),
+             QRect(0, 0, 508, 185));
+    QCOMPARE(windowChild<QLabel>(splash, objectName::splashLogoLabel)->geometry(),
+             QRect(16, 24, 241, 143));
 
     struct Expected {
         QLabel* label;
@@ -1041,11 +1048,11 @@ void TestStartup::splashWindow() {
         bool bold;
     };
     const QList<Expected> labels = {
-        {splash.lblProductName, {296, 8}, 32.25, true},
-        {splash.lblPlatform, {296, 72}, 15.75, true},
-        {splash.lblVersion, {296, 96}, 12, true},
-        {splash.lblLicenseTo, {296, 136}, 8.25, false},
-        {splash.lblCopyright, {296, 152}, 8.25, false},
+        {windowChild<QLabel>(splash, objectName::splashProductLabel), {296, 8}, 32.25, true},
+        {windowChild<QLabel>(splash, objectName::splashPlatformLabel), {296, 72}, 15.75, true},
+        {windowChild<QLabel>(splash, objectName::splashVersionLabel), {296, 96}, 12, true},
+        {windowChild<QLabel>(splash, objectName::splashLicenseLabel), {296, 136}, 8.25, false},
+        {windowChild<QLabel>(splash, objectName::splashCopyrightLabel), {296, 152}, 8.25, false},
     };
     for (const Expected& e : labels) {
         const char* name = qPrintable(e.label->objectName());
@@ -1059,11 +1066,14 @@ void TestStartup::splashWindow() {
         // The whole text shows, inside the label and inside the frame.
         const int textWidth = QFontMetrics(e.label->font()).horizontalAdvance(e.label->text());
         QVERIFY2(textWidth <= e.label->width(), name);
-        QVERIFY2(splash.fraMainFrame->rect().contains(e.label->geometry()), name);
+        QVERIFY2(windowChild<QFrame>(splash, objectName::splashFrame)
+                     ->rect()
+                     .contains(e.label->geometry()),
+                 name);
     }
     // The two small labels are 2895 x 255 twips.
-    QCOMPARE(splash.lblLicenseTo->size(), QSize(193, 17));
-    QCOMPARE(splash.lblCopyright->size(), QSize(193, 17));
+    QCOMPARE(windowChild<QLabel>(splash, objectName::splashLicenseLabel)->size(), QSize(193, 17));
+    QCOMPARE(windowChild<QLabel>(splash, objectName::splashCopyrightLabel)->size(), QSize(193, 17));
 }
 
 void TestStartup::mainShowsSplashOnlyWhileLoading() {
@@ -1081,7 +1091,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     QVERIFY(watch.mainShown);
     QVERIFY(!watch.splashUpWhenMainShown);
     QVERIFY(w->isVisible());
-    QCOMPARE(w->panelText(1), QStringLiteral("NEW"));
+    QCOMPARE(ui(*w).panelText(1), QStringLiteral("NEW"));
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     // Nothing of the splash is left once Main() returns.
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -107,7 +107,7 @@ struct Session : MainWindowHarness {
         shot.count = document.count();
         shot.filePath = document.path();
         shot.title = document.title();
-        shot.panel = w().panelText(1);
+        shot.panel = ui(w()).panelText(1);
         shot.changed = document.isModified();
         shot.editMode = (w().mode() == MainWindow::Mode::Edit);
         shot.text1 = ui(w()).questionEdit()->text();
@@ -201,7 +201,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     // Untitled and changed, the recent files as they were.
     QVERIFY(w.document().path().isEmpty());
     QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     QVERIFY(h.doc().isModified());
     QCOMPARE(h.settings.recentFiles().paths()[0], recent);
     QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
@@ -220,7 +220,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
                                          "\"\xBFQu\xE9 hora es?\",\"What time is it?\"\r\n"
                                          "2\r\n0\r\n0\r\n"
                                          "Unit 1 vocabulary\r\nReview before the test\r\n"));
-    QCOMPARE(w.panelText(1), QStringLiteral("imported.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("imported.qz"));
     QVERIFY(h.boxes.done());
 }
 
@@ -262,7 +262,7 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));
     QVERIFY(w.document().path().isEmpty());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
     // A list without notes leaves the quiz without the old notes.
     QVERIFY(w.document().notes().isEmpty());
 }
@@ -327,7 +327,7 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     // Export changes nothing of the quiz.
     QCOMPARE(w.document().path(), opened);
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(w.panelText(1), QStringLiteral("example.qz"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("example.qz"));
     QCOMPARE(h.settings.recentFiles().paths()[0], opened);
     QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
 
@@ -363,7 +363,7 @@ void TestWordListCommands::exportTakesTheRecordOnScreen() {
     QVERIFY(h.doc().pair(1).question.isEmpty());
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("dos"));
     QVERIFY(w.document().path().isEmpty());
-    QCOMPARE(w.panelText(1), QStringLiteral("NEW (edited)"));
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
 }
 
 void TestWordListCommands::exportRefusals() {

@@ -9,6 +9,7 @@
 #include "BrowserWindow.h"
 #include "Main.h"
 #include "ModuleBrowserLauncher.h"
+#include "ObjectNames.h"
 #include "WebEngineView.h"
 
 #include <QApplication>
@@ -28,20 +29,20 @@ int main(int argc, char* argv[]) {
     vocarium::nameApplication();
     vocarium::prepareWebEngine();
     auto* window = new vocarium::BrowserWindow(std::make_unique<vocarium::WebEngineView>());
+    QString start = vocarium::onlineHelpAddress();
     if (argc == 3) {
-        // The program's own address for a help folder, there.
+        // The help address for a help folder, there.
         QUrl page = QUrl::fromLocalFile(
             QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("index.html")));
         page.setFragment(QStringLiteral("help"));
-        window->StartingAddress = page.toString();
-    } else {
-        window->StartingAddress = vocarium::onlineHelpAddress();
+        start = page.toString();
     }
-    window->Form_Load();
+    window->open(start);
     const bool loaded = QTest::qWaitFor(
         [window] {
-            return !window->timTimer->isActive() && !window->windowTitle().isEmpty() &&
-                   !window->brwWebBrowser->Busy();
+            const auto* timer = window->findChild<QTimer*>(vocarium::objectName::loadTimer);
+            return timer != nullptr && !timer->isActive() && !window->windowTitle().isEmpty() &&
+                   !window->pageView().isBusy();
         },
         20000);
     if (!loaded) {

@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     document.replaceBank(BankContent{read.pairs, read.notes, QStringLiteral("example.qz"), false});
-    window.setPanelText(1, document.title());
+    ui(window).statusPanel(1)->setText(document.title());
     ui(window).action(objectName::editModeAction)->trigger();
     ui(window).action(objectName::nextAction)->trigger();
     bool ok = save(window, out + QStringLiteral("/edit-mode.png"));
@@ -123,7 +123,6 @@ int main(int argc, char* argv[]) {
     }
     {
         AboutDialog about(outside.view(), &window);
-        about.Form_Load();
         about.show();
         if (QTest::qWaitForWindowExposed(&about))
             ok = save(about, out + QStringLiteral("/about.png")) && ok;

@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "ObjectNames.h"
 #include "SystemInfoTools.h"
 #include "Twips.h"
 #include "Version.h"
@@ -23,9 +24,9 @@ QFont dialogFont(double points, bool bold = false) {
     return f;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place) {
+QLabel* label(QWidget* parent, QLatin1String name, const QString& text, QRect place) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
+    l->setObjectName(name);
     l->setGeometry(place);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
@@ -50,79 +51,66 @@ AboutDialog::AboutDialog(Outside outsideWorld, QWidget* owner)
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       outside(outsideWorld) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(objectName::aboutDialog);
     setWindowTitle(QStringLiteral("About Vocarium"));
     setModal(true);
     setFont(dialogFont(8));
     setFixedSize(toPixels(5655), toPixels(2520));
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->move(toPixels(240), toPixels(240));
-    picIcon->setAutoFillBackground(true);
-    QPalette grey = picIcon->palette();
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName(objectName::aboutIconLabel);
+    iconLabel->move(toPixels(240), toPixels(240));
+    iconLabel->setAutoFillBackground(true);
+    QPalette grey = iconLabel->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    picIcon->setPalette(grey);
+    iconLabel->setPalette(grey);
     // The box takes the size of its picture.
     const QPixmap icon(QStringLiteral(":/vocarium.png"));
-    picIcon->setPixmap(icon);
-    picIcon->resize(icon.size());
+    iconLabel->setPixmap(icon);
+    iconLabel->resize(icon.size());
 
-    lblTitle = label(this, "lblTitle", QStringLiteral("Application Title"),
-                     twipsRect(2280, 240, 3045, 480));
-    lblTitle->setFont(dialogFont(15.75, true));
-    blackText(lblTitle);
-    lblVersion =
-        label(this, "lblVersion", QStringLiteral("Version"), twipsRect(2280, 780, 3045, 225));
-    lblDescription =
-        label(this, "lblDescription", QStringLiteral("Spanish and English vocabulary quizzes."),
-              twipsRect(2400, 1125, 3045, 210));
-    blackText(lblDescription);
-    lblDisclaimer = label(this, "lblDisclaimer",
-                          QStringLiteral("Free software under the MIT licence: use, copy and "
-                                         "change it freely. It comes as it is, without "
-                                         "warranty of any kind."),
-                          twipsRect(255, 1665, 3870, 705));
-    lblDisclaimer->setWordWrap(true);
-    blackText(lblDisclaimer);
+    QLabel* titleLabel =
+        label(this, objectName::aboutTitleLabel, ApplicationTitle, twipsRect(2280, 240, 3045, 480));
+    titleLabel->setFont(dialogFont(15.75, true));
+    blackText(titleLabel);
+    label(this, objectName::aboutVersionLabel,
+          QStringLiteral("Version ") + QLatin1String(VersionText), twipsRect(2280, 780, 3045, 225));
+    QLabel* descriptionLabel = label(this, objectName::aboutDescriptionLabel,
+                                     QStringLiteral("Spanish and English vocabulary quizzes."),
+                                     twipsRect(2400, 1125, 3045, 210));
+    blackText(descriptionLabel);
+    QLabel* disclaimerLabel =
+        label(this, objectName::aboutDisclaimerLabel,
+              QStringLiteral("Free software under the MIT licence: use, copy and "
+                             "change it freely. It comes as it is, without "
+                             "warranty of any kind."),
+              twipsRect(255, 1665, 3870, 705));
+    disclaimerLabel->setWordWrap(true);
+    blackText(disclaimerLabel);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(4245, 1665, 1260, 345));
-    cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setGeometry(twipsRect(4260, 2115, 1245, 345));
-    connect(cmdOK, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::cmdSysInfo_Click);
-    setTabOrder(cmdOK, cmdSysInfo);
-    cmdOK->setFocus();
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(objectName::aboutOkButton);
+    okButton->setGeometry(twipsRect(4245, 1665, 1260, 345));
+    okButton->setDefault(true);
+    auto* systemInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    systemInfoButton->setObjectName(objectName::systemInfoButton);
+    systemInfoButton->setGeometry(twipsRect(4260, 2115, 1245, 345));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
+    setTabOrder(okButton, systemInfoButton);
+    okButton->setFocus();
 }
 
-void AboutDialog::Form_Load() {
-    lblVersion->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
-    lblTitle->setText(ApplicationTitle);
-}
-
-void AboutDialog::cmdOK_Click() {
-    accept();
-}
-
-void AboutDialog::cmdSysInfo_Click() {
-    StartSysInfo();
-}
-
-void AboutDialog::StartSysInfo() {
-    QString SysInfoPath;
-    if (GetKeyValue(HKEY_LOCAL_MACHINE, SysInfoPathKey, SysInfoPathValue, SysInfoPath)) {
+void AboutDialog::startSystemInfo() {
+    QString path;
+    if (readRegistryText(HKEY_LOCAL_MACHINE, SysInfoPathKey, SysInfoPathValue, path)) {
         // Named outright: started without a look for the file first.
-        if (outside.starter.start(SysInfoPath,
-                                  systemInfoArguments(QFileInfo(SysInfoPath).fileName())))
+        if (outside.starter.start(path, systemInfoArguments(QFileInfo(path).fileName())))
             return;
-    } else if (GetKeyValue(HKEY_LOCAL_MACHINE, SysInfoFolderKey, SysInfoFolderValue, SysInfoPath)) {
+    } else if (readRegistryText(HKEY_LOCAL_MACHINE, SysInfoFolderKey, SysInfoFolderValue, path)) {
         // The folder of a tool: the first of the known tools it holds.
         for (const SystemInfoTool& tool : SystemInfoTools) {
-            const QString file = SysInfoPath + u'/' + tool.fileName;
+            const QString file = path + u'/' + tool.fileName;
             if (outside.starter.fileExists(file)) {
                 if (outside.starter.start(file, tool.arguments))
                     return;
@@ -133,20 +121,19 @@ void AboutDialog::StartSysInfo() {
     outside.boxes.show(Unavailable, MsgButtons::OK, MsgIcon::None, {});
 }
 
-bool AboutDialog::GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName,
-                              const QString& SubKeyRef, QString& KeyVal) {
-    const RegistryValue value =
-        outside.registry.read(KeyRoot, KeyName, SubKeyRef, RegistryBufferBytes);
+bool AboutDialog::readRegistryText(std::uint32_t root, const QString& key, const QString& valueName,
+                                   QString& text) {
+    const RegistryValue value = outside.registry.read(root, key, valueName, RegistryBufferBytes);
     switch (value.kind) {
     case RegistryValue::Kind::Missing:
     case RegistryValue::Kind::TooLong:
-        KeyVal.clear();
+        text.clear();
         return false;
     case RegistryValue::Kind::String:
-        KeyVal = value.text;
+        text = value.text;
         break;
     case RegistryValue::Kind::Number:
-        KeyVal = numberText(value.number);
+        text = numberText(value.number);
         break;
     case RegistryValue::Kind::Other:
         break;
@@ -167,7 +154,7 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
     // OK is the cancel button too: Esc presses it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        cmdOK->click();
+        okButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -19,30 +19,22 @@ class AboutDialog : public QDialog {
 public:
     AboutDialog(Outside outside, QWidget* owner);
 
-    void Form_Load();
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-    void StartSysInfo();
-    // Reads one value of the machine-wide store as text into KeyVal; false,
-    // with KeyVal empty, when it cannot be read. A value of neither text nor
-    // number type counts as read and leaves KeyVal as it was.
-    bool GetKeyValue(const std::uint32_t& KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                     QString& KeyVal);
-
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblDisclaimer = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
+    // Reads one value of the machine-wide store as text into text; false,
+    // with text empty, when it cannot be read. A value of neither text nor
+    // number type counts as read and leaves text as it was.
+    bool readRegistryText(std::uint32_t root, const QString& key, const QString& valueName,
+                          QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Starts the system-information tool the store names, or says there is none.
+    void startSystemInfo();
+
     Outside outside;
+    QPushButton* okButton = nullptr;
 };
 
 // The room a value read from the machine-wide store may take, in bytes.

@@ -3,6 +3,7 @@
 #include "Background.h"
 #include "LineBreaks.h"
 #include "LongRunWrap.h"
+#include "ObjectNames.h"
 #include "PlainLineBreak.h"
 #include "Settings.h"
 #include "Twips.h"
@@ -65,31 +66,36 @@ bool breaksAreCrLf(const QString& text) {
 NotesWindow::NotesWindow(QuizDocument& document, Settings& settingsToKeep, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc(document),
       settings(settingsToKeep) {
-    setObjectName(QStringLiteral("frmNotes"));
+    setObjectName(objectName::notesWindow);
     setWindowTitle(QStringLiteral("Notes"));
     resize(toPixels(6270), toPixels(1125));
     place = new WindowPlace(this, LeastNotesSize);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    notesEdit = new QPlainTextEdit(this);
+    notesEdit->setObjectName(objectName::notesEdit);
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(12);
     font.setBold(true);
-    Text1->setFont(font);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->viewport()->setCursor(Qt::IBeamCursor);
-    Text1->move(toPixels(120), 0);
-    textWrap = new LongRunWrap(Text1);
-    connect(Text1->document(), &QTextDocument::contentsChange, this, &NotesWindow::takeEdit);
-    connect(Text1, &QPlainTextEdit::textChanged, this, &NotesWindow::Text1_Change);
-    Text1->installEventFilter(this);
+    notesEdit->setFont(font);
+    notesEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notesEdit->viewport()->setCursor(Qt::IBeamCursor);
+    notesEdit->move(toPixels(120), 0);
+    textWrap = new LongRunWrap(notesEdit);
+    connect(notesEdit->document(), &QTextDocument::contentsChange, this, &NotesWindow::takeEdit);
+    connect(notesEdit, &QPlainTextEdit::textChanged, this, &NotesWindow::markModified);
+    notesEdit->installEventFilter(this);
     connect(&doc, &QuizDocument::notesChanged, this, &NotesWindow::showNotes);
+
+    // Filling the new box with the notes changes nothing of them.
+    showNotes();
+    place->restore(settings.notesPlace());
+    fitBoxToWindow();
 }
 
 bool NotesWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == notesEdit && event->type() == QEvent::KeyPress) {
         if (const auto plain = asPlainEnter(*static_cast<QKeyEvent*>(event))) {
-            QCoreApplication::sendEvent(Text1, plain.get());
+            QCoreApplication::sendEvent(notesEdit, plain.get());
             return true;
         }
     }
@@ -97,32 +103,32 @@ bool NotesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString NotesWindow::text() const {
-    return fromBoxText(Text1->document()->toRawText());
+    return fromBoxText(notesEdit->document()->toRawText());
 }
 
 void NotesWindow::showNotes() {
     if (syncing)
         return;
     const QString notes = doc.notes();
-    if (boxHolds(Text1->document()->toRawText(), notes)) {
+    if (boxHolds(notesEdit->document()->toRawText(), notes)) {
         inStep = true;
     } else {
         syncing = true;
         // Straight to the document: the box's own setPlainText lays out and
         // scrolls as well, a tenth of the time an Open of large notes takes.
         textWrap->expect(notes);
-        Text1->document()->setPlainText(toBoxText(notes));
-        Text1->setTextCursor(QTextCursor(Text1->document()));
+        notesEdit->document()->setPlainText(toBoxText(notes));
+        notesEdit->setTextCursor(QTextCursor(notesEdit->document()));
         syncing = false;
         inStep = breaksAreCrLf(notes);
     }
 }
 
 void NotesWindow::setText(const QString& text) {
-    if (!boxHolds(Text1->document()->toRawText(), text)) {
+    if (!boxHolds(notesEdit->document()->toRawText(), text)) {
         textWrap->expect(text);
-        Text1->document()->setPlainText(toBoxText(text));
-        Text1->setTextCursor(QTextCursor(Text1->document()));
+        notesEdit->document()->setPlainText(toBoxText(text));
+        notesEdit->setTextCursor(QTextCursor(notesEdit->document()));
     }
 }
 
@@ -139,7 +145,7 @@ void NotesWindow::takeEdit(int position, int removed, int added) {
 }
 
 bool NotesWindow::placeEdit(int position, int removed, int added) {
-    QTextDocument* box = Text1->document();
+    QTextDocument* box = notesEdit->document();
     if (!inStep || position < 0 || position + added > box->characterCount() - 1)
         return false;
     const QTextBlock block = box->findBlock(position);
@@ -164,33 +170,25 @@ bool NotesWindow::placeEdit(int position, int removed, int added) {
     return true;
 }
 
-void NotesWindow::Text1_Change() {
+void NotesWindow::markModified() {
     // Any edit counts, even one that puts back the text the notes had.
     if (!syncing)
         doc.setModified(true);
 }
 
-void NotesWindow::Form_Load() {
-    // Filling the new box with the notes changes nothing of them.
-    showNotes();
-
-    place->restore(settings.notesPlace());
-    Form_Resize();
-}
-
-void NotesWindow::Form_Resize() {
+void NotesWindow::fitBoxToWindow() {
     const QSize outer = frameGeometry().size();
     const int outerHeight = toTwips(outer.height());
-    Text1->resize(std::max(0, toPixels(toTwips(outer.width()) - 350)),
-                  outerHeight > 600 ? toPixels(outerHeight - 600) : Text1->height());
+    notesEdit->resize(std::max(0, toPixels(toTwips(outer.width()) - 350)),
+                      outerHeight > 600 ? toPixels(outerHeight - 600) : notesEdit->height());
 }
 
 void NotesWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    fitBoxToWindow();
 }
 
-void NotesWindow::Form_Unload() {
+void NotesWindow::unload() {
     unloading = true;
     settings.writeNotesPlace(place->outerTwips());
 }

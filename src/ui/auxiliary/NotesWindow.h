@@ -20,19 +20,17 @@ class NotesWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens where the settings say; its unload writes its place there.
+    // Shows the document's notes where the settings place the window.
     NotesWindow(QuizDocument& document, Settings& settings, QWidget* owner);
 
-    void Form_Load();
-    void Form_Unload();
+    // Writes the window's place to the settings, and lets it close.
+    void unload();
 
     // The box's text with CR LF line breaks.
     QString text() const;
     // Puts a text into the box as a paste over all of it would: the document
     // takes it as its notes.
     void setText(const QString& text);
-
-    QPlainTextEdit* Text1 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,8 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Resize();
-    void Text1_Change();
+    void fitBoxToWindow();
+    void markModified();
     // Hands one edit of the box to the document; the whole text when the
     // edit cannot be placed in the document's notes.
     void takeEdit(int position, int removed, int added);
@@ -52,6 +50,7 @@ private:
 
     QuizDocument& doc;
     Settings& settings;
+    QPlainTextEdit* notesEdit = nullptr;
     WindowPlace* place = nullptr;
     LongRunWrap* textWrap = nullptr;
     bool unloading = false;

@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 
+#include "ObjectNames.h"
 #include "Twips.h"
 
 #include <QButtonGroup>
@@ -13,16 +14,16 @@ namespace vocarium {
 
 namespace {
 
-QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption, QRect place) {
+QRadioButton* option(QGroupBox* frame, QLatin1String name, const QString& caption, QRect place) {
     auto* button = new QRadioButton(caption, frame);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     button->setGeometry(place);
     return button;
 }
 
-QPushButton* command(QWidget* parent, const char* name, const QString& caption, QRect place) {
+QPushButton* command(QWidget* parent, QLatin1String name, const QString& caption, QRect place) {
     auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     button->setGeometry(place);
     // Neither button is the default: Enter presses neither, not even the one
     // with the focus.
@@ -37,7 +38,7 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settingsToChange) {
-    setObjectName(QStringLiteral("frmOptions"));
+    setObjectName(objectName::optionsDialog);
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     setSizeGripEnabled(false);
@@ -48,62 +49,62 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     setFont(font);
     resize(toPixels(6510), toPixels(3075));
 
-    Language = new QGroupBox(QStringLiteral("Language"), this);
-    Language->setObjectName(QStringLiteral("Language"));
-    Language->setGeometry(twipsRect(120, 0, 6255, 1335));
-    Option1 = option(
-        Language, "Option1",
+    languageBox = new QGroupBox(QStringLiteral("Language"), this);
+    languageBox->setObjectName(objectName::languageBox);
+    languageBox->setGeometry(twipsRect(120, 0, 6255, 1335));
+    spanishOnButton = option(
+        languageBox, objectName::spanishOnButton,
         QStringLiteral(
             "Spanish   (Automatically changes  a, e, i, o, u, n  to their spanish equivalents)"),
         twipsRect(240, 360, 5895, 375));
-    Option2 = option(Language, "Option2", QStringLiteral("English   (Does not change anything)"),
-                     twipsRect(240, 720, 5895, 495));
+    spanishOffButton = option(languageBox, objectName::spanishOffButton,
+                              QStringLiteral("English   (Does not change anything)"),
+                              twipsRect(240, 720, 5895, 495));
 
-    Effects = new QGroupBox(QStringLiteral("ColorRamp on Correct answer"), this);
-    Effects->setObjectName(QStringLiteral("Effects"));
-    Effects->setGeometry(twipsRect(2040, 1440, 2415, 975));
-    Option3 = option(Effects, "Option3", QStringLiteral("On"), twipsRect(600, 360, 615, 375));
-    Option4 = option(Effects, "Option4", QStringLiteral("Off"), twipsRect(1440, 240, 735, 615));
+    colorRampBox = new QGroupBox(QStringLiteral("ColorRamp on Correct answer"), this);
+    colorRampBox->setObjectName(objectName::colorRampBox);
+    colorRampBox->setGeometry(twipsRect(2040, 1440, 2415, 975));
+    colorRampOnButton = option(colorRampBox, objectName::colorRampOnButton, QStringLiteral("On"),
+                               twipsRect(600, 360, 615, 375));
+    colorRampOffButton = option(colorRampBox, objectName::colorRampOffButton, QStringLiteral("Off"),
+                                twipsRect(1440, 240, 735, 615));
 
     // One group per frame: a choice in one frame leaves the other alone.
-    languageGroup = new QButtonGroup(Language);
-    languageGroup->addButton(Option1);
-    languageGroup->addButton(Option2);
-    effectsGroup = new QButtonGroup(Effects);
-    effectsGroup->addButton(Option3);
-    effectsGroup->addButton(Option4);
+    auto* languageGroup = new QButtonGroup(languageBox);
+    languageGroup->addButton(spanishOnButton);
+    languageGroup->addButton(spanishOffButton);
+    auto* effectsGroup = new QButtonGroup(colorRampBox);
+    effectsGroup->addButton(colorRampOnButton);
+    effectsGroup->addButton(colorRampOffButton);
     // As designed, before the first activation sets them.
-    Option1->setChecked(true);
-    Option3->setChecked(true);
+    spanishOnButton->setChecked(true);
+    colorRampOnButton->setChecked(true);
 
-    OK = command(this, "OK", QStringLiteral("OK"), twipsRect(480, 2520, 1575, 495));
-    Command1 =
-        command(this, "Command1", QStringLiteral("Cancel"), twipsRect(4440, 2520, 1575, 495));
-    connect(OK, &QPushButton::clicked, this, &OptionsDialog::OK_Click);
-    connect(Command1, &QPushButton::clicked, this, &OptionsDialog::Command1_Click);
+    okButton = command(this, objectName::optionsOkButton, QStringLiteral("OK"),
+                       twipsRect(480, 2520, 1575, 495));
+    cancelButton = command(this, objectName::optionsCancelButton, QStringLiteral("Cancel"),
+                           twipsRect(4440, 2520, 1575, 495));
+    connect(okButton, &QPushButton::clicked, this, &OptionsDialog::applyAndClose);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(Language, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Effects);
-    setTabOrder(Effects, Option3);
-    setTabOrder(Option3, Option4);
-    setTabOrder(Option4, OK);
-    setTabOrder(OK, Command1);
+    setTabOrder(languageBox, spanishOnButton);
+    setTabOrder(spanishOnButton, spanishOffButton);
+    setTabOrder(spanishOffButton, colorRampBox);
+    setTabOrder(colorRampBox, colorRampOnButton);
+    setTabOrder(colorRampOnButton, colorRampOffButton);
+    setTabOrder(colorRampOffButton, okButton);
+    setTabOrder(okButton, cancelButton);
 }
 
-void OptionsDialog::Form_Activate() {
-    (settings.spanish() ? Option1 : Option2)->setChecked(true);
-    (settings.colorRamp() ? Option3 : Option4)->setChecked(true);
+void OptionsDialog::showOptions() {
+    (settings.spanish() ? spanishOnButton : spanishOffButton)->setChecked(true);
+    (settings.colorRamp() ? colorRampOnButton : colorRampOffButton)->setChecked(true);
 }
 
-void OptionsDialog::OK_Click() {
-    settings.setSpanish(Option1->isChecked());
-    settings.setColorRamp(Option3->isChecked());
+void OptionsDialog::applyAndClose() {
+    settings.setSpanish(spanishOnButton->isChecked());
+    settings.setColorRamp(colorRampOnButton->isChecked());
     accept();
-}
-
-void OptionsDialog::Command1_Click() {
-    reject();
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
@@ -112,7 +113,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     // show (a restore) is no new showing, and neither is coming back from
     // another program: both would throw away the choices being made.
     if (!event->spontaneous())
-        Form_Activate();
+        showOptions();
 }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {

@@ -20,27 +20,25 @@ class OptionsDialog : public QDialog {
 public:
     OptionsDialog(Settings& settings, QWidget* owner);
 
-    void Form_Activate();
-    void OK_Click();
-    void Command1_Click();
-
-    QGroupBox* Language = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QGroupBox* Effects = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* Command1 = nullptr;
-    QButtonGroup* languageGroup = nullptr;
-    QButtonGroup* effectsGroup = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Ticks the buttons of the options as they are now.
+    void showOptions();
+    // Takes the ticked options and closes.
+    void applyAndClose();
+
     Settings& settings;
+    QGroupBox* languageBox = nullptr;
+    QRadioButton* spanishOnButton = nullptr;
+    QRadioButton* spanishOffButton = nullptr;
+    QGroupBox* colorRampBox = nullptr;
+    QRadioButton* colorRampOnButton = nullptr;
+    QRadioButton* colorRampOffButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 } // namespace vocarium

@@ -11,7 +11,6 @@ extern "C" Q_DECL_EXPORT QWidget* vocarium_open_browser(const QString& startingA
     static_assert(std::is_same_v<decltype(&vocarium_open_browser), BrowserModuleFunction>);
     prepareWebEngine();
     auto* window = new BrowserWindow(std::make_unique<WebEngineView>());
-    window->StartingAddress = startingAddress;
-    window->Form_Load();
+    window->open(startingAddress);
     return window;
 }

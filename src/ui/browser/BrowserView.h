@@ -17,22 +17,22 @@ public:
     // The widget that shows the page; the window places it.
     virtual QWidget* widget() = 0;
 
-    virtual void Navigate(const QString& address) = 0;
-    virtual void GoBack() = 0;
-    virtual void GoForward() = 0;
-    virtual void Refresh() = 0;
-    virtual void Stop() = 0;
+    virtual void navigate(const QString& address) = 0;
+    virtual void goBack() = 0;
+    virtual void goForward() = 0;
+    virtual void reload() = 0;
+    virtual void stop() = 0;
 
     // The current page's title and address, and whether a page is on its way.
-    virtual QString LocationName() const = 0;
-    virtual QString LocationURL() const = 0;
-    virtual bool Busy() const = 0;
+    virtual QString title() const = 0;
+    virtual QString url() const = 0;
+    virtual bool isBusy() const = 0;
 
 Q_SIGNALS:
     // The view has moved to a new address.
-    void NavigateComplete();
+    void navigated();
     // The view has finished loading a page, or given up on it.
-    void DownloadComplete();
+    void loadFinished();
 };
 
 } // namespace vocarium

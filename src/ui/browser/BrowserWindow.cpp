@@ -1,8 +1,10 @@
 #include "BrowserWindow.h"
 
 #include "BrowserView.h"
+#include "ObjectNames.h"
 #include "ProgramIcon.h"
 #include "TaskBar.h"
+#include "ToolButtons.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <array>
 
 namespace vocarium {
 
@@ -31,18 +32,11 @@ constexpr int Margin = 100;
 
 const QString Working = QStringLiteral("Working...");
 
-struct ButtonLook {
-    const char* key;
-    const char* tooltip;
-    const char* icon;
-};
-
-constexpr std::array<ButtonLook, 4> Buttons = {{
-    {"Back", "Back", "back"},
-    {"Forward", "Forward", "forward"},
-    {"Stop", "Stop", "stop"},
-    {"Refresh", "Refresh", "refresh"},
-}};
+// The browser's own buttons, described as the main window's are.
+constexpr ToolButtonLook BackButton{"Back", "Back", "back"};
+constexpr ToolButtonLook ForwardButton{"Forward", "Forward", "forward"};
+constexpr ToolButtonLook StopButton{"Stop", "Stop", "stop"};
+constexpr ToolButtonLook RefreshButton{"Refresh", "Refresh", "refresh"};
 
 int atLeastZero(int twips) {
     return toPixels(std::max(0, twips));
@@ -52,7 +46,7 @@ int atLeastZero(int twips) {
 
 BrowserWindow::BrowserWindow(std::unique_ptr<BrowserView> webView)
     : QWidget(nullptr, Qt::Window), view(std::move(webView)) {
-    setObjectName(QStringLiteral("frmBrowser"));
+    setObjectName(objectName::browserWindow);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(programIcon());
     move(toPixels(3060), toPixels(3360));
@@ -60,174 +54,147 @@ BrowserWindow::BrowserWindow(std::unique_ptr<BrowserView> webView)
 
     buildToolbar();
 
-    picAddress = new QWidget(this);
-    picAddress->setObjectName(QStringLiteral("picAddress"));
-    picAddress->setGeometry(0, toPixels(AddressTop), width(), toPixels(AddressHeight));
+    addressPanel = new QWidget(this);
+    addressPanel->setObjectName(objectName::addressPanel);
+    addressPanel->setGeometry(0, toPixels(AddressTop), width(), toPixels(AddressHeight));
 
-    lblAddress = new QLabel(QStringLiteral("&Address:"), picAddress);
-    lblAddress->setObjectName(QStringLiteral("lblAddress"));
-    lblAddress->setGeometry(twipsRect(45, 60, 3075, 255));
+    auto* addressLabel = new QLabel(QStringLiteral("&Address:"), addressPanel);
+    addressLabel->setObjectName(objectName::addressLabel);
+    addressLabel->setGeometry(twipsRect(45, 60, 3075, 255));
 
-    cboAddress = new QComboBox(picAddress);
-    cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    cboAddress->setGeometry(twipsRect(45, 300, 3795, 315));
-    cboAddress->setEditable(true);
+    addressCombo = new QComboBox(addressPanel);
+    addressCombo->setObjectName(objectName::addressCombo);
+    addressCombo->setGeometry(twipsRect(45, 300, 3795, 315));
+    addressCombo->setEditable(true);
     // The list holds only what the handlers put there: no entry for a typed
     // address on Enter, no completion of what is typed, and no selection of
     // a matching entry when the typing ends (Qt would navigate for it).
-    cboAddress->setInsertPolicy(QComboBox::NoInsert);
-    cboAddress->setCompleter(nullptr);
-    disconnect(cboAddress->lineEdit(), &QLineEdit::editingFinished, cboAddress, nullptr);
+    addressCombo->setInsertPolicy(QComboBox::NoInsert);
+    addressCombo->setCompleter(nullptr);
+    disconnect(addressCombo->lineEdit(), &QLineEdit::editingFinished, addressCombo, nullptr);
     // The box keeps the focus and hands each key on to its line.
-    cboAddress->installEventFilter(this);
-    lblAddress->setBuddy(cboAddress);
-    connect(cboAddress, &QComboBox::activated, this, [this] { cboAddress_Click(); });
+    addressCombo->installEventFilter(this);
+    addressLabel->setBuddy(addressCombo);
+    // Only the user's choice of an entry navigates: the window's own
+    // selection of the top entry after a navigation emits no activation.
+    connect(addressCombo, &QComboBox::activated, this, &BrowserWindow::navigateToAddress);
 
-    brwWebBrowser = view.get();
-    QWidget* page = brwWebBrowser->widget();
+    QWidget* page = view->widget();
     page->setParent(this);
-    page->setObjectName(QStringLiteral("brwWebBrowser"));
+    page->setObjectName(objectName::pageView);
     page->move(toPixels(ViewLeft), toPixels(ViewTop));
-    connect(brwWebBrowser, &BrowserView::NavigateComplete, this,
-            &BrowserWindow::brwWebBrowser_NavigateComplete);
-    connect(brwWebBrowser, &BrowserView::DownloadComplete, this,
-            &BrowserWindow::brwWebBrowser_DownloadComplete);
+    connect(view.get(), &BrowserView::navigated, this, &BrowserWindow::showArrival);
+    connect(view.get(), &BrowserView::loadFinished, this, &BrowserWindow::showTitle);
 
-    timTimer = new QTimer(this);
-    timTimer->setObjectName(QStringLiteral("timTimer"));
-    timTimer->setInterval(5);
-    connect(timTimer, &QTimer::timeout, this, &BrowserWindow::timTimer_Timer);
+    loadTimer = new QTimer(this);
+    loadTimer->setObjectName(objectName::loadTimer);
+    loadTimer->setInterval(5);
+    connect(loadTimer, &QTimer::timeout, this, &BrowserWindow::followLoad);
 
-    setTabOrder(cboAddress, page);
+    setTabOrder(addressCombo, page);
 }
 
 BrowserWindow::~BrowserWindow() = default;
 
 void BrowserWindow::buildToolbar() {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setIconSize(QSize(16, 16));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setGeometry(0, 0, width(), toPixels(ToolbarHeight));
-    for (const ButtonLook& look : Buttons) {
-        const QString key = QString::fromLatin1(look.key);
-        QAction* button = tbToolBar->addAction(
-            QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(look.icon))), QString());
-        button->setObjectName(QStringLiteral("tb") + key);
-        button->setToolTip(QString::fromLatin1(look.tooltip));
-        button->setData(key);
-        connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
-    }
+    toolbar = new QToolBar(this);
+    setUpToolBar(toolbar);
+    toolbar->setGeometry(0, 0, width(), toPixels(ToolbarHeight));
+    connect(addToolButton(toolbar, BackButton), &QAction::triggered, this, &BrowserWindow::goBack);
+    connect(addToolButton(toolbar, ForwardButton), &QAction::triggered, this,
+            &BrowserWindow::goForward);
+    connect(addToolButton(toolbar, StopButton), &QAction::triggered, this, &BrowserWindow::stop);
+    connect(addToolButton(toolbar, RefreshButton), &QAction::triggered, this,
+            &BrowserWindow::refresh);
 }
 
-QAction* BrowserWindow::tbButton(const QString& key) const {
-    for (QAction* a : tbToolBar->actions())
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
-
-void BrowserWindow::Form_Load() {
+void BrowserWindow::open(const QString& startingAddress) {
     show();
-    tbToolBar->update();
-    Form_Resize();
-    cboAddress->move(toPixels(50), toPixels(60 + 255 + 15));
-    if (StartingAddress.isEmpty())
+    toolbar->update();
+    fitToWindow();
+    addressCombo->move(toPixels(50), toPixels(60 + 255 + 15));
+    if (startingAddress.isEmpty())
         return;
-    cboAddress->setEditText(StartingAddress);
-    cboAddress->addItem(StartingAddress);
-    timTimer->start();
-    brwWebBrowser->Navigate(StartingAddress);
+    addressCombo->setEditText(startingAddress);
+    addressCombo->addItem(startingAddress);
+    loadTimer->start();
+    view->navigate(startingAddress);
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The toolbar and the address panel run across the top at any width.
-    tbToolBar->setGeometry(0, 0, width(), toPixels(ToolbarHeight));
-    picAddress->setGeometry(0, toPixels(AddressTop), width(), toPixels(AddressHeight));
-    Form_Resize();
+    toolbar->setGeometry(0, 0, width(), toPixels(ToolbarHeight));
+    addressPanel->setGeometry(0, toPixels(AddressTop), width(), toPixels(AddressHeight));
+    fitToWindow();
 }
 
-void BrowserWindow::Form_Resize() {
+void BrowserWindow::fitToWindow() {
     const int clientWidth = toTwips(width());
     const int clientHeight = toTwips(height());
-    cboAddress->resize(atLeastZero(clientWidth - Margin), cboAddress->height());
-    brwWebBrowser->widget()->resize(
-        atLeastZero(clientWidth - Margin),
-        atLeastZero(clientHeight - (AddressTop + AddressHeight) - Margin));
+    addressCombo->resize(atLeastZero(clientWidth - Margin), addressCombo->height());
+    view->widget()->resize(atLeastZero(clientWidth - Margin),
+                           atLeastZero(clientHeight - (AddressTop + AddressHeight) - Margin));
 }
 
-void BrowserWindow::brwWebBrowser_NavigateComplete() {
-    setWindowTitle(brwWebBrowser->LocationName());
-    const QString address = brwWebBrowser->LocationURL();
-    int found = -1;
-    for (int i = 0; i < cboAddress->count(); ++i) {
-        if (cboAddress->itemText(i) == address) {
-            found = i;
-            break;
-        }
-    }
-    SkipNavigate = true;
-    if (found >= 0)
-        cboAddress->removeItem(found);
-    cboAddress->insertItem(0, address);
-    cboAddress->setCurrentIndex(0);
-    // Selecting an entry is choosing it; the flag keeps this one from
-    // navigating again.
-    cboAddress_Click();
-    SkipNavigate = false;
+void BrowserWindow::showArrival() {
+    setWindowTitle(view->title());
+    const QString address = view->url();
+    if (const int found =
+            addressCombo->findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        found >= 0)
+        addressCombo->removeItem(found);
+    addressCombo->insertItem(0, address);
+    addressCombo->setCurrentIndex(0);
 }
 
-void BrowserWindow::brwWebBrowser_DownloadComplete() {
-    setWindowTitle(brwWebBrowser->LocationName());
+void BrowserWindow::showTitle() {
+    setWindowTitle(view->title());
 }
 
-void BrowserWindow::cboAddress_Click() {
-    if (SkipNavigate)
-        return;
-    timTimer->start();
-    brwWebBrowser->Navigate(cboAddress->currentText());
-}
-
-void BrowserWindow::cboAddress_KeyPress(int keyAscii) {
-    if (keyAscii == 13)
-        cboAddress_Click();
+void BrowserWindow::navigateToAddress() {
+    loadTimer->start();
+    view->navigate(addressCombo->currentText());
 }
 
 bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cboAddress && event->type() == QEvent::KeyPress) {
+    if (watched == addressCombo && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            cboAddress_KeyPress(13);
+            navigateToAddress();
     }
     // Every key goes on to the box.
     return QWidget::eventFilter(watched, event);
 }
 
-void BrowserWindow::timTimer_Timer() {
-    if (brwWebBrowser->Busy()) {
+void BrowserWindow::followLoad() {
+    if (view->isBusy()) {
         setWindowTitle(Working);
     } else {
-        timTimer->stop();
-        setWindowTitle(brwWebBrowser->LocationName());
+        loadTimer->stop();
+        setWindowTitle(view->title());
     }
 }
 
-void BrowserWindow::tbToolBar_ButtonClick(const QString& key) {
-    timTimer->start();
-    if (key == QLatin1String("Back")) {
-        brwWebBrowser->GoBack();
-    } else if (key == QLatin1String("Forward")) {
-        brwWebBrowser->GoForward();
-    } else if (key == QLatin1String("Refresh")) {
-        brwWebBrowser->Refresh();
-    } else if (key == QLatin1String("Stop")) {
-        timTimer->stop();
-        brwWebBrowser->Stop();
-        setWindowTitle(brwWebBrowser->LocationName());
-    }
+void BrowserWindow::goBack() {
+    loadTimer->start();
+    view->goBack();
+}
+
+void BrowserWindow::goForward() {
+    loadTimer->start();
+    view->goForward();
+}
+
+void BrowserWindow::refresh() {
+    loadTimer->start();
+    view->reload();
+}
+
+void BrowserWindow::stop() {
+    loadTimer->stop();
+    view->stop();
+    setWindowTitle(view->title());
 }
 
 bool BrowserWindow::event(QEvent* event) {

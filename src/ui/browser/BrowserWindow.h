@@ -5,9 +5,7 @@
 
 #include <memory>
 
-class QAction;
 class QComboBox;
-class QLabel;
 class QTimer;
 class QToolBar;
 
@@ -26,29 +24,10 @@ public:
     explicit BrowserWindow(std::unique_ptr<BrowserView> view);
     ~BrowserWindow() override;
 
-    // Set by the creator before the load.
-    QString StartingAddress;
-    // Set only while the address list is rebuilt after a navigation.
-    bool SkipNavigate = false;
-
-    QToolBar* tbToolBar = nullptr;
-    QWidget* picAddress = nullptr;
-    QLabel* lblAddress = nullptr;
-    QComboBox* cboAddress = nullptr;
-    BrowserView* brwWebBrowser = nullptr;
-    QTimer* timTimer = nullptr;
-
-    void Form_Load();
-    void Form_Resize();
-    void brwWebBrowser_NavigateComplete();
-    void brwWebBrowser_DownloadComplete();
-    void cboAddress_Click();
-    void cboAddress_KeyPress(int keyAscii);
-    void timTimer_Timer();
-    void tbToolBar_ButtonClick(const QString& key);
-
-    // A toolbar button by its key, or null.
-    QAction* tbButton(const QString& key) const;
+    // Shows the window and goes to the starting address, if there is one.
+    void open(const QString& startingAddress);
+    // The view that shows the pages.
+    BrowserView& pageView() const { return *view; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -57,8 +36,23 @@ protected:
 
 private:
     void buildToolbar();
+    void fitToWindow();
+    // Puts the view's new address at the top of the list.
+    void showArrival();
+    void showTitle();
+    void navigateToAddress();
+    // Shows "Working..." while the view loads, then the page's title.
+    void followLoad();
+    void goBack();
+    void goForward();
+    void refresh();
+    void stop();
 
     std::unique_ptr<BrowserView> view;
+    QToolBar* toolbar = nullptr;
+    QWidget* addressPanel = nullptr;
+    QComboBox* addressCombo = nullptr;
+    QTimer* loadTimer = nullptr;
 };
 
 } // namespace vocarium

@@ -27,8 +27,8 @@ WebEngineView::WebEngineView() : page(new QWebEngineView) {
                 }
                 loading = false;
                 // The load may have ended at another address than it started.
-                Q_EMIT NavigateComplete();
-                Q_EMIT DownloadComplete();
+                Q_EMIT navigated();
+                Q_EMIT loadFinished();
             });
     // A move inside the page (an anchor, Back or Forward between anchors, the
     // history API) has no load of its own: the new address is all the engine
@@ -37,7 +37,7 @@ WebEngineView::WebEngineView() : page(new QWebEngineView) {
     connect(page, &QWebEngineView::urlChanged, this, [this] {
         requested = false;
         if (!loading)
-            Q_EMIT NavigateComplete();
+            Q_EMIT navigated();
     });
 }
 
@@ -45,7 +45,7 @@ QWidget* WebEngineView::widget() {
     return page;
 }
 
-void WebEngineView::Navigate(const QString& address) {
+void WebEngineView::navigate(const QString& address) {
     // "example.org" means http://example.org, as in any browser.
     const QUrl url = QUrl::fromUserInput(address);
     // A script runs in the page and loads nothing; the engine answers it only
@@ -55,42 +55,42 @@ void WebEngineView::Navigate(const QString& address) {
     page->load(url);
 }
 
-void WebEngineView::GoBack() {
+void WebEngineView::goBack() {
     if (page->history()->canGoBack()) {
         requested = true;
         page->back();
     }
 }
 
-void WebEngineView::GoForward() {
+void WebEngineView::goForward() {
     if (page->history()->canGoForward()) {
         requested = true;
         page->forward();
     }
 }
 
-void WebEngineView::Refresh() {
+void WebEngineView::reload() {
     // With no page yet there is nothing to reload, and no answer comes.
     if (!page->url().isEmpty())
         requested = true;
     page->reload();
 }
 
-void WebEngineView::Stop() {
+void WebEngineView::stop() {
     page->stop();
     requested = false;
     loading = false;
 }
 
-QString WebEngineView::LocationName() const {
+QString WebEngineView::title() const {
     return page->title();
 }
 
-QString WebEngineView::LocationURL() const {
+QString WebEngineView::url() const {
     return page->url().toString();
 }
 
-bool WebEngineView::Busy() const {
+bool WebEngineView::isBusy() const {
     return requested || loading;
 }
 

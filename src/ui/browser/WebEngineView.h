@@ -14,14 +14,14 @@ public:
     WebEngineView();
 
     QWidget* widget() override;
-    void Navigate(const QString& address) override;
-    void GoBack() override;
-    void GoForward() override;
-    void Refresh() override;
-    void Stop() override;
-    QString LocationName() const override;
-    QString LocationURL() const override;
-    bool Busy() const override;
+    void navigate(const QString& address) override;
+    void goBack() override;
+    void goForward() override;
+    void reload() override;
+    void stop() override;
+    QString title() const override;
+    QString url() const override;
+    bool isBusy() const override;
 
 private:
     QWebEngineView* page;

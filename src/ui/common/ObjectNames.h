@@ -62,4 +62,48 @@ inline constexpr QLatin1String contentsAction{"mnuHelpContents"};
 inline constexpr QLatin1String onlineHelpAction{"mnuViewBrowser"};
 inline constexpr QLatin1String aboutAction{"mnuHelpAbout"};
 
+// The notes window.
+inline constexpr QLatin1String notesWindow{"frmNotes"};
+inline constexpr QLatin1String notesEdit{"Text1"};
+
+// The Options dialog.
+inline constexpr QLatin1String optionsDialog{"frmOptions"};
+inline constexpr QLatin1String languageBox{"Language"};
+inline constexpr QLatin1String spanishOnButton{"Option1"};
+inline constexpr QLatin1String spanishOffButton{"Option2"};
+inline constexpr QLatin1String colorRampBox{"Effects"};
+inline constexpr QLatin1String colorRampOnButton{"Option3"};
+inline constexpr QLatin1String colorRampOffButton{"Option4"};
+inline constexpr QLatin1String optionsOkButton{"OK"};
+inline constexpr QLatin1String optionsCancelButton{"Command1"};
+
+// The About dialog.
+inline constexpr QLatin1String aboutDialog{"frmAbout"};
+inline constexpr QLatin1String aboutIconLabel{"picIcon"};
+inline constexpr QLatin1String aboutTitleLabel{"lblTitle"};
+inline constexpr QLatin1String aboutVersionLabel{"lblVersion"};
+inline constexpr QLatin1String aboutDescriptionLabel{"lblDescription"};
+inline constexpr QLatin1String aboutDisclaimerLabel{"lblDisclaimer"};
+inline constexpr QLatin1String aboutOkButton{"cmdOK"};
+inline constexpr QLatin1String systemInfoButton{"cmdSysInfo"};
+
+// The splash screen.
+inline constexpr QLatin1String splashScreen{"frmSplash"};
+inline constexpr QLatin1String splashFrame{"fraMainFrame"};
+inline constexpr QLatin1String splashLogoLabel{"picLogo"};
+inline constexpr QLatin1String splashProductLabel{"lblProductName"};
+inline constexpr QLatin1String splashPlatformLabel{"lblPlatform"};
+inline constexpr QLatin1String splashVersionLabel{"lblVersion"};
+inline constexpr QLatin1String splashLicenseLabel{"lblLicenseTo"};
+inline constexpr QLatin1String splashCopyrightLabel{"lblCopyright"};
+
+// The browser window. Its toolbar is "tbToolBar" too, its buttons "tb" and
+// the key ("tbBack").
+inline constexpr QLatin1String browserWindow{"frmBrowser"};
+inline constexpr QLatin1String addressPanel{"picAddress"};
+inline constexpr QLatin1String addressLabel{"lblAddress"};
+inline constexpr QLatin1String addressCombo{"cboAddress"};
+inline constexpr QLatin1String pageView{"brwWebBrowser"};
+inline constexpr QLatin1String loadTimer{"timTimer"};
+
 } // namespace vocarium::objectName

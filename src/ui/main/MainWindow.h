@@ -69,9 +69,6 @@ public:
     // The notes window if it is loaded, else null.
     NotesWindow* loadedNotes() const { return notes; }
 
-    // Status bar panel text, panels 1 to 3.
-    QString panelText(int panel) const;
-    void setPanelText(int panel, const QString& text);
     // What Copy or Cut last took into the window's own clipboard.
     QString clipQuestion() const { return copiedQuestion; }
     QString clipAnswer() const { return copiedAnswer; }
@@ -91,6 +88,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows a text in a status bar panel, 1 to 3.
+    void setPanelText(int panel, const QString& text);
+
     // --- MainWindow.cpp: building the window ------------------------------
     void buildMenus();
     void buildControls();

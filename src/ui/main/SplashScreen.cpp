@@ -1,5 +1,6 @@
 #include "SplashScreen.h"
 
+#include "ObjectNames.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -20,9 +21,9 @@ QFont arial(double points, bool bold) {
 }
 
 // A label sized to its text, its left edge where the layout puts it.
-QLabel* textLabel(QWidget* parent, const char* name, const QFont& font, int left, int top) {
+QLabel* textLabel(QWidget* parent, QLatin1String name, const QFont& font, int left, int top) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(name);
     label->setFont(font);
     label->move(toPixels(left), toPixels(top));
     return label;
@@ -32,36 +33,37 @@ QLabel* textLabel(QWidget* parent, const char* name, const QFont& font, int left
 
 SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(objectName::splashScreen);
     setFixedSize(toPixels(7620), toPixels(2865));
 
-    fraMainFrame = new QFrame(this);
-    fraMainFrame->setObjectName(QStringLiteral("fraMainFrame"));
-    fraMainFrame->setGeometry(twipsRect(0, 0, 7620, 2775));
-    fraMainFrame->setFrameShape(QFrame::Box);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(objectName::splashFrame);
+    frame->setGeometry(twipsRect(0, 0, 7620, 2775));
+    frame->setFrameShape(QFrame::Box);
 
-    picLogo = new QLabel(fraMainFrame);
-    picLogo->setObjectName(QStringLiteral("picLogo"));
-    picLogo->setGeometry(twipsRect(240, 360, 3615, 2145));
-    picLogo->setAlignment(Qt::AlignCenter);
-    picLogo->setPixmap(QPixmap(QStringLiteral(":/splash_logo.png")));
+    auto* logoLabel = new QLabel(frame);
+    logoLabel->setObjectName(objectName::splashLogoLabel);
+    logoLabel->setGeometry(twipsRect(240, 360, 3615, 2145));
+    logoLabel->setAlignment(Qt::AlignCenter);
+    logoLabel->setPixmap(QPixmap(QStringLiteral(":/splash_logo.png")));
 
-    lblProductName = textLabel(fraMainFrame, "lblProductName", arial(32.25, true), 4440, 120);
-    lblPlatform = textLabel(fraMainFrame, "lblPlatform", arial(15.75, true), 4440, 1080);
-    lblPlatform->setText(QStringLiteral("Windows 95"));
-    lblPlatform->setAlignment(Qt::AlignCenter);
-    lblPlatform->adjustSize();
-    lblVersion = textLabel(fraMainFrame, "lblVersion", arial(12, true), 4440, 1440);
-    lblVersion->setAlignment(Qt::AlignCenter);
+    productNameLabel =
+        textLabel(frame, objectName::splashProductLabel, arial(32.25, true), 4440, 120);
+    QLabel* platformLabel =
+        textLabel(frame, objectName::splashPlatformLabel, arial(15.75, true), 4440, 1080);
+    platformLabel->setText(QStringLiteral("Windows 95"));
+    platformLabel->setAlignment(Qt::AlignCenter);
+    platformLabel->adjustSize();
+    versionLabel = textLabel(frame, objectName::splashVersionLabel, arial(12, true), 4440, 1440);
+    versionLabel->setAlignment(Qt::AlignCenter);
 
-    lblLicenseTo =
-        new QLabel(QStringLiteral("Spanish and English vocabulary drills"), fraMainFrame);
-    lblLicenseTo->setObjectName(QStringLiteral("lblLicenseTo"));
-    lblCopyright = new QLabel(QStringLiteral("Free software, made with Qt"), fraMainFrame);
-    lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
-    lblLicenseTo->setGeometry(twipsRect(4440, 2040, 2895, 255));
-    lblCopyright->setGeometry(twipsRect(4440, 2280, 2895, 255));
-    for (QLabel* small : {lblLicenseTo, lblCopyright}) {
+    auto* licenseLabel = new QLabel(QStringLiteral("Spanish and English vocabulary drills"), frame);
+    licenseLabel->setObjectName(objectName::splashLicenseLabel);
+    auto* copyrightLabel = new QLabel(QStringLiteral("Free software, made with Qt"), frame);
+    copyrightLabel->setObjectName(objectName::splashCopyrightLabel);
+    licenseLabel->setGeometry(twipsRect(4440, 2040, 2895, 255));
+    copyrightLabel->setGeometry(twipsRect(4440, 2280, 2895, 255));
+    for (QLabel* small : {licenseLabel, copyrightLabel}) {
         small->setFont(arial(8.25, false));
         small->setAlignment(Qt::AlignCenter);
     }
@@ -74,10 +76,10 @@ SplashScreen::SplashScreen(QWidget* parent)
 }
 
 void SplashScreen::load() {
-    lblVersion->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
-    lblVersion->adjustSize();
-    lblProductName->setText(ApplicationTitle);
-    lblProductName->adjustSize();
+    versionLabel->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
+    versionLabel->adjustSize();
+    productNameLabel->setText(ApplicationTitle);
+    productNameLabel->adjustSize();
 }
 
 } // namespace vocarium

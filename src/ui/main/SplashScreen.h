@@ -14,15 +14,12 @@ class SplashScreen : public QWidget {
 public:
     explicit SplashScreen(QWidget* parent = nullptr);
 
+    // Shows the program's name and version.
     void load();
 
-    QFrame* fraMainFrame = nullptr;
-    QLabel* picLogo = nullptr;
-    QLabel* lblProductName = nullptr;
-    QLabel* lblPlatform = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblLicenseTo = nullptr;
-    QLabel* lblCopyright = nullptr;
+private:
+    QLabel* productNameLabel = nullptr;
+    QLabel* versionLabel = nullptr;
 };
 
 } // namespace vocarium

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "ObjectNames.h"
+#include "ToolButtons.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -19,14 +20,8 @@ namespace vocarium {
 
 namespace {
 
-struct ButtonLook {
-    const char* key; // empty for a separator
-    const char* tooltip;
-    const char* icon;
-};
-
 // In toolbar order; the mode commands address the buttons by this index.
-constexpr std::array<ButtonLook, 23> Buttons = {{
+constexpr std::array<ToolButtonLook, 23> Buttons = {{
     {"New", "New Quiz Data", "new"},
     {"Open", "Open Existing Quiz File", "open"},
     {"Save", "Save Quiz File", "save"},
@@ -56,28 +51,20 @@ constexpr std::array<ButtonLook, 23> Buttons = {{
 
 void MainWindow::buildToolbar() {
     toolbar = new QToolBar(client);
-    toolbar->setObjectName(objectName::toolbar);
-    toolbar->setMovable(false);
-    toolbar->setFloatable(false);
-    toolbar->setIconSize(QSize(16, 16));
-    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setUpToolBar(toolbar);
     toolbar->setGeometry(0, 0, client->width(), toPixels(420));
     // A bar of its own colour across the top, over the background picture.
     toolbar->setAutoFillBackground(true);
 
     for (int i = 1; i <= 23; ++i) {
-        const ButtonLook& look = Buttons[i - 1];
+        const ToolButtonLook& look = Buttons[i - 1];
         const QString key = QString::fromLatin1(look.key);
         QAction* button = nullptr;
         if (key.isEmpty()) {
             button = toolbar->addSeparator();
             button->setObjectName(QStringLiteral("tbSeparator%1").arg(i));
         } else {
-            button = toolbar->addAction(
-                QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(look.icon))), QString());
-            button->setObjectName(objectName::toolButton + key);
-            button->setToolTip(QString::fromLatin1(look.tooltip));
-            button->setData(key);
+            button = addToolButton(toolbar, look);
             connect(button, &QAction::triggered, this, [this, key] { runToolbarCommand(key); });
         }
         toolButtons[i] = button;
@@ -176,10 +163,6 @@ void MainWindow::updateClock() {
     const QLocale locale;
     panels[2]->setText(locale.toString(now.date(), QLocale::ShortFormat));
     panels[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
-}
-
-QString MainWindow::panelText(int panel) const {
-    return panels.at(panel)->text();
 }
 
 void MainWindow::setPanelText(int panel, const QString& text) {

@@ -13,17 +13,15 @@
 namespace vocarium {
 
 NotesWindow* MainWindow::notesWindow() {
-    if (!notes) {
+    if (!notes)
         notes = new NotesWindow(doc, settings, this);
-        notes->Form_Load();
-    }
     return notes;
 }
 
 void MainWindow::unloadNotes() {
     if (!notes)
         return;
-    notes->Form_Unload();
+    notes->unload();
     notes->close();
     delete notes.data();
 }
@@ -57,7 +55,6 @@ void MainWindow::showOptions() {
 
 void MainWindow::showAbout() {
     AboutDialog about(outside, this);
-    about.Form_Load();
     about.exec();
 }
 

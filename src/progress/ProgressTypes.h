@@ -1,0 +1,97 @@
+#pragma once
+
+#include "QuizDocument.h"
+#include "QuizSession.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace vocarium {
+
+// What the memory model keeps of a pair in one direction. The store keeps it
+// as it is given and reads nothing into it. Times are UTC, in milliseconds
+// since the epoch.
+struct StoredSchedule {
+    double stability = 0;
+    double difficulty = 0;
+    qint64 lastReview = 0;
+    qint64 due = 0;
+    bool operator==(const StoredSchedule&) const = default;
+};
+
+// A pair's schedules, one for each direction it has been asked in.
+struct PairSchedules {
+    std::optional<StoredSchedule> forward;
+    std::optional<StoredSchedule> reverse;
+    bool operator==(const PairSchedules&) const = default;
+};
+
+// One judged answer.
+struct RecordedAnswer {
+    // UTC, milliseconds since the epoch.
+    qint64 answeredAt = 0;
+    // The pair as the bank holds it, whichever way round it was asked.
+    QuizPair pair;
+    QuizDirection direction = QuizDirection::Forward;
+    bool right = false;
+    bool redoPass = false;
+    // The sitting the answer belongs to (ProgressStore::newSitting()).
+    qint64 sitting = 0;
+    // The quiz file it was asked from; empty for an untitled quiz.
+    QString filePath;
+};
+
+// The first pass of one sitting of a file.
+struct SittingScore {
+    qint64 sitting = 0;
+    // The first answer of the sitting, UTC milliseconds.
+    qint64 startedAt = 0;
+    int asked = 0;
+    int right = 0;
+    bool operator==(const SittingScore&) const = default;
+};
+
+struct MissedPair {
+    QuizPair pair;
+    int misses = 0;
+    // The last right answer to the pair from any file, UTC milliseconds.
+    std::optional<qint64> lastRight;
+    bool operator==(const MissedPair&) const = default;
+};
+
+// Stored schedules falling due: today counts those due before the end of
+// today, overdue ones included; nextSevenDays those due after that and
+// before the end of the week.
+struct DueCounts {
+    int today = 0;
+    int nextSevenDays = 0;
+    bool operator==(const DueCounts&) const = default;
+};
+
+// What went wrong with the store. Damaged is a recovery: the old database
+// was moved aside to movedTo and a new one started. Every other kind is a
+// failure: what was being written stays queued and is tried again with the
+// next answer.
+struct ProgressProblem {
+    enum class Kind {
+        Damaged,
+        Timeout, // another copy kept the database locked past the busy timeout
+        DiskFull,
+        NoWriteRight, // the folder or the file may not be written
+        TooNew,       // written by a newer Vocarium: left as it is
+        Failed,       // any other error of the disk or the database
+    };
+    Kind kind = Kind::Failed;
+    QString databasePath;
+    QString movedTo;
+    // The database's own words, for the log.
+    QString detail;
+};
+
+} // namespace vocarium
+
+Q_DECLARE_METATYPE(vocarium::ProgressProblem)

@@ -1,0 +1,777 @@
+// The progress store: what it keeps of each answer, the reads the review and
+// the statistics need, forgetting a file, and how it behaves when the disk,
+// another copy of the program or a damaged file gets in the way.
+
+#include "FileSystemFaults.h"
+#include "ProgressStore.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+Q_DECLARE_METATYPE(vocarium::QuizPair)
+
+namespace {
+
+using Kind = ProgressProblem::Kind;
+constexpr QuizDirection Forward = QuizDirection::Forward;
+constexpr QuizDirection Reverse = QuizDirection::Reverse;
+
+// 2026-12-24 09:00 UTC, and a day in milliseconds.
+constexpr qint64 Christmas = 1798102800000;
+constexpr qint64 Day = 24 * 3600 * 1000;
+
+RecordedAnswer answer(const QuizPair& pair, qint64 at, bool right, qint64 sitting = 1,
+                      const QString& file = {}, QuizDirection direction = Forward,
+                      bool redo = false) {
+    return RecordedAnswer{.answeredAt = at,
+                          .pair = pair,
+                          .direction = direction,
+                          .right = right,
+                          .redoPass = redo,
+                          .sitting = sitting,
+                          .filePath = file};
+}
+
+QuizPair numbered(int n) {
+    return {QStringLiteral("pregunta %1").arg(n), QStringLiteral("answer %1").arg(n)};
+}
+
+StoredSchedule scheduleDue(qint64 due) {
+    return {.stability = 3.1262, .difficulty = 5.3145, .lastReview = due - 3 * Day, .due = due};
+}
+
+// A connection of the test's own, to see what is on disk.
+class Inspector {
+public:
+    explicit Inspector(const QString& path) : name(QStringLiteral("inspector-%1").arg(++count)) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        opened = db.open();
+    }
+    ~Inspector() {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    Inspector(const Inspector&) = delete;
+    Inspector& operator=(const Inspector&) = delete;
+
+    // Each row's columns joined by '|'.
+    QStringList rows(const QString& sql) {
+        QSqlQuery query(db);
+        QStringList out;
+        if (!query.exec(sql)) {
+            out.append(QStringLiteral("error: ") + query.lastError().text());
+            return out;
+        }
+        while (query.next()) {
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns.append(query.value(i).isNull() ? QStringLiteral("NULL")
+                                                       : query.value(i).toString());
+            out.append(columns.join(u'|'));
+        }
+        return out;
+    }
+    QString value(const QString& sql) {
+        const QStringList found = rows(sql);
+        return found.isEmpty() ? QString() : found.first();
+    }
+    bool exec(const QString& sql) { return QSqlQuery(db).exec(sql); }
+
+    // Every table's columns and every index's, as SQLite describes them.
+    QStringList layout() {
+        QStringList out;
+        for (const QString& entry :
+             rows(QStringLiteral("SELECT type || '|' || name FROM sqlite_master"
+                                 " WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"))) {
+            const QString kind = entry.section(u'|', 0, 0);
+            const QString object = entry.section(u'|', 1);
+            out.append(entry);
+            const QString pragma = kind == QLatin1String("table")
+                                       ? QStringLiteral("PRAGMA table_xinfo(%1)")
+                                       : QStringLiteral("PRAGMA index_xinfo(%1)");
+            out += rows(pragma.arg(object));
+        }
+        return out;
+    }
+
+    bool opened = false;
+
+private:
+    static inline int count = 0;
+    const QString name;
+    QSqlDatabase db;
+};
+
+// A child process running body; its exit status is what body returns.
+pid_t inChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(body());
+    return pid;
+}
+
+int exitStatus(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool writeAll(int fd, const void* data, size_t size) {
+    return ::write(fd, data, size) == static_cast<ssize_t>(size);
+}
+
+// The last whole number the child sent, or -1 when the pipe closed first.
+qint64 readNumber(int fd) {
+    qint64 number = 0;
+    size_t got = 0;
+    while (got < sizeof number) {
+        const ssize_t n = ::read(fd, reinterpret_cast<char*>(&number) + got, sizeof number - got);
+        if (n <= 0)
+            return -1;
+        got += static_cast<size_t>(n);
+    }
+    return number;
+}
+
+} // namespace
+
+class ProgressStoreTest : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Fault {
+        FolderNotWritable,
+        DatabaseNotWritable,
+        NewerSchema,
+        DiskFull,
+        FileSizeLimit,
+        LockHeld,
+    };
+    Q_ENUM(Fault)
+
+    enum class Damage { NotADatabase, MalformedPage, Truncated };
+    Q_ENUM(Damage)
+
+private Q_SLOTS:
+    void initTestCase();
+    void opensOnFirstUse();
+    void answerRecordedAndReadBack();
+    void pairKnownByItsTexts_data();
+    void pairKnownByItsTexts();
+    void readsOfAFile();
+    void forgettingAFile();
+    void journal_data();
+    void journal();
+    void migratesFromVersion1();
+    void damagedDatabaseMovedAside_data();
+    void damagedDatabaseMovedAside();
+    void killedWriterKeepsWhatItCommitted();
+    void twoWritersAtOnce();
+    void failureReportedOnce_data();
+    void failureReportedOnce();
+};
+
+void ProgressStoreTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<ProgressProblem>();
+}
+
+void ProgressStoreTest::opensOnFirstUse() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("share/Vocarium"));
+    const QString path = folder + QStringLiteral("/progress.sqlite");
+    ProgressStore store(path);
+    store.setBusyTimeout(1000);
+    QVERIFY(!QFileInfo::exists(folder));
+
+    store.record(answer(numbered(1), Christmas, true));
+    QVERIFY(store.flush());
+    QVERIFY(QFileInfo(path).isFile());
+}
+
+void ProgressStoreTest::answerRecordedAndReadBack() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    // The file is recorded by its real path, however it was reached.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("quizzes")));
+    const QString quiz = dir.filePath(QStringLiteral("quizzes/animales.qz"));
+    QVERIFY(writeBytes(quiz, "2\r\n"));
+    QVERIFY(
+        QFile::link(dir.filePath(QStringLiteral("quizzes")), dir.filePath(QStringLiteral("link"))));
+    const QString throughLink = dir.filePath(QStringLiteral("link/../link/animales.qz"));
+
+    const QuizPair nino{QStringLiteral("el niño\r\npequeño"), QStringLiteral("the little\r\nboy")};
+    const StoredSchedule schedule{
+        .stability = 2.3065, .difficulty = 7.2102, .lastReview = Christmas, .due = Christmas + Day};
+    {
+        ProgressStore store(path);
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        store.record(answer(nino, Christmas + 123, true, 77, throughLink, Reverse, true), schedule);
+        store.record(answer(QuizPair{}, Christmas + 200, false, 77, throughLink));
+        store.record(answer(numbered(2), Christmas + 456, false, 78));
+        QVERIFY(store.flush());
+        QCOMPARE(store.schedules({nino}), (QList<PairSchedules>{PairSchedules{{}, schedule}}));
+        QCoreApplication::processEvents();
+        QCOMPARE(problems.count(), 0);
+    }
+    Inspector on(path);
+    QVERIFY(on.opened);
+    QCOMPARE(on.rows(QStringLiteral(
+                 "SELECT a.answered_at, p.question, p.answer, a.direction, a.correct, a.redo,"
+                 " a.sitting, f.path FROM answers a JOIN pairs p ON p.id = a.pair_id"
+                 " LEFT JOIN files f ON f.id = a.file_id ORDER BY a.answered_at")),
+             (QStringList{
+                 QStringLiteral("1798102800123|el niño\r\npequeño|the little\r\nboy|1|1|1|77|") +
+                     QFileInfo(quiz).canonicalFilePath(),
+                 QStringLiteral("1798102800456|pregunta 2|answer 2|0|0|0|78|NULL"),
+             }));
+    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+}
+
+void ProgressStoreTest::pairKnownByItsTexts_data() {
+    QTest::addColumn<QuizPair>("recorded");
+    QTest::addColumn<QuizPair>("asked");
+    QTest::addColumn<bool>("same");
+
+    const QuizPair twoLines{QStringLiteral("uno\r\ndos"), QStringLiteral("one\r\ntwo")};
+    QTest::newRow("the same texts") << twoLines << twoLines << true;
+    QTest::newRow("lines broken by LF")
+        << twoLines << QuizPair{QStringLiteral("uno\ndos"), QStringLiteral("one\ntwo")} << true;
+    QTest::newRow("lines broken by CR")
+        << twoLines << QuizPair{QStringLiteral("uno\rdos"), QStringLiteral("one\rtwo")} << true;
+    QTest::newRow("answer edited")
+        << twoLines << QuizPair{twoLines.question, QStringLiteral("one\r\ntwo!")} << false;
+    QTest::newRow("question edited")
+        << twoLines << QuizPair{QStringLiteral("Uno\r\ndos"), twoLines.answer} << false;
+    QTest::newRow("a space more") << twoLines << QuizPair{twoLines.question, twoLines.answer + u' '}
+                                  << false;
+    QTest::newRow("texts swapped")
+        << twoLines << QuizPair{twoLines.answer, twoLines.question} << false;
+}
+
+void ProgressStoreTest::pairKnownByItsTexts() {
+    QFETCH(QuizPair, recorded);
+    QFETCH(QuizPair, asked);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    const StoredSchedule first = scheduleDue(Christmas + Day);
+    const StoredSchedule later = scheduleDue(Christmas + 4 * Day);
+    store.record(answer(recorded, Christmas, true, 1, QStringLiteral("/quizzes/a.qz")), first);
+    // The same pair from another file: one schedule for both.
+    store.record(answer(recorded, Christmas + 1, true, 2, QStringLiteral("/quizzes/b.qz")), later);
+
+    const QList<PairSchedules> found = store.schedules({asked, recorded});
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[1].forward, std::optional(later));
+    QCOMPARE(found[0].forward, same ? std::optional(later) : std::nullopt);
+    QCOMPARE(found[0].reverse, std::nullopt);
+}
+
+void ProgressStoreTest::readsOfAFile() {
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    const QString a = QStringLiteral("/quizzes/a.qz");
+    const QString b = QStringLiteral("/quizzes/b.qz");
+    // Sitting 900 comes first in time, 100 after it.
+    const qint64 t0 = Christmas - 10 * Day;
+    const qint64 t1 = Christmas - 2 * Day;
+    store.record(answer(numbered(1), t0, true, 900, a));
+    store.record(answer(numbered(2), t0 + 1000, false, 900, a));
+    store.record(answer(numbered(3), t0 + 2000, false, 900, a));
+    store.record(answer(numbered(4), t0 + 3000, true, 900, a, Reverse));
+    store.record(answer(numbered(2), t0 + 4000, false, 900, a, Forward, true));
+    store.record(answer(numbered(2), t0 + 5000, true, 900, a, Forward, true));
+    store.record(answer(numbered(3), t0 + 6000, true, 900, a, Forward, true));
+    store.record(answer(numbered(1), t1, true, 100, a));
+    store.record(answer(numbered(2), t1 + 1000, true, 100, a));
+    store.record(answer(numbered(3), t1 + 2000, false, 100, a));
+    store.record(answer(numbered(3), t1 + 3000, true, 100, a, Forward, true));
+    // Another file's misses are its own; its right answers still say when a
+    // pair was last known.
+    store.record(answer(numbered(2), Christmas, false, 500, b));
+    store.record(answer(numbered(3), Christmas + 1000, true, 500, b));
+    store.record(answer(numbered(5), Christmas + 2000, false, 500, b));
+
+    QCOMPARE(store.sittingScores(a),
+             (QList<SittingScore>{{.sitting = 900, .startedAt = t0, .asked = 4, .right = 2},
+                                  {.sitting = 100, .startedAt = t1, .asked = 3, .right = 2}}));
+    QCOMPARE(
+        store.sittingScores(b),
+        (QList<SittingScore>{{.sitting = 500, .startedAt = Christmas, .asked = 3, .right = 1}}));
+    QCOMPARE(store.sittingScores(QStringLiteral("/quizzes/never.qz")), QList<SittingScore>{});
+
+    // Pair 3 and pair 2 both missed twice in a: the one missed last first.
+    const QList<MissedPair> missed = {
+        {.pair = numbered(3), .misses = 2, .lastRight = Christmas + 1000},
+        {.pair = numbered(2), .misses = 2, .lastRight = t1 + 1000},
+    };
+    QCOMPARE(store.mostMissed(a), missed);
+    QCOMPARE(store.mostMissed(a, 1), missed.first(1));
+    QCOMPARE(store.mostMissed(b),
+             (QList<MissedPair>{{.pair = numbered(5), .misses = 1, .lastRight = {}},
+                                {.pair = numbered(2), .misses = 1, .lastRight = t1 + 1000}}));
+
+    // Due: overdue and later today count as today; the week after; later not.
+    const qint64 endOfToday = Christmas + 15 * 3600 * 1000;
+    const qint64 endOfWeek = endOfToday + 7 * Day;
+    store.record(answer(numbered(1), Christmas, true, 7), scheduleDue(Christmas - 3 * Day));
+    store.record(answer(numbered(1), Christmas, true, 7, {}, Reverse), scheduleDue(endOfToday - 1));
+    store.record(answer(numbered(2), Christmas, true, 7), scheduleDue(endOfToday));
+    store.record(answer(numbered(3), Christmas, true, 7), scheduleDue(endOfWeek - 1));
+    store.record(answer(numbered(4), Christmas, true, 7), scheduleDue(endOfWeek));
+    store.record(answer(numbered(6), Christmas, true, 7), scheduleDue(Christmas));
+    const QList<QuizPair> file = {numbered(1), numbered(2), numbered(3), numbered(4), numbered(5)};
+    QCOMPARE(store.dueCounts(file, endOfToday, endOfWeek),
+             (DueCounts{.today = 2, .nextSevenDays = 2}));
+}
+
+void ProgressStoreTest::forgettingAFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("quizzes")));
+    const QString a = dir.filePath(QStringLiteral("quizzes/a.qz"));
+    const QString b = dir.filePath(QStringLiteral("quizzes/b.qz"));
+    QVERIFY(writeBytes(a, "a") && writeBytes(b, "b"));
+    const QuizPair onlyA = numbered(1);
+    const QuizPair inBoth = numbered(2);
+    const QuizPair alsoUntitled = numbered(3);
+    const QuizPair onlyB = numbered(4);
+    const StoredSchedule s = scheduleDue(Christmas + Day);
+    ProgressStore store(path);
+    store.record(answer(onlyA, Christmas, false, 1, a), s);
+    store.record(answer(inBoth, Christmas + 1, true, 1, a), s);
+    store.record(answer(alsoUntitled, Christmas + 2, true, 1, a), s);
+    store.record(answer(onlyA, Christmas + 3, true, 1, a, Reverse, true), s);
+    store.record(answer(inBoth, Christmas + 10, false, 2, b), s);
+    store.record(answer(onlyB, Christmas + 11, false, 2, b), s);
+    store.record(answer(alsoUntitled, Christmas + 20, true, 3), s);
+    const QList<SittingScore> scoresOfB = store.sittingScores(b);
+    const QList<MissedPair> missedInB = store.mostMissed(b);
+    QCOMPARE(scoresOfB.size(), 1);
+
+    // Named another way, it is still the same file.
+    QVERIFY(store.forgetFile(dir.filePath(QStringLiteral("quizzes/./a.qz"))));
+    QCOMPARE(store.sittingScores(a), QList<SittingScore>{});
+    QCOMPARE(store.mostMissed(a), QList<MissedPair>{});
+    QCOMPARE(store.schedules({onlyA, inBoth, alsoUntitled, onlyB}),
+             (QList<PairSchedules>{{}, {s, {}}, {s, {}}, {s, {}}}));
+    QCOMPARE(store.sittingScores(b), scoresOfB);
+    // The right answer from a no longer counts.
+    QCOMPARE(missedInB[1], (MissedPair{.pair = inBoth, .misses = 1, .lastRight = Christmas + 1}));
+    QCOMPARE(store.mostMissed(b),
+             (QList<MissedPair>{missedInB[0], {.pair = inBoth, .misses = 1, .lastRight = {}}}));
+    // A file without history has nothing to forget.
+    QVERIFY(store.forgetFile(dir.filePath(QStringLiteral("quizzes/never.qz"))));
+    QVERIFY(store.flush());
+
+    // The pair asked only from a is gone, texts and all.
+    Inspector on(path);
+    QCOMPARE(on.rows(QStringLiteral("SELECT question FROM pairs ORDER BY question")),
+             (QStringList{inBoth.question, alsoUntitled.question, onlyB.question}));
+    QCOMPARE(on.rows(QStringLiteral("SELECT path FROM files")),
+             QStringList{QFileInfo(b).canonicalFilePath()});
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("3"));
+}
+
+void ProgressStoreTest::journal_data() {
+    QTest::addColumn<bool>("shmBlocked");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("where WAL works") << false << QStringLiteral("wal");
+    // As where the shared-memory index cannot be made: WAL then opens
+    // read-only.
+    QTest::newRow("no room for WAL's index") << true << QStringLiteral("delete");
+}
+
+void ProgressStoreTest::journal() {
+    QFETCH(bool, shmBlocked);
+    QFETCH(QString, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    if (shmBlocked)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("progress.sqlite-shm")));
+    {
+        ProgressStore store(path);
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        store.record(answer(numbered(1), Christmas, true));
+        QVERIFY(store.flush());
+        store.record(answer(numbered(2), Christmas + 1, true));
+        QVERIFY(store.flush());
+        QCoreApplication::processEvents();
+        QCOMPARE(problems.count(), 0);
+        Inspector on(path);
+        QCOMPARE(on.value(QStringLiteral("PRAGMA journal_mode")), mode);
+        QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("2"));
+    }
+    // The next run finds it the same way.
+    ProgressStore again(path);
+    again.record(answer(numbered(3), Christmas + 2, true));
+    QVERIFY(again.flush());
+    Inspector on(path);
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("3"));
+}
+
+void ProgressStoreTest::migratesFromVersion1() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    QVERIFY(QFile::copy(fixture("progress/progress-v1.sqlite"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    {
+        Inspector before(path);
+        QCOMPARE(before.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+        QVERIFY(!before.layout().join(u'\n').contains(QLatin1String("redo")));
+    }
+    const QString animals = QStringLiteral("/home/ana/quizzes/animals.qz");
+    const QString songs = QStringLiteral("/home/ana/quizzes/songs.qz");
+    const QuizPair perro{QStringLiteral("el perro"), QStringLiteral("the dog")};
+    const QuizPair gato{QStringLiteral("el gato"), QStringLiteral("the cat")};
+    const QuizPair lineas{QStringLiteral("dos\nlíneas"), QStringLiteral("two\nlines")};
+    {
+        ProgressStore store(path);
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        QCOMPARE(store.sittingScores(animals),
+                 (QList<SittingScore>{
+                     {.sitting = 11, .startedAt = 1796112000000, .asked = 3, .right = 1},
+                     {.sitting = 12, .startedAt = 1796284800000, .asked = 3, .right = 2}}));
+        QCOMPARE(store.mostMissed(animals),
+                 (QList<MissedPair>{
+                     {.pair = gato, .misses = 2, .lastRight = 1796300000000},
+                     {.pair = {QStringLiteral("dos\r\nlíneas"), QStringLiteral("two\r\nlines")},
+                      .misses = 1,
+                      .lastRight = 1796284800000}}));
+        QCOMPARE(store.mostMissed(songs),
+                 (QList<MissedPair>{{.pair = perro, .misses = 1, .lastRight = 1796284810000}}));
+        QCOMPARE(store.schedules({perro, lineas}),
+                 (QList<PairSchedules>{
+                     {StoredSchedule{2.3065, 2.1184, 1796200005000, 1796286405000},
+                      StoredSchedule{3.1262, 5.3145, 1796284810000, 1796554810000}},
+                     {StoredSchedule{3.1262, 5.3145, 1796284800000, 1796554800000}, {}}}));
+        // It goes on recording where the old answers left off.
+        store.record(answer(perro, Christmas, true, 40, songs, Forward, true));
+        QVERIFY(store.flush());
+        QCOMPARE(store.sittingScores(songs).size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(problems.count(), 0);
+    }
+    Inspector migrated(path);
+    QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(migrated.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(migrated.rows(QStringLiteral("SELECT a.id, a.redo, COALESCE(f.path, '') FROM answers a"
+                                          " LEFT JOIN files f ON f.id = a.file_id ORDER BY a.id")),
+             (QStringList{QStringLiteral("1|0|") + animals, QStringLiteral("2|0|") + animals,
+                          QStringLiteral("3|0|") + animals, QStringLiteral("4|0|") + animals,
+                          QStringLiteral("5|0|") + animals, QStringLiteral("6|0|") + animals,
+                          QStringLiteral("7|0|") + songs, QStringLiteral("8|0|") + songs,
+                          QStringLiteral("9|0|"), QStringLiteral("10|1|") + songs}));
+    // Exactly the tables and indexes a new database gets.
+    const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
+    {
+        ProgressStore store(fresh);
+        QCOMPARE(store.schedules({}), QList<PairSchedules>{});
+    }
+    Inspector created(fresh);
+    QCOMPARE(migrated.layout(), created.layout());
+}
+
+void ProgressStoreTest::damagedDatabaseMovedAside_data() {
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("nameTaken");
+    QTest::newRow("not a database") << Damage::NotADatabase << false;
+    QTest::newRow("a page overwritten") << Damage::MalformedPage << false;
+    QTest::newRow("cut short") << Damage::Truncated << false;
+    QTest::newRow("dated name taken") << Damage::NotADatabase << true;
+}
+
+void ProgressStoreTest::damagedDatabaseMovedAside() {
+    QFETCH(Damage, damage);
+    QFETCH(bool, nameTaken);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    if (damage == Damage::NotADatabase) {
+        QVERIFY(
+            writeBytes(path, QByteArray("These are my notes, not a database.\n").repeated(300)));
+    } else {
+        {
+            ProgressStore store(path);
+            for (int i = 0; i < 400; ++i)
+                store.record(answer(numbered(i), Christmas + i, i % 3 != 0));
+            QVERIFY(store.flush());
+        }
+        QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.size() > 8 * 4096);
+        if (damage == Damage::MalformedPage)
+            bytes.replace(4 * 4096, 4096, QByteArray(4096, 'Z'));
+        else
+            bytes.truncate(bytes.size() / 2);
+        QVERIFY(writeBytes(path, bytes));
+    }
+    // What a crash left beside it belongs to it, and would spoil a new one.
+    QVERIFY(writeBytes(path + QStringLiteral("-wal"), QByteArray(5000, 'w')));
+    QVERIFY(writeBytes(path + QStringLiteral("-shm"), QByteArray(32768, 's')));
+    const QByteArray damaged = fileBytes(path);
+    const QString dated = path + QStringLiteral(".damaged-20261224-2130");
+    if (nameTaken)
+        QVERIFY(writeBytes(dated, "an older one"));
+    const QString movedTo = nameTaken ? dated + QStringLiteral("-2") : dated;
+
+    ProgressStore store(path);
+    store.setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(21, 30, 59)); });
+    QSignalSpy problems(&store, &ProgressStore::problem);
+    store.record(answer(numbered(1), Christmas, true));
+    QVERIFY(store.flush());
+    QTRY_COMPARE(problems.count(), 1);
+    const auto problem = problems.first().first().value<ProgressProblem>();
+    QCOMPARE(problem.kind, Kind::Damaged);
+    QCOMPARE(problem.databasePath, path);
+    QCOMPARE(problem.movedTo, movedTo);
+
+    QCOMPARE(fileBytes(movedTo), damaged);
+    QCOMPARE(fileBytes(movedTo + QStringLiteral("-wal")), QByteArray(5000, 'w'));
+    // The index SQLite keeps in -shm is its own and rebuilt as it reads.
+    QVERIFY(QFileInfo::exists(movedTo + QStringLiteral("-shm")));
+    if (nameTaken)
+        QCOMPARE(fileBytes(dated), QByteArray("an older one"));
+    // The new one holds the new answer alone.
+    Inspector on(path);
+    QCOMPARE(on.rows(QStringLiteral("SELECT p.question FROM answers a JOIN pairs p"
+                                    " ON p.id = a.pair_id")),
+             QStringList{numbered(1).question});
+    QCOMPARE(on.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCoreApplication::processEvents();
+    QCOMPARE(problems.count(), 1);
+}
+
+void ProgressStoreTest::killedWriterKeepsWhatItCommitted() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    // Each round kills the writer at another point of its work.
+    for (int round = 1; round <= 4; ++round) {
+        int pipeEnds[2];
+        QCOMPARE(::pipe(pipeEnds), 0);
+        const qint64 first = round * 1000000;
+        const pid_t child = inChild([&] {
+            ::close(pipeEnds[0]);
+            ProgressStore store(path);
+            for (qint64 n = first;;) {
+                for (int k = 0; k < 25; ++k, ++n)
+                    store.record(answer(numbered(static_cast<int>(n % 300)), n, n % 2 == 0, round),
+                                 scheduleDue(n));
+                if (!store.flush())
+                    return 1;
+                // Everything below n is in the database.
+                if (!writeAll(pipeEnds[1], &n, sizeof n))
+                    return 2;
+            }
+        });
+        QVERIFY(child > 0);
+        ::close(pipeEnds[1]);
+        qint64 committed = -1;
+        for (int reports = 0; reports < 10 * round; ++reports) {
+            committed = readNumber(pipeEnds[0]);
+            QVERIFY2(committed > 0, "the writer stopped");
+        }
+        QCOMPARE(::kill(child, SIGKILL), 0);
+        // What it told before it died.
+        for (qint64 n; (n = readNumber(pipeEnds[0])) > 0;)
+            committed = n;
+        ::close(pipeEnds[0]);
+        QCOMPARE(exitStatus(child), 128 + SIGKILL);
+
+        {
+            Inspector on(path);
+            QVERIFY(on.opened);
+            QCOMPARE(on.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+            const QStringList stored = on.rows(
+                QStringLiteral(
+                    "SELECT answered_at FROM answers WHERE sitting = %1 AND answered_at < %2"
+                    " ORDER BY answered_at")
+                    .arg(round)
+                    .arg(committed));
+            QCOMPARE(qint64(stored.size()), committed - first);
+            QCOMPARE(stored.first().toLongLong(), first);
+            QCOMPARE(stored.last().toLongLong(), committed - 1);
+        }
+        // The next run opens it as it is.
+        ProgressStore store(path);
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        store.record(answer(numbered(1), Christmas, true, 99));
+        QVERIFY(store.flush());
+        QCoreApplication::processEvents();
+        QCOMPARE(problems.count(), 0);
+    }
+}
+
+void ProgressStoreTest::twoWritersAtOnce() {
+    QTemporaryDir dir;
+    // Both start on no database at all, so they also race to make it.
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    constexpr int Answers = 300;
+    int go[2];
+    QCOMPARE(::pipe(go), 0);
+    QList<pid_t> writers;
+    for (int writer = 1; writer <= 2; ++writer) {
+        writers.append(inChild([&, writer] {
+            ::close(go[1]);
+            ProgressStore store(path);
+            char start = 0;
+            if (::read(go[0], &start, 1) != 1)
+                return 3;
+            for (int n = 0; n < Answers; ++n) {
+                // The same pairs in both: each inserts the other's too.
+                store.record(answer(numbered(n), n, n % writer == 0, writer,
+                                    QStringLiteral("/quizzes/%1.qz").arg(n % 2)),
+                             scheduleDue(n));
+                if (n % 10 == 9 && !store.flush())
+                    return 1;
+            }
+            return store.flush() ? 0 : 1;
+        }));
+        QVERIFY(writers.last() > 0);
+    }
+    ::close(go[0]);
+    QVERIFY(writeAll(go[1], "gg", 2));
+    ::close(go[1]);
+    for (const pid_t writer : writers)
+        QCOMPARE(exitStatus(writer), 0);
+
+    Inspector on(path);
+    QCOMPARE(
+        on.rows(QStringLiteral("SELECT sitting, COUNT(*), COUNT(DISTINCT answered_at),"
+                               " SUM(correct) FROM answers GROUP BY sitting ORDER BY sitting")),
+        (QStringList{QStringLiteral("1|300|300|300"), QStringLiteral("2|300|300|150")}));
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM pairs")), QStringLiteral("300"));
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM files")), QStringLiteral("2"));
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM schedules")), QStringLiteral("300"));
+}
+
+void ProgressStoreTest::failureReportedOnce_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("folder without write right") << Fault::FolderNotWritable << Kind::NoWriteRight;
+    QTest::newRow("database without write right")
+        << Fault::DatabaseNotWritable << Kind::NoWriteRight;
+    QTest::newRow("written by a newer program") << Fault::NewerSchema << Kind::TooNew;
+    QTest::newRow("disk full") << Fault::DiskFull << Kind::DiskFull;
+    QTest::newRow("file-size limit") << Fault::FileSizeLimit << Kind::Failed;
+    QTest::newRow("another copy holds the lock") << Fault::LockHeld << Kind::Timeout;
+}
+
+void ProgressStoreTest::failureReportedOnce() {
+    QFETCH(Fault, fault);
+    QFETCH(Kind, kind);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Vocarium"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vocarium")));
+    const QString path = folder + QStringLiteral("/progress.sqlite");
+    std::optional<SmallDisk> disk;
+    if (fault == Fault::DiskFull) {
+        disk.emplace(folder, QStringLiteral("size=256k"));
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->whyNot));
+    }
+    // A database from an earlier run.
+    if (fault != Fault::FolderNotWritable) {
+        ProgressStore earlier(path);
+        earlier.record(answer(numbered(0), Christmas, true));
+        QVERIFY(earlier.flush());
+    }
+    const QFile::Permissions readOnly =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (fault == Fault::NewerSchema) {
+        Inspector on(path);
+        QVERIFY(on.exec(QStringLiteral("PRAGMA user_version = 3")));
+    }
+    if (fault == Fault::DatabaseNotWritable)
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    if (fault == Fault::FolderNotWritable || fault == Fault::DatabaseNotWritable)
+        QVERIFY(QFile::setPermissions(folder, readOnly));
+    // The worker starts with this thread's rights, root's power over
+    // permissions taken away.
+    std::optional<WithoutOverride> asAnyUser;
+    if (fault == Fault::FolderNotWritable || fault == Fault::DatabaseNotWritable) {
+        asAnyUser.emplace();
+        if (!asAnyUser->active)
+            QSKIP("cannot give up root's power over permissions");
+    }
+
+    ProgressStore store(path);
+    store.setBusyTimeout(100);
+    QSignalSpy problems(&store, &ProgressStore::problem);
+    const bool breaksLater =
+        fault == Fault::DiskFull || fault == Fault::FileSizeLimit || fault == Fault::LockHeld;
+    if (breaksLater) {
+        store.record(answer(numbered(1), Christmas + 1, true));
+        QVERIFY(store.flush());
+    }
+    std::optional<FileSizeLimit> limit;
+    std::optional<Inspector> otherCopy;
+    if (fault == Fault::DiskFull)
+        QVERIFY(disk->fill(QStringLiteral("filler")));
+    if (fault == Fault::FileSizeLimit) {
+        limit.emplace(4096);
+        QVERIFY(limit->active);
+    }
+    if (fault == Fault::LockHeld) {
+        otherCopy.emplace(path);
+        QVERIFY(otherCopy->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+
+    for (int i = 2; i <= 4; ++i) {
+        store.record(answer(numbered(i), Christmas + i, true));
+        QVERIFY(!store.flush());
+    }
+    QTRY_COMPARE(problems.count(), 1);
+    const auto problem = problems.first().first().value<ProgressProblem>();
+    QCOMPARE(problem.kind, kind);
+    QCOMPARE(problem.databasePath, path);
+    QVERIFY(!problem.detail.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(problems.count(), 1);
+
+    if (breaksLater) {
+        // Once the way is clear, nothing waiting was lost.
+        if (disk)
+            QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+        limit.reset();
+        otherCopy.reset();
+        QVERIFY(store.flush());
+        Inspector on(path);
+        QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("5"));
+    }
+    if (fault == Fault::NewerSchema) {
+        Inspector on(path);
+        QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+        QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("1"));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(problems.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(ProgressStoreTest)
+#include "tst_progress.moc"
