@@ -6,6 +6,7 @@
 // asks for).
 
 #include "AuxiliaryUi.h"
+#include "ImportDialog.h"
 #include "Main.h"
 #include "MainWindow.h"
 #include "MainWindowUi.h"
@@ -17,8 +18,10 @@
 #include "SettingsStore.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -55,11 +58,12 @@ public:
     float next() override { return 0.5f; }
 };
 
-// Both dialogs answer with the path set last.
+// The dialogs answer with the path set last.
 class FixedDialogs final : public FileDialogs {
 public:
     std::optional<QString> openFile(const QString&) override { return path; }
     std::optional<QString> saveFile(const QString&, TypedName) override { return path; }
+    std::optional<QString> chooseFolder() override { return path; }
     QString path;
 };
 
@@ -285,8 +289,80 @@ void LongWordShown(benchmark::State& bm) {
     p.failed(bm);
 }
 
+// A spreadsheet of 1,000 rows and 5 columns with a line of names: a level, a
+// word, its meaning, an example and a note.
+QString thousandRowList(const QTemporaryDir& dir) {
+    QByteArray bytes = "Level,Word,Meaning,Example,Note\r\n";
+    for (int i = 1; i <= 1000; ++i)
+        bytes += QStringLiteral("A%1,palabra %2,word %2,una frase con la palabra %2,nota %2\r\n")
+                     .arg(i % 3 + 1)
+                     .arg(i)
+                     .toUtf8();
+    const QString path = dir.filePath(QStringLiteral("thousand.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// From the file chosen to the dialog on screen: the file read and previewed,
+// the dialog made, shown and laid out.
+void ImportPreviewShown(benchmark::State& bm) {
+    Program& p = *program;
+    const QString path = thousandRowList(p.files);
+    std::vector<double> samples;
+    for (auto _ : bm) {
+        const auto start = std::chrono::steady_clock::now();
+        ImportPlan plan = ImportPlan::fromFile(path);
+        auto dialog = std::make_unique<ImportDialog>(plan, path, p.window.get());
+        dialog->show();
+        dialog->layout()->activate();
+        QCoreApplication::processEvents();
+        samples.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (!plan.preview().ok() || plan.preview().read.list.pairs.size() != 1000)
+            bm.SkipWithError("the preview is not of 1,000 pairs");
+        bm.PauseTiming();
+        dialog.reset();
+        QCoreApplication::processEvents();
+        bm.ResumeTiming();
+    }
+    bm.counters["median_ms"] = medianMilliseconds(samples);
+}
+
+// A choice changed in the dialog: the separator, as a user picks it in its
+// box, and the table and summary shown again.
+void ImportChoiceChanged(benchmark::State& bm) {
+    Program& p = *program;
+    const QString path = thousandRowList(p.files);
+    ImportPlan plan = ImportPlan::fromFile(path);
+    ImportDialog dialog(plan, path, p.window.get());
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* separator = dialog.findChild<QComboBox*>(importDialogName::separator);
+    std::vector<double> samples;
+    int choice = 0;
+    for (auto _ : bm) {
+        // Semicolon and comma in turn: every change reads the file again.
+        choice = 1 - choice;
+        const auto start = std::chrono::steady_clock::now();
+        separator->setCurrentIndex(choice);
+        Q_EMIT separator->activated(choice);
+        QCoreApplication::processEvents();
+        samples.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    if (plan.preview().separator != (choice == 1 ? ';' : ','))
+        bm.SkipWithError("the choice did not reach the plan");
+    bm.counters["median_ms"] = medianMilliseconds(samples);
+}
+
 } // namespace
 
+BENCHMARK(ImportPreviewShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportChoiceChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotesKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotesKeystrokeWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFullFile)->Unit(benchmark::kMillisecond);

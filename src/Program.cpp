@@ -9,6 +9,7 @@ Program::Program(const QString& startFile) {
     nameApplication();
     window = Main(document, settings, outside.view());
     outside.setParent(window.get());
+    importer.setParent(window.get());
     openStartFile(*window, startFile);
 }
 

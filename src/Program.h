@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportDialog.h"
 #include "MainWindow.h"
 #include "RealOutside.h"
 #include "Settings.h"
@@ -20,7 +21,8 @@ private:
     QuizDocument document;
     UserSettingsStore store;
     Settings settings{store};
-    RealOutside outside;
+    DialogImportChooser importer;
+    RealOutside outside{importer};
     std::unique_ptr<MainWindow> window;
 };
 

@@ -84,6 +84,30 @@ public:
     // Choosing an existing file asks before replacing it.
     virtual std::optional<QString> saveFile(const QString& filter,
                                             TypedName naming = TypedName::AsTyped) = 0;
+    // A folder to write into; nothing when the user cancels.
+    virtual std::optional<QString> chooseFolder() = 0;
+};
+
+// The word-list reader's plan of an import. The core knows it only by name:
+// the chooser is handed one and gives it back changed.
+class ImportPlan;
+
+// What the user does with a word list in the import dialog.
+enum class ImportAnswer {
+    Cancel,
+    Import,
+    // A list longer than a quiz: only its first quiz's worth of pairs.
+    FirstQuiz,
+    // A list longer than a quiz: split into quiz files in a folder.
+    Split,
+};
+
+// The import dialog: shows the plan's preview of the file at path, and makes
+// the user's choices (separator, encoding, columns...) on the plan.
+class ImportChooser {
+public:
+    virtual ~ImportChooser() = default;
+    virtual ImportAnswer choose(ImportPlan& plan, const QString& path) = 0;
 };
 
 // What a window needs of the outside, handed to it when it is made.
@@ -96,6 +120,7 @@ struct Outside {
     Registry& registry;
     ProgramStarter& starter;
     BrowserLauncher& browser;
+    ImportChooser& importer;
 };
 
 } // namespace vocarium

@@ -178,6 +178,10 @@ std::optional<QString> WidgetFileDialogs::saveFile(const QString& filter, TypedN
     return chosen(dialog.selectedFiles().constFirst());
 }
 
+std::optional<QString> WidgetFileDialogs::chooseFolder() {
+    return chosen(QFileDialog::getExistingDirectory(parentWidget));
+}
+
 void EventLoopPacing::letEventsRun() {
     QCoreApplication::processEvents();
 }

@@ -52,16 +52,20 @@ public:
     void setParent(QWidget* parent) { parentWidget = parent; }
     std::optional<QString> openFile(const QString& filter) override;
     std::optional<QString> saveFile(const QString& filter, TypedName naming) override;
+    std::optional<QString> chooseFolder() override;
 
 private:
     QPointer<QWidget> parentWidget;
 };
 
-// The real outside, owned by the program; windows get its view.
+// The real outside, owned by the program; windows get its view. The import
+// dialog is one of the program's own windows, so the program hands it in.
 class RealOutside {
 public:
+    explicit RealOutside(ImportChooser& importer) : importer(importer) {}
+
     Outside view() {
-        return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser};
+        return Outside{boxes, random, pacing, dialogs, help, registry, starter, browser, importer};
     }
     // Prompts and dialogs come up over this window.
     void setParent(QWidget* window) {
@@ -78,6 +82,7 @@ private:
     SystemRegistry registry;
     DetachedStarter starter;
     ModuleBrowserLauncher browser;
+    ImportChooser& importer;
 };
 
 } // namespace vocarium

@@ -71,7 +71,7 @@ float ScriptedRandom::next() {
 }
 
 ScriptedFileDialogs::Expected ScriptedFileDialogs::next(Kind kind) {
-    const char* name = kind == Kind::Open ? "open" : "save";
+    const char* name = kind == Kind::Open ? "open" : kind == Kind::Save ? "save" : "folder";
     if (queue.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected %1 dialog").arg(QLatin1String(name))),
                      __FILE__, __LINE__);
@@ -97,6 +97,25 @@ std::optional<QString> ScriptedFileDialogs::saveFile(const QString& filter, Type
     if (want.chosenType >= 0 && want.answer && naming == TypedName::ChosenTypeExtension)
         return withChosenTypeExtension(*want.answer, filter, want.chosenType);
     return want.answer;
+}
+
+std::optional<QString> ScriptedFileDialogs::chooseFolder() {
+    return next(Kind::Folder).answer;
+}
+
+ImportAnswer ScriptedImportChooser::choose(ImportPlan& plan, const QString& path) {
+    offered.append(plan.preview());
+    paths.append(path);
+    if (queue.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected import dialog for ") + path), __FILE__,
+                     __LINE__);
+        return ImportAnswer::Cancel;
+    }
+    auto [answer, changes] = std::move(queue.front());
+    queue.pop_front();
+    if (changes)
+        changes(plan);
+    return answer;
 }
 
 std::optional<QString> ScriptedHelpViewer::showContents(const QString& collectionFile) {
@@ -176,11 +195,15 @@ std::optional<QString> ScriptedBrowserLauncher::openWindow(const QString& starti
 }
 
 Outside ScriptedOutside::view() {
-    return Outside{
-        boxesInstead ? *boxesInstead : boxes,       randomInstead ? *randomInstead : random,
-        pacingInstead ? *pacingInstead : pacing,    dialogsInstead ? *dialogsInstead : dialogs,
-        helpInstead ? *helpInstead : help,          registryInstead ? *registryInstead : registry,
-        starterInstead ? *starterInstead : starter, browserInstead ? *browserInstead : browser};
+    return Outside{boxesInstead ? *boxesInstead : boxes,
+                   randomInstead ? *randomInstead : random,
+                   pacingInstead ? *pacingInstead : pacing,
+                   dialogsInstead ? *dialogsInstead : dialogs,
+                   helpInstead ? *helpInstead : help,
+                   registryInstead ? *registryInstead : registry,
+                   starterInstead ? *starterInstead : starter,
+                   browserInstead ? *browserInstead : browser,
+                   importerInstead ? *importerInstead : importer};
 }
 
 void ScriptedOutside::verifyAllAnswered() {
@@ -203,6 +226,8 @@ void ScriptedOutside::verifyAllAnswered() {
         QTest::qFail("a scripted program start never came", __FILE__, __LINE__);
     else if (!browser.done())
         QTest::qFail("a scripted browser window was never asked for", __FILE__, __LINE__);
+    else if (!importer.done())
+        QTest::qFail("a scripted import dialog never came", __FILE__, __LINE__);
 }
 
 } // namespace vocarium::testing

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Outside.h"
+#include "WordListPreview.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace vocarium::testing {
@@ -72,7 +74,7 @@ public:
 // that was not expected, or of the other kind, fails the test.
 class ScriptedFileDialogs final : public FileDialogs {
 public:
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Folder };
     void expectOpen(std::optional<QString> answer) {
         queue.push_back({Kind::Open, std::move(answer), -1});
     }
@@ -86,8 +88,13 @@ public:
         queue.push_back({Kind::Save, typed, chosenType});
     }
 
+    void expectFolder(std::optional<QString> answer) {
+        queue.push_back({Kind::Folder, std::move(answer), -1});
+    }
+
     std::optional<QString> openFile(const QString& filter) override;
     std::optional<QString> saveFile(const QString& filter, TypedName naming) override;
+    std::optional<QString> chooseFolder() override;
 
     bool done() const { return queue.empty(); }
     QString lastFilter;
@@ -189,6 +196,26 @@ private:
     std::deque<Expected> queue;
 };
 
+// Answers the import dialog from a queue: each answer comes with the changes
+// the user makes in the dialog first. A dialog that was not expected fails the
+// test and is cancelled.
+class ScriptedImportChooser final : public ImportChooser {
+public:
+    using Changes = std::function<void(ImportPlan&)>;
+    void expect(ImportAnswer answer, Changes changes = {}) {
+        queue.push_back({answer, std::move(changes)});
+    }
+    ImportAnswer choose(ImportPlan& plan, const QString& path) override;
+
+    bool done() const { return queue.empty(); }
+    // What each dialog showed when it opened, and the path of its file.
+    QList<WordListPreview> offered;
+    QStringList paths;
+
+private:
+    std::deque<std::pair<ImportAnswer, Changes>> queue;
+};
+
 QString describe(const MessageRequest& request);
 
 // One scripted double of every part of the outside. A test may put a double of
@@ -202,6 +229,7 @@ struct ScriptedOutside {
     ScriptedRegistry registry;
     ScriptedStarter starter;
     ScriptedBrowserLauncher browser;
+    ScriptedImportChooser importer;
 
     MessageBoxes* boxesInstead = nullptr;
     RandomSource* randomInstead = nullptr;
@@ -211,6 +239,7 @@ struct ScriptedOutside {
     Registry* registryInstead = nullptr;
     ProgramStarter* starterInstead = nullptr;
     BrowserLauncher* browserInstead = nullptr;
+    ImportChooser* importerInstead = nullptr;
 
     Outside view();
     // Fails the running test when a prompt or dialog it scripted never came.

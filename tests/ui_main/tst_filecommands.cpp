@@ -1107,6 +1107,8 @@ void TestFileCommands::onlyRegularFilesAreRead() {
         QTRY_VERIFY(h.boxes.done() && (!reason.isEmpty() || w.document().path() == path));
     } else {
         h.dialogs.expectOpen(path);
+        if (reason.isEmpty())
+            h.importer.expect(ImportAnswer::Import);
         ui(w).action(objectName::importAction)->trigger();
     }
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));

@@ -1,10 +1,13 @@
+#include "FileSystemFaults.h"
 #include "MainWindowHarness.h"
 #include "ModalDriver.h"
 #include "RealOutside.h"
+#include "TestFiles.h"
 
 #include "NotesWindow.h"
 #include "QuizFile.h"
 #include "WordList.h"
+#include "WordListPreview.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,11 +33,6 @@ QString wordList(const QString& name) {
 
 QString quizFixture(const char* name) {
     return qEnvironmentVariable("VOCARIUM_TEST_DATA") + u'/' + QLatin1String(name);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString u8(const char* text) {
@@ -144,6 +142,16 @@ private Q_SLOTS:
     void importAsksAboutUnsavedChanges();
     void importRefusedChangesNothing_data();
     void importRefusedChangesNothing();
+    void importDialogDefaults_data();
+    void importDialogDefaults();
+    void importTakesTheChoicesMade();
+    void importCancelledChangesNothing();
+    void longListFirstQuiz();
+    void longListSplitOpensTheFirst();
+    void splitAsksBeforeReplacing_data();
+    void splitAsksBeforeReplacing();
+    void splitFailureSaysWhatWasWritten_data();
+    void splitFailureSaysWhatWasWritten();
     void exportThenImportGivesTheSamePairs_data();
     void exportThenImportGivesTheSamePairs();
     void exportTakesTheRecordOnScreen();
@@ -174,6 +182,7 @@ void TestWordListCommands::importEndsTheQuizAndMakesAnUntitledQuiz() {
     QCOMPARE(int(h.session().misses().size()), 1);
 
     h.dialogs.expectOpen(wordList(QStringLiteral("three-entries.kvtml")));
+    h.importer.expect(ImportAnswer::Import);
     h.boxes.expectNotice(
         QStringLiteral("2 pairs imported. 1 pair without both a question and an answer was left "
                        "out."));
@@ -247,6 +256,8 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
     if (agree)
         h.dialogs.expectOpen(choose ? std::optional(wordList(QStringLiteral("comma.csv")))
                                     : std::nullopt);
+    if (choose)
+        h.importer.expect(ImportAnswer::Import);
     const auto before = h.snapshot();
     QVERIFY(before.changed);
     ui(w).action(objectName::importAction)->trigger();
@@ -272,8 +283,6 @@ void TestWordListCommands::importRefusedChangesNothing_data() {
     QTest::addColumn<QString>("fault");
     QTest::newRow("one column") << "one-column.csv"
                                 << "line 2: the line holds only one column";
-    QTest::newRow("201 pairs") << "201-pairs.csv"
-                               << "the list holds 201 pairs";
     QTest::newRow("letter a quiz file cannot store")
         << "unencodable.csv" << u8("line 3: the question holds the character \"д\" (U+0434)");
     QTest::newRow("malformed XML") << "malformed.kvtml"
@@ -301,6 +310,337 @@ void TestWordListCommands::importRefusedChangesNothing() {
     QVERIFY(h.dialogs.done());
     h.compare(h.snapshot(), before);
     QCOMPARE(w.document().path(), quizFixture("example.qz"));
+}
+
+void TestWordListCommands::importDialogDefaults_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("kvtml");
+    QTest::addColumn<int>("separator");
+    QTest::addColumn<bool>("firstLineNames");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("firstQuestion");
+    QTest::addColumn<QString>("firstAnswer");
+
+    QTest::newRow("CSV with a line of names")
+        << "real/spreadsheet-word-meaning.csv" << false << int(',') << true
+        << QStringList{"Word", "Meaning"} << 0 << 1
+        << "4 pairs; the first line is taken as column names: Word, Meaning"
+        << "bonito"
+        << "pretty; nice";
+    QTest::newRow("TSV") << "tab.tsv" << false << int('\t') << false << QStringList{} << 0 << 1
+                         << "2 pairs"
+                         << "el perro"
+                         << "the dog";
+    QTest::newRow("Anki text, #columns")
+        << "real/anki-front-back-names.csv" << false << int(',') << false
+        << QStringList{"front_name", "front", "back_name", "back"} << 1 << 3 << "3 pairs"
+        << "el libro"
+        << "the book";
+    QTest::newRow("Anki text, HTML and a picture")
+        << "real/anki-notes-html.txt" << false << int('\t') << false << QStringList{} << 2 << 3
+        << "4 pairs, 1 line left out (only a picture)"
+        << "el perro"
+        << "the dog";
+    QTest::newRow("mixed encodings")
+        << "real/mixed-encoding.csv" << false << int(',') << false << QStringList{} << 0 << 1
+        << "4 pairs; line 3 was read as Windows-1252" << u8("año") << "year";
+    QTest::newRow("KVTML") << "real/kwordquiz-example.kvtml" << true << int(',') << false
+                           << QStringList{"English", "Spanish"} << 0 << 1 << "3 pairs"
+                           << "red"
+                           << "rojo";
+    QTest::newRow("KVTML 1") << "real/kvoctrain-sample.kvtml" << true << int(',') << false
+                             << QStringList{"de", "en", "fr"} << 0 << 1
+                             << "3 pairs, 1 entry left out (only one text)" << u8("Löffel")
+                             << "spoon";
+}
+
+// What the dialog opens with, and that OK imports what it showed.
+void TestWordListCommands::importDialogDefaults() {
+    QFETCH(QString, file);
+    QFETCH(bool, kvtml);
+    QFETCH(int, separator);
+    QFETCH(bool, firstLineNames);
+    QFETCH(QStringList, names);
+    QFETCH(int, question);
+    QFETCH(int, answer);
+    QFETCH(QString, summary);
+    QFETCH(QString, firstQuestion);
+    QFETCH(QString, firstAnswer);
+    Session h;
+    QVERIFY(h.openExample());
+    MainWindow& w = h.w();
+    const QString path = wordList(file);
+    h.dialogs.expectOpen(path);
+    h.importer.expect(ImportAnswer::Import);
+    const bool leavesOut = summary.contains(QStringLiteral("left out"));
+    if (leavesOut) {
+        const WordListPreview preview = ImportPlan::fromFile(path).preview();
+        const qsizetype skipped = preview.read.list.skipped;
+        h.boxes.expectNotice(QStringLiteral("%1 pairs imported. 1 pair without both a question "
+                                            "and an answer was left out.")
+                                 .arg(preview.read.list.pairs.size()));
+        QCOMPARE(skipped, 1);
+    }
+    ui(w).action(objectName::importAction)->trigger();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.importer.paths, QStringList{path});
+    const WordListPreview& shown = h.importer.offered.front();
+    QCOMPARE(shown.kvtml, kvtml);
+    if (!kvtml)
+        QCOMPARE(int(shown.separator), separator);
+    QCOMPARE(shown.firstLineNames, firstLineNames);
+    if (!names.isEmpty())
+        QCOMPARE(shown.columnNames, names);
+    QCOMPARE(shown.questionColumn, question);
+    QCOMPARE(shown.answerColumn, answer);
+    QCOMPARE(shown.summary(), summary);
+    QVERIFY(!shown.rows.isEmpty());
+
+    QCOMPARE(h.doc().pair(0).question, firstQuestion);
+    QCOMPARE(h.doc().pair(0).answer, firstAnswer);
+    QCOMPARE(h.doc().count(), int(shown.read.list.pairs.size()));
+    QVERIFY(w.document().path().isEmpty());
+}
+
+// A separator, a line of names and columns changed in the dialog are the ones
+// the quiz is made with.
+void TestWordListCommands::importTakesTheChoicesMade() {
+    Session h;
+    QVERIFY(h.openExample());
+    MainWindow& w = h.w();
+    const QString path = h.dir.filePath(QStringLiteral("three.csv"));
+    QVERIFY(writeBytes(path, "Word;Meaning;Note\r\nbonito;pretty, nice;adj\r\nfeo;ugly;adj\r\n"));
+    h.dialogs.expectOpen(path);
+    WordListPreview changed;
+    h.importer.expect(ImportAnswer::Import, [&](ImportPlan& plan) {
+        // As found: semicolons, names, the first two columns.
+        QCOMPARE(plan.preview().separator, ';');
+        plan.setSeparator(',');
+        QCOMPARE(plan.preview().separator, ',');
+        QVERIFY(plan.preview().summary().startsWith(
+            QStringLiteral("line 1: the line holds only one column")));
+        plan.setSeparator(';');
+        plan.setFirstLineNames(false);
+        plan.setColumns(2, 0);
+        changed = plan.preview();
+    });
+    ui(w).action(objectName::importAction)->trigger();
+    QVERIFY(h.importer.done());
+    QCOMPARE(changed.summary(), QStringLiteral("3 pairs"));
+    QCOMPARE(h.doc().count(), 3);
+    QCOMPARE(h.doc().pair(0).question, QStringLiteral("Note"));
+    QCOMPARE(h.doc().pair(0).answer, QStringLiteral("Word"));
+    QCOMPARE(h.doc().pair(1).question, QStringLiteral("adj"));
+    QCOMPARE(h.doc().pair(1).answer, QStringLiteral("bonito"));
+}
+
+void TestWordListCommands::importCancelledChangesNothing() {
+    Session h;
+    QVERIFY(h.openExample());
+    MainWindow& w = h.w();
+    const auto before = h.snapshot();
+    h.dialogs.expectOpen(wordList(QStringLiteral("201-pairs.csv")));
+    h.importer.expect(ImportAnswer::Cancel, [](ImportPlan& plan) { plan.setSeparator(';'); });
+    ui(w).action(objectName::importAction)->trigger();
+    QVERIFY(h.importer.done());
+    h.compare(h.snapshot(), before);
+    QCOMPARE(w.document().path(), quizFixture("example.qz"));
+}
+
+void TestWordListCommands::longListFirstQuiz() {
+    Session h;
+    QVERIFY(h.openExample());
+    MainWindow& w = h.w();
+    h.dialogs.expectOpen(wordList(QStringLiteral("201-pairs.csv")));
+    h.importer.expect(ImportAnswer::FirstQuiz);
+    ui(w).action(objectName::importAction)->trigger();
+    QVERIFY(h.importer.done());
+    const WordListPreview& shown = h.importer.offered.front();
+    QVERIFY(shown.longerThanAQuiz());
+    QCOMPARE(shown.lengthNote(), QStringLiteral("201 pairs: a quiz holds 200"));
+    QCOMPARE(h.doc().count(), QuizDocument::MaxPairs);
+    QCOMPARE(h.doc().pair(199).question, shown.read.list.pairs[199].question);
+    QVERIFY(w.document().path().isEmpty());
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
+}
+
+namespace {
+
+// A KVTML list of n pairs with notes; from pair longFrom on the answers are
+// long, so that a file-size limit can stop a split part-way.
+QString writeLongList(const QString& path, int n, int longFrom = -1) {
+    WordList list;
+    list.notes = QStringLiteral("Unit 7\r\nfrom the big list");
+    for (int i = 1; i <= n; ++i)
+        list.pairs.append(
+            {QStringLiteral("q%1").arg(i), longFrom >= 0 && i > longFrom
+                                               ? QStringLiteral("a%1 ").arg(i) + QString(200, u'x')
+                                               : QStringLiteral("a%1").arg(i)});
+    return writeBytes(path, ExportWordList(list, WordListFormat::Kvtml)) ? path : QString();
+}
+
+QuizFileContent readQuiz(const QString& path) {
+    QuizFileContent content;
+    ReadQuizFile(content, path);
+    return content;
+}
+
+} // namespace
+
+void TestWordListCommands::longListSplitOpensTheFirst() {
+    Session h;
+    QVERIFY(h.openExample());
+    MainWindow& w = h.w();
+    const QString list = writeLongList(h.dir.filePath(QStringLiteral("big list.kvtml")), 1001);
+    QVERIFY(!list.isEmpty());
+    const QString folder = h.dir.filePath(QStringLiteral("quizzes"));
+    QVERIFY(QDir().mkpath(folder));
+
+    // A cancelled folder dialog changes nothing.
+    const auto before = h.snapshot();
+    h.dialogs.expectOpen(list);
+    h.importer.expect(ImportAnswer::Split);
+    h.dialogs.expectFolder(std::nullopt);
+    ui(w).action(objectName::importAction)->trigger();
+    QVERIFY(h.dialogs.done());
+    h.compare(h.snapshot(), before);
+    QVERIFY(QDir(folder).isEmpty());
+
+    h.dialogs.expectOpen(list);
+    h.importer.expect(ImportAnswer::Split);
+    h.dialogs.expectFolder(folder);
+    ui(w).action(objectName::importAction)->trigger();
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(h.importer.offered.back().lengthNote(),
+             QStringLiteral("1001 pairs: a quiz holds 200"));
+
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files, (QStringList{"big list-1.qz", "big list-2.qz", "big list-3.qz", "big list-4.qz",
+                                 "big list-5.qz", "big list-6.qz"}));
+    int next = 1;
+    for (int part = 1; part <= 6; ++part) {
+        const QuizFileContent content =
+            readQuiz(QDir(folder).filePath(QStringLiteral("big list-%1.qz").arg(part)));
+        QCOMPARE(content.pairs.size(), part <= 5 ? 167 : 166); // 1001 = 5 * 167 + 166
+        QCOMPARE(content.pairs.front().question, QStringLiteral("q%1").arg(next));
+        next += int(content.pairs.size());
+        QCOMPARE(content.notes, QStringLiteral("Unit 7\r\nfrom the big list"));
+    }
+    QCOMPARE(next, 1002);
+
+    // The first one is open, as Open leaves it.
+    const QString first = QDir(folder).filePath(QStringLiteral("big list-1.qz"));
+    QCOMPARE(w.document().path(), first);
+    QCOMPARE(h.doc().count(), 167);
+    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("q1"));
+    QVERIFY(!h.doc().isModified());
+    QCOMPARE(ui(w).panelText(1), QStringLiteral("big list-1.qz"));
+    QCOMPARE(h.settings.recentFiles().paths()[0], first);
+    QCOMPARE(w.document().notes(), QStringLiteral("Unit 7\r\nfrom the big list"));
+}
+
+void TestWordListCommands::splitAsksBeforeReplacing_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("keep the file") << false;
+    QTest::newRow("replace it") << true;
+}
+
+void TestWordListCommands::splitAsksBeforeReplacing() {
+    QFETCH(bool, replace);
+    Session h;
+    QVERIFY(h.openExample());
+    MainWindow& w = h.w();
+    const QString list = writeLongList(h.dir.filePath(QStringLiteral("list.kvtml")), 450);
+    const QString folder = h.dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString existing = QDir(folder).filePath(QStringLiteral("list-2.qz"));
+    QVERIFY(writeBytes(existing, "old"));
+    const auto before = h.snapshot();
+
+    h.dialogs.expectOpen(list);
+    h.importer.expect(ImportAnswer::Split);
+    h.dialogs.expectFolder(folder);
+    h.boxes.expect(QStringLiteral("This file is there already:\r\n\"%1\"\r\nReplace it?")
+                       .arg(native(existing)),
+                   MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Split Word List"),
+                   replace ? MsgResult::Yes : MsgResult::No);
+    ui(w).action(objectName::importAction)->trigger();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.boxes.shown().back().defaultButton, std::optional(MsgResult::No));
+    if (!replace) {
+        QCOMPARE(fileBytes(existing), QByteArray("old"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"list-2.qz"});
+        h.compare(h.snapshot(), before);
+        return;
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+             (QStringList{"list-1.qz", "list-2.qz", "list-3.qz"}));
+    QCOMPARE(readQuiz(existing).pairs.size(), 150);
+    QCOMPARE(readQuiz(existing).pairs.front().question, QStringLiteral("q151"));
+    QCOMPARE(w.document().path(), QDir(folder).filePath(QStringLiteral("list-1.qz")));
+}
+
+void TestWordListCommands::splitFailureSaysWhatWasWritten_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("a folder without write right") << true << QStringList{};
+    QTest::newRow("a file too large part-way") << false << QStringList{"list-1.qz", "list-2.qz"};
+}
+
+void TestWordListCommands::splitFailureSaysWhatWasWritten() {
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(QStringList, written);
+    Session h;
+    QVERIFY(h.openExample());
+    MainWindow& w = h.w();
+    // Short pairs fill the first two parts, long ones the rest.
+    const QString list = writeLongList(h.dir.filePath(QStringLiteral("list.kvtml")), 1000, 400);
+    const QString folder = h.dir.filePath(QStringLiteral("out"));
+    const QString reference = h.dir.filePath(QStringLiteral("reference"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(reference));
+    const auto before = h.snapshot();
+    const WordList pairs = ImportPlan::fromFile(list).preview().read.list;
+    QCOMPARE(pairs.pairs.size(), 1000);
+
+    // What the writer says of the same fault in a folder of its own.
+    QString reason;
+    {
+        if (readOnlyFolder) {
+            QVERIFY(QFile::setPermissions(reference, QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const WithoutOverride asAnyUser;
+        QVERIFY(asAnyUser.active);
+        const FileSizeLimit limit(readOnlyFolder ? RLIM_INFINITY : 8000);
+        QVERIFY(limit.active);
+        const SplitWrite result =
+            WriteSplitQuizzes(pairs, reference, QStringLiteral("list"), false);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.written.size(), written.size());
+        reason = result.error;
+        reason.replace(native(reference), native(folder));
+
+        h.dialogs.expectOpen(list);
+        h.importer.expect(ImportAnswer::Split);
+        h.dialogs.expectFolder(folder);
+        h.boxes.expectNotice(
+            QStringLiteral("Cannot split the word list \"%1\" into quizzes:\r\n")
+                .arg(native(list)) +
+            reason + QStringLiteral("\r\n") +
+            (written.isEmpty()
+                 ? QStringLiteral("No quiz file was written.")
+                 : QStringLiteral("Written before the fault: %1.").arg(written.join(", "))) +
+            QStringLiteral("\r\nThe quiz is as it was."));
+        ui(w).action(objectName::importAction)->trigger();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(reference, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), written);
+    h.compare(h.snapshot(), before);
 }
 
 void TestWordListCommands::exportThenImportGivesTheSamePairs_data() {
@@ -331,9 +671,13 @@ void TestWordListCommands::exportThenImportGivesTheSamePairs() {
     QCOMPARE(h.settings.recentFiles().paths()[0], opened);
     QVERIFY(h.settings.recentFiles().paths()[1].isEmpty());
 
+    // KVTML's title is the file's name.
+    if (name.endsWith(QStringLiteral(".kvtml")))
+        QVERIFY(fileBytes(path).contains("<title>out</title>"));
     const QList<QuizPair> original = h.doc().pairs();
     const QString notes = w.document().notes();
     h.dialogs.expectOpen(path);
+    h.importer.expect(ImportAnswer::Import);
     ui(w).action(objectName::importAction)->trigger();
     QVERIFY(h.boxes.done());
     QCOMPARE(h.doc().count(), 3);

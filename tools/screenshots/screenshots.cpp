@@ -4,6 +4,7 @@
 //   build/tools/screenshots/vocarium_screenshots docs
 
 #include "AboutDialog.h"
+#include "ImportDialog.h"
 #include "Main.h"
 #include "MainWindow.h"
 #include "MainWindowUi.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cstdio>
@@ -126,6 +128,17 @@ int main(int argc, char* argv[]) {
         about.show();
         if (QTest::qWaitForWindowExposed(&about))
             ok = save(about, out + QStringLiteral("/about.png")) && ok;
+    }
+    // A spreadsheet with a line of names, and a list longer than a quiz.
+    for (const char* list : {"real/constant-level-column.csv", "201-pairs.csv"}) {
+        const QString path = QStringLiteral("tests/data/wordlist/") + QLatin1String(list);
+        ImportPlan plan = ImportPlan::fromFile(path);
+        ImportDialog import(plan, path, &window);
+        import.show();
+        if (QTest::qWaitForWindowExposed(&import))
+            ok = save(import, out + QStringLiteral("/import-%1.png")
+                                        .arg(QFileInfo(path).completeBaseName())) &&
+                 ok;
     }
     window.hide();
     return ok ? 0 : 1;

@@ -196,6 +196,9 @@ private:
     void importWordList();
     void exportWordList();
     void takeWordList(const WordList& list);
+    // A list longer than a quiz as quiz files in a folder the user picks; the
+    // first one opens.
+    void splitWordList(const WordList& list, const QString& source);
 
     // --- Toolbar.cpp: toolbar, status bar and the view toggles -------------
     void buildToolbar();

@@ -8,6 +8,10 @@
 #include "QuizTextBox.h"
 #include "QuotedPath.h"
 #include "WordList.h"
+#include "WordListPreview.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -50,11 +54,32 @@ void MainWindow::importWordList() {
     const std::optional<QString> chosen = chooseFileToOpen(ImportFilter);
     if (!chosen)
         return;
-    const WordListImport read = ImportWordListFile(*chosen);
-    if (!read.ok()) {
+    const auto refuse = [&](const WordListImport& read) {
         outside.boxes.show(
             QStringLiteral("Cannot import the word list %1:").arg(quotedPath(*chosen)) +
             QStringLiteral("\r\n") + read.message() + QStringLiteral("\r\nThe quiz is as it was."));
+    };
+    // A file that gives no list as found is refused before the dialog: what
+    // it could offer would be a table of the fault.
+    ImportPlan plan = ImportPlan::fromFile(*chosen);
+    if (!plan.preview().ok()) {
+        refuse(plan.preview().read);
+        return;
+    }
+    const ImportAnswer answer = outside.importer.choose(plan, *chosen);
+    if (answer == ImportAnswer::Cancel)
+        return;
+    if (answer == ImportAnswer::Split) {
+        splitWordList(plan.preview().read.list, *chosen);
+        return;
+    }
+    WordListImport read = plan.quizImport();
+    if (answer == ImportAnswer::FirstQuiz) {
+        read = plan.preview().read;
+        read.list.pairs.resize(std::min<qsizetype>(read.list.pairs.size(), QuizDocument::MaxPairs));
+    }
+    if (!read.ok()) {
+        refuse(read);
         return;
     }
     takeWordList(read.list);
@@ -63,6 +88,43 @@ void MainWindow::importWordList() {
             QStringLiteral("%1 imported. %2 without both a question and an answer %3 left out.")
                 .arg(pairs(read.list.pairs.size()), pairs(read.list.skipped),
                      read.list.skipped == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+}
+
+void MainWindow::splitWordList(const WordList& list, const QString& source) {
+    const std::optional<QString> folder = outside.dialogs.chooseFolder();
+    if (!folder)
+        return;
+    const QString baseName = QFileInfo(source).completeBaseName();
+    SplitWrite split = WriteSplitQuizzes(list, *folder, baseName, false);
+    if (!split.existing.isEmpty()) {
+        QStringList names;
+        for (const QString& path : split.existing)
+            names.append(quotedPath(path));
+        MessageRequest ask{
+            (split.existing.size() == 1 ? QStringLiteral("This file is there already:\r\n")
+                                        : QStringLiteral("These files are there already:\r\n")) +
+                names.join(QStringLiteral("\r\n")) +
+                (split.existing.size() == 1 ? QStringLiteral("\r\nReplace it?")
+                                            : QStringLiteral("\r\nReplace them?")),
+            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Split Word List"), MsgResult::No};
+        if (outside.boxes.show(ask) != MsgResult::Yes)
+            return;
+        split = WriteSplitQuizzes(list, *folder, baseName, true);
+    }
+    if (!split.ok()) {
+        QStringList names;
+        for (const QString& path : split.written)
+            names.append(QFileInfo(path).fileName());
+        outside.boxes.show(
+            QStringLiteral("Cannot split the word list %1 into quizzes:").arg(quotedPath(source)) +
+            QStringLiteral("\r\n") + split.error + QStringLiteral("\r\n") +
+            (names.isEmpty() ? QStringLiteral("No quiz file was written.")
+                             : QStringLiteral("Written before the fault: ") +
+                                   names.join(QStringLiteral(", ")) + u'.') +
+            QStringLiteral("\r\nThe quiz is as it was."));
+        return;
+    }
+    openQuizPath(split.written.front());
 }
 
 void MainWindow::exportWordList() {
@@ -100,7 +162,8 @@ void MainWindow::exportWordList() {
                                           "says the kind of list to write."));
         return;
     }
-    const QString failed = WriteWordListFile(*chosen, ExportWordList(list, *format));
+    const QString failed =
+        WriteWordListFile(*chosen, ExportWordList(list, *format, ExportTitleFor(*chosen)));
     if (!failed.isEmpty())
         outside.boxes.show(
             QStringLiteral("Cannot export the word list %1:").arg(quotedPath(*chosen)) +

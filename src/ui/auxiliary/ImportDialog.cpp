@@ -1,0 +1,287 @@
+#include "ImportDialog.h"
+
+#include "QuizDocument.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace vocarium {
+
+namespace {
+
+namespace on = importDialogName;
+
+const std::array<std::pair<char, const char*>, 3> Separators{{
+    {',', "Comma"},
+    {';', "Semicolon"},
+    {'\t', "Tab"},
+}};
+
+const std::array<std::pair<TextEncoding, const char*>, 4> Encodings{{
+    {TextEncoding::Utf8, "UTF-8"},
+    {TextEncoding::Windows1252, "Windows-1252"},
+    {TextEncoding::Utf16, "UTF-16"},
+    {TextEncoding::LineByLine, "UTF-8, else Windows-1252, line by line"},
+}};
+
+// A column wider than this is cut in the table; the whole text is its tip.
+constexpr int WidestColumn = 260;
+
+QString columnName(const WordListPreview& preview, int column) {
+    const QString name = preview.columnNames.value(column).trimmed();
+    return name.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : name;
+}
+
+// The table shows each text on one line.
+QString oneLine(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* parent)
+    : QDialog(parent), plan(plan), baseName(QFileInfo(path).completeBaseName()) {
+    setObjectName(on::dialog);
+    setWindowTitle(QStringLiteral("Import %1").arg(QFileInfo(path).fileName()));
+
+    languagesLabel = new QLabel(this);
+    languagesLabel->setObjectName(on::languages);
+    languagesLabel->setWordWrap(true);
+
+    separatorBox = new QComboBox(this);
+    separatorBox->setObjectName(on::separator);
+    for (const auto& [separator, name] : Separators)
+        separatorBox->addItem(QString::fromLatin1(name), int(separator));
+    separatorLabel = new QLabel(QStringLiteral("&Separator:"), this);
+    separatorLabel->setBuddy(separatorBox);
+
+    encodingBox = new QComboBox(this);
+    encodingBox->setObjectName(on::encoding);
+    for (const auto& [encoding, name] : Encodings)
+        encodingBox->addItem(QString::fromLatin1(name), int(encoding));
+    encodingLabel = new QLabel(QStringLiteral("&Encoding:"), this);
+    encodingLabel->setBuddy(encodingBox);
+
+    firstLineNamesBox = new QCheckBox(QStringLiteral("&First line holds column names"), this);
+    firstLineNamesBox->setObjectName(on::firstLineNames);
+
+    questionBox = new QComboBox(this);
+    questionBox->setObjectName(on::questionColumn);
+    questionBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    questionLabel = new QLabel(QStringLiteral("&Question:"), this);
+    questionLabel->setBuddy(questionBox);
+    answerBox = new QComboBox(this);
+    answerBox->setObjectName(on::answerColumn);
+    answerBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    answerLabel = new QLabel(QStringLiteral("&Answer:"), this);
+    answerLabel->setBuddy(answerBox);
+
+    table = new QTableWidget(this);
+    table->setObjectName(on::table);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+
+    summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName(on::summary);
+    summaryLabel->setWordWrap(true);
+    summaryLabel->setTextFormat(Qt::PlainText);
+
+    lengthGroup = new QGroupBox(this);
+    lengthGroup->setObjectName(on::length);
+    splitButton = new QRadioButton(lengthGroup);
+    splitButton->setObjectName(on::split);
+    firstQuizButton = new QRadioButton(
+        QStringLiteral("Import only the first %1 pairs").arg(QuizDocument::MaxPairs), lengthGroup);
+    firstQuizButton->setObjectName(on::firstQuiz);
+    splitButton->setChecked(true);
+    auto* lengthLayout = new QVBoxLayout(lengthGroup);
+    lengthLayout->addWidget(splitButton);
+    lengthLayout->addWidget(firstQuizButton);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(separatorLabel, 0, 0);
+    choices->addWidget(separatorBox, 0, 1);
+    choices->addWidget(encodingLabel, 0, 2);
+    choices->addWidget(encodingBox, 0, 3);
+    choices->addWidget(firstLineNamesBox, 1, 0, 1, 4);
+    choices->addWidget(questionLabel, 2, 0);
+    choices->addWidget(questionBox, 2, 1);
+    choices->addWidget(answerLabel, 2, 2);
+    choices->addWidget(answerBox, 2, 3);
+    choices->setColumnStretch(4, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(languagesLabel);
+    layout->addLayout(choices);
+    layout->addWidget(table, 1);
+    layout->addWidget(summaryLabel);
+    layout->addWidget(lengthGroup);
+    layout->addWidget(buttons);
+
+    connect(separatorBox, &QComboBox::activated, this, &ImportDialog::chooseSeparator);
+    connect(encodingBox, &QComboBox::activated, this, &ImportDialog::chooseEncoding);
+    connect(firstLineNamesBox, &QCheckBox::toggled, this, &ImportDialog::chooseFirstLineNames);
+    connect(questionBox, &QComboBox::activated, this, &ImportDialog::chooseColumns);
+    connect(answerBox, &QComboBox::activated, this, &ImportDialog::chooseColumns);
+
+    showPreview();
+    resize(720, 520);
+}
+
+ImportAnswer ImportDialog::answer() const {
+    if (result() != QDialog::Accepted || !plan.preview().ok())
+        return ImportAnswer::Cancel;
+    if (!plan.preview().longerThanAQuiz())
+        return ImportAnswer::Import;
+    return splitButton->isChecked() ? ImportAnswer::Split : ImportAnswer::FirstQuiz;
+}
+
+void ImportDialog::chooseSeparator(int index) {
+    plan.setSeparator(static_cast<char>(separatorBox->itemData(index).toInt()));
+    showPreview();
+}
+
+void ImportDialog::chooseEncoding(int index) {
+    plan.setEncoding(static_cast<TextEncoding>(encodingBox->itemData(index).toInt()));
+    showPreview();
+}
+
+void ImportDialog::chooseFirstLineNames(bool names) {
+    plan.setFirstLineNames(names);
+    showPreview();
+}
+
+void ImportDialog::chooseColumns() {
+    plan.setColumns(questionBox->currentIndex(), answerBox->currentIndex());
+    showPreview();
+}
+
+void ImportDialog::showPreview() {
+    const WordListPreview& preview = plan.preview();
+    const bool kvtml = preview.kvtml;
+
+    // KVTML names its languages and has no separator, encoding or line of names
+    // to choose.
+    languagesLabel->setVisible(kvtml);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(separatorLabel), static_cast<QWidget*>(separatorBox),
+          static_cast<QWidget*>(encodingLabel), static_cast<QWidget*>(encodingBox),
+          static_cast<QWidget*>(firstLineNamesBox)})
+        widget->setVisible(!kvtml);
+    questionLabel->setText(kvtml ? QStringLiteral("&Question language:")
+                                 : QStringLiteral("&Question column:"));
+    answerLabel->setText(kvtml ? QStringLiteral("&Answer language:")
+                               : QStringLiteral("&Answer column:"));
+
+    const int columns = [&] {
+        int widest = std::max(preview.columnCount, 2);
+        for (const QStringList& row : preview.rows)
+            widest = std::max(widest, int(row.size()));
+        return widest;
+    }();
+    QStringList names;
+    for (int c = 0; c < columns; ++c)
+        names.append(columnName(preview, c));
+    if (kvtml)
+        languagesLabel->setText(
+            QStringLiteral("Languages: ") +
+            names.mid(0, std::max(preview.columnCount, 0)).join(QStringLiteral(", ")));
+
+    {
+        const QSignalBlocker a(separatorBox), b(encodingBox), c(firstLineNamesBox), d(questionBox),
+            e(answerBox);
+        separatorBox->setCurrentIndex(separatorBox->findData(int(preview.separator)));
+        encodingBox->setCurrentIndex(encodingBox->findData(int(preview.encoding)));
+        firstLineNamesBox->setChecked(preview.firstLineNames);
+        // The column choices come from the plan, which may change a choice the
+        // file does not allow.
+        const int choosable = std::max(preview.columnCount, 2);
+        questionBox->clear();
+        answerBox->clear();
+        questionBox->addItems(names.mid(0, choosable));
+        answerBox->addItems(names.mid(0, choosable));
+        questionBox->setCurrentIndex(preview.questionColumn);
+        answerBox->setCurrentIndex(preview.answerColumn);
+    }
+
+    const qsizetype firstRow = preview.firstLineNames ? 1 : 0;
+    const int rows = int(std::max<qsizetype>(preview.rows.size() - firstRow, 0));
+    table->clear();
+    table->setColumnCount(columns);
+    table->setRowCount(rows);
+    for (int c = 0; c < columns; ++c) {
+        QString header = names[c];
+        if (c == preview.questionColumn)
+            header += QStringLiteral(" (question)");
+        else if (c == preview.answerColumn)
+            header += QStringLiteral(" (answer)");
+        auto* item = new QTableWidgetItem(header);
+        if (c == preview.questionColumn || c == preview.answerColumn) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+        table->setHorizontalHeaderItem(c, item);
+    }
+    for (int r = 0; r < rows; ++r) {
+        const QStringList& cells = preview.rows[r + firstRow];
+        for (int c = 0; c < std::min(columns, int(cells.size())); ++c) {
+            auto* item = new QTableWidgetItem(oneLine(cells[c]));
+            if (cells[c].size() > 40)
+                item->setToolTip(cells[c]);
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    for (int c = 0; c < columns; ++c)
+        table->setColumnWidth(c, std::min(table->columnWidth(c), WidestColumn));
+
+    summaryLabel->setText(preview.summary());
+
+    const bool longer = preview.ok() && preview.longerThanAQuiz();
+    lengthGroup->setVisible(longer);
+    if (longer) {
+        // The summary above says how long the list is.
+        const QList<int> sizes = SplitSizes(preview.read.list.pairs.size());
+        const int smallest = *std::min_element(sizes.begin(), sizes.end());
+        const int largest = *std::max_element(sizes.begin(), sizes.end());
+        const QString each = smallest == largest
+                                 ? QString::number(smallest)
+                                 : QStringLiteral("%1 or %2").arg(smallest).arg(largest);
+        splitButton->setText(QStringLiteral("Split it into %1 quizzes of %2 pairs, %3-1.qz to "
+                                            "%3-%1.qz, in a folder you choose")
+                                 .arg(sizes.size())
+                                 .arg(each, baseName));
+    }
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(preview.ok());
+}
+
+ImportAnswer DialogImportChooser::choose(ImportPlan& plan, const QString& path) {
+    ImportDialog dialog(plan, path, parentWidget);
+    dialog.exec();
+    return dialog.answer();
+}
+
+} // namespace vocarium

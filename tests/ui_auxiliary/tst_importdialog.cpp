@@ -1,0 +1,256 @@
+#include "ImportDialog.h"
+#include "ModalDriver.h"
+#include "TestFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace on = vocarium::importDialogName;
+
+namespace {
+
+QString wordList(const QString& name) {
+    return fixture(QStringLiteral("wordlist/") + name);
+}
+
+template <typename T> T* child(QWidget& dialog, QLatin1String name) {
+    return dialog.findChild<T*>(name);
+}
+
+struct Shown {
+    explicit Shown(const QString& path) : plan(ImportPlan::fromFile(path)), dialog(plan, path) {
+        dialog.show();
+    }
+    QComboBox* separator() { return child<QComboBox>(dialog, on::separator); }
+    QComboBox* encoding() { return child<QComboBox>(dialog, on::encoding); }
+    QCheckBox* names() { return child<QCheckBox>(dialog, on::firstLineNames); }
+    QComboBox* question() { return child<QComboBox>(dialog, on::questionColumn); }
+    QComboBox* answer() { return child<QComboBox>(dialog, on::answerColumn); }
+    QTableWidget* table() { return child<QTableWidget>(dialog, on::table); }
+    QLabel* summary() { return child<QLabel>(dialog, on::summary); }
+    QLabel* languages() { return child<QLabel>(dialog, on::languages); }
+    QGroupBox* length() { return child<QGroupBox>(dialog, on::length); }
+    QPushButton* ok() {
+        return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    }
+    QString header(int column) { return table()->horizontalHeaderItem(column)->text(); }
+
+    ImportPlan plan;
+    ImportDialog dialog;
+};
+
+} // namespace
+
+class TestImportDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults_data();
+    void defaults();
+    void changedSeparatorUpdatesThePreview();
+    void columnsAndNamesChangeThePlan();
+    void longListOffersSplitOrFirstQuiz();
+    void chooserAnswersWithTheButton_data();
+    void chooserAnswersWithTheButton();
+};
+
+void TestImportDialog::defaults_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("separator"); // empty: not shown (KVTML)
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("names");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QString>("firstCell");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("CSV with a line of names")
+        << "real/spreadsheet-word-meaning.csv"
+        << "Comma"
+        << "UTF-8" << true << "Word"
+        << "Meaning" << QStringList{"Word (question)", "Meaning (answer)"} << "bonito"
+        << "4 pairs; the first line is taken as column names: Word, Meaning";
+    QTest::newRow("TSV") << "tab.tsv"
+                         << "Tab"
+                         << "UTF-8" << false << "Column 1"
+                         << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"}
+                         << "el perro"
+                         << "2 pairs";
+    QTest::newRow("Anki text") << "real/anki-front-back-names.csv"
+                               << "Comma"
+                               << "UTF-8" << false << "front"
+                               << "back"
+                               << QStringList{"front_name", "front (question)", "back_name",
+                                              "back (answer)", "Column 5"}
+                               << "Spanish"
+                               << "3 pairs";
+    QTest::newRow("German spreadsheet, Windows-1252")
+        << "real/deutsch-englisch-1252.csv"
+        << "Semicolon"
+        << "Windows-1252" << true << "Deutsch"
+        << "Englisch" << QStringList{"Deutsch (question)", "Englisch (answer)"} << "Hund"
+        << "4 pairs; the first line is taken as column names: Deutsch, Englisch";
+    QTest::newRow("mixed encodings")
+        << "real/mixed-encoding.csv"
+        << "Comma"
+        << "UTF-8, else Windows-1252, line by line" << false << "Column 1"
+        << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"}
+        << QString::fromUtf8("año") << "4 pairs; line 3 was read as Windows-1252";
+    QTest::newRow("KVTML") << "real/kwordquiz-example.kvtml" << QString() << QString() << false
+                           << "English"
+                           << "Spanish" << QStringList{"English (question)", "Spanish (answer)"}
+                           << "red"
+                           << "3 pairs";
+    QTest::newRow("KVTML 1") << "real/kvoctrain-sample.kvtml" << QString() << QString() << false
+                             << "de"
+                             << "en" << QStringList{"de (question)", "en (answer)", "fr"}
+                             << QString::fromUtf8("Löffel")
+                             << "3 pairs, 1 entry left out (only one text)";
+}
+
+void TestImportDialog::defaults() {
+    QFETCH(QString, file);
+    QFETCH(QString, separator);
+    QFETCH(QString, encoding);
+    QFETCH(bool, names);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, headers);
+    QFETCH(QString, firstCell);
+    QFETCH(QString, summary);
+    Shown d(wordList(file));
+    QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
+    const bool kvtml = separator.isEmpty();
+    QCOMPARE(d.separator()->isVisible(), !kvtml);
+    QCOMPARE(d.encoding()->isVisible(), !kvtml);
+    QCOMPARE(d.names()->isVisible(), !kvtml);
+    QCOMPARE(d.languages()->isVisible(), kvtml);
+    if (!kvtml) {
+        QCOMPARE(d.separator()->currentText(), separator);
+        QCOMPARE(d.encoding()->currentText(), encoding);
+        QCOMPARE(d.names()->isChecked(), names);
+    } else {
+        QCOMPARE(d.languages()->text(),
+                 QStringLiteral("Languages: ") +
+                     QStringList(d.plan.preview().columnNames).join(QStringLiteral(", ")));
+    }
+    QCOMPARE(d.question()->currentText(), question);
+    QCOMPARE(d.answer()->currentText(), answer);
+    QStringList shownHeaders;
+    for (int c = 0; c < d.table()->columnCount(); ++c)
+        shownHeaders.append(d.header(c));
+    QCOMPARE(shownHeaders, headers);
+    // The line of names is the header, not a row.
+    QCOMPARE(d.table()->item(0, 0)->text(), firstCell);
+    QCOMPARE(d.summary()->text(), summary);
+    QVERIFY(d.ok()->isEnabled());
+    QVERIFY(!d.length()->isVisible());
+    QCOMPARE(d.dialog.answer(), ImportAnswer::Cancel); // not accepted yet
+}
+
+void TestImportDialog::changedSeparatorUpdatesThePreview() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.csv"));
+    QVERIFY(
+        writeBytes(path, "bonito;pretty, nice;adj\r\nfeo;ugly, plain;adj\r\ngrande;big;adj\r\n"));
+    Shown d(path);
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    QCOMPARE(d.separator()->currentText(), QStringLiteral("Semicolon"));
+    QCOMPARE(d.table()->columnCount(), 3);
+    QCOMPARE(d.table()->item(0, 1)->text(), QStringLiteral("pretty, nice"));
+    QCOMPARE(d.summary()->text(), QStringLiteral("3 pairs"));
+
+    // Semicolon, then Comma: one key down in the box.
+    d.separator()->setFocus();
+    QTest::keyClick(d.separator(), Qt::Key_Up);
+    QCOMPARE(d.separator()->currentText(), QStringLiteral("Comma"));
+    QCOMPARE(d.plan.choices().separator, std::optional(','));
+    QCOMPARE(d.table()->columnCount(), 2);
+    QCOMPARE(d.table()->item(0, 0)->text(), QStringLiteral("bonito;pretty"));
+    QCOMPARE(d.table()->item(0, 1)->text(), QStringLiteral("nice;adj"));
+    QVERIFY(d.summary()->text().startsWith(QStringLiteral("line 3: the line holds only one")));
+    QVERIFY(!d.ok()->isEnabled());
+
+    QTest::keyClick(d.separator(), Qt::Key_Down);
+    QTest::keyClick(d.separator(), Qt::Key_Down);
+    QCOMPARE(d.separator()->currentText(), QStringLiteral("Tab"));
+    QVERIFY(d.summary()->text().startsWith(QStringLiteral("line 1: the line holds only one")));
+    QVERIFY(!d.ok()->isEnabled());
+    QTest::keyClick(d.separator(), Qt::Key_Up);
+    QCOMPARE(d.table()->columnCount(), 3);
+    QCOMPARE(d.summary()->text(), QStringLiteral("3 pairs"));
+    QVERIFY(d.ok()->isEnabled());
+}
+
+void TestImportDialog::columnsAndNamesChangeThePlan() {
+    Shown d(wordList(QStringLiteral("real/spreadsheet-word-meaning.csv")));
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    QTest::mouseClick(d.names(), Qt::LeftButton, {}, QPoint(5, d.names()->height() / 2));
+    QVERIFY(!d.names()->isChecked());
+    QCOMPARE(d.plan.preview().firstLineNames, false);
+    QCOMPARE(d.table()->item(0, 0)->text(), QStringLiteral("Word"));
+    QCOMPARE(d.summary()->text(), QStringLiteral("5 pairs"));
+
+    d.question()->setFocus();
+    QTest::keyClick(d.question(), Qt::Key_Down);
+    QCOMPARE(d.plan.preview().questionColumn, 1);
+    QCOMPARE(d.header(1), QStringLiteral("Column 2 (question)"));
+    QCOMPARE(d.plan.preview().read.list.pairs.front().question, QStringLiteral("Meaning"));
+}
+
+void TestImportDialog::longListOffersSplitOrFirstQuiz() {
+    Shown d(wordList(QStringLiteral("201-pairs.csv")));
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    QVERIFY(d.length()->isVisible());
+    QCOMPARE(d.summary()->text(), QStringLiteral("201 pairs: a quiz holds 200"));
+    auto* split = child<QRadioButton>(d.dialog, on::split);
+    auto* first = child<QRadioButton>(d.dialog, on::firstQuiz);
+    QCOMPARE(split->text(), QStringLiteral("Split it into 2 quizzes of 100 or 101 pairs, "
+                                           "201-pairs-1.qz to 201-pairs-2.qz, in a folder you "
+                                           "choose"));
+    QCOMPARE(first->text(), QStringLiteral("Import only the first 200 pairs"));
+    QVERIFY(split->isChecked());
+    d.ok()->click();
+    QCOMPARE(d.dialog.answer(), ImportAnswer::Split);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, first->height() / 2));
+    QCOMPARE(d.dialog.answer(), ImportAnswer::FirstQuiz);
+}
+
+void TestImportDialog::chooserAnswersWithTheButton_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestImportDialog::chooserAnswersWithTheButton() {
+    QFETCH(bool, accept);
+    const QString path = wordList(QStringLiteral("comma.csv"));
+    ImportPlan plan = ImportPlan::fromFile(path);
+    DialogImportChooser chooser;
+    ImportAnswer answer = ImportAnswer::Split;
+    const ModalOutcome outcome = driveModal<ImportDialog>(
+        [&] { answer = chooser.choose(plan, path); },
+        [&](ImportDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Import comma.csv"));
+            QTest::keyClick(&dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    QVERIFY(outcome.came);
+    QVERIFY(!outcome.leftOpen);
+    QCOMPARE(answer, accept ? ImportAnswer::Import : ImportAnswer::Cancel);
+}
+
+QTEST_MAIN(TestImportDialog)
+#include "tst_importdialog.moc"
