@@ -10,15 +10,22 @@ set(vocarium_generated ${PROJECT_BINARY_DIR}/generated)
 configure_file(${vocarium_data}/vocarium.metainfo.xml.in
                ${vocarium_generated}/vocarium.metainfo.xml @ONLY)
 configure_file(${vocarium_data}/vocarium.1.in ${vocarium_generated}/vocarium.1 @ONLY)
+configure_file(${vocarium_data}/vocarium.es.1.in ${vocarium_generated}/es/vocarium.1 @ONLY)
 
 # Debian wants the manual page and the changelog compressed, without a time
 # stamp, so that the same sources give the same package.
-foreach(doc IN ITEMS ${vocarium_generated}/vocarium.1 ${vocarium_data}/changelog)
+foreach(doc IN ITEMS ${vocarium_generated}/vocarium.1 ${vocarium_generated}/es/vocarium.1
+                    ${vocarium_data}/changelog)
   get_filename_component(name ${doc} NAME)
-  add_custom_command(OUTPUT ${vocarium_generated}/${name}.gz
-                     COMMAND gzip -9n -c ${doc} > ${vocarium_generated}/${name}.gz
+  get_filename_component(folder ${doc} DIRECTORY)
+  # The changelog is a source; its compressed copy goes with the generated files.
+  if("${folder}" STREQUAL "${vocarium_data}")
+    set(folder ${vocarium_generated})
+  endif()
+  add_custom_command(OUTPUT ${folder}/${name}.gz
+                     COMMAND gzip -9n -c ${doc} > ${folder}/${name}.gz
                      DEPENDS ${doc} VERBATIM)
-  list(APPEND vocarium_compressed ${vocarium_generated}/${name}.gz)
+  list(APPEND vocarium_compressed ${folder}/${name}.gz)
 endforeach()
 add_custom_target(vocarium_compressed_docs ALL DEPENDS ${vocarium_compressed})
 
@@ -35,6 +42,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/assets/appicon/vocarium.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${vocarium_generated}/vocarium.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${vocarium_generated}/es/vocarium.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
 # CMAKE_INSTALL_DOCDIR would name the folder after the project, "Vocarium".
 install(FILES ${vocarium_data}/copyright ${vocarium_generated}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vocarium)
@@ -58,10 +66,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VOCARIUM_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found from the binaries: Qt's platform plugins and its SQLite driver
-# (the answers remembered between sittings), loaded at run time, and the
-# fonts the windows are drawn in.
+# (the answers remembered between sittings), loaded at run time, the fonts the
+# windows are drawn in, and Qt's own texts in the program's languages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation2, fonts-dejavu-core")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 # Help > Contents shows the help in Qt Assistant when it is there, and the
 # contents page in the desktop's browser otherwise.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "assistant-qt6")

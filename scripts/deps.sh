@@ -11,6 +11,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite assistant-qt6
   qt6-webengine-dev libxcb1-dev
+  # the translations: lupdate and lrelease, and Qt's own texts in Spanish
+  qt6-l10n-tools qt6-translations-l10n
   xvfb xauth hyperfine
   # the checks of an install: validators, the Debian package, the X session
   desktop-file-utils appstream shared-mime-info libxml2-utils man-db

@@ -68,17 +68,25 @@ std::optional<bool> qtOption(const QString& word) {
     return std::nullopt;
 }
 
+// Qt's own words for its help options, which Qt 6.4 leaves untranslated in
+// some languages: the program's translation supplies them.
+[[maybe_unused]] constexpr const char* QtHelpOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 // The same parser for the plain help and for --help-all.
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Drill Spanish and English vocabulary with quizzes."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Drill Spanish and English vocabulary with quizzes."));
     // "-dash.qz" is one unknown option, not six unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption(); // -h, --help and --help-all
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A quiz file (.qz) to open at start."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate("CommandLine", "A quiz file (.qz) to open at start."),
+        QCoreApplication::translate("CommandLine", "[FILE]"));
 }
 
 // A word as a shell takes it back unchanged.
@@ -125,9 +133,11 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
         QString program = QFileInfo(arguments.front()).fileName();
         if (program.isEmpty())
             program = QStringLiteral("vocarium");
-        text += QStringLiteral("\nTo open a file whose name begins with \"-\", put -- before it: "
+        text +=
+            QCoreApplication::translate(
+                "CommandLine", "\nTo open a file whose name begins with \"-\", put -- before it: "
                                "%1 -- %2")
-                    .arg(shellWord(program), shellWord(fileLike));
+                .arg(shellWord(program), shellWord(fileLike));
     }
     return text;
 }
@@ -191,7 +201,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QDir& currentFol
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        fail(QStringLiteral("Only one file can be opened; %1 were given.").arg(files.size()));
+        fail(QCoreApplication::translate("CommandLine",
+                                         "Only one file can be opened; %1 were given.")
+                 .arg(files.size()));
         return line;
     }
     if (!files.isEmpty())

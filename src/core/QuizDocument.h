@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TranslatedText.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -54,12 +56,16 @@ class QuizDocument : public QObject {
 
 public:
     static constexpr int MaxPairs = 200;
-    static inline const QString UntitledTitle = QStringLiteral("NEW");
-    static inline const QString QuizFullMessage =
-        QStringLiteral("The quiz is full: a quiz holds at most 200 questions.");
-    static inline const QString OneRecordSaveMessage =
-        QStringLiteral("You should have more than 1 question when you SAVE");
-    static inline const QString NoChangesMessage = QStringLiteral("No changes to save.");
+    static constexpr TranslatedText UntitledTitle{"QuizDocument",
+                                                  QT_TRANSLATE_NOOP("QuizDocument", "NEW")};
+    static constexpr TranslatedText QuizFullMessage{
+        "QuizDocument",
+        QT_TRANSLATE_NOOP("QuizDocument", "The quiz is full: a quiz holds at most 200 questions.")};
+    static constexpr TranslatedText OneRecordSaveMessage{
+        "QuizDocument",
+        QT_TRANSLATE_NOOP("QuizDocument", "You should have more than 1 question when you SAVE")};
+    static constexpr TranslatedText NoChangesMessage{
+        "QuizDocument", QT_TRANSLATE_NOOP("QuizDocument", "No changes to save.")};
 
     explicit QuizDocument(QObject* parent = nullptr);
 

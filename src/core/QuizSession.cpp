@@ -6,8 +6,6 @@ namespace vocarium {
 
 namespace {
 
-const QString WrongMark = QStringLiteral(" wrong: ");
-
 // The share of right answers among those given, in percent: up to 15
 // significant digits, no exponent, no trailing zeros, the user's decimal sign.
 QString percentText(int right, int answered) {
@@ -70,8 +68,9 @@ AnswerOutcome QuizSession::answer(const QString& reply) {
 
     // The finished pass's result; a pass of one question shows no score.
     const int answered = at + 1;
-    outcome.score = answered > 1 ? scoreText(wrong, answered - wrong, answered)
-                                 : QString::number(wrong) + WrongMark;
+    outcome.score = answered > 1
+                        ? scoreText(wrong, answered - wrong, answered)
+                        : QCoreApplication::translate("QuizSession", "%1 wrong: ").arg(wrong);
     order = std::move(missed);
     missed.clear();
     at = 0;
@@ -117,7 +116,8 @@ bool QuizSession::isRightReply(const QString& reply, const QString& expected) {
 }
 
 QString QuizSession::scoreText(int wrong, int right, int answered) {
-    return QString::number(wrong) + WrongMark + percentText(right, answered) + QStringLiteral("%");
+    return QCoreApplication::translate("QuizSession", "%1 wrong: %2%")
+        .arg(QString::number(wrong), percentText(right, answered));
 }
 
 } // namespace vocarium

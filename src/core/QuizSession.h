@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuizDocument.h"
+#include "TranslatedText.h"
 
 #include <QList>
 #include <QObject>
@@ -59,8 +60,9 @@ class QuizSession : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString TooFewQuestionsMessage =
-        QStringLiteral("you should have at least 2 questions to take a quiz.");
+    static constexpr TranslatedText TooFewQuestionsMessage{
+        "QuizSession",
+        QT_TRANSLATE_NOOP("QuizSession", "you should have at least 2 questions to take a quiz.")};
 
     enum class Start {
         Started,

@@ -1,11 +1,13 @@
 #include "QuotedPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace vocarium {
 
 QString quotedPath(const QString& path) {
-    return QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
+    // Languages differ in their quotation marks.
+    return QCoreApplication::translate("QuotedPath", "\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace vocarium

@@ -2,6 +2,7 @@
 
 #include "QuotedPath.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -105,7 +106,8 @@ std::optional<QString> AssistantHelpViewer::showContents(const QString& collecti
     // what is wrong, so a missing file is told here.
     const QFileInfo collection(collectionFile);
     if (!collection.isFile())
-        return QStringLiteral("The help file %1 cannot be found.").arg(quotedPath(collectionFile));
+        return QCoreApplication::translate("HelpViewer", "The help file %1 cannot be found.")
+            .arg(quotedPath(collectionFile));
 
     if (askRunningAssistant())
         return std::nullopt;
@@ -116,19 +118,24 @@ std::optional<QString> AssistantHelpViewer::showContents(const QString& collecti
     const QString page = collection.absoluteDir().filePath(QLatin1String(HelpContentsPage));
     QString desktop;
     if (!QFileInfo(page).isFile())
-        desktop = QStringLiteral("the help page %1 cannot be found").arg(quotedPath(page));
+        desktop = QCoreApplication::translate("HelpViewer", "the help page %1 cannot be found")
+                      .arg(quotedPath(page));
     else if (systemInUse().openUrl(QUrl::fromLocalFile(page)))
         return std::nullopt;
     else
         desktop =
-            QStringLiteral("the desktop could not open the help page %1").arg(quotedPath(page));
+            QCoreApplication::translate("HelpViewer", "the desktop could not open the help page %1")
+                .arg(quotedPath(page));
 
     const QString viewer =
         program.isEmpty()
-            ? QStringLiteral(
+            ? QCoreApplication::translate(
+                  "HelpViewer",
                   "No help viewer was found (Qt Assistant, Debian package assistant-qt6)")
-            : QStringLiteral("Qt Assistant (%1) could not be started").arg(quotedPath(program));
-    return viewer + QStringLiteral(", and ") + desktop + QStringLiteral(".");
+            : QCoreApplication::translate("HelpViewer", "Qt Assistant (%1) could not be started")
+                  .arg(quotedPath(program));
+    //: %1 is why the help viewer did not open, %2 why the browser did not
+    return QCoreApplication::translate("HelpViewer", "%1, and %2.").arg(viewer, desktop);
 }
 
 } // namespace vocarium

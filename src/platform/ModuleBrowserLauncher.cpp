@@ -2,6 +2,7 @@
 
 #include "InstallPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 #include <QUrl>
@@ -60,7 +61,9 @@ std::optional<QString> ModuleBrowserLauncher::openWindow(const QString& starting
         if (entry == nullptr) {
             const QString reason = module->errorString();
             delete module;
-            return QStringLiteral("The browser window cannot be opened: %1").arg(reason);
+            return QCoreApplication::translate("BrowserLauncher",
+                                               "The browser window cannot be opened: %1")
+                .arg(reason);
         }
         openBrowser = entry;
     } else {

@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -177,7 +178,7 @@ char32_t codePointAt(QStringView text, qsizetype position) {
 }
 
 QString describeCharacter(char32_t c) {
-    return QStringLiteral("\"%1\" (U+%2)")
+    return QCoreApplication::translate("QuizFile", "\"%1\" (U+%2)")
         .arg(QString::fromUcs4(&c, 1),
              QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
 }

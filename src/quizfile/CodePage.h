@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -20,7 +21,7 @@ public:
     bool valid() const { return isValid; }
     // What a reader or writer says when valid() is false.
     static QString missingMessage() {
-        return QStringLiteral("this system has no Windows-1252 converter");
+        return QCoreApplication::translate("QuizFile", "this system has no Windows-1252 converter");
     }
 
     QString decode(QByteArrayView bytes) const;

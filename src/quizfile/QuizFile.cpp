@@ -4,6 +4,8 @@
 #include "Version.h"
 #include "WholeFile.h"
 
+#include <QCoreApplication>
+
 namespace vocarium {
 
 namespace {
@@ -121,31 +123,35 @@ QuizReadResult parseCount(const QString& item, int line, int& count) {
         for (const QChar c : digits)
             allDigits = allDigits && c.isDigit() && c.unicode() < 128;
         if (allDigits)
-            return failure(line,
-                           QStringLiteral("the number of questions is negative (%1)").arg(item));
+            return failure(line, QCoreApplication::translate(
+                                     "QuizFile", "the number of questions is negative (%1)")
+                                     .arg(item));
     }
     bool allDigits = !item.isEmpty();
     for (const QChar c : item)
         allDigits = allDigits && c >= u'0' && c <= u'9';
     if (!allDigits)
-        return failure(line,
-                       QStringLiteral("the first line is not a number of questions, so this is "
-                                      "not a quiz file")
-                           .append(item.isEmpty()
-                                       ? QString()
-                                       : QStringLiteral(" (it reads \"%1\")").arg(item.left(40))));
+        return failure(
+            line, QCoreApplication::translate(
+                      "QuizFile", "the first line is not a number of questions, so this is "
+                                  "not a quiz file")
+                      .append(item.isEmpty()
+                                  ? QString()
+                                  : QCoreApplication::translate("QuizFile", " (it reads \"%1\")")
+                                        .arg(item.left(40))));
     // Strip leading zeros before judging the size, so no digit string overflows.
     QStringView digits(item);
     while (digits.size() > 1 && digits.front() == u'0')
         digits = digits.mid(1);
     const int value = digits.size() <= 4 ? digits.toInt() : QuizDocument::MaxPairs + 1;
     if (value > QuizDocument::MaxPairs)
-        return failure(line, QStringLiteral("the file declares %1 questions, but a quiz holds at "
-                                            "most %2")
-                                 .arg(digits.size() <= 20
-                                          ? digits.toString()
-                                          : digits.left(20).toString() + QStringLiteral("..."))
-                                 .arg(QuizDocument::MaxPairs));
+        return failure(
+            line, QCoreApplication::translate("QuizFile",
+                                              "the file declares %1 questions, but a quiz holds at "
+                                              "most %2")
+                      .arg(digits.size() <= 20 ? digits.toString()
+                                               : digits.left(20).toString() + QStringLiteral("..."))
+                      .arg(QuizDocument::MaxPairs));
     count = value;
     return {};
 }
@@ -172,7 +178,7 @@ QString QuizReadResult::message() const {
         return {};
     if (line < 1)
         return reason;
-    return QStringLiteral("line %1: %2").arg(line).arg(reason);
+    return QCoreApplication::translate("QuizFile", "line %1: %2").arg(line).arg(reason);
 }
 
 QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) {
@@ -193,7 +199,8 @@ QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) 
     const auto refuse = [&](const QString& where, QStringView text) {
         const char32_t c = codePage.firstUnencodable(text).value_or(U'?');
         result.bytes.clear();
-        result.error = QStringLiteral("%1 the character %2, which a quiz file cannot store")
+        result.error = QCoreApplication::translate(
+                           "QuizFile", "%1 the character %2, which a quiz file cannot store")
                            .arg(where, describeCharacter(c));
         return result;
     };
@@ -205,18 +212,21 @@ QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) 
         const QuizPair& pair = pairs[i];
         appendQuoted(scratch, out, pair.question, bad);
         if (bad)
-            return refuse(QStringLiteral("the question of record %1 holds").arg(i + 1),
+            return refuse(QCoreApplication::translate("QuizFile", "the question of record %1 holds")
+                              .arg(i + 1),
                           pair.question);
         out.append(',');
         appendQuoted(scratch, out, pair.answer, bad);
         if (bad)
-            return refuse(QStringLiteral("the answer of record %1 holds").arg(i + 1), pair.answer);
+            return refuse(
+                QCoreApplication::translate("QuizFile", "the answer of record %1 holds").arg(i + 1),
+                pair.answer);
         out.append("\r\n");
     }
     for (const int part : {VersionMajor, VersionMinor, VersionRevision})
         out.append(QByteArray::number(part)).append("\r\n");
     if (codePage.encode(notes, out))
-        return refuse(QStringLiteral("the notes hold"), notes);
+        return refuse(QCoreApplication::translate("QuizFile", "the notes hold"), notes);
     out.append("\r\n");
     return result;
 }
@@ -254,7 +264,8 @@ QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) 
 
     if (reader.read(item) != ItemReader::Result::Ok)
         return failure(reader.line(),
-                       QStringLiteral("the file is empty, so this is not a quiz file"));
+                       QCoreApplication::translate(
+                           "QuizFile", "the file is empty, so this is not a quiz file"));
     int count = 0;
     if (QuizReadResult parsed = parseCount(item, 1, count); !parsed.ok)
         return parsed;
@@ -265,13 +276,15 @@ QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) 
     for (int i = 1; i <= count; ++i) {
         const auto q = reader.read(question);
         if (q == ItemReader::Result::EndOfFile)
-            return failure(
-                reader.line(),
-                QStringLiteral("the file ends before record %1 of %2").arg(i).arg(count));
+            return failure(reader.line(), QCoreApplication::translate(
+                                              "QuizFile", "the file ends before record %1 of %2")
+                                              .arg(i)
+                                              .arg(count));
         if (q == ItemReader::Result::Unterminated || reader.read(answer) != ItemReader::Result::Ok)
-            return failure(
-                reader.line(),
-                QStringLiteral("the file ends inside record %1 of %2").arg(i).arg(count));
+            return failure(reader.line(), QCoreApplication::translate(
+                                              "QuizFile", "the file ends inside record %1 of %2")
+                                              .arg(i)
+                                              .arg(count));
         content.pairs[i - 1] = {question, answer};
     }
 
@@ -282,13 +295,15 @@ QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) 
     for (int k = 0; k < 3; ++k) {
         if (reader.read(item) != ItemReader::Result::Ok)
             return failure(reader.line(),
-                           QStringLiteral("the file ends inside the version lines after the "
-                                          "questions"));
+                           QCoreApplication::translate(
+                               "QuizFile", "the file ends inside the version lines after the "
+                                           "questions"));
     }
     if (reader.atEnd())
         return failure(reader.line(),
-                       QStringLiteral("the file ends after the version lines, with no line for "
-                                      "the notes"));
+                       QCoreApplication::translate(
+                           "QuizFile", "the file ends after the version lines, with no line for "
+                                       "the notes"));
 
     // The notes are the rest of the text: cut the front off in place rather
     // than copying a large notes text once more.
@@ -305,7 +320,8 @@ QuizReadResult ReadQuizFile(QuizFileContent& content, const QString& path) {
     constexpr qint64 LargestFile = 256 * 1024 * 1024;
     const WholeFileRead read = readWholeFile(path, LargestFile);
     if (read.outcome == WholeFileRead::Outcome::TooLarge)
-        return failure(0, QStringLiteral("the file is %1 MiB, far larger than a quiz file")
+        return failure(0, QCoreApplication::translate(
+                              "QuizFile", "the file is %1 MiB, far larger than a quiz file")
                               .arg(read.size / (1024 * 1024)));
     if (!read.ok())
         return failure(0, read.reason);

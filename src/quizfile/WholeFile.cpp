@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -26,14 +27,14 @@ QString systemReason(int error) {
 // Why a file of this kind is neither read nor written.
 QString notRegular(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a regular file");
+        return QCoreApplication::translate("QuizFile", "it is a folder, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return QCoreApplication::translate("QuizFile", "it is a device, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe, not a regular file");
+        return QCoreApplication::translate("QuizFile", "it is a pipe, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("QuizFile", "it is a socket, not a regular file");
+    return QCoreApplication::translate("QuizFile", "it is not a regular file");
 }
 
 // An open file, closed when it goes out of scope.
@@ -139,21 +140,24 @@ WholeFileWrite writeInPlace(const QString& path, const QByteArray& bytes,
     if (!fd.isOpen()) {
         // No file to write in place, and the folder takes no new one.
         const int error = errno;
-        return {QStringLiteral("the file could not be created (%1)")
+        return {QCoreApplication::translate("QuizFile", "the file could not be created (%1)")
                     .arg(error == ENOENT ? whyNotBeside : systemReason(error))};
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return {QStringLiteral("the file could not be read (%1)").arg(systemReason(errno))};
+        return {QCoreApplication::translate("QuizFile", "the file could not be read (%1)")
+                    .arg(systemReason(errno))};
     if (!S_ISREG(info.st_mode))
         return {notRegular(info.st_mode)};
     const qint64 oldSize = info.st_size;
     if (oldSize > LargestKept)
-        return {QStringLiteral("the file is %1 MiB, too large to be written over in place")
+        return {QCoreApplication::translate(
+                    "QuizFile", "the file is %1 MiB, too large to be written over in place")
                     .arg(oldSize / MiB)};
     QByteArray old(oldSize, Qt::Uninitialized);
     if (const int error = readAt(fd.get(), old.data(), oldSize))
-        return {QStringLiteral("the file could not be read (%1), so it was left as it was")
+        return {QCoreApplication::translate(
+                    "QuizFile", "the file could not be read (%1), so it was left as it was")
                     .arg(systemReason(error))};
 
     const qint64 newSize = bytes.size();
@@ -168,8 +172,9 @@ WholeFileWrite writeInPlace(const QString& path, const QByteArray& bytes,
             struct stat now {};
             if (::fstat(fd.get(), &now) == 0 && now.st_size != oldSize)
                 truncateTo(fd.get(), oldSize);
-            return {QStringLiteral("there is no room for the longer file (%1), so the file was "
-                                   "left as it was")
+            return {QCoreApplication::translate(
+                        "QuizFile", "there is no room for the longer file (%1), so the file was "
+                                    "left as it was")
                         .arg(systemReason(error))};
         }
     }
@@ -180,7 +185,8 @@ WholeFileWrite writeInPlace(const QString& path, const QByteArray& bytes,
     // A copy-on-write file system may need new room even to write over the
     // old bytes, so putting them back can fail too.
     const QString reason =
-        QStringLiteral("the file could not be written (%1)").arg(systemReason(error));
+        QCoreApplication::translate("QuizFile", "the file could not be written (%1)")
+            .arg(systemReason(error));
     if (!fd.isOpen())
         fd.reset(openWithoutWaiting(path, O_RDWR));
     const int putBack = fd.isOpen() ? writeOver(fd, old) : errno;
@@ -209,7 +215,8 @@ WholeFileRead readWholeFile(const QString& path, qint64 largest) {
     // Looked at before it is opened: opening a device may do something of its own.
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return fail(QStringLiteral("the file could not be opened (%1)").arg(systemReason(errno)));
+        return fail(QCoreApplication::translate("QuizFile", "the file could not be opened (%1)")
+                        .arg(systemReason(errno)));
     if (!S_ISREG(info.st_mode))
         return fail(notRegular(info.st_mode));
     if (info.st_size > largest)
@@ -217,10 +224,12 @@ WholeFileRead readWholeFile(const QString& path, qint64 largest) {
 
     Descriptor fd(openWithoutWaiting(path, O_RDONLY));
     if (!fd.isOpen())
-        return fail(QStringLiteral("the file could not be opened (%1)").arg(systemReason(errno)));
+        return fail(QCoreApplication::translate("QuizFile", "the file could not be opened (%1)")
+                        .arg(systemReason(errno)));
     // The name may have been given to something else in between.
     if (::fstat(fd.get(), &info) != 0)
-        return fail(QStringLiteral("the file could not be read (%1)").arg(systemReason(errno)));
+        return fail(QCoreApplication::translate("QuizFile", "the file could not be read (%1)")
+                        .arg(systemReason(errno)));
     if (!S_ISREG(info.st_mode))
         return fail(notRegular(info.st_mode));
 
@@ -240,7 +249,8 @@ WholeFileRead readWholeFile(const QString& path, qint64 largest) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(QStringLiteral("the file could not be read (%1)").arg(systemReason(errno)));
+            return fail(QCoreApplication::translate("QuizFile", "the file could not be read (%1)")
+                            .arg(systemReason(errno)));
         if (n == 0)
             break;
         done += n;
@@ -264,7 +274,8 @@ WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes, bool
         // case in which Qt would write in place.
         if (inPlaceFallback && file.error() == QFileDevice::OpenError && error == EACCES)
             return writeInPlace(path, bytes, file.errorString());
-        return {QStringLiteral("the file could not be created (%1)").arg(file.errorString())};
+        return {QCoreApplication::translate("QuizFile", "the file could not be created (%1)")
+                    .arg(file.errorString())};
     }
     // A short write is followed by another, which then fails with the reason.
     qsizetype done = 0;
@@ -277,10 +288,12 @@ WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes, bool
     if (done != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {QStringLiteral("the file could not be written (%1)").arg(reason)};
+        return {QCoreApplication::translate("QuizFile", "the file could not be written (%1)")
+                    .arg(reason)};
     }
     if (!file.commit())
-        return {QStringLiteral("the file could not be written (%1)").arg(file.errorString())};
+        return {QCoreApplication::translate("QuizFile", "the file could not be written (%1)")
+                    .arg(file.errorString())};
     return {};
 }
 

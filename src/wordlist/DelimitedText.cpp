@@ -8,6 +8,7 @@
 #include "WordList.h"
 #include "WordListCommon.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -169,7 +170,8 @@ std::optional<WordListImport> readHeader(QByteArrayView bytes, const QList<Line>
             header.separator = separatorNamed(value);
             if (!header.separator)
                 return failure(lineNumber,
-                               QStringLiteral("the separator \"%1\" is not one this program knows")
+                               QCoreApplication::translate(
+                                   "WordList", "the separator \"%1\" is not one this program knows")
                                    .arg(value.trimmed().left(40)));
         } else if (key == u"html") {
             header.html = value.trimmed().toLower() == u"true";
@@ -354,7 +356,8 @@ void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLin
               Rows& rows, Table& table) {
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        table.fault = failure(0, QStringLiteral("the text parser could not start"));
+        table.fault =
+            failure(0, QCoreApplication::translate("WordList", "the text parser could not start"));
         return;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
@@ -380,10 +383,12 @@ void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLin
             const bool noMemory = csv_error(&parser) == CSV_ENOMEM;
             csv_free(&parser);
             table.fault = failure(
-                rows.line, noMemory ? QStringLiteral("there is not enough memory to read it")
-                                    : QStringLiteral("a double quote is out of place: a text "
-                                                     "that holds one must be in quotes, with "
-                                                     "its own quotes doubled"));
+                rows.line, noMemory ? QCoreApplication::translate(
+                                          "WordList", "there is not enough memory to read it")
+                                    : QCoreApplication::translate(
+                                          "WordList", "a double quote is out of place: a text "
+                                                      "that holds one must be in quotes, with "
+                                                      "its own quotes doubled"));
             return;
         }
         betweenRows = rows.rowEnded || (betweenRows && blank);
@@ -393,7 +398,8 @@ void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLin
     if (unclosed)
         table.fault =
             failure(rows.rowStart,
-                    QStringLiteral("a quoted text that begins on this line is never closed"));
+                    QCoreApplication::translate(
+                        "WordList", "a quoted text that begins on this line is never closed"));
 }
 
 // Whether a field needs quotes to be read back unchanged: libcsv trims spaces

@@ -8,6 +8,7 @@
 #include "WordList.h"
 #include "WordListCommon.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -191,25 +192,28 @@ Table readKvtmlTable(const QByteArray& input) {
         return table;
     };
     const auto notWellFormed = [&] {
-        return refuse(
-            lineOf(xml),
-            QStringLiteral("the file is not well-formed XML (%1)").arg(xml.errorString()));
+        return refuse(lineOf(xml), QCoreApplication::translate(
+                                       "WordList", "the file is not well-formed XML (%1)")
+                                       .arg(xml.errorString()));
     };
 
     if (!xml.readNextStartElement())
         return xml.hasError()
                    ? notWellFormed()
-                   : refuse(lineOf(xml), QStringLiteral("the file holds no XML element"));
+                   : refuse(lineOf(xml), QCoreApplication::translate(
+                                             "WordList", "the file holds no XML element"));
     if (xml.name() != u"kvtml")
         return refuse(lineOf(xml),
-                      QStringLiteral("this is not a KVTML file: it begins with <%1>, not <kvtml>")
+                      QCoreApplication::translate(
+                          "WordList", "this is not a KVTML file: it begins with <%1>, not <kvtml>")
                           .arg(xml.name().left(40)),
                       xml.name().left(40).toString());
     const QString version = xml.attributes().value(QLatin1String("version")).toString();
     if (!version.isEmpty() && !version.startsWith(u'2') && !version.startsWith(u'1') &&
         !version.startsWith(u'0'))
         return refuse(lineOf(xml),
-                      QStringLiteral("this is a KVTML %1 file; only KVTML 1 and 2 can be imported")
+                      QCoreApplication::translate(
+                          "WordList", "this is a KVTML %1 file; only KVTML 1 and 2 can be imported")
                           .arg(version.left(10)),
                       QStringLiteral("kvtml"));
 

@@ -5,6 +5,7 @@
 #include "WholeFile.h"
 #include "WordListCommon.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -46,31 +47,38 @@ std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString
 WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText& notes,
                       const QString& textElement, const QString& notesElement, qsizetype limit) {
     if (pairs.size() > limit)
-        return failure(0, QStringLiteral("the list holds %1 pairs, but a quiz holds at most %2")
+        return failure(0, QCoreApplication::translate(
+                              "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
                               .arg(pairs.size())
                               .arg(QuizDocument::MaxPairs));
     if (pairs.isEmpty())
-        return failure(0, skipped > 0 ? QStringLiteral("no pair of the list has both a question "
-                                                       "and an answer")
-                                      : QStringLiteral("the list holds no pairs"));
+        return failure(
+            0, skipped > 0 ? QCoreApplication::translate("WordList",
+                                                         "no pair of the list has both a question "
+                                                         "and an answer")
+                           : QCoreApplication::translate("WordList", "the list holds no pairs"));
 
     const CodePage1252& codePage = CodePage1252::instance();
     if (!codePage.valid())
         return failure(0, CodePage1252::missingMessage());
     const auto refuse = [&](const Unstorable& bad, const QString& holder, const QString& element) {
         return failure(bad.line,
-                       QStringLiteral("%1 the character %2, which a quiz file cannot store")
+                       QCoreApplication::translate(
+                           "WordList", "%1 the character %2, which a quiz file cannot store")
                            .arg(holder, bad.what),
                        element);
     };
     for (const LocatedPair& p : pairs) {
         if (const auto bad = unstorable(codePage, p.pair.question, p.questionLine))
-            return refuse(*bad, QStringLiteral("the question holds"), textElement);
+            return refuse(*bad, QCoreApplication::translate("WordList", "the question holds"),
+                          textElement);
         if (const auto bad = unstorable(codePage, p.pair.answer, p.answerLine))
-            return refuse(*bad, QStringLiteral("the answer holds"), textElement);
+            return refuse(*bad, QCoreApplication::translate("WordList", "the answer holds"),
+                          textElement);
     }
     if (const auto bad = unstorable(codePage, notes.text, notes.line))
-        return refuse(*bad, QStringLiteral("the comment holds"), notesElement);
+        return refuse(*bad, QCoreApplication::translate("WordList", "the comment holds"),
+                      notesElement);
 
     WordListImport result;
     result.list.pairs.reserve(pairs.size());
@@ -112,7 +120,8 @@ std::optional<WordListImport> readListFile(const QString& path, QByteArray& byte
     constexpr qint64 LargestFile = 64 * 1024 * 1024;
     WholeFileRead read = readWholeFile(path, LargestFile);
     if (read.outcome == WholeFileRead::Outcome::TooLarge)
-        return failure(0, QStringLiteral("the file is %1 MiB, far larger than a word list")
+        return failure(0, QCoreApplication::translate(
+                              "WordList", "the file is %1 MiB, far larger than a word list")
                               .arg(read.size / (1024 * 1024)));
     if (!read.ok())
         return failure(0, read.reason);
@@ -129,10 +138,10 @@ QString WordListImport::message() const {
         return {};
     QString place;
     if (line > 0)
-        place = QStringLiteral("line %1").arg(line);
+        place = QCoreApplication::translate("WordList", "line %1").arg(line);
     if (!element.isEmpty())
         place += (place.isEmpty() ? QString() : QStringLiteral(", ")) +
-                 QStringLiteral("element <%1>").arg(element);
+                 QCoreApplication::translate("WordList", "element <%1>").arg(element);
     return place.isEmpty() ? error : place + QStringLiteral(": ") + error;
 }
 

@@ -4,6 +4,7 @@
 #include "WholeFile.h"
 #include "WordListCommon.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -82,10 +83,12 @@ WordListImport pairUp(const Table& table, const Pairing& how, int* pictures) {
     if (table.kvtml && table.columns < 2 && !table.rows.isEmpty() && !table.fault) {
         const QString language = table.names.value(0).trimmed();
         return failure(0, language.isEmpty()
-                              ? QStringLiteral("the file holds words of only one language; a "
-                                               "quiz needs a question and an answer")
-                              : QStringLiteral("the file holds words of only one language (%1); "
-                                               "a quiz needs a question and an answer")
+                              ? QCoreApplication::translate(
+                                    "WordList", "the file holds words of only one language; a "
+                                                "quiz needs a question and an answer")
+                              : QCoreApplication::translate(
+                                    "WordList", "the file holds words of only one language (%1); "
+                                                "a quiz needs a question and an answer")
                                     .arg(language.left(40)));
     }
     QList<LocatedPair> pairs;
@@ -99,9 +102,10 @@ WordListImport pairUp(const Table& table, const Pairing& how, int* pictures) {
         if (table.fault && (faultLine == 0 || row.line >= faultLine))
             break;
         if (!table.kvtml && row.cells.size() < 2)
-            return failure(row.line, QStringLiteral("the line holds only one column; a word "
-                                                    "list needs a question and an answer, "
-                                                    "separated by a comma, a semicolon or a tab"));
+            return failure(row.line, QCoreApplication::translate(
+                                         "WordList", "the line holds only one column; a word "
+                                                     "list needs a question and an answer, "
+                                                     "separated by a comma, a semicolon or a tab"));
         static const Cell none;
         const Cell& question = how.question < row.cells.size() ? row.cells[how.question] : none;
         const Cell& answer = how.answer < row.cells.size() ? row.cells[how.answer] : none;
@@ -132,25 +136,55 @@ Table readTable(const QByteArray& bytes, const ImportChoices& choices) {
     return looksLikeXml(bytes) ? readKvtmlTable(bytes) : readDelimitedTable(bytes, choices);
 }
 
-QString count(qsizetype n, const char* one, const char* many) {
-    return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
-                  : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
+// Whole phrases, one and many apart, so that every language can word them.
+QString pairsText(qsizetype n) {
+    return n == 1 ? QCoreApplication::translate("WordList", "1 pair")
+                  : QCoreApplication::translate("WordList", "%1 pairs").arg(n);
 }
 
-// "line 4", "lines 4 and 9", "lines 4, 9, 12 and 3 more".
-QString linesText(const QList<int>& lines) {
+// The rows left out, as KVTML entries or as lines of text.
+QString leftOutText(qsizetype n, bool entries, bool picture) {
+    if (picture) {
+        if (entries)
+            return n == 1 ? QCoreApplication::translate("WordList",
+                                                        "1 entry left out (only a picture)")
+                          : QCoreApplication::translate("WordList",
+                                                        "%1 entries left out (only a picture)")
+                                .arg(n);
+        return n == 1
+                   ? QCoreApplication::translate("WordList", "1 line left out (only a picture)")
+                   : QCoreApplication::translate("WordList", "%1 lines left out (only a picture)")
+                         .arg(n);
+    }
+    if (entries)
+        return n == 1
+                   ? QCoreApplication::translate("WordList", "1 entry left out (only one text)")
+                   : QCoreApplication::translate("WordList", "%1 entries left out (only one text)")
+                         .arg(n);
+    return n == 1 ? QCoreApplication::translate("WordList", "1 line left out (only one text)")
+                  : QCoreApplication::translate("WordList", "%1 lines left out (only one text)")
+                        .arg(n);
+}
+
+// "line 4 was", "lines 4 and 9 were", "lines 4, 9, 12 and 3 more were" read
+// as Windows-1252.
+QString windows1252Text(const QList<int>& lines) {
     constexpr qsizetype Named = 5;
     QStringList named;
     for (qsizetype i = 0; i < std::min(Named, lines.size()); ++i)
         named.append(QString::number(lines[i]));
     if (lines.size() == 1)
-        return QStringLiteral("line ") + named.front();
+        return QCoreApplication::translate("WordList", "line %1 was read as Windows-1252")
+            .arg(named.front());
+    const QString list = named.join(QStringLiteral(", "));
     if (lines.size() > Named)
-        return QStringLiteral("lines %1 and %2 more")
-            .arg(named.join(QStringLiteral(", ")))
+        return QCoreApplication::translate("WordList",
+                                           "lines %1 and %2 more were read as Windows-1252")
+            .arg(list)
             .arg(lines.size() - Named);
     const QString last = named.takeLast();
-    return QStringLiteral("lines %1 and %2").arg(named.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("WordList", "lines %1 and %2 were read as Windows-1252")
+        .arg(named.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
@@ -174,7 +208,7 @@ bool WordListPreview::longerThanAQuiz() const {
 QString WordListPreview::lengthNote() const {
     if (!longerThanAQuiz())
         return {};
-    return QStringLiteral("%1 pairs: a quiz holds %2")
+    return QCoreApplication::translate("WordList", "%1 pairs: a quiz holds %2")
         .arg(read.list.pairs.size())
         .arg(QuizDocument::MaxPairs);
 }
@@ -183,14 +217,12 @@ QString WordListPreview::summary() const {
     if (!read.ok())
         return read.message();
     QStringList parts;
-    parts.append(longerThanAQuiz() ? lengthNote() : count(read.list.pairs.size(), "pair", "pairs"));
-    const char* const one = kvtml ? "entry" : "line";
-    const char* const many = kvtml ? "entries" : "lines";
+    parts.append(longerThanAQuiz() ? lengthNote() : pairsText(read.list.pairs.size()));
     const int texts = read.list.skipped - pictures;
     if (texts > 0)
-        parts.append(count(texts, one, many) + QStringLiteral(" left out (only one text)"));
+        parts.append(leftOutText(texts, kvtml, false));
     if (pictures > 0)
-        parts.append(count(pictures, one, many) + QStringLiteral(" left out (only a picture)"));
+        parts.append(leftOutText(pictures, kvtml, true));
     QString text = parts.join(QStringLiteral(", "));
     if (firstLineNames) {
         QStringList names;
@@ -198,13 +230,13 @@ QString WordListPreview::summary() const {
             if (!name.isEmpty())
                 names.append(name);
         }
-        text += QStringLiteral("; the first line is taken as column names: ") +
-                names.join(QStringLiteral(", "));
+        text +=
+            QStringLiteral("; ") +
+            QCoreApplication::translate("WordList", "the first line is taken as column names: %1")
+                .arg(names.join(QStringLiteral(", ")));
     }
     if (!windows1252Lines.isEmpty())
-        text += QStringLiteral("; ") + linesText(windows1252Lines) +
-                (windows1252Lines.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
-                QStringLiteral(" read as Windows-1252");
+        text += QStringLiteral("; ") + windows1252Text(windows1252Lines);
     return text;
 }
 
@@ -300,7 +332,8 @@ void ImportPlan::setColumns(int question, int answer) {
 
 WordListImport ImportPlan::quizImport() const {
     if (current.read.ok() && current.longerThanAQuiz())
-        return failure(0, QStringLiteral("the list holds %1 pairs, but a quiz holds at most %2")
+        return failure(0, QCoreApplication::translate(
+                              "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
                               .arg(current.read.list.pairs.size())
                               .arg(QuizDocument::MaxPairs));
     return current.read;
@@ -348,12 +381,14 @@ SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const 
                 result.existing.append(path);
         }
         if (!result.existing.isEmpty()) {
-            result.error = result.existing.size() == 1
-                               ? QStringLiteral("the file %1 is there already")
-                                     .arg(QDir::toNativeSeparators(result.existing.front()))
-                               : QStringLiteral("%1 of the files are there already, the first %2")
-                                     .arg(result.existing.size())
-                                     .arg(QDir::toNativeSeparators(result.existing.front()));
+            result.error =
+                result.existing.size() == 1
+                    ? QCoreApplication::translate("WordList", "the file %1 is there already")
+                          .arg(QDir::toNativeSeparators(result.existing.front()))
+                    : QCoreApplication::translate("WordList",
+                                                  "%1 of the files are there already, the first %2")
+                          .arg(result.existing.size())
+                          .arg(QDir::toNativeSeparators(result.existing.front()));
             return result;
         }
     }

@@ -68,23 +68,33 @@ if [ $status -ne 1 ] || [ "$wrong" != "Vocarium: Unknown option 'bogus'." ]; the
   echo "FAIL: the installed program ends with $status and says \"$wrong\" for --bogus"
   fail=1
 fi
+# The translations are found beside the installed program's other data.
+status=0
+wrong=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=es_ES.UTF-8 "$program" --bogus 2>&1 >/dev/null) || status=$?
+if [ $status -ne 1 ] || [ "$wrong" != "Vocarium: Opción desconocida «bogus»." ]; then
+  echo "FAIL: under a Spanish locale the installed program ends with $status and says \"$wrong\" for --bogus"
+  fail=1
+fi
 all=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help-all 2>/dev/null) || true
 if ! grep -q -- '--platform <platformName' <<<"$all"; then
   echo "FAIL: the installed program's --help-all does not list Qt's options"
   fail=1
 fi
 
-manual=$prefix/share/man/man1/vocarium.1.gz
-warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null || echo "man failed")
-if [ -n "$warnings" ]; then
-  echo "FAIL: the manual page does not render cleanly:"
-  echo "$warnings"
-  fail=1
-fi
-MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q 'vocarium \[options\] \[FILE\]' || {
-  echo "FAIL: the manual page has no synopsis"
-  fail=1
-}
+# The English manual page and the Spanish one.
+for page in "man1:vocarium \[options\] \[FILE\]" "es/man1:vocarium \[opciones\] \[ARCHIVO\]"; do
+  manual=$prefix/share/man/${page%%:*}/vocarium.1.gz
+  warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null || echo "man failed")
+  if [ -n "$warnings" ]; then
+    echo "FAIL: the manual page $manual does not render cleanly:"
+    echo "$warnings"
+    fail=1
+  fi
+  MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q "${page#*:}" || {
+    echo "FAIL: the manual page $manual has no synopsis"
+    fail=1
+  }
+done
 
 [ $fail -eq 0 ] && echo "ok: $(wc -l <<<"$actual") files, run path '$runpath'"
 exit $fail

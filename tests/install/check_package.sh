@@ -14,7 +14,7 @@ deb=vocarium_2.0.0_amd64.deb
 }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6sql6-sqlite; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6sql6-sqlite qt6-translations-l10n; do
   grep -q "$lib" <<<"$depends" || {
     echo "FAIL: the package does not depend on $lib"
     exit 1

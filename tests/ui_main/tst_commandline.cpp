@@ -69,6 +69,8 @@ private Q_SLOTS:
     void commandLine();
     void withoutAnyDisplay_data();
     void withoutAnyDisplay();
+    void inTheUsersLanguage_data();
+    void inTheUsersLanguage();
 };
 
 void TestCommandLine::commandLine_data() {
@@ -327,6 +329,87 @@ void TestCommandLine::withoutAnyDisplay() {
     QVERIFY2(err.startsWith(QStringLiteral("Vocarium: cannot open a window: no display is set")),
              qPrintable(err));
     QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
+void TestCommandLine::inTheUsersLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("output"); // lines that standard output holds; %1: the program
+    QTest::addColumn<QString>("errors");     // standard error, whole
+
+    const QStringList spanishHelp{
+        QStringLiteral("Uso: %1 [opciones] [ARCHIVO]"),
+        QStringLiteral("Practique vocabulario de español e inglés con cuestionarios."),
+        QStringLiteral("  -v, --version  Muestra la información de versión."),
+        QStringLiteral(
+            "  ARCHIVO        Un archivo de cuestionario (.qz) que se abre al empezar.")};
+    for (const char* lang : {"es_ES.UTF-8", "es_MX.UTF-8", "es_AR"})
+        QTest::addRow("--help, %s", lang)
+            << QString::fromLatin1(lang) << QStringList{QStringLiteral("--help")} << 0
+            << spanishHelp << QString();
+    QTest::newRow("an unknown option, Spanish")
+        << QStringLiteral("es_ES.UTF-8") << QStringList{QStringLiteral("--bogus")} << 1
+        << QStringList{} << QStringLiteral("Vocarium: Opción desconocida «bogus».\n");
+    QTest::newRow("a file-like option, Spanish")
+        << QStringLiteral("es_ES.UTF-8") << QStringList{QStringLiteral("-x.qz")} << 1
+        << QStringList{}
+        << QStringLiteral("Vocarium: Opción desconocida «-x.qz».\nPara abrir un archivo cuyo "
+                          "nombre empieza por «-», ponga -- delante: vocarium -- -x.qz\n");
+    QTest::newRow("two files, Spanish")
+        << QStringLiteral("es_ES.UTF-8") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+        << 1 << QStringList{}
+        << QStringLiteral("Vocarium: Solo se puede abrir un archivo; se indicaron 2.\n");
+    QTest::newRow("no display, Spanish")
+        << QStringLiteral("es_ES.UTF-8") << QStringList{} << 1 << QStringList{}
+        << QStringLiteral("Vocarium: no se puede abrir una ventana: no hay ninguna pantalla "
+                          "definida (DISPLAY o WAYLAND_DISPLAY).\nEjecútelo en un escritorio o "
+                          "indique una plataforma con -platform.\n");
+    // Qt speaks German, the program does not: one language, English, throughout.
+    QTest::newRow("--help, German")
+        << QStringLiteral("de_DE.UTF-8") << QStringList{QStringLiteral("--help")} << 0
+        << QStringList{QStringLiteral("Usage: %1 [options] [FILE]"),
+                       QStringLiteral("  -v, --version  Displays version information.")}
+        << QString();
+    QTest::newRow("an unknown option, German")
+        << QStringLiteral("de_DE.UTF-8") << QStringList{QStringLiteral("--bogus")} << 1
+        << QStringList{} << QStringLiteral("Vocarium: Unknown option 'bogus'.\n");
+}
+
+// The program run from a terminal whose locale is `lang`.
+void TestCommandLine::inTheUsersLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, output);
+    QFETCH(QString, errors);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = QStringLiteral(VOCARIUM_PROGRAM);
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QLatin1StringView(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       folder.filePath(QStringLiteral("config")));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(20000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(err));
+    QCOMPARE(process.exitCode(), exitCode);
+    const QStringList lines = out.split(u'\n');
+    for (const QString& line : output)
+        QVERIFY2(lines.contains(QString(line).replace(QStringLiteral("%1"), program)),
+                 qPrintable(out));
+    if (output.isEmpty())
+        QCOMPARE(out, QString());
+    QCOMPARE(err, errors);
 }
 
 QTEST_MAIN(TestCommandLine)

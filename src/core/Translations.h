@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+namespace vocarium {
+
+// The program's texts in the user's language, installed on the running
+// application for as long as this lives. Qt's own texts (dialog buttons, the
+// command line's help) follow only into a language the program has too, so a
+// desktop in any other language reads English throughout, not a mix.
+class Translations {
+public:
+    explicit Translations(const QLocale& locale = QLocale());
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // The language loaded ("es"), or empty when the program shows its own
+    // English texts.
+    QString language() const;
+
+private:
+    QTranslator program;
+    QTranslator qt;
+    bool programInstalled = false;
+    bool qtInstalled = false;
+};
+
+// Where the compiled translations are: beside the other data.
+QString translationsDirectory();
+
+} // namespace vocarium
