@@ -2,8 +2,8 @@
 // showing the program's online help page at the browser window's size and
 // ending once the page has loaded: the floor for the first "Online Help".
 
-#include "InstallPaths.h"
-#include "ModuleBrowserLauncher.h"
+#include "core/InstallPaths.h"
+#include "platform/ModuleBrowserLauncher.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -5,9 +5,9 @@
 // (bench/measure_browser.sh).
 
 #include "ExposeQuit.h"
-#include "MainWindow.h"
-#include "ObjectNames.h"
 #include "Program.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

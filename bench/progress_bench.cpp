@@ -3,7 +3,7 @@
 // of the statistics, and the first use of a store, which opens and checks the
 // database. Run with --benchmark_repetitions=N for medians.
 
-#include "ProgressStore.h"
+#include "progress/ProgressStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,14 +2,14 @@
 // with the answer recorded and without, the due list of a 200-pair file, and
 // the statistics window opened. Each reports its median in median_ms.
 
-#include "Main.h"
-#include "MainWindow.h"
-#include "MainWindowUi.h"
-#include "QuizTextBox.h"
-#include "Scripted.h"
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "StatisticsWindow.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "support/MainWindowUi.h"
+#include "support/Scripted.h"
+#include "ui/auxiliary/StatisticsWindow.h"
+#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // same bytes, of the word-list importers against the quiz file reader, and of
 // the accent conversion.
 
-#include "QuizFile.h"
-#include "SpanishAccents.h"
-#include "WordList.h"
-#include "WordListPreview.h"
+#include "core/SpanishAccents.h"
+#include "quizfile/QuizFile.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListPreview.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -5,17 +5,17 @@
 // timed is the program's own work (and, for the keystroke, the repaint it
 // asks for).
 
-#include "AuxiliaryUi.h"
-#include "ImportDialog.h"
-#include "Main.h"
-#include "MainWindow.h"
-#include "MainWindowUi.h"
-#include "NotesWindow.h"
-#include "QuizFile.h"
-#include "QuizTextBox.h"
-#include "Scripted.h"
-#include "Settings.h"
-#include "SettingsStore.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "quizfile/QuizFile.h"
+#include "support/AuxiliaryUi.h"
+#include "support/MainWindowUi.h"
+#include "support/Scripted.h"
+#include "ui/auxiliary/ImportDialog.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Any bytes at all, read as a quiz file: no crash, no sanitizer report, and a
 // failure always says where and why.
 
-#include "QuizFile.h"
+#include "quizfile/QuizFile.h"
 
 #include <cstdint>
 #include <cstdlib>

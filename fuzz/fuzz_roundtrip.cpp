@@ -1,7 +1,7 @@
 // Whatever reads as a quiz file must survive being written and read again:
 // the same records and the same notes.
 
-#include "QuizFile.h"
+#include "quizfile/QuizFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,10 +5,10 @@
 // promises for lists of any length, and agrees with the import where the
 // import makes no guess.
 
-#include "CodePage.h"
-#include "QuizDocument.h"
-#include "WordList.h"
-#include "WordListPreview.h"
+#include "core/QuizDocument.h"
+#include "quizfile/CodePage.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListPreview.h"
 
 #include <cstdint>
 #include <cstdlib>

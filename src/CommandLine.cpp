@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "Program.h"
 
 #include "CommandLine.h"
-#include "Main.h"
+#include "ui/main/Main.h"
 
 namespace vocarium {
 

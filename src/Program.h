@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ImportDialog.h"
-#include "MainWindow.h"
-#include "RealOutside.h"
-#include "Settings.h"
-#include "SettingsStore.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "platform/RealOutside.h"
+#include "ui/auxiliary/ImportDialog.h"
+#include "ui/main/MainWindow.h"
 
 #include <memory>
 

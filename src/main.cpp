@@ -1,7 +1,7 @@
-#include "Main.h"
+#include "ui/main/Main.h"
 #include "CommandLine.h"
 #include "Program.h"
-#include "Translations.h"
+#include "core/Translations.h"
 
 #include <QApplication>
 #include <QDir>

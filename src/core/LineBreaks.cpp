@@ -1,4 +1,4 @@
-#include "LineBreaks.h"
+#include "core/LineBreaks.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "MemoryModel.h"
+#include "core/MemoryModel.h"
 
 #include <algorithm>
 #include <cmath>

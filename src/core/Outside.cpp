@@ -1,6 +1,6 @@
-#include "Outside.h"
+#include "core/Outside.h"
 
-#include "Version.h"
+#include "core/Version.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrowserLauncher.h"
-#include "HelpViewer.h"
-#include "ProgramStarter.h"
-#include "Registry.h"
+#include "core/BrowserLauncher.h"
+#include "core/HelpViewer.h"
+#include "core/ProgramStarter.h"
+#include "core/Registry.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "QuizDocument.h"
+#include "core/QuizDocument.h"
 
-#include "LineBreaks.h"
+#include "core/LineBreaks.h"
 
 #include <algorithm>
 

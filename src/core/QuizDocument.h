@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TranslatedText.h"
+#include "core/TranslatedText.h"
 
 #include <QList>
 #include <QObject>

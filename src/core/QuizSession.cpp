@@ -1,4 +1,4 @@
-#include "QuizSession.h"
+#include "core/QuizSession.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuizDocument.h"
-#include "TranslatedText.h"
+#include "core/QuizDocument.h"
+#include "core/TranslatedText.h"
 
 #include <QList>
 #include <QObject>

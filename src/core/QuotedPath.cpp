@@ -1,4 +1,4 @@
-#include "QuotedPath.h"
+#include "core/QuotedPath.h"
 
 #include <QCoreApplication>
 #include <QDir>

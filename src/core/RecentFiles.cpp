@@ -1,4 +1,4 @@
-#include "RecentFiles.h"
+#include "core/RecentFiles.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
-#include "SettingsStore.h"
-#include "SettingsValues.h"
+#include "core/SettingsStore.h"
+#include "core/SettingsValues.h"
 
 namespace vocarium {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecentFiles.h"
+#include "core/RecentFiles.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
-#include "SettingsValues.h"
+#include "core/SettingsValues.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "SettingsValues.h"
+#include "core/SettingsValues.h"
 
-#include "Twips.h"
+#include "core/Twips.h"
 
 #include <algorithm>
 #include <cmath>

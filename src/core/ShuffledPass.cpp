@@ -1,4 +1,4 @@
-#include "ShuffledPass.h"
+#include "core/ShuffledPass.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Outside.h"
-#include "QuizSession.h"
+#include "core/Outside.h"
+#include "core/QuizSession.h"
 
 namespace vocarium {
 

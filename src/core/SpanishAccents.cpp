@@ -1,4 +1,4 @@
-#include "SpanishAccents.h"
+#include "core/SpanishAccents.h"
 
 namespace vocarium {
 

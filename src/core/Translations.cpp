@@ -1,6 +1,6 @@
-#include "Translations.h"
+#include "core/Translations.h"
 
-#include "InstallPaths.h"
+#include "core/InstallPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "AssistantHelpViewer.h"
+#include "platform/AssistantHelpViewer.h"
 
-#include "QuotedPath.h"
+#include "core/QuotedPath.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpViewer.h"
+#include "core/HelpViewer.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "DetachedStarter.h"
+#include "platform/DetachedStarter.h"
 
 #include <QFileInfo>
 #include <QProcess>

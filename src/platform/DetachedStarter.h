@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramStarter.h"
+#include "core/ProgramStarter.h"
 
 namespace vocarium {
 

@@ -1,6 +1,6 @@
-#include "ModuleBrowserLauncher.h"
+#include "platform/ModuleBrowserLauncher.h"
 
-#include "InstallPaths.h"
+#include "core/InstallPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

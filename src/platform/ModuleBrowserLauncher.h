@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrowserLauncher.h"
-#include "BrowserModule.h"
+#include "core/BrowserLauncher.h"
+#include "core/BrowserModule.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "RealOutside.h"
+#include "platform/RealOutside.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AssistantHelpViewer.h"
-#include "DetachedStarter.h"
-#include "ModuleBrowserLauncher.h"
-#include "Outside.h"
-#include "SystemRegistry.h"
+#include "core/Outside.h"
+#include "platform/AssistantHelpViewer.h"
+#include "platform/DetachedStarter.h"
+#include "platform/ModuleBrowserLauncher.h"
+#include "platform/SystemRegistry.h"
 
 #include <QPointer>
 #include <QWidget>

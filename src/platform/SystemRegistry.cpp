@@ -1,6 +1,6 @@
-#include "SystemRegistry.h"
+#include "platform/SystemRegistry.h"
 
-#include "SystemInfoTools.h"
+#include "core/SystemInfoTools.h"
 
 #include <QFileInfo>
 #include <QSettings>

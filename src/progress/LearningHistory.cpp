@@ -1,4 +1,4 @@
-#include "LearningHistory.h"
+#include "progress/LearningHistory.h"
 
 #include <QLocale>
 

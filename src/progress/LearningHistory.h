@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MemoryModel.h"
-#include "Outside.h"
-#include "ProgressStore.h"
-#include "QuizDocument.h"
-#include "QuizSession.h"
+#include "core/MemoryModel.h"
+#include "core/Outside.h"
+#include "core/QuizDocument.h"
+#include "core/QuizSession.h"
+#include "progress/ProgressStore.h"
 
 #include <QHash>
 #include <QObject>

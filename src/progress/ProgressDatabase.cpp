@@ -1,7 +1,7 @@
-#include "ProgressDatabase.h"
+#include "progress/ProgressDatabase.h"
 
-#include "LineBreaks.h"
-#include "ProgressSchema.h"
+#include "core/LineBreaks.h"
+#include "progress/ProgressSchema.h"
 
 #include <QDir>
 #include <QFile>

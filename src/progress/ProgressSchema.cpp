@@ -1,4 +1,4 @@
-#include "ProgressSchema.h"
+#include "progress/ProgressSchema.h"
 
 namespace vocarium::progress_schema {
 

@@ -1,6 +1,6 @@
-#include "ProgressStore.h"
+#include "progress/ProgressStore.h"
 
-#include "ProgressDatabase.h"
+#include "progress/ProgressDatabase.h"
 
 #include <QMutex>
 #include <QRandomGenerator>

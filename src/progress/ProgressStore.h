@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgressTypes.h"
+#include "progress/ProgressTypes.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuizDocument.h"
-#include "QuizSession.h"
+#include "core/QuizDocument.h"
+#include "core/QuizSession.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "quizfile/CodePage.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

@@ -1,8 +1,8 @@
-#include "QuizFile.h"
+#include "quizfile/QuizFile.h"
 
-#include "CodePage.h"
-#include "Version.h"
-#include "WholeFile.h"
+#include "core/Version.h"
+#include "quizfile/CodePage.h"
+#include "quizfile/WholeFile.h"
 
 #include <QCoreApplication>
 

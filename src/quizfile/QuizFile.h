@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuizDocument.h"
+#include "core/QuizDocument.h"
 
 #include <QByteArray>
 #include <QString>

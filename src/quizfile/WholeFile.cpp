@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "quizfile/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,11 +2,11 @@
 // lines are fed to it one at a time so that a fault can name its line, and so
 // that each line can be decoded in its own encoding.
 
-#include "CodePage.h"
-#include "LineBreaks.h"
-#include "QuizDocument.h"
-#include "WordList.h"
-#include "WordListCommon.h"
+#include "core/LineBreaks.h"
+#include "core/QuizDocument.h"
+#include "quizfile/CodePage.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -2,11 +2,11 @@
 // translations, and the <e><o>..</o><t>..</t></e> entries of version 1 that
 // older KDE programs wrote. Each language is a column.
 
-#include "LineBreaks.h"
-#include "QuizDocument.h"
-#include "Version.h"
-#include "WordList.h"
-#include "WordListCommon.h"
+#include "core/LineBreaks.h"
+#include "core/QuizDocument.h"
+#include "core/Version.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>

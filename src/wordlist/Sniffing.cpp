@@ -1,7 +1,7 @@
 // The guesses a preview makes about a delimited list, and the HTML of Anki's
 // fields turned into the plain text a learner types.
 
-#include "WordListCommon.h"
+#include "wordlist/WordListCommon.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "WordList.h"
+#include "wordlist/WordList.h"
 
-#include "CodePage.h"
-#include "QuizDocument.h"
-#include "WholeFile.h"
-#include "WordListCommon.h"
+#include "core/QuizDocument.h"
+#include "quizfile/CodePage.h"
+#include "quizfile/WholeFile.h"
+#include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

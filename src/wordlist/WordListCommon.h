@@ -2,9 +2,9 @@
 
 // Shared by the importers and exporters of word lists.
 
-#include "QuizDocument.h"
-#include "WordList.h"
-#include "WordListPreview.h"
+#include "core/QuizDocument.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListPreview.h"
 
 #include <optional>
 

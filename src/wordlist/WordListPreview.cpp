@@ -1,8 +1,8 @@
-#include "WordListPreview.h"
+#include "wordlist/WordListPreview.h"
 
-#include "QuizFile.h"
-#include "WholeFile.h"
-#include "WordListCommon.h"
+#include "quizfile/QuizFile.h"
+#include "quizfile/WholeFile.h"
+#include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // with those choices would give. Every choice can be changed and the file read
 // again with it.
 
-#include "WordList.h"
+#include "wordlist/WordList.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "LineBreaks.h"
-#include "RealOutside.h"
-#include "SpanishAccents.h"
+#include "core/LineBreaks.h"
+#include "core/SpanishAccents.h"
+#include "platform/RealOutside.h"
 
 #include <QTest>
 

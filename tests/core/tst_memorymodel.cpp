@@ -2,8 +2,8 @@
 // values published with other implementations of it, against a table worked
 // out from its formulas for the program's own settings, and at its edges.
 
-#include "MemoryModel.h"
-#include "TestFiles.h"
+#include "core/MemoryModel.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTest>

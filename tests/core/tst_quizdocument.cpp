@@ -2,7 +2,7 @@
 // trailing blank record, the 200-record limit, a new bank in one call, the
 // title, the changed flag and what the document tells its views.
 
-#include "QuizDocument.h"
+#include "core/QuizDocument.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,10 +2,10 @@
 // verdict on a reply, the misses and the redo passes, the score after each
 // answer, and the direction each question is asked in.
 
-#include "QuizSession.h"
-#include "RealOutside.h"
-#include "Scripted.h"
-#include "ShuffledPass.h"
+#include "core/QuizSession.h"
+#include "core/ShuffledPass.h"
+#include "platform/RealOutside.h"
+#include "support/Scripted.h"
 
 #include <QLocale>
 #include <QSignalSpy>

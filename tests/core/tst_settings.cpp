@@ -1,8 +1,8 @@
 // The settings and the recent files, over settings kept in memory.
 
-#include "RecentFiles.h"
-#include "Settings.h"
-#include "SettingsStore.h"
+#include "core/RecentFiles.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
 
 #include <QTest>
 

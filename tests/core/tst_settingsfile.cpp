@@ -1,9 +1,9 @@
 // The settings in the user's settings file, in a folder of the test's own.
 
-#include "RecentFiles.h"
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "SettingsValues.h"
+#include "core/RecentFiles.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "core/SettingsValues.h"
 
 #include <QDir>
 #include <QFile>

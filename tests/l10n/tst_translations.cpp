@@ -2,10 +2,10 @@
 // Spanish texts, with Qt's own; any other language keeps the program's
 // English and leaves Qt's texts English too, even where Qt has them.
 
-#include "QuizDocument.h"
-#include "QuizSession.h"
-#include "QuotedPath.h"
-#include "Translations.h"
+#include "core/QuizDocument.h"
+#include "core/QuizSession.h"
+#include "core/QuotedPath.h"
+#include "core/Translations.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -2,9 +2,9 @@
 // the statistics need, forgetting a file, and how it behaves when the disk,
 // another copy of the program or a damaged file gets in the way.
 
-#include "FileSystemFaults.h"
-#include "ProgressStore.h"
-#include "TestFiles.h"
+#include "progress/ProgressStore.h"
+#include "support/FileSystemFaults.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "CodePage.h"
-#include "FileSystemFaults.h"
-#include "QuizFile.h"
-#include "TestFiles.h"
+#include "quizfile/CodePage.h"
+#include "quizfile/QuizFile.h"
+#include "support/FileSystemFaults.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AboutDialog.h"
-#include "NotesWindow.h"
-#include "ObjectNames.h"
-#include "OptionsDialog.h"
-#include "WindowChild.h"
+#include "support/WindowChild.h"
+#include "ui/auxiliary/AboutDialog.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "ui/auxiliary/OptionsDialog.h"
+#include "ui/common/ObjectNames.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

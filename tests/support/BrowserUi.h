@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BrowserWindow.h"
-#include "ObjectNames.h"
-#include "WindowChild.h"
+#include "support/WindowChild.h"
+#include "ui/browser/BrowserWindow.h"
+#include "ui/common/ObjectNames.h"
 
 #include <QAction>
 #include <QComboBox>

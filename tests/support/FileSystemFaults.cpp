@@ -1,4 +1,4 @@
-#include "FileSystemFaults.h"
+#include "support/FileSystemFaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Main.h"
-#include "MainWindow.h"
-#include "MainWindowUi.h"
-#include "PictureButton.h"
-#include "QuizTextBox.h"
-#include "Scripted.h"
-#include "Settings.h"
-#include "SettingsStore.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "support/MainWindowUi.h"
+#include "support/Scripted.h"
+#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PictureButton.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MainWindow.h"
-#include "ObjectNames.h"
-#include "PictureButton.h"
-#include "QuizTextBox.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PictureButton.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QLabel>

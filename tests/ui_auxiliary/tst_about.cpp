@@ -3,17 +3,17 @@
 // can go, against a scripted registry and starter, then once for real against
 // the system-wide settings file and a tool found on PATH.
 
-#include "MainWindowHarness.h"
-#include "ModalDriver.h"
-#include "TestFiles.h"
+#include "support/MainWindowHarness.h"
+#include "support/ModalDriver.h"
+#include "support/TestFiles.h"
 
-#include "AboutDialog.h"
-#include "AuxiliaryUi.h"
-#include "DetachedStarter.h"
-#include "SystemInfoTools.h"
-#include "SystemRegistry.h"
-#include "Twips.h"
-#include "Version.h"
+#include "core/SystemInfoTools.h"
+#include "core/Twips.h"
+#include "core/Version.h"
+#include "platform/DetachedStarter.h"
+#include "platform/SystemRegistry.h"
+#include "support/AuxiliaryUi.h"
+#include "ui/auxiliary/AboutDialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
-#include "AssistantHelpViewer.h"
-#include "InstallPaths.h"
+#include "core/InstallPaths.h"
+#include "platform/AssistantHelpViewer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ImportDialog.h"
-#include "ModalDriver.h"
-#include "TestFiles.h"
+#include "support/ModalDriver.h"
+#include "support/TestFiles.h"
+#include "ui/auxiliary/ImportDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "AuxiliaryUi.h"
-#include "LongRuns.h"
-#include "MainWindowHarness.h"
-#include "TestFiles.h"
+#include "support/AuxiliaryUi.h"
+#include "support/LongRuns.h"
+#include "support/MainWindowHarness.h"
+#include "support/TestFiles.h"
 
 #include <QScrollBar>
 
-#include "NotesWindow.h"
-#include "Twips.h"
+#include "core/Twips.h"
+#include "ui/auxiliary/NotesWindow.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -3,12 +3,12 @@
 // must press nothing, and the options taking hold at once but reaching the
 // settings only when the program ends.
 
-#include "MainWindowHarness.h"
-#include "ModalDriver.h"
+#include "support/MainWindowHarness.h"
+#include "support/ModalDriver.h"
 
-#include "AuxiliaryUi.h"
-#include "OptionsDialog.h"
-#include "Twips.h"
+#include "core/Twips.h"
+#include "support/AuxiliaryUi.h"
+#include "ui/auxiliary/OptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 // The browser window's handlers against a double of the web view, and the
 // main window's "Online Help" against a scripted launcher.
 
-#include "BrowserUi.h"
-#include "BrowserView.h"
-#include "BrowserWindow.h"
-#include "MainWindowHarness.h"
-#include "Twips.h"
+#include "core/Twips.h"
+#include "support/BrowserUi.h"
+#include "support/MainWindowHarness.h"
+#include "ui/browser/BrowserView.h"
+#include "ui/browser/BrowserWindow.h"
 
 #include <QAction>
 #include <QComboBox>

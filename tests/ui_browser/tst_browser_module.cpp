@@ -1,9 +1,9 @@
 // The browser module as the program loads it: late, into a process that did
 // not link the web engine, through the launcher.
 
-#include "InstallPaths.h"
-#include "ModuleBrowserLauncher.h"
-#include "PageServer.h"
+#include "core/InstallPaths.h"
+#include "platform/ModuleBrowserLauncher.h"
+#include "ui_browser/PageServer.h"
 
 #include <QApplication>
 #include <QGuiApplication>

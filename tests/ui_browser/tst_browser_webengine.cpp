@@ -1,10 +1,10 @@
 // The browser window on the real web view, against pages served on
 // 127.0.0.1.
 
-#include "BrowserUi.h"
-#include "BrowserWindow.h"
-#include "PageServer.h"
-#include "WebEngineView.h"
+#include "support/BrowserUi.h"
+#include "ui/browser/BrowserWindow.h"
+#include "ui/browser/WebEngineView.h"
+#include "ui_browser/PageServer.h"
 
 #include <QAction>
 #include <QApplication>

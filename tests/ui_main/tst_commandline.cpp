@@ -3,8 +3,8 @@
 // File > Open opens a file. The program itself runs without a display.
 
 #include "CommandLine.h"
-#include "MainWindowHarness.h"
-#include "TestFiles.h"
+#include "support/MainWindowHarness.h"
+#include "support/TestFiles.h"
 
 #include <QProcess>
 #include <QRegularExpression>

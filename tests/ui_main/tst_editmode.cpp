@@ -1,8 +1,8 @@
 // Edit mode, record navigation and the clipboard commands of the main window,
 // driven through clicks, typing, focus moves, menu actions and shortcut keys.
 
-#include "LongRuns.h"
-#include "MainWindowHarness.h"
+#include "support/LongRuns.h"
+#include "support/MainWindowHarness.h"
 
 #include <QClipboard>
 #include <QDialog>

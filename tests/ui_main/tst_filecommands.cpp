@@ -1,10 +1,10 @@
 #include "CommandLine.h"
-#include "FileSystemFaults.h"
-#include "MainWindowHarness.h"
-#include "TestFiles.h"
+#include "support/FileSystemFaults.h"
+#include "support/MainWindowHarness.h"
+#include "support/TestFiles.h"
 
-#include "NotesWindow.h"
-#include "QuizFile.h"
+#include "quizfile/QuizFile.h"
+#include "ui/auxiliary/NotesWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // each reply, the score in Info(3), the colour ramp and the redo passes; then
 // the toolbar, the status bar and the two View toggles.
 
-#include "MainWindowHarness.h"
+#include "support/MainWindowHarness.h"
 
 #include <QClipboard>
 #include <QDate>

@@ -3,9 +3,9 @@
 // statistics window, all against a scripted clock and a database of the
 // test's own.
 
-#include "MainWindowHarness.h"
-#include "StatisticsWindow.h"
-#include "TestFiles.h"
+#include "support/MainWindowHarness.h"
+#include "support/TestFiles.h"
+#include "ui/auxiliary/StatisticsWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Start-up, load, unload, settings, splash and layout of the main window.
 
-#include "MainWindowHarness.h"
-#include "NotesWindow.h"
-#include "RealOutside.h"
-#include "SplashScreen.h"
-#include "Twips.h"
-#include "WindowChild.h"
+#include "core/Twips.h"
+#include "platform/RealOutside.h"
+#include "support/MainWindowHarness.h"
+#include "support/WindowChild.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "ui/main/SplashScreen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "FileSystemFaults.h"
-#include "MainWindowHarness.h"
-#include "ModalDriver.h"
-#include "RealOutside.h"
-#include "TestFiles.h"
+#include "platform/RealOutside.h"
+#include "support/FileSystemFaults.h"
+#include "support/MainWindowHarness.h"
+#include "support/ModalDriver.h"
+#include "support/TestFiles.h"
 
-#include "NotesWindow.h"
-#include "QuizFile.h"
-#include "WordList.h"
-#include "WordListPreview.h"
+#include "quizfile/QuizFile.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListPreview.h"
 
 #include <QDir>
 #include <QDirIterator>

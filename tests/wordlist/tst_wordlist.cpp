@@ -1,7 +1,7 @@
-#include "QuizFile.h"
-#include "TestFiles.h"
-#include "WordList.h"
-#include "WordListPreview.h"
+#include "quizfile/QuizFile.h"
+#include "support/TestFiles.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListPreview.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,11 +6,11 @@
 //
 //   bash tools/browser_screenshot/installed.sh build docs
 
-#include "BrowserWindow.h"
-#include "Main.h"
-#include "ModuleBrowserLauncher.h"
-#include "ObjectNames.h"
-#include "WebEngineView.h"
+#include "platform/ModuleBrowserLauncher.h"
+#include "ui/browser/BrowserWindow.h"
+#include "ui/browser/WebEngineView.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/main/Main.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,18 +3,18 @@
 // the tree:
 //   build/tools/screenshots/vocarium_screenshots docs
 
-#include "AboutDialog.h"
-#include "ImportDialog.h"
-#include "Main.h"
-#include "MainWindow.h"
-#include "MainWindowUi.h"
-#include "OptionsDialog.h"
-#include "PictureButton.h"
-#include "QuizFile.h"
-#include "QuizTextBox.h"
-#include "Scripted.h"
-#include "Settings.h"
-#include "SettingsStore.h"
+#include "core/Settings.h"
+#include "core/SettingsStore.h"
+#include "quizfile/QuizFile.h"
+#include "support/MainWindowUi.h"
+#include "support/Scripted.h"
+#include "ui/auxiliary/AboutDialog.h"
+#include "ui/auxiliary/ImportDialog.h"
+#include "ui/auxiliary/OptionsDialog.h"
+#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PictureButton.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "AboutDialog.h"
+#include "ui/auxiliary/AboutDialog.h"
 
-#include "ObjectNames.h"
-#include "SystemInfoTools.h"
-#include "Twips.h"
-#include "Version.h"
+#include "core/SystemInfoTools.h"
+#include "core/Twips.h"
+#include "core/Version.h"
+#include "ui/common/ObjectNames.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outside.h"
+#include "core/Outside.h"
 
 #include <QDialog>
 

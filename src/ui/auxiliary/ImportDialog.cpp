@@ -1,6 +1,6 @@
-#include "ImportDialog.h"
+#include "ui/auxiliary/ImportDialog.h"
 
-#include "QuizDocument.h"
+#include "core/QuizDocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Outside.h"
-#include "WordListPreview.h"
+#include "core/Outside.h"
+#include "wordlist/WordListPreview.h"
 
 #include <QDialog>
 #include <QLatin1String>

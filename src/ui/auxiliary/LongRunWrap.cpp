@@ -1,4 +1,4 @@
-#include "LongRunWrap.h"
+#include "ui/auxiliary/LongRunWrap.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,13 +1,13 @@
-#include "NotesWindow.h"
+#include "ui/auxiliary/NotesWindow.h"
 
-#include "Background.h"
-#include "LineBreaks.h"
-#include "LongRunWrap.h"
-#include "ObjectNames.h"
-#include "PlainLineBreak.h"
-#include "Settings.h"
-#include "Twips.h"
-#include "WindowPlace.h"
+#include "core/LineBreaks.h"
+#include "core/Settings.h"
+#include "core/Twips.h"
+#include "ui/auxiliary/LongRunWrap.h"
+#include "ui/auxiliary/PlainLineBreak.h"
+#include "ui/common/Background.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

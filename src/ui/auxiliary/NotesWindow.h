@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuizDocument.h"
-#include "WindowPlace.h"
+#include "core/QuizDocument.h"
+#include "ui/common/WindowPlace.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "OptionsDialog.h"
+#include "ui/auxiliary/OptionsDialog.h"
 
-#include "ObjectNames.h"
-#include "Twips.h"
+#include "core/Twips.h"
+#include "ui/common/ObjectNames.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

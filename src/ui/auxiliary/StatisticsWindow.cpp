@@ -1,4 +1,4 @@
-#include "StatisticsWindow.h"
+#include "ui/auxiliary/StatisticsWindow.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LearningHistory.h"
-#include "Outside.h"
-#include "ProgressTypes.h"
-#include "QuizDocument.h"
+#include "core/Outside.h"
+#include "core/QuizDocument.h"
+#include "progress/LearningHistory.h"
+#include "progress/ProgressTypes.h"
 
 #include <QWidget>
 

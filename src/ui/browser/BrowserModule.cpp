@@ -1,8 +1,8 @@
 // The one entry point of the separately loaded browser module.
 
-#include "BrowserModule.h"
-#include "BrowserWindow.h"
-#include "WebEngineView.h"
+#include "core/BrowserModule.h"
+#include "ui/browser/BrowserWindow.h"
+#include "ui/browser/WebEngineView.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "BrowserWindow.h"
+#include "ui/browser/BrowserWindow.h"
 
-#include "BrowserView.h"
-#include "ObjectNames.h"
-#include "ProgramIcon.h"
-#include "TaskBar.h"
-#include "ToolButtons.h"
-#include "Twips.h"
+#include "core/Twips.h"
+#include "ui/browser/BrowserView.h"
+#include "ui/browser/TaskBar.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/ProgramIcon.h"
+#include "ui/common/ToolButtons.h"
 
 #include <QAction>
 #include <QComboBox>

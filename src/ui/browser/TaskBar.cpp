@@ -1,4 +1,4 @@
-#include "TaskBar.h"
+#include "ui/browser/TaskBar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

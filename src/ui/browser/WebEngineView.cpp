@@ -1,4 +1,4 @@
-#include "WebEngineView.h"
+#include "ui/browser/WebEngineView.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrowserView.h"
+#include "ui/browser/BrowserView.h"
 
 class QWebEngineView;
 

@@ -1,4 +1,4 @@
-#include "Background.h"
+#include "ui/common/Background.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ToolButtons.h"
+#include "ui/common/ToolButtons.h"
 
-#include "ObjectNames.h"
+#include "ui/common/ObjectNames.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "WindowPlace.h"
+#include "ui/common/WindowPlace.h"
 
-#include "Twips.h"
+#include "core/Twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>

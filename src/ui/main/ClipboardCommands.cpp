@@ -1,9 +1,9 @@
 // Cut, Copy and Paste through the window's own clipboard: a selection of the
 // box with the focus, or the whole pair when nothing is selected.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "QuizTextBox.h"
+#include "ui/main/QuizTextBox.h"
 
 namespace vocarium {
 

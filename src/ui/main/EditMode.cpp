@@ -1,11 +1,11 @@
 // Edit mode: the record on screen, the big button's store-and-advance step,
 // navigation, Add and Delete, and the focus-loss steps of the two boxes.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "PictureButton.h"
-#include "QuizTextBox.h"
-#include "SpanishAccents.h"
+#include "core/SpanishAccents.h"
+#include "ui/main/PictureButton.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The File menu: new, open, close, save, save as, properties, the recent files
 // and exit.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "NotesWindow.h"
-#include "QuizFile.h"
-#include "QuizTextBox.h"
-#include "QuotedPath.h"
+#include "core/QuotedPath.h"
+#include "quizfile/QuizFile.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "Main.h"
+#include "ui/main/Main.h"
 
-#include "MainWindow.h"
-#include "SplashScreen.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/SplashScreen.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Outside.h"
-#include "QuizDocument.h"
-#include "Settings.h"
+#include "core/Outside.h"
+#include "core/QuizDocument.h"
+#include "core/Settings.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "Background.h"
-#include "ObjectNames.h"
+#include "ui/common/Background.h"
+#include "ui/common/ObjectNames.h"
 
-#include "PictureButton.h"
-#include "ProgramIcon.h"
-#include "QuizTextBox.h"
-#include "Twips.h"
-#include "WindowPlace.h"
+#include "core/Twips.h"
+#include "ui/common/ProgramIcon.h"
+#include "ui/common/WindowPlace.h"
+#include "ui/main/PictureButton.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QActionGroup>

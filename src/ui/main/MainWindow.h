@@ -1,14 +1,14 @@
 #pragma once
 
-#include "LearningHistory.h"
-#include "NotesWindow.h"
-#include "Outside.h"
-#include "QuizDocument.h"
-#include "QuizSession.h"
-#include "Settings.h"
-#include "ShuffledPass.h"
-#include "StatisticsWindow.h"
-#include "WindowPlace.h"
+#include "core/Outside.h"
+#include "core/QuizDocument.h"
+#include "core/QuizSession.h"
+#include "core/Settings.h"
+#include "core/ShuffledPass.h"
+#include "progress/LearningHistory.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "ui/auxiliary/StatisticsWindow.h"
+#include "ui/common/WindowPlace.h"
 
 #include <QMainWindow>
 #include <QPointer>

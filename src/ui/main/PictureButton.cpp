@@ -1,4 +1,4 @@
-#include "PictureButton.h"
+#include "ui/main/PictureButton.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,10 +1,10 @@
 // What is kept between sittings: each judged answer recorded, the review of
 // the pairs that are due, and the statistics window.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "QuizTextBox.h"
-#include "StatisticsWindow.h"
+#include "ui/auxiliary/StatisticsWindow.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Quizzes and reverse quizzes: the start, the judging of each reply, the score,
 // the colour ramp and the redo passes over missed questions.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "PictureButton.h"
-#include "QuizTextBox.h"
+#include "ui/main/PictureButton.h"
+#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QApplication>

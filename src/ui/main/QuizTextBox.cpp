@@ -1,7 +1,7 @@
-#include "QuizTextBox.h"
+#include "ui/main/QuizTextBox.h"
 
-#include "LongRunWrap.h"
-#include "PlainLineBreak.h"
+#include "ui/auxiliary/LongRunWrap.h"
+#include "ui/auxiliary/PlainLineBreak.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineBreaks.h"
+#include "core/LineBreaks.h"
 
 #include <QPlainTextEdit>
 

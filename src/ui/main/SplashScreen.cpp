@@ -1,8 +1,8 @@
-#include "SplashScreen.h"
+#include "ui/main/SplashScreen.h"
 
-#include "ObjectNames.h"
-#include "Twips.h"
-#include "Version.h"
+#include "core/Twips.h"
+#include "core/Version.h"
+#include "ui/common/ObjectNames.h"
 
 #include <QFrame>
 #include <QGuiApplication>

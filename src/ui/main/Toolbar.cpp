@@ -1,11 +1,11 @@
 // The toolbar, whose buttons run the window's commands by their keys, the
 // status bar, and the two View toggles that show and hide them.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "ObjectNames.h"
-#include "ToolButtons.h"
-#include "Twips.h"
+#include "core/Twips.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/ToolButtons.h"
 
 #include <QAction>
 #include <QDateTime>

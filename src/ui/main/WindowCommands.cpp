@@ -1,11 +1,11 @@
 // The commands that open the program's other windows.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "AboutDialog.h"
-#include "InstallPaths.h"
-#include "NotesWindow.h"
-#include "OptionsDialog.h"
+#include "core/InstallPaths.h"
+#include "ui/auxiliary/AboutDialog.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "ui/auxiliary/OptionsDialog.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,13 +2,13 @@
 // program or a KVTML file become a new untitled quiz, and a quiz goes out as
 // such a list.
 
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "NotesWindow.h"
-#include "QuizTextBox.h"
-#include "QuotedPath.h"
-#include "WordList.h"
-#include "WordListPreview.h"
+#include "core/QuotedPath.h"
+#include "ui/auxiliary/NotesWindow.h"
+#include "ui/main/QuizTextBox.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListPreview.h"
 
 #include <QDir>
 #include <QFileInfo>
