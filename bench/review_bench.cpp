@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "support/MainWindowUi.h"
 #include "support/Scripted.h"
+#include "support/Unattended.h"
 #include "ui/auxiliary/StatisticsWindow.h"
 #include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
@@ -22,6 +23,8 @@
 #include <memory>
 
 using namespace vocarium;
+using vocarium::testing::AgreeingBoxes;
+using vocarium::testing::InOrder;
 using vocarium::testing::ui;
 
 namespace {
@@ -39,22 +42,6 @@ QuizPair pairOf(int file, int n) {
     return {QString::fromUtf8("la palabra número %1 del cuaderno %2").arg(n).arg(file),
             QStringLiteral("word number %1 of book %2").arg(n).arg(file)};
 }
-
-class Quiet final : public MessageBoxes {
-public:
-    using MessageBoxes::show;
-    MsgResult show(const MessageRequest& request) override {
-        return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
-    }
-};
-
-// Places the records in file order.
-class InOrder final : public RandomSource {
-public:
-    void seedFromClock() override {}
-    float next() override { return (static_cast<float>(n++ % Pairs) + 0.5f) / Pairs; }
-    int n = 0;
-};
 
 struct Program {
     Program() {
@@ -93,8 +80,8 @@ struct Program {
     QuizDocument document;
     MemorySettingsStore store;
     Settings settings{store};
-    Quiet boxes;
-    InOrder random;
+    AgreeingBoxes boxes;
+    InOrder random{Pairs};
     testing::ScriptedOutside outside;
     std::unique_ptr<MainWindow> window;
 };

@@ -385,6 +385,28 @@ QSqlQuery* ProgressDatabase::statement(const char* sql) {
     return &found->second;
 }
 
+QSqlQuery* ProgressDatabase::query(const char* sql, std::initializer_list<QVariant> values) {
+    QSqlQuery* prepared = statement(sql);
+    if (!prepared)
+        return nullptr;
+    int position = 0;
+    for (const QVariant& value : values)
+        prepared->bindValue(position++, value);
+    return exec(*prepared) ? prepared : nullptr;
+}
+
+std::optional<QVariant> ProgressDatabase::firstValue(const char* sql,
+                                                     std::initializer_list<QVariant> values) {
+    QSqlQuery* select = query(sql, values);
+    if (!select)
+        return std::nullopt;
+    QVariant value;
+    if (select->next())
+        value = select->value(0);
+    select->finish();
+    return value;
+}
+
 void ProgressDatabase::fail(const QSqlError& error) {
     fail(kindOf(error), error.text());
 }
@@ -399,26 +421,14 @@ bool ProgressDatabase::findPair(const QuizPair& pair, bool create, qint64& id) {
     const QString question = fromBoxText(pair.question);
     const QString answer = fromBoxText(pair.answer);
     id = 0;
-    if (create) {
-        QSqlQuery* insert =
-            statement("INSERT INTO pairs(question, answer) VALUES(?, ?) ON CONFLICT DO NOTHING");
-        if (!insert)
-            return false;
-        insert->bindValue(0, question);
-        insert->bindValue(1, answer);
-        if (!exec(*insert))
-            return false;
-    }
-    QSqlQuery* select = statement("SELECT id FROM pairs WHERE question = ? AND answer = ?");
-    if (!select)
+    if (create && !query("INSERT INTO pairs(question, answer) VALUES(?, ?) ON CONFLICT DO NOTHING",
+                         {question, answer}))
         return false;
-    select->bindValue(0, question);
-    select->bindValue(1, answer);
-    if (!exec(*select))
+    const std::optional<QVariant> found =
+        firstValue("SELECT id FROM pairs WHERE question = ? AND answer = ?", {question, answer});
+    if (!found)
         return false;
-    if (select->next())
-        id = select->value(0).toLongLong();
-    select->finish();
+    id = found->toLongLong();
     return true;
 }
 
@@ -431,25 +441,24 @@ bool ProgressDatabase::findFile(const QString& path, bool create, qint64& id) {
         id = *known;
         return true;
     }
-    if (create) {
-        QSqlQuery* insert = statement("INSERT INTO files(path) VALUES(?) ON CONFLICT DO NOTHING");
-        if (!insert)
-            return false;
-        insert->bindValue(0, key);
-        if (!exec(*insert))
-            return false;
-    }
-    QSqlQuery* select = statement("SELECT id FROM files WHERE path = ?");
-    if (!select)
+    if (create && !query("INSERT INTO files(path) VALUES(?) ON CONFLICT DO NOTHING", {key}))
         return false;
-    select->bindValue(0, key);
-    if (!exec(*select))
+    const std::optional<QVariant> found = firstValue("SELECT id FROM files WHERE path = ?", {key});
+    if (!found)
         return false;
-    if (select->next()) {
-        id = select->value(0).toLongLong();
+    id = found->toLongLong();
+    if (id)
         fileIds.insert(key, id);
+    return true;
+}
+
+bool ProgressDatabase::eachStoredPair(const QList<QuizPair>& pairs,
+                                      const std::function<bool(qint64)>& each) {
+    for (const QuizPair& pair : pairs) {
+        qint64 id = 0;
+        if (!findPair(pair, false, id) || !each(id))
+            return false;
     }
-    select->finish();
     return true;
 }
 
@@ -473,37 +482,21 @@ bool ProgressDatabase::write(const QList<PendingAnswer>& answers) {
             qint64 file = 0;
             if (!findPair(a.pair, true, pair) || !findFile(a.filePath, true, file))
                 return false;
-            QSqlQuery* insert =
-                statement("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
-                          " sitting, file_id) VALUES(?, ?, ?, ?, ?, ?, ?)");
-            if (!insert)
-                return false;
-            insert->bindValue(0, a.answeredAt);
-            insert->bindValue(1, pair);
-            insert->bindValue(2, directionValue(a.direction));
-            insert->bindValue(3, a.right ? 1 : 0);
-            insert->bindValue(4, a.redoPass ? 1 : 0);
-            insert->bindValue(5, a.sitting);
-            insert->bindValue(6, file ? QVariant(file) : QVariant());
-            if (!exec(*insert))
+            if (!query("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
+                       " sitting, file_id) VALUES(?, ?, ?, ?, ?, ?, ?)",
+                       {a.answeredAt, pair, directionValue(a.direction), a.right ? 1 : 0,
+                        a.redoPass ? 1 : 0, a.sitting, file ? QVariant(file) : QVariant()}))
                 return false;
             if (!pending.schedule)
                 continue;
-            QSqlQuery* upsert = statement(
-                "INSERT INTO schedules(pair_id, direction, stability, difficulty, last_review, due)"
-                " VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(pair_id, direction) DO UPDATE SET"
-                " stability = excluded.stability, difficulty = excluded.difficulty,"
-                " last_review = excluded.last_review, due = excluded.due");
-            if (!upsert)
-                return false;
             const StoredSchedule& s = *pending.schedule;
-            upsert->bindValue(0, pair);
-            upsert->bindValue(1, directionValue(a.direction));
-            upsert->bindValue(2, s.stability);
-            upsert->bindValue(3, s.difficulty);
-            upsert->bindValue(4, s.lastReview);
-            upsert->bindValue(5, s.due);
-            if (!exec(*upsert))
+            if (!query("INSERT INTO schedules(pair_id, direction, stability, difficulty,"
+                       " last_review, due) VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(pair_id, direction)"
+                       " DO UPDATE SET stability = excluded.stability,"
+                       " difficulty = excluded.difficulty, last_review = excluded.last_review,"
+                       " due = excluded.due",
+                       {pair, directionValue(a.direction), s.stability, s.difficulty, s.lastReview,
+                        s.due}))
                 return false;
         }
         return true;
@@ -514,19 +507,13 @@ bool ProgressDatabase::schedules(const QList<QuizPair>& pairs, QList<PairSchedul
     return run(Access::Read, [&] {
         out.clear();
         out.reserve(pairs.size());
-        for (const QuizPair& pair : pairs) {
-            qint64 id = 0;
-            if (!findPair(pair, false, id))
-                return false;
+        return eachStoredPair(pairs, [&](qint64 id) {
             PairSchedules found;
             if (id) {
-                QSqlQuery* select =
-                    statement("SELECT direction, stability, difficulty, last_review, due"
-                              " FROM schedules WHERE pair_id = ?");
+                QSqlQuery* select = query("SELECT direction, stability, difficulty, last_review,"
+                                          " due FROM schedules WHERE pair_id = ?",
+                                          {id});
                 if (!select)
-                    return false;
-                select->bindValue(0, id);
-                if (!exec(*select))
                     return false;
                 while (select->next()) {
                     const StoredSchedule s{.stability = select->value(1).toDouble(),
@@ -538,8 +525,8 @@ bool ProgressDatabase::schedules(const QList<QuizPair>& pairs, QList<PairSchedul
                 select->finish();
             }
             out.append(found);
-        }
-        return true;
+            return true;
+        });
     });
 }
 
@@ -548,27 +535,21 @@ bool ProgressDatabase::firstRightForward(const QList<QuizPair>& pairs,
     return run(Access::Read, [&] {
         out.clear();
         out.reserve(pairs.size());
-        for (const QuizPair& pair : pairs) {
-            qint64 id = 0;
-            if (!findPair(pair, false, id))
-                return false;
+        return eachStoredPair(pairs, [&](qint64 id) {
             std::optional<qint64> found;
             if (id) {
-                QSqlQuery* select =
-                    statement("SELECT MIN(answered_at) FROM answers"
-                              " WHERE pair_id = ? AND correct = 1 AND direction = 0");
-                if (!select)
+                const std::optional<QVariant> first =
+                    firstValue("SELECT MIN(answered_at) FROM answers"
+                               " WHERE pair_id = ? AND correct = 1 AND direction = 0",
+                               {id});
+                if (!first)
                     return false;
-                select->bindValue(0, id);
-                if (!exec(*select))
-                    return false;
-                if (select->next() && !select->value(0).isNull())
-                    found = select->value(0).toLongLong();
-                select->finish();
+                if (!first->isNull())
+                    found = first->toLongLong();
             }
             out.append(found);
-        }
-        return true;
+            return true;
+        });
     });
 }
 
@@ -580,13 +561,11 @@ bool ProgressDatabase::sittingScores(const QString& filePath, QList<SittingScore
             return false;
         if (!file)
             return true;
-        QSqlQuery* select = statement(
-            "SELECT sitting, MIN(answered_at) AS started, COUNT(*), SUM(correct) FROM answers"
-            " WHERE file_id = ? AND redo = 0 GROUP BY sitting ORDER BY started, sitting");
+        QSqlQuery* select =
+            query("SELECT sitting, MIN(answered_at) AS started, COUNT(*), SUM(correct) FROM answers"
+                  " WHERE file_id = ? AND redo = 0 GROUP BY sitting ORDER BY started, sitting",
+                  {file});
         if (!select)
-            return false;
-        select->bindValue(0, file);
-        if (!exec(*select))
             return false;
         while (select->next())
             out.append(SittingScore{.sitting = select->value(0).toLongLong(),
@@ -608,19 +587,16 @@ bool ProgressDatabase::mostMissed(const QString& filePath, int limit, QList<Miss
             return true;
         // Ties go to the pair missed last.
         QSqlQuery* select =
-            statement("SELECT p.question, p.answer, m.misses,"
-                      " (SELECT MAX(r.answered_at) FROM answers r WHERE r.pair_id = m.pair_id"
-                      " AND r.correct = 1)"
-                      " FROM (SELECT pair_id, COUNT(*) AS misses, MAX(answered_at) AS last_miss"
-                      " FROM answers WHERE file_id = ? AND correct = 0 GROUP BY pair_id"
-                      " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
-                      " JOIN pairs p ON p.id = m.pair_id"
-                      " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id");
+            query("SELECT p.question, p.answer, m.misses,"
+                  " (SELECT MAX(r.answered_at) FROM answers r WHERE r.pair_id = m.pair_id"
+                  " AND r.correct = 1)"
+                  " FROM (SELECT pair_id, COUNT(*) AS misses, MAX(answered_at) AS last_miss"
+                  " FROM answers WHERE file_id = ? AND correct = 0 GROUP BY pair_id"
+                  " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
+                  " JOIN pairs p ON p.id = m.pair_id"
+                  " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id",
+                  {file, limit});
         if (!select)
-            return false;
-        select->bindValue(0, file);
-        select->bindValue(1, limit);
-        if (!exec(*select))
             return false;
         while (select->next()) {
             MissedPair missed{.pair = {select->value(0).toString(), select->value(1).toString()},

@@ -8,9 +8,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace vocarium {
@@ -66,6 +69,11 @@ private:
     bool exec(const QString& sql);
     bool exec(QSqlQuery& query);
     QSqlQuery* statement(const char* sql);
+    // Prepares sql once, binds values in order and runs it: null on failure.
+    QSqlQuery* query(const char* sql, std::initializer_list<QVariant> values);
+    // The first column of the first row (null when there is no row);
+    // nothing on failure.
+    std::optional<QVariant> firstValue(const char* sql, std::initializer_list<QVariant> values);
     void fail(const QSqlError& error);
     void fail(ProgressProblem::Kind kind, const QString& detail);
     bool damaged() const { return failure.kind == ProgressProblem::Kind::Damaged; }
@@ -73,6 +81,8 @@ private:
     // id is 0 when the pair or file is not stored (or the path is empty).
     bool findPair(const QuizPair& pair, bool create, qint64& id);
     bool findFile(const QString& path, bool create, qint64& id);
+    // Calls each with every pair's id, 0 for a pair never stored.
+    bool eachStoredPair(const QList<QuizPair>& pairs, const std::function<bool(qint64)>& each);
     QString canonical(const QString& path);
 
     Options options;

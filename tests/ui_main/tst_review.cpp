@@ -3,6 +3,7 @@
 // statistics window, all against a scripted clock and a database of the
 // test's own.
 
+#include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
 #include "support/TestFiles.h"
 #include "ui/auxiliary/StatisticsWindow.h"
@@ -114,7 +115,11 @@ StoredSchedule expectedAfter(const std::optional<StoredSchedule>& prior, Grade g
             next.due.toMSecsSinceEpoch()};
 }
 
+enum class StoreFault { Damaged, NoWriteRight, DiskFull, DamagedThenDiskFull };
+
 } // namespace
+
+Q_DECLARE_METATYPE(StoreFault)
 
 class TestReview : public QObject {
     Q_OBJECT
@@ -130,6 +135,10 @@ private Q_SLOTS:
     void describeWhen_data();
     void describeWhen();
     void statistics();
+    void storeProblemShownOnce_data();
+    void storeProblemShownOnce();
+    void pairTwiceInOnePassGradedOnce();
+    void forgetKeepsSharedSchedule();
 };
 
 void TestReview::noDatabaseUntilFirstAnswer() {
@@ -423,6 +432,176 @@ void TestReview::statistics() {
     QCOMPARE(list->topLevelItemCount(), 0);
     QCOMPARE(stats->dueCounts(), DueCounts{});
     QCOMPARE(history.store().schedules(h.doc().pairs()), QList<PairSchedules>(5, PairSchedules{}));
+    stats->close();
+}
+
+void TestReview::storeProblemShownOnce_data() {
+    QTest::addColumn<StoreFault>("fault");
+    QTest::newRow("damaged") << StoreFault::Damaged;
+    QTest::newRow("folder without write right") << StoreFault::NoWriteRight;
+    QTest::newRow("full disk") << StoreFault::DiskFull;
+    QTest::newRow("damaged, then a full disk") << StoreFault::DamagedThenDiskFull;
+}
+
+// The store in a folder of the test's own meets the fault; the window says so
+// once, and the quiz goes on to its end.
+void TestReview::storeProblemShownOnce() {
+    QFETCH(StoreFault, fault);
+    const bool damaged = fault == StoreFault::Damaged || fault == StoreFault::DamagedThenDiskFull;
+    const bool diskFills =
+        fault == StoreFault::DiskFull || fault == StoreFault::DamagedThenDiskFull;
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    openedFile(h, dir, QStringLiteral("three.qz"), 3);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vocarium")));
+    const QString folder = QFileInfo(dir.filePath(QStringLiteral("Vocarium"))).absoluteFilePath();
+    const QString path = folder + QStringLiteral("/progress.sqlite");
+    h.w().learningHistory().setPath(path);
+
+    std::optional<SmallDisk> disk;
+    if (diskFills) {
+        disk.emplace(folder, QStringLiteral("size=256k"));
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->whyNot));
+    }
+    QByteArray garbage(8192, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 131 + 7) % 251);
+    if (damaged)
+        QVERIFY(writeBytes(path, garbage));
+    // The store's worker starts with this thread's rights.
+    std::optional<WithoutOverride> asAnyUser;
+    if (fault == StoreFault::NoWriteRight) {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ReadOther));
+        asAnyUser.emplace();
+        if (!asAnyUser->active)
+            QSKIP("cannot give up root's power over permissions");
+    }
+
+    const QString retry =
+        QStringLiteral("\r\n\r\nThe quiz goes on, and Vocarium tries again with the next answer.");
+    const QString movedTo =
+        path + QStringLiteral(".damaged-") + h.clock.at.toString(QStringLiteral("yyyyMMdd-HHmm"));
+    auto expectProblem = [&](const QString& text) {
+        h.boxes.expect(text, MsgButtons::OK, MsgIcon::Information, QString(), MsgResult::OK);
+    };
+    startQuizInOrder(h, {1, 2, 3});
+    if (damaged)
+        expectProblem(QStringLiteral("The record of your answers was damaged, so Vocarium "
+                                     "started a new one. The damaged record was moved to:\r\n") +
+                      movedTo);
+    if (fault == StoreFault::NoWriteRight)
+        expectProblem(QStringLiteral("Your answers could not be recorded: Vocarium may not "
+                                     "write in ") +
+                      folder + QStringLiteral(".") + retry);
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(h.w().learningHistory().store().flush(), fault != StoreFault::NoWriteRight);
+    QTRY_VERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    if (diskFills) {
+        QVERIFY(disk->fill(QStringLiteral("filler")));
+        // After a damaged record, the full disk is a second problem in the
+        // run, and the window keeps quiet about it.
+        if (fault == StoreFault::DiskFull)
+            expectProblem(QStringLiteral("Your answers could not be recorded: the disk holding ") +
+                          folder + QStringLiteral(" is full.") + retry);
+    }
+
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("q2"));
+    reply(h, QStringLiteral("a2"));
+    QCOMPARE(h.w().learningHistory().store().flush(), fault == StoreFault::Damaged);
+    QTRY_VERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("q3"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a3"));
+    QCOMPARE(h.w().learningHistory().store().flush(), fault == StoreFault::Damaged);
+    // A second word would come in the events the worker has posted by now.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(h.boxes.done());
+
+    if (damaged) {
+        QFile old(movedTo);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), garbage);
+        QVERIFY(QFile::exists(path));
+    }
+    if (disk)
+        QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+}
+
+// The same pair on two records of one file: its first answer in the sitting
+// grades it, the second (here right) does not, though both are recorded.
+void TestReview::pairTwiceInOnePassGradedOnce() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath(QStringLiteral("twice.qz"))).absoluteFilePath();
+    writeBytes(path, "x");
+    const QuizPair twice{QStringLiteral("q1"), QStringLiteral("a1")};
+    h.doc().replaceBank(BankContent{
+        {twice, {QStringLiteral("q2"), QStringLiteral("a2")}, twice}, std::nullopt, path, false});
+    const QDateTime first = h.clock.at;
+    startQuizInOrder(h, {1, 2, 3});
+    expectIncorrect(h, QStringLiteral("a1"));
+    reply(h, QStringLiteral("no"));
+    h.clock.advance(60);
+    reply(h, QStringLiteral("a2"));
+    h.clock.advance(60);
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a1"));
+
+    QCOMPARE(stored(h, 0, QuizDirection::Forward),
+             expectedAfter(std::nullopt, Grade::Again, first));
+    const QList<Row> rows = storedAnswers(h);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].right, false);
+    QCOMPARE(rows[2].question, QStringLiteral("q1"));
+    QCOMPARE(rows[2].redo, false);
+    QCOMPARE(rows[2].right, true);
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a1"));
+}
+
+// q1 is in two files: forgetting one file's history through the window keeps
+// q1's schedule, which the other file's answers shaped too, and drops q2's.
+void TestReview::forgetKeepsSharedSchedule() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString other = QFileInfo(dir.filePath(QStringLiteral("other.qz"))).absoluteFilePath();
+    writeBytes(other, "x");
+    const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    LearningHistory& history = h.w().learningHistory();
+    history.beginSitting(h.doc().pairs());
+    history.recordAnswer(h.doc().pair(0), QuizDirection::Forward, true, false, file);
+    history.recordAnswer(h.doc().pair(1), QuizDirection::Forward, true, false, file);
+    h.clock.advance(3 * 24 * 3600);
+    history.beginSitting({h.doc().pair(0)});
+    history.recordAnswer(h.doc().pair(0), QuizDirection::Forward, false, false, other);
+    const std::optional<StoredSchedule> shared = stored(h, 0, QuizDirection::Forward);
+    QVERIFY(shared);
+    QVERIFY(stored(h, 1, QuizDirection::Forward));
+
+    h.trigger(ui(h.w()).action(objectName::statisticsAction));
+    StatisticsWindow* stats = h.w().statisticsWindow();
+    QVERIFY(stats);
+    auto* forget = stats->findChild<QPushButton*>(QStringLiteral("cmdForget"));
+    QVERIFY(forget);
+    h.boxes.expect(QStringLiteral("Forget every answer recorded from two.qz? The schedules of "
+                                  "its pairs that no other quiz shares go too."),
+                   MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("Forget This Quiz's History"), MsgResult::OK);
+    forget->click();
+    QVERIFY(h.boxes.done());
+
+    QCOMPARE(stored(h, 0, QuizDirection::Forward), shared);
+    QCOMPARE(stored(h, 1, QuizDirection::Forward), std::nullopt);
+    QVERIFY(stats->scores().isEmpty());
+    const QList<Row> rows = storedAnswers(h);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].file, QFileInfo(other).canonicalFilePath());
     stats->close();
 }
 

@@ -8,6 +8,7 @@
 #include "quizfile/QuizFile.h"
 #include "support/MainWindowUi.h"
 #include "support/Scripted.h"
+#include "support/Unattended.h"
 #include "ui/auxiliary/AboutDialog.h"
 #include "ui/auxiliary/ImportDialog.h"
 #include "ui/auxiliary/OptionsDialog.h"
@@ -25,28 +26,11 @@
 #include <cstdio>
 
 using namespace vocarium;
+using vocarium::testing::AgreeingBoxes;
+using vocarium::testing::InOrder;
 using vocarium::testing::ui;
 
 namespace {
-
-// Says OK or Yes to everything.
-class AgreeingBoxes final : public MessageBoxes {
-public:
-    using MessageBoxes::show;
-    MsgResult show(const MessageRequest& request) override {
-        return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
-    }
-};
-
-// Walks evenly up from 0, so a pass asks the records in their own order.
-class InOrder final : public RandomSource {
-public:
-    void seedFromClock() override {}
-    float next() override { return static_cast<float>(count++ % 1000) / 1000.0f; }
-
-private:
-    int count = 0;
-};
 
 // Takes the picture half way through the colour ramp.
 class RampCamera final : public Pacing {
@@ -81,7 +65,7 @@ int main(int argc, char* argv[]) {
 
     QuizDocument document;
     AgreeingBoxes boxes;
-    InOrder random;
+    InOrder random{1000};
     RampCamera pacing;
     testing::ScriptedOutside outside;
     outside.boxesInstead = &boxes;

@@ -137,6 +137,8 @@ private:
     void startReverseQuiz();
     void startQuizMode(bool reverse);
     void switchToQuizMode(Mode mode);
+    // Shows a pass just started, or says why none could start; caption leads the title.
+    void showStart(QuizSession::Start started, const QString& caption);
     void answerStep();
     void playColorRamp();
     void endOfPass(const AnswerOutcome& outcome);

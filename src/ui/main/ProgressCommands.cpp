@@ -24,24 +24,14 @@ void MainWindow::startReview() {
     quiz.setPassSource(duePass);
     const QuizSession::Start started = quiz.start(QuizDirection::Forward);
     quiz.setPassSource(shuffled);
-    switch (started) {
-    case QuizSession::Start::Started:
-        history.beginSitting(doc.pairs());
-        setWindowTitle(QStringLiteral("Review [") + doc.title() + QStringLiteral("]"));
-        showPosition();
-        showPrompt();
-        break;
-    case QuizSession::Start::TooFewQuestions:
-        outside.boxes.show(QuizSession::TooFewQuestionsMessage);
-        break;
-    case QuizSession::Start::NothingToAsk: {
+    if (started == QuizSession::Start::NothingToAsk) {
         const std::optional<QDateTime> next = history.nextDue(doc);
         outside.boxes.show(next ? QStringLiteral("Nothing is due. The next pair is due ") +
                                       LearningHistory::describeWhen(history.now(), *next) +
                                       QStringLiteral(".")
                                 : QStringLiteral("Nothing is due."));
-        break;
-    }
+    } else {
+        showStart(started, QStringLiteral("Review ["));
     }
     answerEdit->setFocus(Qt::OtherFocusReason);
 }

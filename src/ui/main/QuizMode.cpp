@@ -87,24 +87,27 @@ void MainWindow::startQuizMode(bool reverse) {
         reverse ? QStringLiteral("Start New Reverse Quiz?") : QStringLiteral("Start New Quiz?"),
         MsgButtons::OKCancel, MsgIcon::None,
         reverse ? QStringLiteral("New Reverse Quiz") : QStringLiteral("New Quiz"), std::nullopt};
-    if (outside.boxes.show(ask) == MsgResult::OK) {
-        switch (quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward)) {
-        case QuizSession::Start::Started:
-            history.beginSitting(doc.pairs());
-            setWindowTitle((reverse ? QStringLiteral("Reverse Quiz Time! [")
-                                    : QStringLiteral("Quiz Time! [")) +
-                           doc.title() + QStringLiteral("]"));
-            showPosition();
-            showPrompt();
-            break;
-        case QuizSession::Start::TooFewQuestions:
-            outside.boxes.show(QuizSession::TooFewQuestionsMessage);
-            break;
-        case QuizSession::Start::NothingToAsk:
-            break;
-        }
-    }
+    if (outside.boxes.show(ask) == MsgResult::OK)
+        showStart(quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward),
+                  reverse ? QStringLiteral("Reverse Quiz Time! [")
+                          : QStringLiteral("Quiz Time! ["));
     answerEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showStart(QuizSession::Start started, const QString& caption) {
+    switch (started) {
+    case QuizSession::Start::Started:
+        history.beginSitting(doc.pairs());
+        setWindowTitle(caption + doc.title() + QStringLiteral("]"));
+        showPosition();
+        showPrompt();
+        break;
+    case QuizSession::Start::TooFewQuestions:
+        outside.boxes.show(QuizSession::TooFewQuestionsMessage);
+        break;
+    case QuizSession::Start::NothingToAsk:
+        break;
+    }
 }
 
 void MainWindow::showScore(const QString& text) {
