@@ -450,8 +450,8 @@ void TestAbout::realStartOfAToolOnPath() {
 
     const ModalOutcome outcome = withAbout(h, [&](AboutDialog& d) {
         QTest::mouseClick(ui(d).systemInfoButton(), Qt::LeftButton);
-        QTRY_VERIFY(QFile::exists(marker));
-        QCOMPARE(fileBytes(marker), QByteArray("started\n"));
+        // The shell makes the file before it writes the line into it.
+        QTRY_COMPARE(fileBytes(marker), QByteArray("started\n"));
         QVERIFY(d.isVisible());
         QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
     });
