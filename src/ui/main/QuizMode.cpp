@@ -83,17 +83,15 @@ void MainWindow::startQuizMode(bool reverse) {
     if (currentMode != mode)
         switchToQuizMode(mode);
 
-    const MessageRequest ask{
-        reverse ? QStringLiteral("Start New Reverse Quiz?") : QStringLiteral("Start New Quiz?"),
-        MsgButtons::OKCancel, MsgIcon::None,
-        reverse ? QStringLiteral("New Reverse Quiz") : QStringLiteral("New Quiz"), std::nullopt};
+    const MessageRequest ask{reverse ? tr("Start New Reverse Quiz?") : tr("Start New Quiz?"),
+                             MsgButtons::OKCancel, MsgIcon::None,
+                             reverse ? tr("New Reverse Quiz") : tr("New Quiz"), std::nullopt};
     if (outside.boxes.show(ask) == MsgResult::OK) {
         switch (quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward)) {
         case QuizSession::Start::Started:
             history.beginSitting(doc.pairs());
-            setWindowTitle((reverse ? QStringLiteral("Reverse Quiz Time! [")
-                                    : QStringLiteral("Quiz Time! [")) +
-                           doc.title() + QStringLiteral("]"));
+            setWindowTitle(
+                (reverse ? tr("Reverse Quiz Time! [%1]") : tr("Quiz Time! [%1]")).arg(doc.title()));
             showPosition();
             showPrompt();
             break;
@@ -146,8 +144,8 @@ void MainWindow::answerStep() {
     }
     recordAnswer(asked, redoPass, outcome.right);
     if (!outcome.right)
-        outside.boxes.show(QStringLiteral("The Correct Answer is:\r\n") + outcome.expected,
-                           MsgButtons::OK, MsgIcon::Information, QStringLiteral("Incorrect"));
+        outside.boxes.show(tr("The Correct Answer is:") + QStringLiteral("\r\n") + outcome.expected,
+                           MsgButtons::OK, MsgIcon::Information, tr("Incorrect"));
     else if (settings.colorRamp())
         playColorRamp();
 
@@ -178,21 +176,21 @@ void MainWindow::playColorRamp() {
     }
 
     nextButton->setPicture(own);
-    nextButton->setText(QStringLiteral("Next Question"));
+    nextButton->setText(tr("Next Question"));
     rampRunning = false;
 }
 
 void MainWindow::endOfPass(const AnswerOutcome& outcome) {
     if (outcome.next == AnswerOutcome::Next::QuizOver) {
-        outside.boxes.show(QStringLiteral("Congratulations..  End Quiz"));
+        outside.boxes.show(tr("Congratulations..  End Quiz"));
         enterEditMode();
         answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
 
-    outside.boxes.show(QStringLiteral("Reviewing Missed Questions"));
+    outside.boxes.show(tr("Reviewing Missed Questions"));
     showScore(*outcome.score);
-    setWindowTitle(QStringLiteral("Redo Missed Questions!"));
+    setWindowTitle(tr("Redo Missed Questions!"));
     showPosition();
     showPrompt();
     answerEdit->setFocus(Qt::OtherFocusReason);
