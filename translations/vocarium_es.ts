@@ -979,7 +979,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Spanish   (Automatically changes  a, e, i, o, u, n  to their spanish equivalents)</source>
-        <translation>Español   (cambia automáticamente  a, e, i, o, u, n  por sus equivalentes españoles)</translation>
+        <translation>Español   (cambia automáticamente  a, e, i, o, u, n  a su forma española)</translation>
     </message>
     <message>
         <source>English   (Does not change anything)</source>
