@@ -90,7 +90,10 @@ for page in "man1:vocarium \[options\] \[FILE\]" "es/man1:vocarium \[opciones\] 
     echo "$warnings"
     fail=1
   fi
-  MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q "${page#*:}" || {
+  # Read whole first: grep -q stops at its match, and under pipefail man's
+  # broken pipe would fail the check at random.
+  rendered=$(MANWIDTH=80 man -l "$manual" 2>/dev/null || true)
+  grep -q "${page#*:}" <<<"$rendered" || {
     echo "FAIL: the manual page $manual has no synopsis"
     fail=1
   }

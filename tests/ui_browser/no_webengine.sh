@@ -4,12 +4,16 @@
 set -euo pipefail
 program=$1
 module=$2
-if ldd "$program" | grep -E 'libQt6WebEngine'; then
+# ldd's output is taken whole first: grep -q stops reading at its first match,
+# and under pipefail ldd's broken pipe would then fail the check at random.
+program_libraries=$(ldd "$program")
+module_libraries=$(ldd "$module")
+if grep -E 'libQt6WebEngine' <<<"$program_libraries"; then
   echo "$program links Qt WebEngine" >&2
   exit 1
 fi
 # The check itself: ldd does show the engine where it is linked.
-if ! ldd "$module" | grep -q 'libQt6WebEngineWidgets'; then
+if ! grep -q 'libQt6WebEngineWidgets' <<<"$module_libraries"; then
   echo "$module does not show Qt WebEngine: the check above proves nothing" >&2
   exit 1
 fi
