@@ -700,7 +700,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Next Question</source>
-        <translation>Siguiente pregunta</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Do you want to save your data changes?</source>
