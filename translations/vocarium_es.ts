@@ -415,4 +415,748 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>ya existen %1 de los archivos; el primero, %2</translation>
     </message>
 </context>
+<context>
+    <name>vocarium::AboutDialog</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>About Vocarium</source>
+        <translation>Acerca de Vocarium</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <source>Spanish and English vocabulary quizzes.</source>
+        <translation>Cuestionarios de vocabulario en español e inglés.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: use, copy and change it freely. It comes as it is, without warranty of any kind.</source>
+        <translation>Software libre bajo la licencia MIT: úselo, cópielo y modifíquelo libremente. Se ofrece tal cual, sin garantía de ningún tipo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Información del sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::BrowserWindow</name>
+    <message>
+        <source>Working...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::ImportDialog</name>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>UTF-8, else Windows-1252, line by line</source>
+        <translation>UTF-8 o, si no, Windows-1252, línea a línea</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Separador:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>C&amp;odificación:</translation>
+    </message>
+    <message>
+        <source>&amp;First line holds column names</source>
+        <translation>La primera línea lleva los &amp;nombres de las columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Pregunta:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Respuesta:</translation>
+    </message>
+    <message>
+        <source>Import only the first %1 pairs</source>
+        <translation>Importar solo los primeros %1 pares</translation>
+    </message>
+    <message>
+        <source>&amp;Question language:</source>
+        <translation>Idioma de la &amp;pregunta:</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Columna de la &amp;pregunta:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer language:</source>
+        <translation>Idioma de la &amp;respuesta:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer column:</source>
+        <translation>Columna de la &amp;respuesta:</translation>
+    </message>
+    <message>
+        <source>Languages: </source>
+        <translation>Idiomas: </translation>
+    </message>
+    <message>
+        <source> (question)</source>
+        <translation> (pregunta)</translation>
+    </message>
+    <message>
+        <source> (answer)</source>
+        <translation> (respuesta)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Split it into %1 quizzes of %2 pairs, %3-1.qz to %3-%1.qz, in a folder you choose</source>
+        <translation>Dividirla en %1 cuestionarios de %2 pares, de %3-1.qz a %3-%1.qz, en una carpeta a elegir</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::MainWindow</name>
+    <message>
+        <source>Spanish / English Quiz tool</source>
+        <translation>Vocabulario español / inglés</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport Word List...</source>
+        <translation>&amp;Importar lista de palabras...</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Word List...</source>
+        <translation>&amp;Exportar lista de palabras...</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Pe&amp;gar</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Primera</translation>
+    </message>
+    <message>
+        <source>P&amp;revious</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Ú&amp;ltima</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Question</source>
+        <translation>Añadir &amp;nueva pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Eliminar pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>Modo de e&amp;dición</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz Mode</source>
+        <translation>Modo &amp;cuestionario</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse Quiz Mode</source>
+        <translation>Cuestionario &amp;inverso</translation>
+    </message>
+    <message>
+        <source>Review &amp;Due Pairs</source>
+        <translation>&amp;Repasar los pares pendientes</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>E&amp;stadísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>O&amp;nline Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;About Vocarium...</source>
+        <translation>&amp;Acerca de Vocarium...</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Do you want to save your data changes?</source>
+        <translation>¿Desea guardar los cambios en sus datos?</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source> (edited)</source>
+        <translation> (modificado)</translation>
+    </message>
+    <message>
+        <source>Edit Mode...</source>
+        <translation>Modo de edición...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this question?</source>
+        <translation>¿Seguro que desea eliminar esta pregunta?</translation>
+    </message>
+    <message>
+        <source>Delete question</source>
+        <translation>Eliminar pregunta</translation>
+    </message>
+    <message>
+        <source>Start New Reverse Quiz?</source>
+        <translation>¿Empezar un nuevo cuestionario inverso?</translation>
+    </message>
+    <message>
+        <source>Start New Quiz?</source>
+        <translation>¿Empezar un nuevo cuestionario?</translation>
+    </message>
+    <message>
+        <source>New Reverse Quiz</source>
+        <translation>Nuevo cuestionario inverso</translation>
+    </message>
+    <message>
+        <source>New Quiz</source>
+        <translation>Nuevo cuestionario</translation>
+    </message>
+    <message>
+        <source>Reverse Quiz Time! [%1]</source>
+        <translation>¡A por el cuestionario inverso! [%1]</translation>
+    </message>
+    <message>
+        <source>Quiz Time! [%1]</source>
+        <translation>¡A por el cuestionario! [%1]</translation>
+    </message>
+    <message>
+        <source>The Correct Answer is:</source>
+        <translation>La respuesta correcta es:</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>Congratulations..  End Quiz</source>
+        <translation>¡Enhorabuena! Fin del cuestionario</translation>
+    </message>
+    <message>
+        <source>Reviewing Missed Questions</source>
+        <translation>Repaso de las preguntas falladas</translation>
+    </message>
+    <message>
+        <source>Redo Missed Questions!</source>
+        <translation>¡A repetir las preguntas falladas!</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Quiz Files (*.qz)|*.qz</source>
+        <translation>Cuestionarios (*.qz)|*.qz</translation>
+    </message>
+    <message>
+        <source>New Quiz Data</source>
+        <translation>Nuevo cuestionario</translation>
+    </message>
+    <message>
+        <source>Not Saved..  ..You must be in edit mode to save changes.</source>
+        <translation>No se ha guardado: hay que estar en el modo de edición para guardar los cambios.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a quiz file needs at least 2 questions.</source>
+        <translation>No se ha guardado nada: un cuestionario necesita al menos 2 preguntas.</translation>
+    </message>
+    <message>
+        <source>OK to lose Current Quiz Data?</source>
+        <translation>¿Perder los datos del cuestionario actual?</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Cannot open the quiz file %1:</source>
+        <translation>No se puede abrir el cuestionario %1:</translation>
+    </message>
+    <message>
+        <source>Continue without Saving...?</source>
+        <translation>¿Continuar sin guardar...?</translation>
+    </message>
+    <message>
+        <source>Close without Saving...?</source>
+        <translation>¿Cerrar sin guardar...?</translation>
+    </message>
+    <message>
+        <source>The file may now be incomplete. The quiz is still here in the window: save it under another name with Save As.</source>
+        <translation>Puede que el archivo haya quedado incompleto. El cuestionario sigue aquí, en la ventana: guárdelo con otro nombre con Guardar como.</translation>
+    </message>
+    <message>
+        <source>The quiz is still here; nothing of it is lost.</source>
+        <translation>El cuestionario sigue aquí; no se ha perdido nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save the quiz file %1:</source>
+        <translation>No se puede guardar el cuestionario %1:</translation>
+    </message>
+    <message>
+        <source>Saving File</source>
+        <translation>Guardando el archivo</translation>
+    </message>
+    <message>
+        <source>There are %1 questions in your quiz.</source>
+        <translation>Su cuestionario tiene %1 preguntas.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your Quiz Data First?</source>
+        <translation>¿Desea guardar antes su cuestionario?</translation>
+    </message>
+    <message>
+        <source>Word Lists (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|All Files (*)|*</source>
+        <translation>Listas de palabras (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|Todos los archivos (*)|*</translation>
+    </message>
+    <message>
+        <source>Comma-Separated Values (*.csv)|*.csv|Tab-Separated Values (*.tsv *.txt)|*.tsv;*.txt|KWordQuiz and Parley (*.kvtml)|*.kvtml</source>
+        <translation>Valores separados por comas (*.csv)|*.csv|Valores separados por tabuladores (*.tsv *.txt)|*.tsv;*.txt|KWordQuiz y Parley (*.kvtml)|*.kvtml</translation>
+    </message>
+    <message>
+        <source>1 pair</source>
+        <translation>1 par</translation>
+    </message>
+    <message>
+        <source>%1 pairs</source>
+        <translation>%1 pares</translation>
+    </message>
+    <message>
+        <source>Cannot import the word list %1:</source>
+        <translation>No se puede importar la lista de palabras %1:</translation>
+    </message>
+    <message>
+        <source>The quiz is as it was.</source>
+        <translation>El cuestionario queda como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 imported. %2 without both a question and an answer %3 left out.</source>
+        <translation>Importados: %1. %2 sin pregunta o sin respuesta %3 fuera.</translation>
+    </message>
+    <message>
+        <source>was</source>
+        <extracomment>The verb of &quot;%2 ... %3 left out&quot;, for one pair and for several.</extracomment>
+        <translation>se dejó</translation>
+    </message>
+    <message>
+        <source>were</source>
+        <translation>se dejaron</translation>
+    </message>
+    <message>
+        <source>This file is there already:</source>
+        <translation>Este archivo ya existe:</translation>
+    </message>
+    <message>
+        <source>These files are there already:</source>
+        <translation>Estos archivos ya existen:</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Split Word List</source>
+        <translation>Dividir la lista de palabras</translation>
+    </message>
+    <message>
+        <source>Cannot split the word list %1 into quizzes:</source>
+        <translation>No se puede dividir la lista de palabras %1 en cuestionarios:</translation>
+    </message>
+    <message>
+        <source>No quiz file was written.</source>
+        <translation>No se ha escrito ningún cuestionario.</translation>
+    </message>
+    <message>
+        <source>Written before the fault: </source>
+        <translation>Escritos antes del fallo: </translation>
+    </message>
+    <message>
+        <source>There are no questions to export.</source>
+        <translation>No hay preguntas que exportar.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported to %1:</source>
+        <translation>No se ha exportado nada a %1:</translation>
+    </message>
+    <message>
+        <source>the name must end in .csv, .tsv, .txt or .kvtml, which says the kind of list to write.</source>
+        <translation>el nombre debe terminar en .csv, .tsv, .txt o .kvtml, que indica el tipo de lista que se escribe.</translation>
+    </message>
+    <message>
+        <source>Cannot export the word list %1:</source>
+        <translation>No se puede exportar la lista de palabras %1:</translation>
+    </message>
+    <message>
+        <source>Review [%1]</source>
+        <translation>Repaso [%1]</translation>
+    </message>
+    <message>
+        <source>Nothing is due. The next pair is due %1.</source>
+        <translation>No hay nada pendiente. El próximo par toca %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is due.</source>
+        <translation>No hay nada pendiente.</translation>
+    </message>
+    <message>
+        <source>The quiz goes on, and Vocarium tries again with the next answer.</source>
+        <translation>El cuestionario continúa, y Vocarium lo intentará de nuevo con la próxima respuesta.</translation>
+    </message>
+    <message>
+        <source>The record of your answers was damaged, so Vocarium started a new one. The damaged record was moved to:</source>
+        <translation>El registro de sus respuestas estaba dañado, así que Vocarium empezó uno nuevo. El registro dañado se movió a:</translation>
+    </message>
+    <message>
+        <source>Your answers could not be recorded: another copy of Vocarium kept the record busy for too long.</source>
+        <translation>No se pudieron registrar sus respuestas: otra copia de Vocarium mantuvo ocupado el registro demasiado tiempo.</translation>
+    </message>
+    <message>
+        <source>Your answers could not be recorded: the disk holding %1 is full.</source>
+        <translation>No se pudieron registrar sus respuestas: el disco que contiene %1 está lleno.</translation>
+    </message>
+    <message>
+        <source>Your answers could not be recorded: Vocarium may not write in %1.</source>
+        <translation>No se pudieron registrar sus respuestas: Vocarium no tiene permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>The record of your answers in %1 was written by a newer Vocarium. It is left as it is, and your answers are not recorded in this run.</source>
+        <translation>El registro de sus respuestas en %1 lo escribió un Vocarium más reciente. Se deja como está, y sus respuestas no se registran en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Your answers could not be recorded in %1 (%2).</source>
+        <translation>No se pudieron registrar sus respuestas en %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::NotesWindow</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Spanish   (Automatically changes  a, e, i, o, u, n  to their spanish equivalents)</source>
+        <translation>Español   (cambia automáticamente  a, e, i, o, u, n  a su forma española)</translation>
+    </message>
+    <message>
+        <source>English   (Does not change anything)</source>
+        <translation>Inglés   (no cambia nada)</translation>
+    </message>
+    <message>
+        <source>ColorRamp on Correct answer</source>
+        <translation>Efecto de color al acertar</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::SplashScreen</name>
+    <message>
+        <source>Spanish and English vocabulary drills</source>
+        <translation>Prácticas de vocabulario en español e inglés</translation>
+    </message>
+    <message>
+        <source>Free software, made with Qt</source>
+        <translation>Software libre, hecho con Qt</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::StatisticsWindow</name>
+    <message>
+        <source>No sitting of this quiz has been recorded yet.</source>
+        <translation>Aún no se ha registrado ninguna sesión de este cuestionario.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Last right</source>
+        <translation>Último acierto</translation>
+    </message>
+    <message>
+        <source>Forget This Quiz&apos;s History</source>
+        <translation>Olvidar el historial de este cuestionario</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The pairs missed most:</source>
+        <translation>Los pares más fallados:</translation>
+    </message>
+    <message>
+        <source>Statistics [%1]</source>
+        <translation>Estadísticas [%1]</translation>
+    </message>
+    <message>
+        <source>Due today: %1     In the next 7 days: %2</source>
+        <translation>Pendientes hoy: %1     En los próximos 7 días: %2</translation>
+    </message>
+    <message>
+        <source>An untitled quiz keeps no history of its own: save it to see its sittings here.</source>
+        <translation>Un cuestionario sin título no guarda historial propio: guárdelo para ver aquí sus sesiones.</translation>
+    </message>
+    <message>
+        <source>First-pass score of each sitting of %1:</source>
+        <translation>Puntuación de la primera vuelta en cada sesión de %1:</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Forget every answer recorded from %1? The schedules of its pairs that no other quiz shares go too.</source>
+        <translation>¿Olvidar todas las respuestas registradas de %1? También se borran los calendarios de sus pares que no comparte ningún otro cuestionario.</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::ToolBar</name>
+    <message>
+        <source>New Quiz Data</source>
+        <translation>Nuevo cuestionario</translation>
+    </message>
+    <message>
+        <source>Open Existing Quiz File</source>
+        <translation>Abrir un cuestionario existente</translation>
+    </message>
+    <message>
+        <source>Save Quiz File</source>
+        <translation>Guardar el cuestionario</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Start a Quiz</source>
+        <translation>Empezar un cuestionario</translation>
+    </message>
+    <message>
+        <source>Start a Reverse Quiz</source>
+        <translation>Empezar un cuestionario inverso</translation>
+    </message>
+    <message>
+        <source>First Question</source>
+        <translation>Primera pregunta</translation>
+    </message>
+    <message>
+        <source>Previous Question</source>
+        <translation>Pregunta anterior</translation>
+    </message>
+    <message>
+        <source>Delete Question</source>
+        <translation>Eliminar pregunta</translation>
+    </message>
+    <message>
+        <source>Add Question</source>
+        <translation>Añadir pregunta</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Siguiente pregunta</translation>
+    </message>
+    <message>
+        <source>Last Question</source>
+        <translation>Última pregunta</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
 </TS>

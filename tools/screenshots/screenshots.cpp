@@ -2,9 +2,13 @@
 // quiz and in the middle of the colour ramp, the options and the About box. Run it from the top of
 // the tree:
 //   build/tools/screenshots/vocarium_screenshots docs
+// and, for the edit mode and the options in Spanish (edit-mode-es.png,
+// options-es.png):
+//   build/tools/screenshots/vocarium_screenshots docs es
 
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "core/Translations.h"
 #include "quizfile/QuizFile.h"
 #include "support/MainWindowUi.h"
 #include "support/Scripted.h"
@@ -24,6 +28,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
 
 using namespace vocarium;
 using vocarium::testing::AgreeingBoxes;
@@ -59,6 +64,12 @@ int main(int argc, char* argv[]) {
     nameApplication();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(out);
+    const bool spanish = argc > 2 && qstrcmp(argv[2], "es") == 0;
+    const QString suffix = spanish ? QStringLiteral("-es") : QString();
+    // Installed before any window is made, as the program does.
+    std::optional<Translations> translations;
+    if (spanish)
+        translations.emplace(QLocale(QStringLiteral("es_ES")));
     // A first run's settings, with the notes window closed.
     MemorySettingsStore store({{QStringLiteral("NotesOn"), QStringLiteral("False")}});
     Settings settings(store);
@@ -86,7 +97,15 @@ int main(int argc, char* argv[]) {
     ui(window).statusPanel(1)->setText(document.title());
     ui(window).action(objectName::editModeAction)->trigger();
     ui(window).action(objectName::nextAction)->trigger();
-    bool ok = save(window, out + QStringLiteral("/edit-mode.png"));
+    bool ok = save(window, out + QStringLiteral("/edit-mode%1.png").arg(suffix));
+    if (spanish) {
+        OptionsDialog options(settings, &window);
+        options.show();
+        if (QTest::qWaitForWindowExposed(&options))
+            ok = save(options, out + QStringLiteral("/options%1.png").arg(suffix)) && ok;
+        window.hide();
+        return ok ? 0 : 1;
+    }
 
     ui(window).action(objectName::quizAction)->trigger();
     ui(window).answerEdit()->setText(QStringLiteral("the dog"));

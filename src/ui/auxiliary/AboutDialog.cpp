@@ -5,6 +5,7 @@
 #include "core/Version.h"
 #include "ui/common/ObjectNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,10 @@ namespace vocarium {
 
 namespace {
 
-const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+QString Unavailable() {
+    return QCoreApplication::translate("vocarium::AboutDialog",
+                                       "System Information Is Unavailable At This Time");
+}
 
 QFont dialogFont(double points, bool bold = false) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -52,7 +56,7 @@ AboutDialog::AboutDialog(Outside outsideWorld, QWidget* owner)
                          Qt::WindowCloseButtonHint),
       outside(outsideWorld) {
     setObjectName(objectName::aboutDialog);
-    setWindowTitle(QStringLiteral("About Vocarium"));
+    setWindowTitle(tr("About Vocarium"));
     setModal(true);
     setFont(dialogFont(8));
     setFixedSize(toPixels(5655), toPixels(2520));
@@ -73,26 +77,25 @@ AboutDialog::AboutDialog(Outside outsideWorld, QWidget* owner)
         label(this, objectName::aboutTitleLabel, ApplicationTitle, twipsRect(2280, 240, 3045, 480));
     titleLabel->setFont(dialogFont(15.75, true));
     blackText(titleLabel);
-    label(this, objectName::aboutVersionLabel,
-          QStringLiteral("Version ") + QLatin1String(VersionText), twipsRect(2280, 780, 3045, 225));
-    QLabel* descriptionLabel = label(this, objectName::aboutDescriptionLabel,
-                                     QStringLiteral("Spanish and English vocabulary quizzes."),
-                                     twipsRect(2400, 1125, 3045, 210));
+    label(this, objectName::aboutVersionLabel, tr("Version ") + QLatin1String(VersionText),
+          twipsRect(2280, 780, 3045, 225));
+    QLabel* descriptionLabel =
+        label(this, objectName::aboutDescriptionLabel,
+              tr("Spanish and English vocabulary quizzes."), twipsRect(2400, 1125, 3045, 210));
     blackText(descriptionLabel);
-    QLabel* disclaimerLabel =
-        label(this, objectName::aboutDisclaimerLabel,
-              QStringLiteral("Free software under the MIT licence: use, copy and "
-                             "change it freely. It comes as it is, without "
-                             "warranty of any kind."),
-              twipsRect(255, 1665, 3870, 705));
+    QLabel* disclaimerLabel = label(this, objectName::aboutDisclaimerLabel,
+                                    tr("Free software under the MIT licence: use, copy and "
+                                       "change it freely. It comes as it is, without "
+                                       "warranty of any kind."),
+                                    twipsRect(255, 1665, 3870, 705));
     disclaimerLabel->setWordWrap(true);
     blackText(disclaimerLabel);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(objectName::aboutOkButton);
     okButton->setGeometry(twipsRect(4245, 1665, 1260, 345));
     okButton->setDefault(true);
-    auto* systemInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto* systemInfoButton = new QPushButton(tr("&System Info..."), this);
     systemInfoButton->setObjectName(objectName::systemInfoButton);
     systemInfoButton->setGeometry(twipsRect(4260, 2115, 1245, 345));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -118,7 +121,7 @@ void AboutDialog::startSystemInfo() {
             }
         }
     }
-    outside.boxes.show(Unavailable, MsgButtons::OK, MsgIcon::None, {});
+    outside.boxes.show(Unavailable(), MsgButtons::OK, MsgIcon::None, {});
 }
 
 bool AboutDialog::readRegistryText(std::uint32_t root, const QString& key, const QString& valueName,

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFont>
@@ -28,16 +29,17 @@ namespace {
 namespace on = importDialogName;
 
 const std::array<std::pair<char, const char*>, 3> Separators{{
-    {',', "Comma"},
-    {';', "Semicolon"},
-    {'\t', "Tab"},
+    {',', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Comma")},
+    {';', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Semicolon")},
+    {'\t', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Tab")},
 }};
 
 const std::array<std::pair<TextEncoding, const char*>, 4> Encodings{{
     {TextEncoding::Utf8, "UTF-8"},
     {TextEncoding::Windows1252, "Windows-1252"},
     {TextEncoding::Utf16, "UTF-16"},
-    {TextEncoding::LineByLine, "UTF-8, else Windows-1252, line by line"},
+    {TextEncoding::LineByLine,
+     QT_TRANSLATE_NOOP("vocarium::ImportDialog", "UTF-8, else Windows-1252, line by line")},
 }};
 
 // A column wider than this is cut in the table; the whole text is its tip.
@@ -45,7 +47,9 @@ constexpr int WidestColumn = 260;
 
 QString columnName(const WordListPreview& preview, int column) {
     const QString name = preview.columnNames.value(column).trimmed();
-    return name.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : name;
+    return name.isEmpty()
+               ? QCoreApplication::translate("vocarium::ImportDialog", "Column %1").arg(column + 1)
+               : name;
 }
 
 // The table shows each text on one line.
@@ -58,7 +62,7 @@ QString oneLine(QString text) {
 ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* parent)
     : QDialog(parent), plan(plan), baseName(QFileInfo(path).completeBaseName()) {
     setObjectName(on::dialog);
-    setWindowTitle(QStringLiteral("Import %1").arg(QFileInfo(path).fileName()));
+    setWindowTitle(tr("Import %1").arg(QFileInfo(path).fileName()));
 
     languagesLabel = new QLabel(this);
     languagesLabel->setObjectName(on::languages);
@@ -67,29 +71,29 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     separatorBox = new QComboBox(this);
     separatorBox->setObjectName(on::separator);
     for (const auto& [separator, name] : Separators)
-        separatorBox->addItem(QString::fromLatin1(name), int(separator));
-    separatorLabel = new QLabel(QStringLiteral("&Separator:"), this);
+        separatorBox->addItem(tr(name), int(separator));
+    separatorLabel = new QLabel(tr("&Separator:"), this);
     separatorLabel->setBuddy(separatorBox);
 
     encodingBox = new QComboBox(this);
     encodingBox->setObjectName(on::encoding);
     for (const auto& [encoding, name] : Encodings)
-        encodingBox->addItem(QString::fromLatin1(name), int(encoding));
-    encodingLabel = new QLabel(QStringLiteral("&Encoding:"), this);
+        encodingBox->addItem(tr(name), int(encoding));
+    encodingLabel = new QLabel(tr("&Encoding:"), this);
     encodingLabel->setBuddy(encodingBox);
 
-    firstLineNamesBox = new QCheckBox(QStringLiteral("&First line holds column names"), this);
+    firstLineNamesBox = new QCheckBox(tr("&First line holds column names"), this);
     firstLineNamesBox->setObjectName(on::firstLineNames);
 
     questionBox = new QComboBox(this);
     questionBox->setObjectName(on::questionColumn);
     questionBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    questionLabel = new QLabel(QStringLiteral("&Question:"), this);
+    questionLabel = new QLabel(tr("&Question:"), this);
     questionLabel->setBuddy(questionBox);
     answerBox = new QComboBox(this);
     answerBox->setObjectName(on::answerColumn);
     answerBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    answerLabel = new QLabel(QStringLiteral("&Answer:"), this);
+    answerLabel = new QLabel(tr("&Answer:"), this);
     answerLabel->setBuddy(answerBox);
 
     table = new QTableWidget(this);
@@ -109,7 +113,7 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     splitButton = new QRadioButton(lengthGroup);
     splitButton->setObjectName(on::split);
     firstQuizButton = new QRadioButton(
-        QStringLiteral("Import only the first %1 pairs").arg(QuizDocument::MaxPairs), lengthGroup);
+        tr("Import only the first %1 pairs").arg(QuizDocument::MaxPairs), lengthGroup);
     firstQuizButton->setObjectName(on::firstQuiz);
     splitButton->setChecked(true);
     auto* lengthLayout = new QVBoxLayout(lengthGroup);
@@ -190,10 +194,8 @@ void ImportDialog::showPreview() {
           static_cast<QWidget*>(encodingLabel), static_cast<QWidget*>(encodingBox),
           static_cast<QWidget*>(firstLineNamesBox)})
         widget->setVisible(!kvtml);
-    questionLabel->setText(kvtml ? QStringLiteral("&Question language:")
-                                 : QStringLiteral("&Question column:"));
-    answerLabel->setText(kvtml ? QStringLiteral("&Answer language:")
-                               : QStringLiteral("&Answer column:"));
+    questionLabel->setText(kvtml ? tr("&Question language:") : tr("&Question column:"));
+    answerLabel->setText(kvtml ? tr("&Answer language:") : tr("&Answer column:"));
 
     const int columns = [&] {
         int widest = std::max(preview.columnCount, 2);
@@ -206,7 +208,7 @@ void ImportDialog::showPreview() {
         names.append(columnName(preview, c));
     if (kvtml)
         languagesLabel->setText(
-            QStringLiteral("Languages: ") +
+            tr("Languages: ") +
             names.mid(0, std::max(preview.columnCount, 0)).join(QStringLiteral(", ")));
 
     {
@@ -234,9 +236,9 @@ void ImportDialog::showPreview() {
     for (int c = 0; c < columns; ++c) {
         QString header = names[c];
         if (c == preview.questionColumn)
-            header += QStringLiteral(" (question)");
+            header += tr(" (question)");
         else if (c == preview.answerColumn)
-            header += QStringLiteral(" (answer)");
+            header += tr(" (answer)");
         auto* item = new QTableWidgetItem(header);
         if (c == preview.questionColumn || c == preview.answerColumn) {
             QFont bold = item->font();
@@ -267,11 +269,10 @@ void ImportDialog::showPreview() {
         const QList<int> sizes = SplitSizes(preview.read.list.pairs.size());
         const int smallest = *std::min_element(sizes.begin(), sizes.end());
         const int largest = *std::max_element(sizes.begin(), sizes.end());
-        const QString each = smallest == largest
-                                 ? QString::number(smallest)
-                                 : QStringLiteral("%1 or %2").arg(smallest).arg(largest);
-        splitButton->setText(QStringLiteral("Split it into %1 quizzes of %2 pairs, %3-1.qz to "
-                                            "%3-%1.qz, in a folder you choose")
+        const QString each = smallest == largest ? QString::number(smallest)
+                                                 : tr("%1 or %2").arg(smallest).arg(largest);
+        splitButton->setText(tr("Split it into %1 quizzes of %2 pairs, %3-1.qz to "
+                                "%3-%1.qz, in a folder you choose")
                                  .arg(sizes.size())
                                  .arg(each, baseName));
     }

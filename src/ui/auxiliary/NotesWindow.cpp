@@ -67,7 +67,7 @@ NotesWindow::NotesWindow(QuizDocument& document, Settings& settingsToKeep, QWidg
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc(document),
       settings(settingsToKeep) {
     setObjectName(objectName::notesWindow);
-    setWindowTitle(QStringLiteral("Notes"));
+    setWindowTitle(tr("Notes"));
     resize(toPixels(6270), toPixels(1125));
     place = new WindowPlace(this, LeastNotesSize);
 

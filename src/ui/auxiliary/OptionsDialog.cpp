@@ -39,7 +39,7 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       settings(settingsToChange) {
     setObjectName(objectName::optionsDialog);
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     setSizeGripEnabled(false);
     // Small enough that the long Spanish caption fits its button on one line,
@@ -49,24 +49,23 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     setFont(font);
     resize(toPixels(6510), toPixels(3075));
 
-    languageBox = new QGroupBox(QStringLiteral("Language"), this);
+    languageBox = new QGroupBox(tr("Language"), this);
     languageBox->setObjectName(objectName::languageBox);
     languageBox->setGeometry(twipsRect(120, 0, 6255, 1335));
     spanishOnButton = option(
         languageBox, objectName::spanishOnButton,
-        QStringLiteral(
-            "Spanish   (Automatically changes  a, e, i, o, u, n  to their spanish equivalents)"),
+        tr("Spanish   (Automatically changes  a, e, i, o, u, n  to their spanish equivalents)"),
         twipsRect(240, 360, 5895, 375));
-    spanishOffButton = option(languageBox, objectName::spanishOffButton,
-                              QStringLiteral("English   (Does not change anything)"),
-                              twipsRect(240, 720, 5895, 495));
+    spanishOffButton =
+        option(languageBox, objectName::spanishOffButton,
+               tr("English   (Does not change anything)"), twipsRect(240, 720, 5895, 495));
 
-    colorRampBox = new QGroupBox(QStringLiteral("ColorRamp on Correct answer"), this);
+    colorRampBox = new QGroupBox(tr("ColorRamp on Correct answer"), this);
     colorRampBox->setObjectName(objectName::colorRampBox);
     colorRampBox->setGeometry(twipsRect(2040, 1440, 2415, 975));
-    colorRampOnButton = option(colorRampBox, objectName::colorRampOnButton, QStringLiteral("On"),
+    colorRampOnButton = option(colorRampBox, objectName::colorRampOnButton, tr("On"),
                                twipsRect(600, 360, 615, 375));
-    colorRampOffButton = option(colorRampBox, objectName::colorRampOffButton, QStringLiteral("Off"),
+    colorRampOffButton = option(colorRampBox, objectName::colorRampOffButton, tr("Off"),
                                 twipsRect(1440, 240, 735, 615));
 
     // One group per frame: a choice in one frame leaves the other alone.
@@ -80,9 +79,9 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     spanishOnButton->setChecked(true);
     colorRampOnButton->setChecked(true);
 
-    okButton = command(this, objectName::optionsOkButton, QStringLiteral("OK"),
-                       twipsRect(480, 2520, 1575, 495));
-    cancelButton = command(this, objectName::optionsCancelButton, QStringLiteral("Cancel"),
+    okButton =
+        command(this, objectName::optionsOkButton, tr("OK"), twipsRect(480, 2520, 1575, 495));
+    cancelButton = command(this, objectName::optionsCancelButton, tr("Cancel"),
                            twipsRect(4440, 2520, 1575, 495));
     connect(okButton, &QPushButton::clicked, this, &OptionsDialog::applyAndClose);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "ui/auxiliary/StatisticsWindow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -70,8 +71,10 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
     if (shown.isEmpty()) {
-        painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("No sitting of this quiz has been recorded yet."));
+        painter.drawText(
+            plot, Qt::AlignCenter | Qt::TextWordWrap,
+            QCoreApplication::translate("vocarium::StatisticsWindow",
+                                        "No sitting of this quiz has been recorded yet."));
         return;
     }
 
@@ -162,23 +165,22 @@ StatisticsWindow::StatisticsWindow(LearningHistory& history, const QuizDocument&
     missedList = new QTreeWidget(this);
     missedList->setObjectName(QStringLiteral("lstMissed"));
     missedList->setRootIsDecorated(false);
-    missedList->setHeaderLabels({QStringLiteral("Question"), QStringLiteral("Answer"),
-                                 QStringLiteral("Misses"), QStringLiteral("Last right")});
+    missedList->setHeaderLabels({tr("Question"), tr("Answer"), tr("Misses"), tr("Last right")});
     missedList->header()->setStretchLastSection(false);
     missedList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     missedList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     missedList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     missedList->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    forgetButton = new QPushButton(QStringLiteral("Forget This Quiz's History"), this);
+    forgetButton = new QPushButton(tr("Forget This Quiz's History"), this);
     forgetButton->setObjectName(QStringLiteral("cmdForget"));
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    auto* closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("cmdClose"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);
     layout->addWidget(chart, 3);
     layout->addWidget(dueLabel);
-    layout->addWidget(new QLabel(QStringLiteral("The pairs missed most:"), this));
+    layout->addWidget(new QLabel(tr("The pairs missed most:"), this));
     layout->addWidget(missedList, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(forgetButton);
@@ -196,7 +198,7 @@ QList<SittingScore> StatisticsWindow::scores() const {
 }
 
 void StatisticsWindow::refresh() {
-    setWindowTitle(QStringLiteral("Statistics [") + document.title() + QStringLiteral("]"));
+    setWindowTitle(tr("Statistics [%1]").arg(document.title()));
     const QString path = document.path();
     ProgressStore& store = history.store();
 
@@ -206,18 +208,16 @@ void StatisticsWindow::refresh() {
     const QDateTime endOfToday(now.date().addDays(1), QTime(0, 0));
     due = store.dueCounts(pairs, endOfToday.toMSecsSinceEpoch(),
                           endOfToday.addDays(7).toMSecsSinceEpoch());
-    dueLabel->setText(QStringLiteral("Due today: %1     In the next 7 days: %2")
-                          .arg(due.today)
-                          .arg(due.nextSevenDays));
+    dueLabel->setText(
+        tr("Due today: %1     In the next 7 days: %2").arg(due.today).arg(due.nextSevenDays));
 
     if (path.isEmpty()) {
-        titleLabel->setText(QStringLiteral("An untitled quiz keeps no history of its own: save "
-                                           "it to see its sittings here."));
+        titleLabel->setText(tr("An untitled quiz keeps no history of its own: save "
+                               "it to see its sittings here."));
         chart->setScores({});
         misses.clear();
     } else {
-        titleLabel->setText(QStringLiteral("First-pass score of each sitting of ") +
-                            document.title() + QStringLiteral(":"));
+        titleLabel->setText(tr("First-pass score of each sitting of %1:").arg(document.title()));
         chart->setScores(store.sittingScores(path));
         misses = store.mostMissed(path, 10);
     }
@@ -233,16 +233,16 @@ void StatisticsWindow::refresh() {
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(3, m.lastRight ? english.toString(localAt(*m.lastRight),
                                                        QStringLiteral("d MMM yyyy HH:mm"))
-                                    : QStringLiteral("never"));
+                                    : tr("never"));
     }
 }
 
 void StatisticsWindow::forgetHistory() {
     const MessageRequest ask{
-        QStringLiteral("Forget every answer recorded from ") + document.title() +
-            QStringLiteral("? The schedules of its pairs that no other quiz shares go too."),
-        MsgButtons::OKCancel, MsgIcon::None, QStringLiteral("Forget This Quiz's History"),
-        MsgResult::Cancel};
+        tr("Forget every answer recorded from %1? The schedules of its pairs that no other quiz "
+           "shares go too.")
+            .arg(document.title()),
+        MsgButtons::OKCancel, MsgIcon::None, tr("Forget This Quiz's History"), MsgResult::Cancel};
     if (boxes.show(ask) != MsgResult::OK)
         return;
     history.store().forgetFile(document.path());

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,13 +31,17 @@ constexpr int ViewLeft = 45;
 constexpr int ViewTop = 1200;
 constexpr int Margin = 100;
 
-const QString Working = QStringLiteral("Working...");
+QString Working() {
+    return QCoreApplication::translate("vocarium::BrowserWindow", "Working...");
+}
 
 // The browser's own buttons, described as the main window's are.
-constexpr ToolButtonLook BackButton{"Back", "Back", "back"};
-constexpr ToolButtonLook ForwardButton{"Forward", "Forward", "forward"};
-constexpr ToolButtonLook StopButton{"Stop", "Stop", "stop"};
-constexpr ToolButtonLook RefreshButton{"Refresh", "Refresh", "refresh"};
+constexpr ToolButtonLook BackButton{"Back", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Back"), "back"};
+constexpr ToolButtonLook ForwardButton{"Forward", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Forward"),
+                                       "forward"};
+constexpr ToolButtonLook StopButton{"Stop", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Stop"), "stop"};
+constexpr ToolButtonLook RefreshButton{"Refresh", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Refresh"),
+                                       "refresh"};
 
 int atLeastZero(int twips) {
     return toPixels(std::max(0, twips));
@@ -58,7 +63,7 @@ BrowserWindow::BrowserWindow(std::unique_ptr<BrowserView> webView)
     addressPanel->setObjectName(objectName::addressPanel);
     addressPanel->setGeometry(0, toPixels(AddressTop), width(), toPixels(AddressHeight));
 
-    auto* addressLabel = new QLabel(QStringLiteral("&Address:"), addressPanel);
+    auto* addressLabel = new QLabel(tr("&Address:"), addressPanel);
     addressLabel->setObjectName(objectName::addressLabel);
     addressLabel->setGeometry(twipsRect(45, 60, 3075, 255));
 
@@ -169,7 +174,7 @@ bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BrowserWindow::followLoad() {
     if (view->isBusy()) {
-        setWindowTitle(Working);
+        setWindowTitle(Working());
     } else {
         loadTimer->stop();
         setWindowTitle(view->title());

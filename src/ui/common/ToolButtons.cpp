@@ -3,6 +3,7 @@
 #include "ui/common/ObjectNames.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QToolBar>
 
@@ -21,7 +22,7 @@ QAction* addToolButton(QToolBar* bar, const ToolButtonLook& look) {
     QAction* button = bar->addAction(
         QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(look.icon))), QString());
     button->setObjectName(objectName::toolButton + key);
-    button->setToolTip(QString::fromLatin1(look.tooltip));
+    button->setToolTip(QCoreApplication::translate("vocarium::ToolBar", look.tooltip));
     button->setData(key);
     return button;
 }

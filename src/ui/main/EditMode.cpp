@@ -8,6 +8,7 @@
 #include "ui/main/QuizTextBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -15,13 +16,15 @@ namespace vocarium {
 
 namespace {
 
-const QString EditedMark = QStringLiteral(" (edited)");
+QString EditedMark() {
+    return QCoreApplication::translate("vocarium::MainWindow", " (edited)");
+}
 
 } // namespace
 
 void MainWindow::markDataChanged() {
     doc.setModified(true);
-    setPanelText(1, doc.title() + EditedMark);
+    setPanelText(1, doc.title() + EditedMark());
 }
 
 void MainWindow::storeBoxes() {
@@ -38,7 +41,7 @@ void MainWindow::enterEditMode() {
     const QuizPair shown = doc.currentPair();
     questionEdit->setText(shown.question);
     answerEdit->setText(shown.answer);
-    setWindowTitle(QStringLiteral("Edit Mode..."));
+    setWindowTitle(tr("Edit Mode..."));
     setMode(Mode::Edit);
     questionEdit->setReadOnly(false);
     setEditMenuEnabled(true);
@@ -126,9 +129,8 @@ void MainWindow::addQuestion() {
 }
 
 void MainWindow::deleteQuestion() {
-    MessageRequest ask{QStringLiteral("Are you sure you want to delete this question?"),
-                       MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Delete question"),
-                       MsgResult::Yes};
+    MessageRequest ask{tr("Are you sure you want to delete this question?"), MsgButtons::YesNo,
+                       MsgIcon::None, tr("Delete question"), MsgResult::Yes};
     if (outside.boxes.show(ask) != MsgResult::Yes)
         return;
     doc.removeCurrent();
@@ -156,7 +158,7 @@ void MainWindow::takeAnswerEdit() {
 
 void MainWindow::showChangeMark() {
     if (doc.isModified())
-        setPanelText(1, doc.title() + EditedMark);
+        setPanelText(1, doc.title() + EditedMark());
 }
 
 } // namespace vocarium

@@ -9,6 +9,7 @@
 #include "ui/main/QuizTextBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <chrono>
@@ -19,14 +20,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString QuizFilter = QStringLiteral("Quiz Files (*.qz)|*.qz");
-const QString NewQuizData = QStringLiteral("New Quiz Data");
+QString QuizFilter() {
+    return QCoreApplication::translate("vocarium::MainWindow", "Quiz Files (*.qz)|*.qz");
+}
+QString NewQuizData() {
+    return QCoreApplication::translate("vocarium::MainWindow", "New Quiz Data");
+}
 // 16 dots, a short pause each: about a quarter of a second in all.
 constexpr auto SavingDotPause = 15ms;
-const QString EditModeToSave =
-    QStringLiteral("Not Saved..  ..You must be in edit mode to save changes.");
-const QString NothingSaved =
-    QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions.");
+QString EditModeToSave() {
+    return QCoreApplication::translate("vocarium::MainWindow",
+                                       "Not Saved..  ..You must be in edit mode to save changes.");
+}
+QString NothingSaved() {
+    return QCoreApplication::translate(
+        "vocarium::MainWindow", "Nothing was saved: a quiz file needs at least 2 questions.");
+}
 
 MessageRequest okCancel(const QString& text, const QString& title) {
     return MessageRequest{text, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK};
@@ -62,9 +71,8 @@ void MainWindow::showEmptyQuiz() {
 void MainWindow::newQuiz() {
     if (currentMode == Mode::Edit)
         takePendingEdits();
-    if (doc.isModified() &&
-        outside.boxes.show(okCancel(QStringLiteral("OK to lose Current Quiz Data?"),
-                                    QStringLiteral("New"))) != MsgResult::OK)
+    if (doc.isModified() && outside.boxes.show(okCancel(tr("OK to lose Current Quiz Data?"),
+                                                        tr("New"))) != MsgResult::OK)
         return;
     // New loads the notes window, hidden when it is not shown.
     notesWindow();
@@ -80,7 +88,7 @@ bool MainWindow::readQuizPath(const QString& path) {
     const QuizReadResult result = ReadQuizFile(read, path);
     if (!result.ok) {
         showEmptyQuiz();
-        outside.boxes.show(QStringLiteral("Cannot open the quiz file %1:").arg(quotedPath(path)) +
+        outside.boxes.show(tr("Cannot open the quiz file %1:").arg(quotedPath(path)) +
                            QStringLiteral("\r\n") + result.message());
         return false;
     }
@@ -94,9 +102,8 @@ bool MainWindow::readQuizPath(const QString& path) {
 }
 
 bool MainWindow::mayDropChanges() {
-    return !doc.isModified() ||
-           outside.boxes.show(okCancel(QStringLiteral("Continue without Saving...?"),
-                                       NewQuizData)) == MsgResult::OK;
+    return !doc.isModified() || outside.boxes.show(okCancel(tr("Continue without Saving...?"),
+                                                            NewQuizData())) == MsgResult::OK;
 }
 
 bool MainWindow::openQuizPath(const QString& path) {
@@ -118,7 +125,7 @@ std::optional<QString> MainWindow::chooseFileToOpen(const QString& filter) {
 }
 
 void MainWindow::openFile() {
-    if (const std::optional<QString> chosen = chooseFileToOpen(QuizFilter))
+    if (const std::optional<QString> chosen = chooseFileToOpen(QuizFilter()))
         openQuizPath(*chosen);
 }
 
@@ -141,15 +148,15 @@ void MainWindow::openRecent(int index) {
 void MainWindow::closeQuiz() {
     if (currentMode == Mode::Edit)
         takePendingEdits();
-    if (doc.isModified() && outside.boxes.show(okCancel(QStringLiteral("Close without Saving...?"),
-                                                        NewQuizData)) != MsgResult::OK)
+    if (doc.isModified() && outside.boxes.show(okCancel(tr("Close without Saving...?"),
+                                                        NewQuizData())) != MsgResult::OK)
         return;
     showEmptyQuiz();
 }
 
 bool MainWindow::saveChecks(bool anyMode) {
     if (currentMode != Mode::Edit && !anyMode) {
-        outside.boxes.show(EditModeToSave);
+        outside.boxes.show(EditModeToSave());
         return false;
     }
     takePendingEdits();
@@ -171,23 +178,22 @@ bool MainWindow::writeBank(const QString& path) {
         // Nothing is lost only while the file still holds what it held.
         const QString after =
             written.fileDamaged
-                ? QStringLiteral("The file may now be incomplete. The quiz is still here in the "
-                                 "window: save it under another name with Save As.")
-                : QStringLiteral("The quiz is still here; nothing of it is lost.");
-        outside.boxes.show(QStringLiteral("Cannot save the quiz file %1:").arg(quotedPath(path)) +
+                ? tr("The file may now be incomplete. The quiz is still here in the "
+                     "window: save it under another name with Save As.")
+                : tr("The quiz is still here; nothing of it is lost.");
+        outside.boxes.show(tr("Cannot save the quiz file %1:").arg(quotedPath(path)) +
                            QStringLiteral("\r\n") + written.reason + QStringLiteral("\r\n") +
                            after);
         return false;
     }
     if (written.outcome == QuizWriteOutcome::NothingToWrite) {
-        outside.boxes.show(
-            QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions."));
+        outside.boxes.show(tr("Nothing was saved: a quiz file needs at least 2 questions."));
         return false;
     }
     // The quiz belongs to the file only once the file holds it.
     doc.markSaved(path);
 
-    QString progress = QStringLiteral("Saving File");
+    QString progress = tr("Saving File");
     setPanelText(1, progress);
     for (int dot = 0; dot < 16; ++dot) {
         progress.append(u'.');
@@ -204,7 +210,7 @@ bool MainWindow::saveQuiz(bool anyMode) {
     if (!doc.path().isEmpty())
         return writeBank(doc.path());
     // An untitled quiz goes where Save As would put it.
-    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter);
+    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter());
     return chosen && writeBank(*chosen);
 }
 
@@ -214,7 +220,7 @@ void MainWindow::save() {
 
 bool MainWindow::saveAsChecks() {
     if (currentMode != Mode::Edit) {
-        outside.boxes.show(EditModeToSave);
+        outside.boxes.show(EditModeToSave());
         return false;
     }
     if (doc.count() == 1) {
@@ -230,7 +236,7 @@ bool MainWindow::saveAsChecks() {
     if (lastBlank)
         --pairs;
     if (pairs <= 1) {
-        outside.boxes.show(NothingSaved);
+        outside.boxes.show(NothingSaved());
         return false;
     }
     return true;
@@ -241,7 +247,7 @@ void MainWindow::saveAs() {
     // Written even when unchanged: that is how a quiz is copied under a new
     // name. A refusal comes before the user is asked for a name.
     if (saveAsChecks()) {
-        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter)) {
+        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter())) {
             storeBoxes();
             writeBank(*chosen);
         }
@@ -249,8 +255,7 @@ void MainWindow::saveAs() {
 }
 
 void MainWindow::showProperties() {
-    outside.boxes.show(QStringLiteral("There are ") + QString::number(doc.questionCount()) +
-                       QStringLiteral(" questions in your quiz."));
+    outside.boxes.show(tr("There are %1 questions in your quiz.").arg(doc.questionCount()));
 }
 
 bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {
@@ -272,8 +277,8 @@ bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {
 
 void MainWindow::exitProgram() {
     takePendingEdits();
-    if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your Quiz Data First?"),
-                                      MsgButtons::YesNo, MsgIcon::None, NewQuizData,
+    if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your Quiz Data First?"),
+                                      MsgButtons::YesNo, MsgIcon::None, NewQuizData(),
                                       MsgResult::Yes}))
         return;
     doc.setModified(false);

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -25,7 +26,9 @@ namespace vocarium {
 
 namespace {
 
-const QString MainCaption = QStringLiteral("Spanish / English Quiz tool");
+QString MainCaption() {
+    return QCoreApplication::translate("vocarium::MainWindow", "Spanish / English Quiz tool");
+}
 const QColor DarkRed(64, 0, 0);
 
 // The client area, over the background.
@@ -71,7 +74,7 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep, Outside
     : QMainWindow(parent), doc(document), settings(settingsToKeep), outside(outsideWorld),
       shuffled(outside.random), history(outside.clock), duePass(history), quiz(document, shuffled) {
     setObjectName(objectName::mainWindow);
-    setWindowTitle(MainCaption);
+    setWindowTitle(MainCaption());
     setWindowIcon(programIcon());
 
     // The least size is what the menus and the status bar ask for.
@@ -131,24 +134,23 @@ void MainWindow::buildMenus() {
     };
     namespace on = objectName;
 
-    fileMenu = menu(on::fileMenu, QStringLiteral("&File"));
-    newAction = item(fileMenu, on::newAction, QStringLiteral("&New"), &MainWindow::newQuiz);
-    openAction = item(fileMenu, on::openAction, QStringLiteral("&Open"), &MainWindow::openFile,
+    fileMenu = menu(on::fileMenu, tr("&File"));
+    newAction = item(fileMenu, on::newAction, tr("&New"), &MainWindow::newQuiz);
+    openAction = item(fileMenu, on::openAction, tr("&Open"), &MainWindow::openFile,
                       QKeySequence(Qt::CTRL | Qt::Key_O));
-    closeAction = item(fileMenu, on::closeAction, QStringLiteral("&Close"), &MainWindow::closeQuiz);
+    closeAction = item(fileMenu, on::closeAction, tr("&Close"), &MainWindow::closeQuiz);
     bar_(fileMenu, "mnuFileBar1");
-    saveAction = item(fileMenu, on::saveAction, QStringLiteral("&Save"), &MainWindow::save,
+    saveAction = item(fileMenu, on::saveAction, tr("&Save"), &MainWindow::save,
                       QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction =
-        item(fileMenu, on::saveAsAction, QStringLiteral("Save &As..."), &MainWindow::saveAs);
+    saveAsAction = item(fileMenu, on::saveAsAction, tr("Save &As..."), &MainWindow::saveAs);
     bar_(fileMenu, "mnuFileBarWordList");
-    importAction = item(fileMenu, on::importAction, QStringLiteral("I&mport Word List..."),
-                        &MainWindow::importWordList);
-    exportAction = item(fileMenu, on::exportAction, QStringLiteral("Expor&t Word List..."),
-                        &MainWindow::exportWordList);
+    importAction =
+        item(fileMenu, on::importAction, tr("I&mport Word List..."), &MainWindow::importWordList);
+    exportAction =
+        item(fileMenu, on::exportAction, tr("Expor&t Word List..."), &MainWindow::exportWordList);
     bar_(fileMenu, "mnuFileBar2");
-    propertiesAction = item(fileMenu, on::propertiesAction, QStringLiteral("Propert&ies"),
-                            &MainWindow::showProperties);
+    propertiesAction =
+        item(fileMenu, on::propertiesAction, tr("Propert&ies"), &MainWindow::showProperties);
     bar_(fileMenu, "mnuFileBar3");
     for (int k = 0; k < 4; ++k) {
         recentActions[k] = fileMenu->addAction(QString());
@@ -157,75 +159,70 @@ void MainWindow::buildMenus() {
         connect(recentActions[k], &QAction::triggered, this, [this, k] { openRecent(k); });
     }
     bar_(fileMenu, "mnuFileBar6");
-    exitAction = item(fileMenu, on::exitAction, QStringLiteral("E&xit"), &MainWindow::exitProgram);
+    exitAction = item(fileMenu, on::exitAction, tr("E&xit"), &MainWindow::exitProgram);
 
-    editMenu = menu(on::editMenu, QStringLiteral("&Edit"));
-    cutAction = item(editMenu, on::cutAction, QStringLiteral("Cu&t"), &MainWindow::cut,
+    editMenu = menu(on::editMenu, tr("&Edit"));
+    cutAction = item(editMenu, on::cutAction, tr("Cu&t"), &MainWindow::cut,
                      QKeySequence(Qt::CTRL | Qt::Key_X));
-    copyAction = item(editMenu, on::copyAction, QStringLiteral("&Copy"), &MainWindow::copy,
+    copyAction = item(editMenu, on::copyAction, tr("&Copy"), &MainWindow::copy,
                       QKeySequence(Qt::CTRL | Qt::Key_C));
-    pasteAction = item(editMenu, on::pasteAction, QStringLiteral("&Paste"), &MainWindow::paste,
+    pasteAction = item(editMenu, on::pasteAction, tr("&Paste"), &MainWindow::paste,
                        QKeySequence(Qt::CTRL | Qt::Key_V));
     bar_(editMenu, "mnuEditBar2");
-    firstAction = item(editMenu, on::firstAction, QStringLiteral("&First"), &MainWindow::goToFirst,
+    firstAction = item(editMenu, on::firstAction, tr("&First"), &MainWindow::goToFirst,
                        QKeySequence(Qt::CTRL | Qt::Key_F));
-    previousAction = item(editMenu, on::previousAction, QStringLiteral("P&revious"),
-                          &MainWindow::goToPrevious, QKeySequence(Qt::CTRL | Qt::Key_P));
-    nextAction = item(editMenu, on::nextAction, QStringLiteral("&Next"), &MainWindow::goToNext,
+    previousAction = item(editMenu, on::previousAction, tr("P&revious"), &MainWindow::goToPrevious,
+                          QKeySequence(Qt::CTRL | Qt::Key_P));
+    nextAction = item(editMenu, on::nextAction, tr("&Next"), &MainWindow::goToNext,
                       QKeySequence(Qt::CTRL | Qt::Key_N));
-    lastAction = item(editMenu, on::lastAction, QStringLiteral("&Last"), &MainWindow::goToLast,
+    lastAction = item(editMenu, on::lastAction, tr("&Last"), &MainWindow::goToLast,
                       QKeySequence(Qt::CTRL | Qt::Key_L));
     bar_(editMenu, "mnuEditBar3");
-    addQuestionAction = item(editMenu, on::addQuestionAction, QStringLiteral("&Add New Question"),
+    addQuestionAction = item(editMenu, on::addQuestionAction, tr("&Add New Question"),
                              &MainWindow::addQuestion, QKeySequence(Qt::CTRL | Qt::Key_A));
-    deleteQuestionAction =
-        item(editMenu, on::deleteQuestionAction, QStringLiteral("&Delete Question"),
-             &MainWindow::deleteQuestion, QKeySequence(Qt::CTRL | Qt::Key_D));
+    deleteQuestionAction = item(editMenu, on::deleteQuestionAction, tr("&Delete Question"),
+                                &MainWindow::deleteQuestion, QKeySequence(Qt::CTRL | Qt::Key_D));
 
-    viewMenu = menu(on::viewMenu, QStringLiteral("&View"));
-    toolbarAction = toggle(viewMenu, on::toolbarAction, QStringLiteral("&Toolbar"),
-                           &MainWindow::setToolbarShown);
-    statusBarAction = toggle(viewMenu, on::statusBarAction, QStringLiteral("Status &Bar"),
-                             &MainWindow::setStatusBarShown);
+    viewMenu = menu(on::viewMenu, tr("&View"));
+    toolbarAction =
+        toggle(viewMenu, on::toolbarAction, tr("&Toolbar"), &MainWindow::setToolbarShown);
+    statusBarAction =
+        toggle(viewMenu, on::statusBarAction, tr("Status &Bar"), &MainWindow::setStatusBarShown);
     bar_(viewMenu, "mnuViewBar3");
     // The mode's tick follows from the group; the commands decide on the mode
     // the window is in.
     modeGroup = new QActionGroup(this);
     modeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     editModeAction =
-        item(viewMenu, on::editModeAction, QStringLiteral("&Edit Mode"), &MainWindow::showEditMode);
-    quizAction =
-        item(viewMenu, on::quizAction, QStringLiteral("&Quiz Mode"), &MainWindow::startQuiz);
-    reverseQuizAction = item(viewMenu, on::reverseQuizAction, QStringLiteral("&Reverse Quiz Mode"),
+        item(viewMenu, on::editModeAction, tr("&Edit Mode"), &MainWindow::showEditMode);
+    quizAction = item(viewMenu, on::quizAction, tr("&Quiz Mode"), &MainWindow::startQuiz);
+    reverseQuizAction = item(viewMenu, on::reverseQuizAction, tr("&Reverse Quiz Mode"),
                              &MainWindow::startReverseQuiz);
-    reviewAction = item(viewMenu, on::reviewAction, QStringLiteral("Review &Due Pairs"),
-                        &MainWindow::startReview);
+    reviewAction =
+        item(viewMenu, on::reviewAction, tr("Review &Due Pairs"), &MainWindow::startReview);
     for (QAction* a : {editModeAction, quizAction, reverseQuizAction, reviewAction}) {
         a->setCheckable(true);
         modeGroup->addAction(a);
     }
-    statisticsAction = item(viewMenu, on::statisticsAction, QStringLiteral("&Statistics..."),
-                            &MainWindow::showStatistics);
+    statisticsAction =
+        item(viewMenu, on::statisticsAction, tr("&Statistics..."), &MainWindow::showStatistics);
     bar_(viewMenu, "mnuViewBar2");
-    notesAction = toggle(viewMenu, on::notesAction, QStringLiteral("&Notes"),
-                         &MainWindow::setNotesShown, QKeySequence(Qt::Key_F2));
-    refreshAction =
-        item(viewMenu, on::refreshAction, QStringLiteral("&Refresh"), &MainWindow::refresh);
-    optionsAction =
-        item(viewMenu, on::optionsAction, QStringLiteral("&Options..."), &MainWindow::showOptions);
+    notesAction = toggle(viewMenu, on::notesAction, tr("&Notes"), &MainWindow::setNotesShown,
+                         QKeySequence(Qt::Key_F2));
+    refreshAction = item(viewMenu, on::refreshAction, tr("&Refresh"), &MainWindow::refresh);
+    optionsAction = item(viewMenu, on::optionsAction, tr("&Options..."), &MainWindow::showOptions);
 
     toolbarAction->setChecked(true);
     statusBarAction->setChecked(true);
     setMode(Mode::Quiz);
 
-    helpMenu = menu(on::helpMenu, QStringLiteral("&Help"));
-    contentsAction = item(helpMenu, on::contentsAction, QStringLiteral("&Contents"),
-                          &MainWindow::showHelpContents);
-    onlineHelpAction = item(helpMenu, on::onlineHelpAction, QStringLiteral("O&nline Help"),
-                            &MainWindow::openOnlineHelp);
+    helpMenu = menu(on::helpMenu, tr("&Help"));
+    contentsAction =
+        item(helpMenu, on::contentsAction, tr("&Contents"), &MainWindow::showHelpContents);
+    onlineHelpAction =
+        item(helpMenu, on::onlineHelpAction, tr("O&nline Help"), &MainWindow::openOnlineHelp);
     bar_(helpMenu, "mnuHelpBar1");
-    aboutAction = item(helpMenu, on::aboutAction, QStringLiteral("&About Vocarium..."),
-                       &MainWindow::showAbout);
+    aboutAction = item(helpMenu, on::aboutAction, tr("&About Vocarium..."), &MainWindow::showAbout);
 }
 
 void MainWindow::setMode(Mode mode) {
@@ -238,11 +235,11 @@ void MainWindow::setMode(Mode mode) {
 }
 
 void MainWindow::buildControls() {
-    questionLabel = new QLabel(QStringLiteral("Q"), client);
+    questionLabel = new QLabel(tr("Q"), client);
     questionLabel->setObjectName(objectName::questionLabel);
     questionLabel->setGeometry(twipsRect(600, 480, 1455, 1815));
     questionLabel->setFont(letterFont(true));
-    answerLabel = new QLabel(QStringLiteral("A"), client);
+    answerLabel = new QLabel(tr("A"), client);
     answerLabel->setObjectName(objectName::answerLabel);
     answerLabel->setGeometry(twipsRect(600, 2520, 1455, 1815));
     answerLabel->setFont(letterFont(false));
@@ -278,7 +275,7 @@ void MainWindow::buildControls() {
     nextButton = new PictureButton(client);
     nextButton->setObjectName(objectName::nextButton);
     nextButton->setGeometry(twipsRect(2520, 4200, 3135, 615));
-    nextButton->setText(QStringLiteral("Next Question"));
+    nextButton->setText(tr("Next Question"));
     nextButton->setFont(buttonFont());
     nextButton->setBackColor(DarkRed);
     buttonPicture = QPixmap(QStringLiteral(":/command1.png"));
@@ -354,9 +351,9 @@ bool MainWindow::unload() {
     takeQuestionEdit();
     takeAnswerEdit();
     outside.pacing.letEventsRun();
-    if (!saveBeforeEnd(MessageRequest{QStringLiteral("Do you want to save your data changes?"),
-                                      MsgButtons::YesNo, MsgIcon::None,
-                                      QStringLiteral("Save Changes"), MsgResult::Yes}))
+    if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your data changes?"),
+                                      MsgButtons::YesNo, MsgIcon::None, tr("Save Changes"),
+                                      MsgResult::Yes}))
         return false;
 
     // A minimised window keeps the place it had before.

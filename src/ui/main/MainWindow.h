@@ -138,6 +138,7 @@ private:
     void startQuizMode(bool reverse);
     void switchToQuizMode(Mode mode);
     // Shows a pass just started, or says why none could start; caption leads the title.
+    // The caption's %1 is the quiz's title.
     void showStart(QuizSession::Start started, const QString& caption);
     void answerStep();
     void playColorRamp();

@@ -26,12 +26,11 @@ void MainWindow::startReview() {
     quiz.setPassSource(shuffled);
     if (started == QuizSession::Start::NothingToAsk) {
         const std::optional<QDateTime> next = history.nextDue(doc);
-        outside.boxes.show(next ? QStringLiteral("Nothing is due. The next pair is due ") +
-                                      LearningHistory::describeWhen(history.now(), *next) +
-                                      QStringLiteral(".")
-                                : QStringLiteral("Nothing is due."));
+        outside.boxes.show(next ? tr("Nothing is due. The next pair is due %1.")
+                                      .arg(LearningHistory::describeWhen(history.now(), *next))
+                                : tr("Nothing is due."));
     } else {
-        showStart(started, QStringLiteral("Review ["));
+        showStart(started, tr("Review [%1]"));
     }
     answerEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -52,36 +51,37 @@ void MainWindow::showProgressProblem(const ProgressProblem& problem) {
         return;
     progressProblemShown = true;
     const QString folder = QDir::toNativeSeparators(QFileInfo(problem.databasePath).absolutePath());
-    const QString retry =
-        QStringLiteral("\r\n\r\nThe quiz goes on, and Vocarium tries again with the next answer.");
+    const QString retry = QStringLiteral("\r\n\r\n") +
+                          tr("The quiz goes on, and Vocarium tries again with the next answer.");
     QString text;
     switch (problem.kind) {
     case ProgressProblem::Kind::Damaged:
-        text = QStringLiteral("The record of your answers was damaged, so Vocarium started a new "
-                              "one. The damaged record was moved to:\r\n") +
-               QDir::toNativeSeparators(problem.movedTo);
+        text = tr("The record of your answers was damaged, so Vocarium started a new "
+                  "one. The damaged record was moved to:") +
+               QStringLiteral("\r\n") + QDir::toNativeSeparators(problem.movedTo);
         break;
     case ProgressProblem::Kind::Timeout:
-        text = QStringLiteral("Your answers could not be recorded: another copy of Vocarium kept "
-                              "the record busy for too long.") +
+        text = tr("Your answers could not be recorded: another copy of Vocarium kept "
+                  "the record busy for too long.") +
                retry;
         break;
     case ProgressProblem::Kind::DiskFull:
-        text = QStringLiteral("Your answers could not be recorded: the disk holding ") + folder +
-               QStringLiteral(" is full.") + retry;
+        text = tr("Your answers could not be recorded: the disk holding %1 is full.").arg(folder) +
+               retry;
         break;
     case ProgressProblem::Kind::NoWriteRight:
-        text = QStringLiteral("Your answers could not be recorded: Vocarium may not write in ") +
-               folder + QStringLiteral(".") + retry;
+        text = tr("Your answers could not be recorded: Vocarium may not write in %1.").arg(folder) +
+               retry;
         break;
     case ProgressProblem::Kind::TooNew:
-        text = QStringLiteral("The record of your answers in ") + folder +
-               QStringLiteral(" was written by a newer Vocarium. It is left as it is, and your "
-                              "answers are not recorded in this run.");
+        text =
+            tr("The record of your answers in %1 was written by a newer Vocarium. It is left as it "
+               "is, and your answers are not recorded in this run.")
+                .arg(folder);
         break;
     case ProgressProblem::Kind::Failed:
-        text = QStringLiteral("Your answers could not be recorded in ") + folder +
-               QStringLiteral(" (") + problem.detail + QStringLiteral(").") + retry;
+        text = tr("Your answers could not be recorded in %1 (%2).").arg(folder, problem.detail) +
+               retry;
         break;
     }
     outside.boxes.show(text, MsgButtons::OK, MsgIcon::Information);

@@ -83,14 +83,12 @@ void MainWindow::startQuizMode(bool reverse) {
     if (currentMode != mode)
         switchToQuizMode(mode);
 
-    const MessageRequest ask{
-        reverse ? QStringLiteral("Start New Reverse Quiz?") : QStringLiteral("Start New Quiz?"),
-        MsgButtons::OKCancel, MsgIcon::None,
-        reverse ? QStringLiteral("New Reverse Quiz") : QStringLiteral("New Quiz"), std::nullopt};
+    const MessageRequest ask{reverse ? tr("Start New Reverse Quiz?") : tr("Start New Quiz?"),
+                             MsgButtons::OKCancel, MsgIcon::None,
+                             reverse ? tr("New Reverse Quiz") : tr("New Quiz"), std::nullopt};
     if (outside.boxes.show(ask) == MsgResult::OK)
         showStart(quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward),
-                  reverse ? QStringLiteral("Reverse Quiz Time! [")
-                          : QStringLiteral("Quiz Time! ["));
+                  reverse ? tr("Reverse Quiz Time! [%1]") : tr("Quiz Time! [%1]"));
     answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
@@ -98,7 +96,7 @@ void MainWindow::showStart(QuizSession::Start started, const QString& caption) {
     switch (started) {
     case QuizSession::Start::Started:
         history.beginSitting(doc.pairs());
-        setWindowTitle(caption + doc.title() + QStringLiteral("]"));
+        setWindowTitle(caption.arg(doc.title()));
         showPosition();
         showPrompt();
         break;
@@ -149,8 +147,8 @@ void MainWindow::answerStep() {
     }
     recordAnswer(asked, redoPass, outcome.right);
     if (!outcome.right)
-        outside.boxes.show(QStringLiteral("The Correct Answer is:\r\n") + outcome.expected,
-                           MsgButtons::OK, MsgIcon::Information, QStringLiteral("Incorrect"));
+        outside.boxes.show(tr("The Correct Answer is:") + QStringLiteral("\r\n") + outcome.expected,
+                           MsgButtons::OK, MsgIcon::Information, tr("Incorrect"));
     else if (settings.colorRamp())
         playColorRamp();
 
@@ -181,21 +179,21 @@ void MainWindow::playColorRamp() {
     }
 
     nextButton->setPicture(own);
-    nextButton->setText(QStringLiteral("Next Question"));
+    nextButton->setText(tr("Next Question"));
     rampRunning = false;
 }
 
 void MainWindow::endOfPass(const AnswerOutcome& outcome) {
     if (outcome.next == AnswerOutcome::Next::QuizOver) {
-        outside.boxes.show(QStringLiteral("Congratulations..  End Quiz"));
+        outside.boxes.show(tr("Congratulations..  End Quiz"));
         enterEditMode();
         answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
 
-    outside.boxes.show(QStringLiteral("Reviewing Missed Questions"));
+    outside.boxes.show(tr("Reviewing Missed Questions"));
     showScore(*outcome.score);
-    setWindowTitle(QStringLiteral("Redo Missed Questions!"));
+    setWindowTitle(tr("Redo Missed Questions!"));
     showPosition();
     showPrompt();
     answerEdit->setFocus(Qt::OtherFocusReason);

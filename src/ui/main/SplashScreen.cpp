@@ -57,9 +57,9 @@ SplashScreen::SplashScreen(QWidget* parent)
     versionLabel = textLabel(frame, objectName::splashVersionLabel, arial(12, true), 4440, 1440);
     versionLabel->setAlignment(Qt::AlignCenter);
 
-    auto* licenseLabel = new QLabel(QStringLiteral("Spanish and English vocabulary drills"), frame);
+    auto* licenseLabel = new QLabel(tr("Spanish and English vocabulary drills"), frame);
     licenseLabel->setObjectName(objectName::splashLicenseLabel);
-    auto* copyrightLabel = new QLabel(QStringLiteral("Free software, made with Qt"), frame);
+    auto* copyrightLabel = new QLabel(tr("Free software, made with Qt"), frame);
     copyrightLabel->setObjectName(objectName::splashCopyrightLabel);
     licenseLabel->setGeometry(twipsRect(4440, 2040, 2895, 255));
     copyrightLabel->setGeometry(twipsRect(4440, 2280, 2895, 255));
@@ -76,7 +76,7 @@ SplashScreen::SplashScreen(QWidget* parent)
 }
 
 void SplashScreen::load() {
-    versionLabel->setText(QStringLiteral("Version ") + QLatin1String(VersionText));
+    versionLabel->setText(tr("Version ") + QLatin1String(VersionText));
     versionLabel->adjustSize();
     productNameLabel->setText(ApplicationTitle);
     productNameLabel->adjustSize();

@@ -22,29 +22,29 @@ namespace {
 
 // In toolbar order; the mode commands address the buttons by this index.
 constexpr std::array<ToolButtonLook, 23> Buttons = {{
-    {"New", "New Quiz Data", "new"},
-    {"Open", "Open Existing Quiz File", "open"},
-    {"Save", "Save Quiz File", "save"},
+    {"New", QT_TRANSLATE_NOOP("vocarium::ToolBar", "New Quiz Data"), "new"},
+    {"Open", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Open Existing Quiz File"), "open"},
+    {"Save", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Save Quiz File"), "save"},
     {"", "", ""},
-    {"Cut", "Cut", "cut"},
-    {"Copy", "Copy", "copy"},
-    {"Paste", "Paste", "paste"},
+    {"Cut", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Cut"), "cut"},
+    {"Copy", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Copy"), "copy"},
+    {"Paste", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Paste"), "paste"},
     {"", "", ""},
-    {"Edit", "Edit Mode", "edit"},
-    {"Quiz", "Start a Quiz", "quiz"},
-    {"ReverseQuiz", "Start a Reverse Quiz", "reversequiz"},
-    {"", "", ""},
-    {"", "", ""},
+    {"Edit", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Edit Mode"), "edit"},
+    {"Quiz", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Start a Quiz"), "quiz"},
+    {"ReverseQuiz", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Start a Reverse Quiz"), "reversequiz"},
     {"", "", ""},
     {"", "", ""},
-    {"First", "First Question", "first"},
-    {"Previous", "Previous Question", "previous"},
     {"", "", ""},
-    {"Delete", "Delete Question", "delete"},
-    {"Add", "Add Question", "add"},
     {"", "", ""},
-    {"Next", "Next Question", "next"},
-    {"Last", "Last Question", "last"},
+    {"First", QT_TRANSLATE_NOOP("vocarium::ToolBar", "First Question"), "first"},
+    {"Previous", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Previous Question"), "previous"},
+    {"", "", ""},
+    {"Delete", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Delete Question"), "delete"},
+    {"Add", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Add Question"), "add"},
+    {"", "", ""},
+    {"Next", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Next Question"), "next"},
+    {"Last", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Last Question"), "last"},
 }};
 
 } // namespace
@@ -145,7 +145,7 @@ void MainWindow::buildStatusBar() {
         panels[i]->setFrameShadow(QFrame::Sunken);
         panels[i]->setContentsMargins(3, 0, 3, 0);
     }
-    panels[1]->setText(QStringLiteral("Status"));
+    panels[1]->setText(tr("Status"));
     bar->addWidget(panels[1], 1);
     bar->addPermanentWidget(panels[2]);
     bar->addPermanentWidget(panels[3]);

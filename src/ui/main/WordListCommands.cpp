@@ -10,6 +10,7 @@
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,15 +20,21 @@ namespace vocarium {
 
 namespace {
 
-const QString ImportFilter =
-    QStringLiteral("Word Lists (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|"
-                   "All Files (*)|*");
-const QString ExportFilter =
-    QStringLiteral("Comma-Separated Values (*.csv)|*.csv|Tab-Separated Values (*.tsv *.txt)|"
-                   "*.tsv;*.txt|KWordQuiz and Parley (*.kvtml)|*.kvtml");
+QString ImportFilter() {
+    return QCoreApplication::translate(
+        "vocarium::MainWindow", "Word Lists (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|"
+                                "All Files (*)|*");
+}
+QString ExportFilter() {
+    return QCoreApplication::translate(
+        "vocarium::MainWindow",
+        "Comma-Separated Values (*.csv)|*.csv|Tab-Separated Values (*.tsv *.txt)|"
+        "*.tsv;*.txt|KWordQuiz and Parley (*.kvtml)|*.kvtml");
+}
 
 QString pairs(qsizetype n) {
-    return n == 1 ? QStringLiteral("1 pair") : QStringLiteral("%1 pairs").arg(n);
+    return n == 1 ? QCoreApplication::translate("vocarium::MainWindow", "1 pair")
+                  : QCoreApplication::translate("vocarium::MainWindow", "%1 pairs").arg(n);
 }
 
 } // namespace
@@ -51,13 +58,13 @@ void MainWindow::takeWordList(const WordList& list) {
 }
 
 void MainWindow::importWordList() {
-    const std::optional<QString> chosen = chooseFileToOpen(ImportFilter);
+    const std::optional<QString> chosen = chooseFileToOpen(ImportFilter());
     if (!chosen)
         return;
     const auto refuse = [&](const WordListImport& read) {
-        outside.boxes.show(
-            QStringLiteral("Cannot import the word list %1:").arg(quotedPath(*chosen)) +
-            QStringLiteral("\r\n") + read.message() + QStringLiteral("\r\nThe quiz is as it was."));
+        outside.boxes.show(tr("Cannot import the word list %1:").arg(quotedPath(*chosen)) +
+                           QStringLiteral("\r\n") + read.message() + QStringLiteral("\r\n") +
+                           tr("The quiz is as it was."));
     };
     // A file that gives no list as found is refused before the dialog: what
     // it could offer would be a table of the fault.
@@ -85,9 +92,10 @@ void MainWindow::importWordList() {
     takeWordList(read.list);
     if (read.list.skipped > 0)
         outside.boxes.show(
-            QStringLiteral("%1 imported. %2 without both a question and an answer %3 left out.")
+            tr("%1 imported. %2 without both a question and an answer %3 left out.")
                 .arg(pairs(read.list.pairs.size()), pairs(read.list.skipped),
-                     read.list.skipped == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+                     //: The verb of "%2 ... %3 left out", for one pair and for several.
+                     read.list.skipped == 1 ? tr("was") : tr("were")));
 }
 
 void MainWindow::splitWordList(const WordList& list, const QString& source) {
@@ -100,13 +108,14 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
         QStringList names;
         for (const QString& path : split.existing)
             names.append(quotedPath(path));
-        MessageRequest ask{
-            (split.existing.size() == 1 ? QStringLiteral("This file is there already:\r\n")
-                                        : QStringLiteral("These files are there already:\r\n")) +
-                names.join(QStringLiteral("\r\n")) +
-                (split.existing.size() == 1 ? QStringLiteral("\r\nReplace it?")
-                                            : QStringLiteral("\r\nReplace them?")),
-            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Split Word List"), MsgResult::No};
+        MessageRequest ask{(split.existing.size() == 1
+                                ? tr("This file is there already:") + QStringLiteral("\r\n")
+                                : tr("These files are there already:") + QStringLiteral("\r\n")) +
+                               names.join(QStringLiteral("\r\n")) +
+                               (split.existing.size() == 1
+                                    ? QStringLiteral("\r\n") + tr("Replace it?")
+                                    : QStringLiteral("\r\n") + tr("Replace them?")),
+                           MsgButtons::YesNo, MsgIcon::None, tr("Split Word List"), MsgResult::No};
         if (outside.boxes.show(ask) != MsgResult::Yes)
             return;
         split = WriteSplitQuizzes(list, *folder, baseName, true);
@@ -116,12 +125,12 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
         for (const QString& path : split.written)
             names.append(QFileInfo(path).fileName());
         outside.boxes.show(
-            QStringLiteral("Cannot split the word list %1 into quizzes:").arg(quotedPath(source)) +
+            tr("Cannot split the word list %1 into quizzes:").arg(quotedPath(source)) +
             QStringLiteral("\r\n") + split.error + QStringLiteral("\r\n") +
-            (names.isEmpty() ? QStringLiteral("No quiz file was written.")
-                             : QStringLiteral("Written before the fault: ") +
-                                   names.join(QStringLiteral(", ")) + u'.') +
-            QStringLiteral("\r\nThe quiz is as it was."));
+            (names.isEmpty()
+                 ? tr("No quiz file was written.")
+                 : tr("Written before the fault: ") + names.join(QStringLiteral(", ")) + u'.') +
+            QStringLiteral("\r\n") + tr("The quiz is as it was."));
         return;
     }
     openQuizPath(split.written.front());
@@ -144,30 +153,29 @@ void MainWindow::exportWordList() {
         list.pairs.back().answer.isEmpty())
         list.pairs.removeLast();
     if (list.pairs.isEmpty()) {
-        outside.boxes.show(QStringLiteral("There are no questions to export."));
+        outside.boxes.show(tr("There are no questions to export."));
         return;
     }
 
     // The type chosen in the dialog completes a name without an ending, so
     // that the question about replacing a file is about the one written.
     const std::optional<QString> chosen =
-        outside.dialogs.saveFile(ExportFilter, TypedName::ChosenTypeExtension);
+        outside.dialogs.saveFile(ExportFilter(), TypedName::ChosenTypeExtension);
     if (!chosen)
         return;
     const std::optional<WordListFormat> format = WordListFormatFor(*chosen);
     if (!format) {
-        outside.boxes.show(QStringLiteral("Nothing was exported to %1:").arg(quotedPath(*chosen)) +
+        outside.boxes.show(tr("Nothing was exported to %1:").arg(quotedPath(*chosen)) +
                            QStringLiteral("\r\n") +
-                           QStringLiteral("the name must end in .csv, .tsv, .txt or .kvtml, which "
-                                          "says the kind of list to write."));
+                           tr("the name must end in .csv, .tsv, .txt or .kvtml, which "
+                              "says the kind of list to write."));
         return;
     }
     const QString failed =
         WriteWordListFile(*chosen, ExportWordList(list, *format, ExportTitleFor(*chosen)));
     if (!failed.isEmpty())
-        outside.boxes.show(
-            QStringLiteral("Cannot export the word list %1:").arg(quotedPath(*chosen)) +
-            QStringLiteral("\r\n") + failed);
+        outside.boxes.show(tr("Cannot export the word list %1:").arg(quotedPath(*chosen)) +
+                           QStringLiteral("\r\n") + failed);
 }
 
 } // namespace vocarium

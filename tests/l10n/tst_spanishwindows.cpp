@@ -1,0 +1,163 @@
+// The windows under a Spanish locale: every menu reads Spanish, and no two
+// items of one menu share the access key a user types; a prompt and the
+// options dialog read Spanish too, each text whole in its place.
+
+#include "support/MainWindowHarness.h"
+#include "support/ModalDriver.h"
+
+#include "core/Translations.h"
+#include "support/AuxiliaryUi.h"
+#include "ui/auxiliary/OptionsDialog.h"
+
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace vocarium;
+using namespace vocarium::testing;
+
+namespace {
+
+// The letter after a single '&', lower-cased; none when the text has none.
+QChar accessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// The captions a user sees in the menu, in order: no separators, and no
+// recent-file entries while they are hidden.
+QStringList captions(const QList<QAction*>& actions) {
+    QStringList shown;
+    for (const QAction* a : actions)
+        if (!a->isSeparator() && a->isVisible())
+            shown.append(a->text());
+    return shown;
+}
+
+} // namespace
+
+class TestSpanishWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        translations = std::make_unique<Translations>(QLocale(QStringLiteral("es_ES")));
+        QCOMPARE(translations->language(), QStringLiteral("es"));
+    }
+    void cleanupTestCase() { translations.reset(); }
+
+    void menus_data();
+    void menus();
+    void prompt();
+    void options();
+
+private:
+    std::unique_ptr<Translations> translations;
+};
+
+void TestSpanishWindows::menus_data() {
+    QTest::addColumn<QString>("menu"); // empty: the menu bar itself
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("bar") << QString() << QStringList{"&Archivo", "&Edición", "&Ver", "Ay&uda"};
+    QTest::newRow("file") << QString(objectName::fileMenu)
+                          << QStringList{"&Nuevo",
+                                         "&Abrir",
+                                         "&Cerrar",
+                                         "&Guardar",
+                                         "Guardar c&omo...",
+                                         "&Importar lista de palabras...",
+                                         "&Exportar lista de palabras...",
+                                         "&Propiedades",
+                                         "&Salir"};
+    QTest::newRow("edit")
+        << QString(objectName::editMenu)
+        << QStringList{"Cor&tar",           "&Copiar",    "Pe&gar",  "&Primera",
+                       "&Anterior",         "&Siguiente", "Ú&ltima", "Añadir &nueva pregunta",
+                       "&Eliminar pregunta"};
+    QTest::newRow("view") << QString(objectName::viewMenu)
+                          << QStringList{"&Barra de herramientas",
+                                         "Barra de &estado",
+                                         "Modo de e&dición",
+                                         "Modo &cuestionario",
+                                         "Cuestionario &inverso",
+                                         "&Repasar los pares pendientes",
+                                         "E&stadísticas...",
+                                         "&Notas",
+                                         "Ac&tualizar",
+                                         "&Opciones..."};
+    QTest::newRow("help") << QString(objectName::helpMenu)
+                          << QStringList{"&Contenido", "Ayuda en &línea", "&Acerca de Vocarium..."};
+}
+
+void TestSpanishWindows::menus() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, expected);
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    const QStringList shown =
+        captions(menu.isEmpty() ? h.w().menuBar()->actions()
+                                : ui(h.w()).menu(QLatin1String(menu.toLatin1()))->actions());
+    QCOMPARE(shown, expected);
+
+    QSet<QChar> keys;
+    for (const QString& caption : shown) {
+        const QChar key = accessKey(caption);
+        QVERIFY2(!key.isNull(), qPrintable(caption + QStringLiteral(" has no access key")));
+        QVERIFY2(!keys.contains(key), qPrintable(caption + QStringLiteral(" repeats its key")));
+        keys.insert(key);
+    }
+}
+
+void TestSpanishWindows::prompt() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    // Asked again from inside a quiz, with the box's own title.
+    h.boxes.expect(QStringLiteral("¿Empezar un nuevo cuestionario?"), MsgButtons::OKCancel,
+                   MsgIcon::None, QStringLiteral("Nuevo cuestionario"), MsgResult::Cancel);
+    h.trigger(ui(h.w()).action(objectName::quizAction));
+    QVERIFY(h.boxes.done());
+    QCOMPARE(h.w().windowTitle(), QStringLiteral("Vocabulario español / inglés"));
+}
+
+void TestSpanishWindows::options() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    const ModalOutcome outcome = driveModal<OptionsDialog>(
+        [&] { h.trigger(ui(h.w()).action(objectName::optionsAction)); },
+        [](OptionsDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Opciones"));
+            QCOMPARE(ui(d).languageBox()->title(), QStringLiteral("Idioma"));
+            QCOMPARE(
+                ui(d).spanishOnButton()->text(),
+                QStringLiteral(
+                    "Español   (cambia automáticamente  a, e, i, o, u, n  a su forma española)"));
+            QCOMPARE(ui(d).spanishOffButton()->text(), QStringLiteral("Inglés   (no cambia nada)"));
+            QCOMPARE(ui(d).colorRampBox()->title(), QStringLiteral("Efecto de color al acertar"));
+            QCOMPARE(ui(d).colorRampOnButton()->text(), QStringLiteral("Sí"));
+            QCOMPARE(ui(d).colorRampOffButton()->text(), QStringLiteral("No"));
+            QCOMPARE(ui(d).okButton()->text(), QStringLiteral("Aceptar"));
+            QCOMPARE(ui(d).cancelButton()->text(), QStringLiteral("Cancelar"));
+            // Each text fits its place in the dialog's own font.
+            for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                     ui(d).spanishOnButton(), ui(d).spanishOffButton(), ui(d).colorRampOnButton(),
+                     ui(d).colorRampOffButton(), ui(d).okButton(), ui(d).cancelButton()})
+                QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+        });
+    QVERIFY(outcome.came);
+}
+
+QTEST_MAIN(TestSpanishWindows)
+#include "tst_spanishwindows.moc"
