@@ -38,7 +38,7 @@ void QuizDocument::replaceBank(BankContent content) {
     const QString pathBefore = filePath;
     const QString titleBefore = fileTitle;
     const bool changedBefore = changed;
-    const bool notesDiffer = content.notes && *content.notes != notesText;
+    const bool notesDiffer = content.notes && *content.notes != notes();
 
     records = std::move(content.pairs);
     recordCount = static_cast<int>(records.size());
@@ -132,8 +132,35 @@ void QuizDocument::removeCurrent() {
     setModified(true);
 }
 
+void QuizDocument::joinNotes() const {
+    if (!notesSplit)
+        return;
+    std::reverse(notesTailReversed.begin(), notesTailReversed.end());
+    notesText = notesHead + notesTailReversed;
+    notesHead.clear();
+    notesTailReversed.clear();
+    notesSplit = false;
+}
+
+QString QuizDocument::notes() const {
+    joinNotes();
+    return notesText;
+}
+
+qsizetype QuizDocument::notesSize() const {
+    return notesSplit ? notesHead.size() + notesTailReversed.size() : notesText.size();
+}
+
+QChar QuizDocument::notesAt(qsizetype position) const {
+    if (!notesSplit)
+        return notesText.at(position);
+    if (position < notesHead.size())
+        return notesHead.at(position);
+    return notesTailReversed.at(notesTailReversed.size() - 1 - (position - notesHead.size()));
+}
+
 void QuizDocument::setNotes(const QString& text) {
-    if (text == notesText)
+    if (text == notes())
         return;
     notesText = text;
     Q_EMIT notesChanged();
@@ -141,9 +168,27 @@ void QuizDocument::setNotes(const QString& text) {
 }
 
 void QuizDocument::editNotes(qsizetype at, qsizetype length, const QString& text) {
-    at = std::clamp<qsizetype>(at, 0, notesText.size());
-    length = std::clamp<qsizetype>(length, 0, notesText.size() - at);
-    notesText.replace(at, length, text);
+    at = std::clamp<qsizetype>(at, 0, notesSize());
+    length = std::clamp<qsizetype>(length, 0, notesSize() - at);
+    if (!notesSplit) {
+        notesHead = notesText.left(at);
+        notesTailReversed = notesText.mid(at);
+        std::reverse(notesTailReversed.begin(), notesTailReversed.end());
+        notesText.clear();
+        notesSplit = true;
+    }
+    // The split follows the caret: only the characters between the last edit
+    // and this one move.
+    while (notesHead.size() > at) {
+        notesTailReversed.append(notesHead.back());
+        notesHead.chop(1);
+    }
+    while (notesHead.size() < at) {
+        notesHead.append(notesTailReversed.back());
+        notesTailReversed.chop(1);
+    }
+    notesTailReversed.chop(length);
+    notesHead.append(text);
     Q_EMIT notesChanged();
     setModified(true);
 }

@@ -116,7 +116,11 @@ public:
     void removeCurrent();
 
     // --- Notes, file and the changed flag ---------------------------------
-    QString notes() const { return notesText; }
+    QString notes() const;
+    // The length of the notes and one character of them, without joining
+    // the text an edit in the middle has left in two.
+    qsizetype notesSize() const;
+    QChar notesAt(qsizetype position) const;
     // A text other than the notes held is a change.
     void setNotes(const QString& text);
     // Replaces length characters of the notes from at: one edit of a large
@@ -158,7 +162,14 @@ private:
     QList<QuizPair> records{QuizPair{}};
     int recordCount = 1;
     int currentIndex = 0;
-    QString notesText;
+    // The notes, whole; or, while they are being typed into, the text before
+    // the caret and the text after it, the latter reversed, so that a key
+    // pressed in the middle of large notes moves nothing behind it.
+    mutable QString notesText;
+    mutable QString notesHead;
+    mutable QString notesTailReversed;
+    mutable bool notesSplit = false;
+    void joinNotes() const;
     QString filePath;
     QString fileTitle = UntitledTitle;
     bool changed = false;

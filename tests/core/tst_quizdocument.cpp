@@ -93,6 +93,9 @@ private Q_SLOTS:
 
     void signals_data();
     void signals();
+
+    void notesEdits_data();
+    void notesEdits();
 };
 
 void TestQuizDocument::freshDocument() {
@@ -618,6 +621,54 @@ void TestQuizDocument::signals() {
     // A signal about the record on screen says where it is now.
     if (current > 0)
         QCOMPARE(currentSpy.constLast().constFirst().toInt(), document.current());
+}
+
+struct NotesEdit {
+    qsizetype at;
+    qsizetype length;
+    QString text;
+};
+Q_DECLARE_METATYPE(NotesEdit)
+
+void TestQuizDocument::notesEdits_data() {
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QList<NotesEdit>>("edits");
+    const QString lines = QStringLiteral("uno\r\ndos\r\ntres\r\n");
+    QTest::newRow("typing in the middle")
+        << lines << QList<NotesEdit>{{5, 0, "a"}, {6, 0, "b"}, {7, 0, "c"}};
+    QTest::newRow("typing, then back to the start")
+        << lines << QList<NotesEdit>{{8, 0, "x"}, {9, 0, "y"}, {0, 0, "z"}, {1, 0, "w"}};
+    QTest::newRow("deleting across the last edit")
+        << lines << QList<NotesEdit>{{4, 0, "X"}, {2, 6, ""}, {2, 0, "Y"}};
+    QTest::newRow("a key, then backspace") << lines << QList<NotesEdit>{{10, 0, "q"}, {10, 1, ""}};
+    QTest::newRow("at the very end, then the very start")
+        << lines << QList<NotesEdit>{{15, 0, "fin"}, {0, 3, "UNO"}, {18, 0, "!"}};
+    QTest::newRow("replacing a selection after a jump")
+        << lines << QList<NotesEdit>{{1, 0, "-"}, {12, 3, "TRES"}, {0, 17, "todo"}};
+    QTest::newRow("letters outside the basic plane")
+        << QString::fromUtf8("a\U0001F600b") << QList<NotesEdit>{{3, 0, "c"}, {1, 0, "d"}};
+    QTest::newRow("empty notes") << QString() << QList<NotesEdit>{{0, 0, "x"}, {0, 1, ""}};
+}
+
+// Edits in the middle keep the notes in two parts; whatever is asked of them
+// after any sequence of edits is what one text edited in place would give.
+void TestQuizDocument::notesEdits() {
+    QFETCH(QString, notes);
+    QFETCH(QList<NotesEdit>, edits);
+    QuizDocument document;
+    document.setNotes(notes);
+    QString expected = notes;
+    for (const NotesEdit& edit : edits) {
+        document.editNotes(edit.at, edit.length, edit.text);
+        expected.replace(edit.at, edit.length, edit.text);
+        QCOMPARE(document.notesSize(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QCOMPARE(document.notesAt(i), expected.at(i));
+    }
+    QCOMPARE(document.notes(), expected);
+    // Read whole once, the notes take further edits the same way.
+    document.editNotes(0, 0, QStringLiteral(">"));
+    QCOMPARE(document.notes(), QStringLiteral(">") + expected);
 }
 
 QTEST_GUILESS_MAIN(TestQuizDocument)

@@ -155,13 +155,11 @@ bool NotesWindow::placeEdit(int position, int removed, int added) {
     const qsizetype at = position + block.blockNumber() +
                          block.text().left(position - block.position()).count(QChar::LineSeparator);
     qsizetype end = at;
-    {
-        const QString notes = doc.notes();
-        for (int k = 0; k < removed; ++k) {
-            if (end >= notes.size())
-                return false;
-            end += notes[end] == u'\r' && end + 1 < notes.size() && notes[end + 1] == u'\n' ? 2 : 1;
-        }
+    const qsizetype size = doc.notesSize();
+    for (int k = 0; k < removed; ++k) {
+        if (end >= size)
+            return false;
+        end += doc.notesAt(end) == u'\r' && end + 1 < size && doc.notesAt(end + 1) == u'\n' ? 2 : 1;
     }
     QTextCursor typed(box);
     typed.setPosition(position);
