@@ -26,9 +26,20 @@ private:
     QTranslator qt;
     bool programInstalled = false;
     bool qtInstalled = false;
+    QString previousLanguage;
 };
 
 // Where the compiled translations are: beside the other data.
 QString translationsDirectory();
+
+// The language of the program's texts now installed ("es"), or empty for its
+// own English ones.
+QString interfaceLanguage();
+
+// The help pages in the interface's language: help/es beside help for the
+// Spanish edition, help itself for the English one.
+QString helpDirectory();
+// The help collection Qt Assistant shows from that folder.
+QString helpCollectionFile();
 
 } // namespace vocarium

@@ -12,9 +12,15 @@
 
 namespace vocarium {
 
-QUrl helpContentsTopic() {
+QString helpNamespace(const QString& collectionFile) {
+    const QString language = QFileInfo(collectionFile).completeBaseName().section(u'_', 1);
+    return language.isEmpty() ? QLatin1String(HelpNamespace)
+                              : QLatin1String(HelpNamespace) + u'.' + language;
+}
+
+QUrl helpContentsTopic(const QString& collectionFile) {
     return QUrl(QStringLiteral("qthelp://%1/%2/%3")
-                    .arg(QLatin1String(HelpNamespace), QLatin1String(HelpVirtualFolder),
+                    .arg(helpNamespace(collectionFile), QLatin1String(HelpVirtualFolder),
                          QLatin1String(HelpContentsPage)));
 }
 
@@ -75,16 +81,16 @@ QString AssistantHelpViewer::findAssistant() const {
 
 QStringList AssistantHelpViewer::assistantArguments(const QString& collectionFile) {
     return {QStringLiteral("-collectionFile"), collectionFile, QStringLiteral("-showUrl"),
-            helpContentsTopic().toString(), QStringLiteral("-enableRemoteControl")};
+            helpContentsTopic(collectionFile).toString(), QStringLiteral("-enableRemoteControl")};
 }
 
-bool AssistantHelpViewer::askRunningAssistant() {
+bool AssistantHelpViewer::askRunningAssistant(const QString& collectionFile) {
     // A closed Assistant may not have been noticed yet: the event loop has
     // not run since. waitForFinished(0) looks without waiting.
     if (!assistant || assistant->state() != QProcess::Running || assistant->waitForFinished(0))
         return false;
     // One command a line; Assistant comes to the front for each.
-    const QByteArray command = "setSource " + helpContentsTopic().toEncoded() + '\n';
+    const QByteArray command = "setSource " + helpContentsTopic(collectionFile).toEncoded() + '\n';
     return assistant->write(command) == command.size();
 }
 
@@ -109,7 +115,7 @@ std::optional<QString> AssistantHelpViewer::showContents(const QString& collecti
         return QCoreApplication::translate("HelpViewer", "The help file %1 cannot be found.")
             .arg(quotedPath(collectionFile));
 
-    if (askRunningAssistant())
+    if (askRunningAssistant(collection.absoluteFilePath()))
         return std::nullopt;
     const QString program = findAssistant();
     if (!program.isEmpty() && startAssistant(program, collection.absoluteFilePath()))

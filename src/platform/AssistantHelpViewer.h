@@ -17,7 +17,10 @@ namespace vocarium {
 inline constexpr char HelpNamespace[] = "org.vocarium.help";
 inline constexpr char HelpVirtualFolder[] = "doc";
 inline constexpr char HelpContentsPage[] = "index.html";
-QUrl helpContentsTopic();
+// The namespace a collection holds: vocarium.qhc the English pages',
+// vocarium_es.qhc those of the Spanish edition, org.vocarium.help.es.
+QString helpNamespace(const QString& collectionFile);
+QUrl helpContentsTopic(const QString& collectionFile = QString());
 
 // Qt Assistant on the help collection, opened at the contents page. The
 // Assistant it started is asked again while it runs, through its standard
@@ -52,7 +55,7 @@ public:
 
 private:
     const System& systemInUse() const;
-    bool askRunningAssistant();
+    bool askRunningAssistant(const QString& collectionFile);
     bool startAssistant(const QString& program, const QString& collectionFile);
 
     mutable std::optional<System> system;

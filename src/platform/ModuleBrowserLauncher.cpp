@@ -1,6 +1,7 @@
 #include "platform/ModuleBrowserLauncher.h"
 
 #include "core/InstallPaths.h"
+#include "core/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +32,8 @@ QString onlineHelpAddress() {
     const QString configured = QStringLiteral(VOCARIUM_ONLINE_HELP_URL);
     if (!configured.isEmpty())
         return configured;
-    QUrl page = QUrl::fromLocalFile(dataDirectory() + QStringLiteral("/help/index.html"));
+    // The contents page in the interface's language.
+    QUrl page = QUrl::fromLocalFile(helpDirectory() + QStringLiteral("/index.html"));
     page.setFragment(QStringLiteral("help"));
     return page.toString();
 }

@@ -1,6 +1,7 @@
 #include "support/MainWindowHarness.h"
 
 #include "core/InstallPaths.h"
+#include "core/Translations.h"
 #include "platform/AssistantHelpViewer.h"
 
 #include <QDir>
@@ -26,16 +27,24 @@ using namespace vocarium::testing;
 
 namespace {
 
-QString helpFolder() {
-    return QDir(dataDirectory()).filePath(QStringLiteral("help"));
+// The built help of one edition: "" the English one, "es" the Spanish one.
+QString helpFolder(const QString& language = QString()) {
+    const QDir help(QDir(dataDirectory()).filePath(QStringLiteral("help")));
+    return language.isEmpty() ? help.path() : help.filePath(language);
 }
 
-QString collectionFile() {
-    return QDir(helpFolder()).filePath(QStringLiteral("vocarium.qhc"));
+QString collectionFile(const QString& language = QString()) {
+    return QDir(helpFolder(language))
+        .filePath(language.isEmpty() ? QStringLiteral("vocarium.qhc")
+                                     : QStringLiteral("vocarium_%1.qhc").arg(language));
 }
 
-QStringList helpPages() {
-    return QDir(helpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+QStringList htmlFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+QStringList helpPages(const QString& language = QString()) {
+    return htmlFiles(helpFolder(language));
 }
 
 // A link found in a help page or in the help project.
@@ -55,9 +64,9 @@ struct Page {
 
 // The pages are written as well-formed markup, so an XML reader checks that
 // every element is closed as well as finding the links and anchors.
-Page readPage(const QString& fileName) {
+Page readPage(const QString& fileName, const QString& language = QString()) {
     Page page;
-    QFile file(QDir(helpFolder()).filePath(fileName));
+    QFile file(QDir(helpFolder(language)).filePath(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         page.error = file.errorString();
         return page;
@@ -211,56 +220,84 @@ class TestHelp : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void collectionHoldsEveryPage_data();
     void collectionHoldsEveryPage();
     void pagesAreWellFormed_data();
     void pagesAreWellFormed();
+    void everyLinkResolves_data();
     void everyLinkResolves();
+    void everyPageHasASpanishEdition();
     void everyFileCommandIsDescribed();
+    void contentsAsksForTheBuiltHelpFile_data();
     void contentsAsksForTheBuiltHelpFile();
     void contentsShowsWhyTheHelpCannotBeShown();
     void viewerChoice_data();
     void viewerChoice();
+    void assistantOpensTheCollectionsContents_data();
+    void assistantOpensTheCollectionsContents();
     void runningAssistantIsAskedAgain();
 };
 
 void TestHelp::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY2(QFileInfo(collectionFile()).isFile(), qPrintable(collectionFile()));
+    for (const QString& language : {QString(), QStringLiteral("es")})
+        QVERIFY2(QFileInfo(collectionFile(language)).isFile(),
+                 qPrintable(collectionFile(language)));
     QVERIFY(!helpPages().isEmpty());
 }
 
+// Each edition with a word of its index.
+void TestHelp::collectionHoldsEveryPage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("wantNamespace");
+    QTest::newRow("English") << QString() << QStringLiteral("reverse quiz")
+                             << QStringLiteral("org.vocarium.help");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("cuestionario inverso")
+                             << QStringLiteral("org.vocarium.help.es");
+}
+
 void TestHelp::collectionHoldsEveryPage() {
-    QHelpEngineCore engine(collectionFile());
+    QFETCH(QString, language);
+    QFETCH(QString, keyword);
+    QFETCH(QString, wantNamespace);
+    const QString collection = collectionFile(language);
+    QHelpEngineCore engine(collection);
     engine.setReadOnly(true);
     QVERIFY(engine.setupData());
-    QCOMPARE(engine.registeredDocumentations(), QStringList{QLatin1String(HelpNamespace)});
+    // The viewer opens the collection at the topic it names from the file.
+    QCOMPARE(helpNamespace(collection), wantNamespace);
+    QCOMPARE(engine.registeredDocumentations(), QStringList{wantNamespace});
 
-    const QByteArray contents = engine.fileData(helpContentsTopic());
+    const QByteArray contents = engine.fileData(helpContentsTopic(collection));
     QVERIFY2(contents.contains("id=\"help\""), "the contents topic is missing or has no #help");
 
     // Every page beside the collection is in it, and nothing else.
     QStringList inCollection;
-    for (const QUrl& url :
-         engine.files(QLatin1String(HelpNamespace), QString(), QStringLiteral("html")))
+    for (const QUrl& url : engine.files(wantNamespace, QString(), QStringLiteral("html")))
         inCollection.append(url.fileName());
     inCollection.sort();
-    QCOMPARE(inCollection, helpPages());
-    QVERIFY(!engine.fileData(helpContentsTopic().resolved(QUrl(QStringLiteral("style.css"))))
-                 .isEmpty());
+    QCOMPARE(inCollection, helpPages(language));
+    QVERIFY(
+        !engine.fileData(helpContentsTopic(collection).resolved(QUrl(QStringLiteral("style.css"))))
+             .isEmpty());
 
     // The index reaches the pages too.
-    QVERIFY(!engine.documentsForKeyword(QStringLiteral("reverse quiz")).isEmpty());
+    QVERIFY(!engine.documentsForKeyword(keyword).isEmpty());
 }
 
 void TestHelp::pagesAreWellFormed_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
-    for (const QString& page : helpPages())
-        QTest::newRow(qPrintable(page)) << page;
+    for (const QString& language : {QString(), QStringLiteral("es")})
+        for (const QString& page : helpPages(language))
+            QTest::newRow(qPrintable(QDir(language).filePath(page))) << language << page;
 }
 
 void TestHelp::pagesAreWellFormed() {
+    QFETCH(QString, language);
     QFETCH(QString, page);
-    const Page read = readPage(page);
+    const Page read = readPage(page, language);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QVERIFY(!read.title.trimmed().isEmpty());
     QVERIFY(read.hasStyleSheet);
@@ -272,16 +309,26 @@ void TestHelp::pagesAreWellFormed() {
     }
 }
 
+void TestHelp::everyLinkResolves_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("projectFile");
+    QTest::newRow("English") << QString() << QStringLiteral(VOCARIUM_HELP_SOURCE "/vocarium.qhp");
+    QTest::newRow("Spanish") << QStringLiteral("es")
+                             << QStringLiteral(VOCARIUM_HELP_SOURCE "/es/vocarium_es.qhp");
+}
+
 void TestHelp::everyLinkResolves() {
+    QFETCH(QString, language);
+    QFETCH(QString, projectFile);
     QHash<QString, Page> pages;
     QList<Link> links;
-    for (const QString& name : helpPages()) {
-        pages.insert(name, readPage(name));
+    for (const QString& name : helpPages(language)) {
+        pages.insert(name, readPage(name, language));
         QVERIFY2(pages[name].error.isEmpty(), qPrintable(name + u' ' + pages[name].error));
         links += pages[name].links;
     }
     // The contents and index entries of the help project are links as well.
-    QFile project(QStringLiteral(VOCARIUM_HELP_SOURCE "/vocarium.qhp"));
+    QFile project(projectFile);
     QVERIFY(project.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&project);
     while (!xml.atEnd()) {
@@ -301,7 +348,7 @@ void TestHelp::everyLinkResolves() {
         // The help is read offline inside the viewer: it links only to itself.
         QVERIFY2(url.isRelative() && url.host().isEmpty(), qPrintable(where));
         const QString file = url.path().isEmpty() ? link.from : url.path();
-        QVERIFY2(QFileInfo(QDir(helpFolder()).filePath(file)).isFile(), qPrintable(where));
+        QVERIFY2(QFileInfo(QDir(helpFolder(language)).filePath(file)).isFile(), qPrintable(where));
         if (url.hasFragment()) {
             QVERIFY2(pages.contains(file), qPrintable(where));
             QVERIFY2(pages[file].ids.contains(url.fragment()), qPrintable(where));
@@ -309,6 +356,20 @@ void TestHelp::everyLinkResolves() {
     }
     // The online help address points at this anchor.
     QVERIFY(pages[QStringLiteral("index.html")].ids.contains(QStringLiteral("help")));
+}
+
+void TestHelp::everyPageHasASpanishEdition() {
+    const QString sources = QStringLiteral(VOCARIUM_HELP_SOURCE);
+    QCOMPARE(htmlFiles(sources + QStringLiteral("/es")), htmlFiles(sources));
+    QCOMPARE(helpPages(QStringLiteral("es")), helpPages());
+    // Each is a translation, not a copy of the English page.
+    for (const QString& page : helpPages()) {
+        const Page english = readPage(page);
+        const Page spanish = readPage(page, QStringLiteral("es"));
+        QVERIFY2(spanish.error.isEmpty(), qPrintable(page + u' ' + spanish.error));
+        QVERIFY2(spanish.title != english.title, qPrintable(page));
+        QCOMPARE(spanish.ids, english.ids);
+    }
 }
 
 void TestHelp::everyFileCommandIsDescribed() {
@@ -347,13 +408,23 @@ void TestHelp::everyFileCommandIsDescribed() {
     QVERIFY(commands.contains(QStringLiteral("Export Word List...")));
 }
 
+void TestHelp::contentsAsksForTheBuiltHelpFile_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("wantCollection");
+    QTest::newRow("C") << QStringLiteral("C") << collectionFile();
+    QTest::newRow("es_ES") << QStringLiteral("es_ES") << collectionFile(QStringLiteral("es"));
+}
+
 void TestHelp::contentsAsksForTheBuiltHelpFile() {
+    QFETCH(QString, locale);
+    QFETCH(QString, wantCollection);
+    const Translations translations{QLocale(locale)};
     MainWindowHarness h;
     QVERIFY(h.start());
     QVERIFY(ui(h.w()).action(objectName::contentsAction)->isEnabled());
     h.help.expectShown();
     h.trigger(ui(h.w()).action(objectName::contentsAction));
-    QCOMPARE(h.help.requested, QStringList{collectionFile()});
+    QCOMPARE(h.help.requested, QStringList{wantCollection});
     QVERIFY(h.boxes.shown().isEmpty());
 }
 
@@ -452,6 +523,30 @@ void TestHelp::viewerChoice() {
     for (QProcess::ProcessChannelMode mode : std::as_const(fake.channels))
         QCOMPARE(mode, QProcess::ForwardedChannels);
     QCOMPARE(fake.opened, wantOpened ? QList<QUrl>{QUrl::fromLocalFile(page)} : QList<QUrl>());
+}
+
+void TestHelp::assistantOpensTheCollectionsContents_data() {
+    QTest::addColumn<QString>("collectionName");
+    QTest::addColumn<QString>("wantTopic");
+    QTest::newRow("English") << QStringLiteral("vocarium.qhc")
+                             << QStringLiteral("qthelp://org.vocarium.help/doc/index.html");
+    QTest::newRow("Spanish") << QStringLiteral("vocarium_es.qhc")
+                             << QStringLiteral("qthelp://org.vocarium.help.es/doc/index.html");
+}
+
+void TestHelp::assistantOpensTheCollectionsContents() {
+    QFETCH(QString, collectionName);
+    QFETCH(QString, wantTopic);
+    QTemporaryDir dir;
+    const QString collection = dir.filePath(collectionName);
+    QFile file(collection);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    FakeSystem fake;
+    fake.qtAssistant = QStringLiteral("/opt/qt/bin/assistant");
+    AssistantHelpViewer viewer(fake.system());
+    QCOMPARE(viewer.showContents(collection), std::nullopt);
+    QCOMPARE(fake.arguments.value(fake.arguments.indexOf(QStringLiteral("-showUrl")) + 1),
+             wantTopic);
 }
 
 void TestHelp::runningAssistantIsAskedAgain() {

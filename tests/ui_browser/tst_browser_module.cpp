@@ -2,10 +2,12 @@
 // not link the web engine, through the launcher.
 
 #include "core/InstallPaths.h"
+#include "core/Translations.h"
 #include "platform/ModuleBrowserLauncher.h"
 #include "ui_browser/PageServer.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
@@ -75,10 +77,21 @@ class BrowserModuleTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The contents page in the interface's language.
+    void onlineHelpIsTheBundledContentsPage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("wantPage");
+        QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("/help/index.html");
+        QTest::newRow("es_ES") << QStringLiteral("es_ES") << QStringLiteral("/help/es/index.html");
+    }
     void onlineHelpIsTheBundledContentsPage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, wantPage);
+        const Translations translations{QLocale(locale)};
         const QUrl address(onlineHelpAddress());
         QVERIFY(address.isLocalFile());
-        QCOMPARE(address.toLocalFile(), dataDirectory() + QStringLiteral("/help/index.html"));
+        QCOMPARE(address.toLocalFile(), dataDirectory() + wantPage);
+        QVERIFY(QFileInfo(address.toLocalFile()).isFile());
         QCOMPARE(address.fragment(), QStringLiteral("help"));
         QVERIFY(onlineHelpAddress().endsWith(QStringLiteral("#help")));
     }

@@ -2,13 +2,12 @@
 
 #include "ui/main/MainWindow.h"
 
-#include "core/InstallPaths.h"
+#include "core/Translations.h"
 #include "ui/auxiliary/AboutDialog.h"
 #include "ui/auxiliary/NotesWindow.h"
 #include "ui/auxiliary/OptionsDialog.h"
 
 #include <QAction>
-#include <QDir>
 
 namespace vocarium {
 
@@ -42,8 +41,7 @@ void MainWindow::showNotes() {
 }
 
 void MainWindow::showHelpContents() {
-    const QString collection = QDir(dataDirectory()).filePath(QStringLiteral("help/vocarium.qhc"));
-    if (const std::optional<QString> failure = outside.help.showContents(collection))
+    if (const std::optional<QString> failure = outside.help.showContents(helpCollectionFile()))
         outside.boxes.show(*failure, MsgButtons::OK, MsgIcon::None, {});
 }
 
