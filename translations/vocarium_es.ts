@@ -545,6 +545,26 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
 </context>
 <context>
+    <name>vocarium::LearningHistory</name>
+    <message>
+        <source>today at %1</source>
+        <translation>hoy a las %1</translation>
+    </message>
+    <message>
+        <source>tomorrow at %1</source>
+        <translation>mañana a las %1</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <extracomment>The date of a day after tomorrow, as QLocale::toString writes it.</extracomment>
+        <translation>dddd d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>on %1 at %2</source>
+        <translation>el %1 a las %2</translation>
+    </message>
+</context>
+<context>
     <name>vocarium::MainWindow</name>
     <message>
         <source>Spanish / English Quiz tool</source>
@@ -1004,6 +1024,14 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::ScoreChart</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>A day under the chart, as QLocale::toString writes it.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>

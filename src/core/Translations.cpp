@@ -23,6 +23,11 @@ QString interfaceLanguage() {
     return installedLanguage;
 }
 
+QLocale interfaceLocale() {
+    const QString language = interfaceLanguage();
+    return language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+}
+
 QString helpDirectory() {
     const QDir help(QDir(dataDirectory()).filePath(QStringLiteral("help")));
     const QString language = interfaceLanguage();

@@ -35,6 +35,9 @@ QString translationsDirectory();
 // The language of the program's texts now installed ("es"), or empty for its
 // own English ones.
 QString interfaceLanguage();
+// The locale dates and times are written in beside those texts: the
+// interface's language, English for the program's own texts.
+QLocale interfaceLocale();
 
 // The help pages in the interface's language: help/es beside help for the
 // Spanish edition, help itself for the English one.

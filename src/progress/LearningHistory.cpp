@@ -1,5 +1,8 @@
 #include "progress/LearningHistory.h"
 
+#include "core/Translations.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -161,12 +164,14 @@ QString LearningHistory::describeWhen(const QDateTime& now, const QDateTime& whe
     const QString time = local.toString(QStringLiteral("HH:mm"));
     const qint64 days = localNow.date().daysTo(local.date());
     if (days == 0)
-        return QStringLiteral("today at ") + time;
+        return QCoreApplication::translate("vocarium::LearningHistory", "today at %1").arg(time);
     if (days == 1)
-        return QStringLiteral("tomorrow at ") + time;
-    return QStringLiteral("on ") +
-           QLocale(QLocale::English).toString(local.date(), QStringLiteral("dddd d MMMM yyyy")) +
-           QStringLiteral(" at ") + time;
+        return QCoreApplication::translate("vocarium::LearningHistory", "tomorrow at %1").arg(time);
+    //: The date of a day after tomorrow, as QLocale::toString writes it.
+    const QString dateFormat =
+        QCoreApplication::translate("vocarium::LearningHistory", "dddd d MMMM yyyy");
+    return QCoreApplication::translate("vocarium::LearningHistory", "on %1 at %2")
+        .arg(interfaceLocale().toString(local.date(), dateFormat), time);
 }
 
 } // namespace vocarium

@@ -3,6 +3,7 @@
 // statistics window, all against a scripted clock and a database of the
 // test's own.
 
+#include "core/Translations.h"
 #include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
 #include "support/TestFiles.h"
@@ -333,18 +334,31 @@ void TestReview::nothingDue() {
 }
 
 void TestReview::describeWhen_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<QString>("text");
     const QDate day(2025, 12, 31);
-    QTest::newRow("just before midnight") << QDateTime(day, QTime(23, 59)) << "today at 23:59";
-    QTest::newRow("past midnight") << QDateTime(day.addDays(1), QTime(0, 0)) << "tomorrow at 00:00";
-    QTest::newRow("next year") << QDateTime(day.addDays(2), QTime(7, 5))
+    QTest::newRow("just before midnight")
+        << "C" << QDateTime(day, QTime(23, 59)) << "today at 23:59";
+    QTest::newRow("past midnight")
+        << "C" << QDateTime(day.addDays(1), QTime(0, 0)) << "tomorrow at 00:00";
+    QTest::newRow("next year") << "C" << QDateTime(day.addDays(2), QTime(7, 5))
                                << "on Friday 2 January 2026 at 07:05";
+    QTest::newRow("German desktop, English texts")
+        << "de_DE" << QDateTime(day.addDays(2), QTime(7, 5)) << "on Friday 2 January 2026 at 07:05";
+    QTest::newRow("hoy") << "es_ES" << QDateTime(day, QTime(23, 59)) << "hoy a las 23:59";
+    QTest::newRow("mañana") << "es_MX" << QDateTime(day.addDays(1), QTime(0, 0))
+                            << QString::fromUtf8("mañana a las 00:00");
+    QTest::newRow("otro día") << "es_AR" << QDateTime(day.addDays(2), QTime(7, 5))
+                              << "el viernes 2 de enero de 2026 a las 07:05";
 }
 
 void TestReview::describeWhen() {
+    QFETCH(QString, locale);
     QFETCH(QDateTime, when);
     QFETCH(QString, text);
+    // The date is written in the language of the texts around it.
+    const Translations translations{QLocale(locale)};
     QCOMPARE(LearningHistory::describeWhen(QDateTime(QDate(2025, 12, 31), QTime(22, 0)), when),
              text);
 }

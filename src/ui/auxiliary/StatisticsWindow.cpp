@@ -1,5 +1,7 @@
 #include "ui/auxiliary/StatisticsWindow.h"
 
+#include "core/Translations.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -93,7 +95,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     // The dates: midnights a whole number of days apart, at most six; with
     // every sitting on one day, times tell the sittings apart.
     const bool oneDay = localAt(first).date() == localAt(last).date();
-    const QLocale english(QLocale::English);
+    const QLocale dates = interfaceLocale();
     QList<qint64> ticks;
     if (oneDay) {
         ticks = span <= 0 ? QList<qint64>{first} : QList<qint64>{first, first + span / 2, last};
@@ -108,13 +110,14 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     for (qint64 ms : ticks) {
         const int x = int(xAt(ms));
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + 4);
-        const QString text = english.toString(localAt(ms), format);
+        const QString text = dates.toString(localAt(ms), format);
         const int w = metrics.horizontalAdvance(text);
         const int textLeft = std::clamp(x - w / 2, 0, width() - w);
         painter.drawText(textLeft, plot.bottom() + 6 + metrics.ascent(), text);
     }
     if (oneDay) {
-        const QString day = english.toString(localAt(first).date(), QStringLiteral("d MMMM yyyy"));
+        //: A day under the chart, as QLocale::toString writes it.
+        const QString day = dates.toString(localAt(first).date(), tr("d MMMM yyyy"));
         painter.drawText(QRect(plot.left(), plot.bottom() + 6 + metrics.height(), plot.width(),
                                metrics.height()),
                          Qt::AlignHCenter, day);
@@ -224,15 +227,15 @@ void StatisticsWindow::refresh() {
     forgetButton->setEnabled(!path.isEmpty());
 
     missedList->clear();
-    const QLocale english(QLocale::English);
+    const QLocale dates = interfaceLocale();
     for (const MissedPair& m : misses) {
         auto* row = new QTreeWidgetItem(missedList);
         row->setText(0, oneLine(m.pair.question));
         row->setText(1, oneLine(m.pair.answer));
         row->setText(2, QString::number(m.misses));
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(3, m.lastRight ? english.toString(localAt(*m.lastRight),
-                                                       QStringLiteral("d MMM yyyy HH:mm"))
+        row->setText(3, m.lastRight ? dates.toString(localAt(*m.lastRight),
+                                                     QStringLiteral("d MMM yyyy HH:mm"))
                                     : tr("never"));
     }
 }
