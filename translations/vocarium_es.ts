@@ -114,6 +114,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>No changes to save.</source>
         <translation>No hay cambios que guardar.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: a quiz file needs at least 2 questions.</source>
+        <translation>No se ha guardado nada: un cuestionario necesita al menos 2 preguntas.</translation>
+    </message>
 </context>
 <context>
     <name>QuizFile</name>
@@ -805,10 +809,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Not Saved..  ..You must be in edit mode to save changes.</source>
         <translation>No se ha guardado: hay que estar en el modo de edición para guardar los cambios.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a quiz file needs at least 2 questions.</source>
-        <translation>No se ha guardado nada: un cuestionario necesita al menos 2 preguntas.</translation>
     </message>
     <message>
         <source>OK to lose Current Quiz Data?</source>

@@ -221,6 +221,15 @@ std::optional<QString> QuizDocument::saveRefusal() const {
     return std::nullopt;
 }
 
+std::optional<QString> QuizDocument::saveAsRefusal(const QuizPair& shown) const {
+    if (recordCount == 1)
+        return OneRecordSaveMessage;
+    const bool lastBlank = currentIndex == recordCount - 1 ? shown.isBlank() : lastIsBlank();
+    if (recordCount - (lastBlank ? 1 : 0) <= 1)
+        return TooFewToSaveMessage;
+    return std::nullopt;
+}
+
 void QuizDocument::setPathAndTitle(const QString& path) {
     const QString title = titleFor(path);
     if (path != filePath) {

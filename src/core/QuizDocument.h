@@ -66,6 +66,10 @@ public:
         QT_TRANSLATE_NOOP("QuizDocument", "You should have more than 1 question when you SAVE")};
     static constexpr TranslatedText NoChangesMessage{
         "QuizDocument", QT_TRANSLATE_NOOP("QuizDocument", "No changes to save.")};
+    static constexpr TranslatedText TooFewToSaveMessage{
+        "QuizDocument",
+        QT_TRANSLATE_NOOP("QuizDocument",
+                          "Nothing was saved: a quiz file needs at least 2 questions.")};
 
     explicit QuizDocument(QObject* parent = nullptr);
 
@@ -140,6 +144,10 @@ public:
     // Why a Save writes nothing, or nothing when it may go ahead. Asked once
     // the boxes' edits are taken and before they are stored.
     std::optional<QString> saveRefusal() const;
+    // Why Save As would write nothing, asked before the user picks a name:
+    // the record on screen counts as the pair its boxes show, and the trailing
+    // blank record stays out of the file.
+    std::optional<QString> saveAsRefusal(const QuizPair& shown) const;
 
 Q_SIGNALS:
     // Some record of the bank, or the number of records, changed.

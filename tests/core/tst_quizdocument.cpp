@@ -90,6 +90,8 @@ private Q_SLOTS:
     void titleRule();
     void saveRefusal_data();
     void saveRefusal();
+    void saveAsRefusal_data();
+    void saveAsRefusal();
 
     void signals_data();
     void signals();
@@ -540,6 +542,45 @@ void TestQuizDocument::saveRefusal() {
     QuizDocument document;
     document.replaceBank({.pairs = bankOf(bank), .notes = {}, .path = {}, .modified = modified});
     QCOMPARE(document.saveRefusal().value_or(QString()), refusal);
+}
+
+void TestQuizDocument::saveAsRefusal_data() {
+    QTest::addColumn<QStringList>("bank");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("shown");   // the boxes, "question|answer"
+    QTest::addColumn<QString>("refusal"); // empty: Save As asks for a name
+
+    const QString one = QStringLiteral("You should have more than 1 question when you SAVE");
+    const QString few =
+        QStringLiteral("Nothing was saved: a quiz file needs at least 2 questions.");
+    QTest::newRow("new quiz") << QStringList{"|"} << 0 << "uno|one" << one;
+    QTest::newRow("one pair and the blank record")
+        << QStringList{"uno|one", "|"} << 0 << "uno|one" << few;
+    QTest::newRow("a second pair typed, not stored")
+        << QStringList{"uno|one", "|"} << 1 << "dos|two"
+        << "";
+    QTest::newRow("the last pair emptied on screen")
+        << QStringList{"uno|one", "dos|two"} << 1 << "|" << few;
+    QTest::newRow("the boxes count only for the record on screen")
+        << QStringList{"uno|one", "dos|two"} << 0 << "|"
+        << "";
+    QTest::newRow("two pairs and the blank record")
+        << QStringList{"uno|one", "dos|two", "|"} << 0 << "uno|one"
+        << "";
+}
+
+void TestQuizDocument::saveAsRefusal() {
+    QFETCH(QStringList, bank);
+    QFETCH(int, current);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+
+    QuizDocument document;
+    document.replaceBank({.pairs = bankOf(bank), .notes = {}, .path = {}, .modified = false});
+    document.setCurrent(current);
+    const qsizetype bar = shown.indexOf(u'|');
+    QCOMPARE(document.saveAsRefusal({shown.left(bar), shown.mid(bar + 1)}).value_or(QString()),
+             refusal);
 }
 
 void TestQuizDocument::signals_data() {

@@ -32,10 +32,6 @@ QString EditModeToSave() {
     return QCoreApplication::translate("vocarium::MainWindow",
                                        "Not Saved..  ..You must be in edit mode to save changes.");
 }
-QString NothingSaved() {
-    return QCoreApplication::translate(
-        "vocarium::MainWindow", "Nothing was saved: a quiz file needs at least 2 questions.");
-}
 
 MessageRequest okCancel(const QString& text, const QString& title) {
     return MessageRequest{text, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK};
@@ -187,7 +183,7 @@ bool MainWindow::writeBank(const QString& path) {
         return false;
     }
     if (written.outcome == QuizWriteOutcome::NothingToWrite) {
-        outside.boxes.show(tr("Nothing was saved: a quiz file needs at least 2 questions."));
+        outside.boxes.show(QuizDocument::TooFewToSaveMessage);
         return false;
     }
     // The quiz belongs to the file only once the file holds it.
@@ -223,20 +219,9 @@ bool MainWindow::saveAsChecks() {
         outside.boxes.show(EditModeToSave());
         return false;
     }
-    if (doc.count() == 1) {
-        outside.boxes.show(QuizDocument::OneRecordSaveMessage);
-        return false;
-    }
-    // The trailing blank record stays out of the file; on screen, the boxes
-    // are that record.
-    int pairs = doc.count();
-    const bool lastBlank = doc.current() == doc.count() - 1
-                               ? questionEdit->text().isEmpty() && answerEdit->text().isEmpty()
-                               : doc.lastIsBlank();
-    if (lastBlank)
-        --pairs;
-    if (pairs <= 1) {
-        outside.boxes.show(NothingSaved());
+    if (const std::optional<QString> refusal =
+            doc.saveAsRefusal({questionEdit->text(), answerEdit->text()})) {
+        outside.boxes.show(*refusal);
         return false;
     }
     return true;
