@@ -269,22 +269,34 @@ QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) 
     int count = 0;
     if (QuizReadResult parsed = parseCount(item, 1, count); !parsed.ok)
         return parsed;
-    content.pairs = QList<QuizPair>(count);
+    // As many records as the file declares; a list of that length from an
+    // earlier read is written over rather than made again, and whatever of it
+    // a failure leaves unread is blanked.
+    content.pairs.resize(count);
+    const auto blankFrom = [&content](int record) {
+        for (qsizetype k = record; k < content.pairs.size(); ++k)
+            content.pairs[k] = {};
+    };
 
     QString question;
     QString answer;
     for (int i = 1; i <= count; ++i) {
         const auto q = reader.read(question);
+        if (q != ItemReader::Result::Ok)
+            blankFrom(i - 1);
         if (q == ItemReader::Result::EndOfFile)
             return failure(reader.line(), QCoreApplication::translate(
                                               "QuizFile", "the file ends before record %1 of %2")
                                               .arg(i)
                                               .arg(count));
-        if (q == ItemReader::Result::Unterminated || reader.read(answer) != ItemReader::Result::Ok)
+        if (q == ItemReader::Result::Unterminated ||
+            reader.read(answer) != ItemReader::Result::Ok) {
+            blankFrom(i - 1);
             return failure(reader.line(), QCoreApplication::translate(
                                               "QuizFile", "the file ends inside record %1 of %2")
                                               .arg(i)
                                               .arg(count));
+        }
         content.pairs[i - 1] = {question, answer};
     }
 

@@ -387,6 +387,14 @@ void TestQuizFile::failedReadKeepsWhatWasStored() {
     QCOMPARE(content.pairs[0].question, QStringLiteral("a"));
     QVERIFY(content.pairs[1].question.isEmpty());
     QVERIFY(content.pairs[2].question.isEmpty());
+
+    // The same over a quiz of the same length, ending before a record.
+    content.pairs = withRecords({{"x", "1"}, {"y", "2"}, {"left", "3"}});
+    QVERIFY(!ReadQuizBytes(content, "3\r\n\"a\",\"b\"\r\n").ok);
+    QCOMPARE(content.pairs.size(), 3);
+    QCOMPARE(content.pairs[0], (QuizPair{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(content.pairs[1], QuizPair{});
+    QCOMPARE(content.pairs[2], QuizPair{});
 }
 
 void TestQuizFile::quotesFromOlderFilesAreKept() {
