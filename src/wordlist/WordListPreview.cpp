@@ -1,7 +1,6 @@
 #include "wordlist/WordListPreview.h"
 
 #include "quizfile/QuizFile.h"
-#include "quizfile/WholeFile.h"
 #include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
@@ -398,11 +397,12 @@ SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const 
         pairs.reserve(part.list.pairs.size());
         for (const WordPair& pair : part.list.pairs)
             pairs.append({pair.question, pair.answer});
-        const QuizEncoding encoded = EncodeQuizFile(pairs, part.list.notes);
-        const QString reason =
-            encoded.ok() ? writeWholeFile(path, encoded.bytes, false).reason : encoded.error;
-        if (!reason.isEmpty()) {
-            result.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+        // Written as File > Save writes a quiz; every part holds far more
+        // than the two pairs a quiz file needs.
+        const QuizWriteResult written = WriteQuizFile(pairs, path, part.list.notes);
+        if (!written.written()) {
+            result.error =
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), written.reason);
             return result;
         }
         result.written.append(path);
