@@ -114,22 +114,23 @@ void NotesWindow::showNotes() {
         inStep = true;
     } else {
         syncing = true;
-        // Straight to the document: the box's own setPlainText lays out and
-        // scrolls as well, a tenth of the time an Open of large notes takes.
-        textWrap->expect(notes);
-        notesEdit->document()->setPlainText(toBoxText(notes));
-        notesEdit->setTextCursor(QTextCursor(notesEdit->document()));
+        replaceBoxText(notes);
         syncing = false;
         inStep = breaksAreCrLf(notes);
     }
 }
 
 void NotesWindow::setText(const QString& text) {
-    if (!boxHolds(notesEdit->document()->toRawText(), text)) {
-        textWrap->expect(text);
-        notesEdit->document()->setPlainText(toBoxText(text));
-        notesEdit->setTextCursor(QTextCursor(notesEdit->document()));
-    }
+    if (!boxHolds(notesEdit->document()->toRawText(), text))
+        replaceBoxText(text);
+}
+
+void NotesWindow::replaceBoxText(const QString& text) {
+    // Straight to the document: the box's own setPlainText lays out and
+    // scrolls as well, a tenth of the time an Open of large notes takes.
+    textWrap->expect(text);
+    notesEdit->document()->setPlainText(toBoxText(text));
+    notesEdit->setTextCursor(QTextCursor(notesEdit->document()));
 }
 
 void NotesWindow::takeEdit(int position, int removed, int added) {

@@ -47,6 +47,8 @@ private:
     bool placeEdit(int position, int removed, int added);
     // Shows the document's notes, unless the box holds them already.
     void showNotes();
+    // The whole box at once, wrapped as its text needs.
+    void replaceBoxText(const QString& text);
 
     QuizDocument& doc;
     Settings& settings;
