@@ -75,11 +75,7 @@ const Seeded& seeded() {
                                                 .right = r % 4 != 0,
                                                 .redoPass = false,
                                                 .sitting = sitting * Files + file + 1,
-                                                .filePath = fileOf(file)},
-                                 StoredSchedule{.stability = 1.0 + (r % 1000) / 10.0,
-                                                .difficulty = 1.0 + (r % 90) / 10.0,
-                                                .lastReview = at,
-                                                .due = at + static_cast<qint64>(r % 30) * Day});
+                                                .filePath = fileOf(file)});
                     ++s->answers;
                 }
             }
@@ -109,8 +105,7 @@ void RecordOneAnswer(benchmark::State& state) {
                                     .right = n % 3 != 0,
                                     .redoPass = false,
                                     .sitting = 999999,
-                                    .filePath = fileOf(Asked)},
-                     StoredSchedule{2.5, 5.0, Start + 400 * Day + n, Start + 403 * Day + n});
+                                    .filePath = fileOf(Asked)});
         ++n;
     }
     if (!store.flush())
@@ -133,8 +128,7 @@ void RecordAndCommit(benchmark::State& state) {
                                     .right = true,
                                     .redoPass = false,
                                     .sitting = 999999,
-                                    .filePath = fileOf(Asked)},
-                     StoredSchedule{2.5, 5.0, Start + 400 * Day + n, Start + 403 * Day + n});
+                                    .filePath = fileOf(Asked)});
         if (!store.flush())
             state.SkipWithError("the answer was not written");
         ++n;
@@ -160,15 +154,14 @@ BENCHMARK(SchedulesOfAFile)->Unit(benchmark::kMicrosecond);
 void Statistics(benchmark::State& state) {
     ProgressStore store(seeded().path);
     const QList<QuizPair> pairs = pairsOf(Asked);
-    const qint64 now = Start + 130 * Day;
     store.schedules({});
     for (auto _ : state) {
         const QList<SittingScore> scores = store.sittingScores(fileOf(Asked));
-        const DueCounts due = store.dueCounts(pairs, now, now + 7 * Day);
+        const QList<PairDue> due = store.pairDue(pairs);
         const QList<MissedPair> missed = store.mostMissed(fileOf(Asked));
         if (scores.size() != SittingsPerFile || missed.size() != 10)
             state.SkipWithError("not the history seeded");
-        benchmark::DoNotOptimize(due);
+        benchmark::DoNotOptimize(due.data());
     }
 }
 BENCHMARK(Statistics)->Unit(benchmark::kMicrosecond);

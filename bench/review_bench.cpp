@@ -55,15 +55,13 @@ struct Program {
                     for (int n = 0; n < Pairs; ++n) {
                         const qint64 at = start + (s * Files + f) * Day / 4 + n * 6000;
                         seed.record({at, pairOf(f, n), QuizDirection::Forward, (n + s) % 4 != 0,
-                                     false, s * Files + f + 1, fileOf(files, f)},
-                                    StoredSchedule{2.0 + n % 50, 5, at, at + (n % 30) * Day});
+                                     false, s * Files + f + 1, fileOf(files, f)});
                     }
             seed.flush();
         }
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
-        window = std::make_unique<MainWindow>(document, settings, outside.view());
-        window->learningHistory().setPath(path);
+        window = std::make_unique<MainWindow>(document, settings, history, outside.view());
         window->load();
         settings.setColorRamp(false);
         QList<QuizPair> bank;
@@ -83,6 +81,7 @@ struct Program {
     AgreeingBoxes boxes;
     InOrder random{Pairs};
     testing::ScriptedOutside outside;
+    LearningHistory history{outside.clock, path};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -124,7 +123,11 @@ void DueList(benchmark::State& bm) {
     std::vector<double> samples;
     for (auto _ : bm) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(p.window->learningHistory().dueNow(p.document));
+        bool read = false;
+        p.history.readDue(p.document.pairs(), p.window.get(),
+                          [&read](const DueReading&) { read = true; });
+        while (!read)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         samples.push_back(msSince(start));
     }
     bm.counters["median_ms"] = median(samples);

@@ -95,7 +95,7 @@ struct Program {
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
         outside.dialogsInstead = &dialogs;
-        window = std::make_unique<MainWindow>(document, settings, outside.view());
+        window = std::make_unique<MainWindow>(document, settings, history, outside.view());
         window->load();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
@@ -119,6 +119,8 @@ struct Program {
     FixedRandom random;
     testing::ScriptedOutside outside;
     FixedDialogs dialogs;
+    QTemporaryDir historyDir;
+    LearningHistory history{outside.clock, historyDir.filePath(QStringLiteral("progress.sqlite"))};
     std::unique_ptr<MainWindow> window;
     bool exposed = false;
     QTemporaryDir files;

@@ -7,7 +7,7 @@ namespace vocarium {
 
 Program::Program(const QString& startFile) {
     nameApplication();
-    window = Main(document, settings, outside.view());
+    window = Main(document, settings, history, outside.view());
     outside.setParent(window.get());
     importer.setParent(window.get());
     openStartFile(*window, startFile);

@@ -23,6 +23,9 @@ private:
     Settings settings{store};
     DialogImportChooser importer;
     RealOutside outside{importer};
+    // What the learner has answered: beside the document and the settings,
+    // recording what the window's quiz judges.
+    LearningHistory history{outside.view().clock};
     std::unique_ptr<MainWindow> window;
 };
 

@@ -976,8 +976,20 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>El registro de sus respuestas en %1 lo escribió un Vocarium más reciente. Se deja como está, y sus respuestas no se registran en esta sesión.</translation>
     </message>
     <message>
-        <source>Your answers could not be recorded in %1 (%2).</source>
-        <translation>No se pudieron registrar sus respuestas en %1 (%2).</translation>
+        <source>Your learning history cannot be read now, so Vocarium cannot tell which pairs are due. Try again later.</source>
+        <translation>Ahora no se puede leer su historial de aprendizaje, así que Vocarium no puede saber qué pares hay que repasar. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Your answers could not be recorded: %1 is a folder or another thing that is not a file. Move it away, and Vocarium starts a new record there.</source>
+        <translation>No se pudieron registrar sus respuestas: %1 es una carpeta u otra cosa que no es un archivo. Quítela de ahí y Vocarium empezará un historial nuevo en ese lugar.</translation>
+    </message>
+    <message>
+        <source>Your answers could not be recorded in %1.</source>
+        <translation>No se pudieron registrar sus respuestas en %1.</translation>
+    </message>
+    <message>
+        <source>What the database said: %1</source>
+        <translation>Lo que dijo la base de datos (en inglés): %1</translation>
     </message>
 </context>
 <context>
@@ -1088,10 +1100,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>Estadísticas [%1]</translation>
     </message>
     <message>
-        <source>Due today: %1     In the next 7 days: %2</source>
-        <translation>Pendientes hoy: %1     En los próximos 7 días: %2</translation>
-    </message>
-    <message>
         <source>An untitled quiz keeps no history of its own: save it to see its sittings here.</source>
         <translation>Un cuestionario sin título no guarda historial propio: guárdelo para ver aquí sus sesiones.</translation>
     </message>
@@ -1106,6 +1114,44 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Forget every answer recorded from %1? The schedules of its pairs that no other quiz shares go too.</source>
         <translation>¿Olvidar todas las respuestas registradas de %1? También se borran los calendarios de sus pares que no comparte ningún otro cuestionario.</translation>
+    </message>
+    <message>
+        <source>Reading the history of %1...</source>
+        <translation>Leyendo el historial de %1...</translation>
+    </message>
+    <message>
+        <source>The learning history cannot be read now. Vocarium tries again when it is next needed.</source>
+        <translation>Ahora no se puede leer el historial de aprendizaje. Vocarium lo intentará de nuevo la próxima vez que lo necesite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due now: %n</source>
+        <translation>
+            <numerusform>Para repasar ahora: %n</numerusform>
+            <numerusform>Para repasar ahora: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them new</source>
+        <extracomment>%1 is &quot;Due now: 7&quot;; the count is of the new pairs among them.</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellos nuevo</numerusform>
+            <numerusform>%1, %n de ellos nuevos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In the next 7 days: %n</source>
+        <translation>
+            <numerusform>En los próximos 7 días: %n</numerusform>
+            <numerusform>En los próximos 7 días: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forgetting the history of %1...</source>
+        <translation>Olvidando el historial de %1...</translation>
+    </message>
+    <message>
+        <source>The history of %1 could not be forgotten now.</source>
+        <translation>Ahora no se pudo olvidar el historial de %1.</translation>
     </message>
 </context>
 <context>

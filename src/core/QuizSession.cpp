@@ -1,6 +1,7 @@
 #include "core/QuizSession.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 
 namespace vocarium {
 
@@ -32,10 +33,12 @@ QuizSession::Start QuizSession::start(QuizDirection direction) {
     QList<QuizQuestion> first = passSource->firstPass(document, direction);
     if (first.isEmpty())
         return Start::NothingToAsk;
+    endSitting();
     order = std::move(first);
     missed.clear();
     at = 0;
     redo = false;
+    sittingNumber = newSittingNumber();
     document.setCurrent(order.constFirst().record);
     return Start::Started;
 }
@@ -45,10 +48,19 @@ AnswerOutcome QuizSession::answer(const QString& reply) {
     if (!hasPass())
         return outcome;
 
+    const QuizQuestion question = asked();
     outcome.expected = expectedReply();
     outcome.right = isRightReply(reply, outcome.expected);
+    if (sittingNumber != 0) {
+        outcome.judged = JudgedAnswer{.question = question,
+                                      .pair = document.pair(question.record),
+                                      .verdict = outcome.right ? Verdict::Right : Verdict::Wrong,
+                                      .redoPass = redo,
+                                      .sitting = sittingNumber};
+        Q_EMIT judged(*outcome.judged);
+    }
     if (!outcome.right && missed.size() < QuizDocument::MaxPairs)
-        missed.append(asked());
+        missed.append(question);
     const int wrong = static_cast<int>(missed.size());
 
     if (at + 1 < passSize()) {
@@ -60,7 +72,9 @@ AnswerOutcome QuizSession::answer(const QString& reply) {
     }
 
     if (missed.isEmpty()) {
-        // The pass stays as it ended; only a new start or a new bank replaces it.
+        // The pass stays as it ended; only a new start or a new bank replaces
+        // it. A press on it now belongs to no sitting.
+        endSitting();
         document.setCurrent(0);
         outcome.next = AnswerOutcome::Next::QuizOver;
         return outcome;
@@ -88,11 +102,27 @@ void QuizSession::setDirection(QuizDirection direction) {
 }
 
 void QuizSession::discardPass() {
+    endSitting();
     order.clear();
     missed.clear();
     at = 0;
     redo = false;
     Q_EMIT passDiscarded();
+}
+
+void QuizSession::endSitting() {
+    if (sittingNumber == 0)
+        return;
+    const qint64 ended = sittingNumber;
+    sittingNumber = 0;
+    Q_EMIT sittingEnded(ended);
+}
+
+qint64 QuizSession::newSittingNumber() {
+    qint64 sitting = 0;
+    while (sitting == 0)
+        sitting = static_cast<qint64>(QRandomGenerator::system()->generate64() >> 1);
+    return sitting;
 }
 
 QuizQuestion QuizSession::asked() const {

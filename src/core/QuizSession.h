@@ -33,6 +33,31 @@ public:
                                           QuizDirection direction) = 0;
 };
 
+// How a reply was judged.
+enum class Verdict { Wrong, Right };
+
+// A reply the session judged within a sitting, as the learning history keeps
+// it: the record and the direction it was asked in, the pair's texts as the
+// bank held them then, the verdict, and whether it came in a redo pass.
+struct JudgedAnswer {
+    QuizQuestion question;
+    QuizPair pair;
+    Verdict verdict = Verdict::Wrong;
+    bool redoPass = false;
+    // The sitting: from a start of the session to the pass that ends it.
+    qint64 sitting = 0;
+};
+
+// A first pass chosen beforehand, such as a review's.
+class ListedPass final : public PassSource {
+public:
+    explicit ListedPass(QList<QuizQuestion> questions) : questions(std::move(questions)) {}
+    QList<QuizQuestion> firstPass(const QuizDocument&, QuizDirection) override { return questions; }
+
+private:
+    QList<QuizQuestion> questions;
+};
+
 // What became of a reply, and what the window shows next.
 struct AnswerOutcome {
     enum class Next {
@@ -47,6 +72,9 @@ struct AnswerOutcome {
     QString expected;
     // The new text of the score; unset leaves the old one showing.
     std::optional<QString> score;
+    // The reply as a sitting's answer; unset for a press that belongs to no
+    // sitting (after the quiz was over, before a new start).
+    std::optional<JudgedAnswer> judged;
 };
 
 // A quiz over a document: the order of the pass under way, the position in
@@ -81,7 +109,8 @@ public:
     // changed when the bank has fewer than two records.
     Start start(QuizDirection direction);
 
-    // Judges the reply to the question on screen, then moves on.
+    // Judges the reply to the question on screen, then moves on. A reply of
+    // a sitting under way is also reported by judged().
     AnswerOutcome answer(const QString& reply);
 
     // Switching between quiz and reverse quiz: the question on screen, those
@@ -97,6 +126,10 @@ public:
     int position() const { return at; }
     int passSize() const { return static_cast<int>(order.size()); }
     bool isRedoPass() const { return redo; }
+    // A sitting runs from a start to the pass without a miss; its number is
+    // 0 before the first start and after the end.
+    bool sittingUnderWay() const { return sittingNumber != 0; }
+    qint64 sitting() const { return sittingNumber; }
     QList<QuizQuestion> pass() const { return order; }
     QList<QuizQuestion> misses() const { return missed; }
 
@@ -112,8 +145,17 @@ public:
     // given, up to 15 significant digits, in the default locale's decimal sign.
     static QString scoreText(int wrong, int right, int answered);
 
+    // A new sitting's number: random, so that two copies of the program, or
+    // two computers, never share one. Never 0.
+    static qint64 newSittingNumber();
+
 Q_SIGNALS:
     void passDiscarded();
+    // Each reply of a sitting, as it is judged.
+    void judged(const vocarium::JudgedAnswer& answer);
+    // The sitting's last pass ended without a miss, or the sitting was cut
+    // short by a new bank or a new start.
+    void sittingEnded(qint64 sitting);
 
 private:
     QuizDocument& document;
@@ -122,6 +164,10 @@ private:
     QList<QuizQuestion> missed;
     int at = 0;
     bool redo = false;
+    qint64 sittingNumber = 0;
+    void endSitting();
 };
 
 } // namespace vocarium
+
+Q_DECLARE_METATYPE(vocarium::JudgedAnswer)

@@ -1,29 +1,37 @@
 #include "progress/LearningHistory.h"
 
 #include "core/Translations.h"
+#include "progress/ProgressDatabase.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
+#include <map>
 
 namespace vocarium {
 
 namespace {
 
-QDateTime fromMs(qint64 ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+QDate localDay(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime().date();
 }
 
-std::optional<MemoryState> toState(const std::optional<StoredSchedule>& s) {
-    if (!s)
-        return std::nullopt;
-    return MemoryState{s->stability, s->difficulty, fromMs(s->lastReview), fromMs(s->due)};
+QList<QuizPair> nonBlank(const QList<QuizPair>& bank) {
+    QList<QuizPair> pairs;
+    for (const QuizPair& pair : bank)
+        if (!pair.isBlank())
+            pairs.append(pair);
+    return pairs;
 }
 
-StoredSchedule toStored(const MemoryState& m) {
-    return StoredSchedule{m.stability, m.difficulty, m.lastReview.toMSecsSinceEpoch(),
-                          m.due.toMSecsSinceEpoch()};
+bool readDueOn(ProgressDatabase& db, const QList<QuizPair>& bank, DueReading& reading) {
+    QList<PairDue> found;
+    reading.bank = bank;
+    reading.readable = db.pairDue(nonBlank(bank), found);
+    if (reading.readable)
+        reading.questions = LearningHistory::dueQuestions(bank, found);
+    return reading.readable;
 }
 
 } // namespace
@@ -48,114 +56,127 @@ ProgressStore& LearningHistory::store() {
     return *opened;
 }
 
-QString LearningHistory::key(const QuizPair& pair) {
-    // A NUL never comes in a quiz's text.
-    return pair.question + QChar(0) + pair.answer;
+void LearningHistory::follow(const QuizSession& session, const QuizDocument& document) {
+    connect(&session, &QuizSession::judged, this,
+            [this, &document](const JudgedAnswer& answer) { record(answer, document.path()); });
 }
 
-void LearningHistory::beginSitting(const QList<QuizPair>& pairs) {
-    sitting = ProgressStore::newSitting();
-    sittingPairs = pairs;
-    schedulesRead = false;
-    known.clear();
-    graded.clear();
-}
-
-void LearningHistory::recordAnswer(const QuizPair& pair, QuizDirection direction, bool right,
-                                   bool redoPass, const QString& filePath) {
-    if (!recording || pair.isBlank())
+void LearningHistory::record(const JudgedAnswer& answer, const QString& filePath) {
+    if (!recording || answer.pair.isBlank())
         return;
-    if (sitting == 0)
-        beginSitting({});
-    const QDateTime at = clock.now();
-    const RecordedAnswer answer{.answeredAt = at.toMSecsSinceEpoch(),
-                                .pair = pair,
-                                .direction = direction,
-                                .right = right,
-                                .redoPass = redoPass,
-                                .sitting = sitting,
-                                .filePath = filePath};
-    const QString k = key(pair);
-    const QString gradedKey = k + (direction == QuizDirection::Forward ? u'f' : u'r');
-    if (redoPass || graded.contains(gradedKey)) {
-        store().record(answer);
-        return;
-    }
-    graded.insert(gradedKey);
-
-    // One read for the whole sitting, at its first answer; a pair edited
-    // since is read on its own.
-    if (!schedulesRead) {
-        schedulesRead = true;
-        const QList<PairSchedules> found = store().schedules(sittingPairs);
-        for (qsizetype i = 0; i < sittingPairs.size() && i < found.size(); ++i)
-            known.insert(key(sittingPairs[i]), found[i]);
-    }
-    auto it = known.find(k);
-    if (it == known.end())
-        it = known.insert(k, store().schedules({pair}).value(0));
-    std::optional<StoredSchedule>& prior =
-        direction == QuizDirection::Forward ? it->forward : it->reverse;
-    const MemoryState next =
-        scheduler.next(toState(prior), right ? Grade::Good : Grade::Again, at.toUTC());
-    prior = toStored(next);
-    store().record(answer, prior);
+    store().record(RecordedAnswer{.answeredAt = clock.now().toMSecsSinceEpoch(),
+                                  .pair = answer.pair,
+                                  .direction = answer.question.direction,
+                                  .right = answer.verdict == Verdict::Right,
+                                  .redoPass = answer.redoPass,
+                                  .sitting = answer.sitting,
+                                  .filePath = filePath});
 }
 
-QList<LearningHistory::Due> LearningHistory::dueTimes(const QuizDocument& document) {
-    QList<QuizPair> pairs = document.pairs();
-    QList<int> records;
-    QList<QuizPair> asked;
-    for (int i = 0; i < pairs.size(); ++i) {
-        if (!pairs[i].isBlank()) {
-            records.append(i);
-            asked.append(pairs[i]);
-        }
-    }
-    const QList<PairSchedules> schedules = store().schedules(asked);
-    const QList<std::optional<qint64>> rightForward = store().firstRightForward(asked);
+void LearningHistory::readDue(const QList<QuizPair>& bank, QObject* context,
+                              std::function<void(const DueReading&)> done) {
+    auto reading = std::make_shared<DueReading>();
+    store().later(
+        context, [reading, bank](ProgressDatabase& db) { readDueOn(db, bank, *reading); },
+        [reading, done = std::move(done)] { done(*reading); });
+}
 
-    QList<Due> due;
-    for (qsizetype i = 0; i < asked.size(); ++i) {
-        const PairSchedules s = schedules.value(i);
-        const int record = records[i];
-        if (s.forward)
-            due.append({{record, QuizDirection::Forward}, s.forward->due});
+void LearningHistory::readStatistics(const QString& filePath, const QList<QuizPair>& bank,
+                                     QObject* context,
+                                     std::function<void(const StatisticsReading&)> done) {
+    auto reading = std::make_shared<StatisticsReading>();
+    reading->path = filePath;
+    store().later(
+        context,
+        [reading, bank, filePath](ProgressDatabase& db) {
+            reading->readable =
+                readDueOn(db, bank, reading->due) &&
+                (filePath.isEmpty() || (db.sittingScores(filePath, reading->scores) &&
+                                        db.mostMissed(filePath, 10, reading->missed)));
+        },
+        [reading, done = std::move(done)] { done(*reading); });
+}
+
+void LearningHistory::forget(const QString& filePath, QObject* context,
+                             std::function<void(bool)> done) {
+    auto forgotten = std::make_shared<bool>(false);
+    store().later(
+        context,
+        [forgotten, filePath](ProgressDatabase& db) { *forgotten = db.forgetFile(filePath); },
+        [forgotten, done = std::move(done)] { done(*forgotten); });
+}
+
+QList<DueQuestion> LearningHistory::dueQuestions(const QList<QuizPair>& bank,
+                                                 const QList<PairDue>& due) {
+    QList<DueQuestion> questions;
+    qsizetype asked = 0;
+    for (int record = 0; record < bank.size(); ++record) {
+        if (bank[record].isBlank())
+            continue;
+        const PairDue d = due.value(asked++);
+        if (d.forwardDue)
+            questions.append({{record, QuizDirection::Forward}, *d.forwardDue, false});
         else
-            due.append({{record, QuizDirection::Forward}, std::nullopt});
-        if (s.reverse)
-            due.append({{record, QuizDirection::Reverse}, s.reverse->due});
-        else if (const std::optional<qint64> right = rightForward.value(i))
-            due.append({{record, QuizDirection::Reverse}, *right});
+            questions.append({{record, QuizDirection::Forward}, 0, true});
+        if (d.reverseDue)
+            questions.append({{record, QuizDirection::Reverse}, *d.reverseDue, false});
+        else if (d.firstRightForward)
+            questions.append({{record, QuizDirection::Reverse}, *d.firstRightForward, true});
     }
-    return due;
-}
-
-QList<QuizQuestion> LearningHistory::dueNow(const QuizDocument& document) {
-    const qint64 now = clock.now().toMSecsSinceEpoch();
-    QList<Due> due = dueTimes(document);
-    due.removeIf([now](const Due& d) { return d.since && *d.since > now; });
-    // Never asked counts as due now: after every overdue one, in file order.
-    std::stable_sort(due.begin(), due.end(), [now](const Due& a, const Due& b) {
-        return a.since.value_or(now + 1) < b.since.value_or(now + 1);
-    });
-    QList<QuizQuestion> questions;
-    questions.reserve(due.size());
-    for (const Due& d : due)
-        questions.append(d.question);
     return questions;
 }
 
-std::optional<QDateTime> LearningHistory::nextDue(const QuizDocument& document) {
-    const qint64 now = clock.now().toMSecsSinceEpoch();
-    std::optional<qint64> next;
-    for (const Due& d : dueTimes(document)) {
-        if (d.since && *d.since > now && (!next || *d.since < *next))
-            next = d.since;
+QList<QuizQuestion> LearningHistory::reviewOrder(const QList<DueQuestion>& questions, qint64 now,
+                                                 RandomSource& random) {
+    std::map<QDate, QList<QuizQuestion>> dueAgain;
+    QList<QuizQuestion> fresh;
+    for (const DueQuestion& q : questions) {
+        if (q.since > now)
+            continue;
+        if (q.isNew)
+            fresh.append(q.question);
+        else
+            dueAgain[localDay(q.since)].append(q.question);
     }
+    QList<QuizQuestion> order;
+    for (auto& [day, group] : dueAgain) {
+        // The same questions never come in the same order twice running.
+        for (qsizetype i = group.size() - 1; i > 0; --i) {
+            const auto j = std::min<qsizetype>(
+                i, static_cast<qsizetype>(random.next() * static_cast<float>(i + 1)));
+            std::swap(group[i], group[j]);
+        }
+        order += group;
+    }
+    order += fresh;
+    return order;
+}
+
+DueCounts LearningHistory::countDue(const QList<DueQuestion>& questions, const QDateTime& now) {
+    const QDateTime local = now.toLocalTime();
+    const qint64 at = now.toMSecsSinceEpoch();
+    const qint64 endOfWeek = QDateTime(local.date().addDays(8), QTime(0, 0)).toMSecsSinceEpoch();
+    DueCounts counts;
+    for (const DueQuestion& q : questions) {
+        if (q.since <= at) {
+            ++counts.now;
+            if (q.isNew)
+                ++counts.newNow;
+        } else if (q.since < endOfWeek) {
+            ++counts.nextSevenDays;
+        }
+    }
+    return counts;
+}
+
+std::optional<QDateTime> LearningHistory::nextDue(const QList<DueQuestion>& questions, qint64 now) {
+    std::optional<qint64> next;
+    for (const DueQuestion& q : questions)
+        if (q.since > now && (!next || q.since < *next))
+            next = q.since;
     if (!next)
         return std::nullopt;
-    return fromMs(*next).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(*next, Qt::UTC).toLocalTime();
 }
 
 QString LearningHistory::describeWhen(const QDateTime& now, const QDateTime& when) {

@@ -1,27 +1,44 @@
 #pragma once
 
-#include "core/MemoryModel.h"
 #include "core/Outside.h"
 #include "core/QuizDocument.h"
 #include "core/QuizSession.h"
 #include "progress/ProgressStore.h"
 
-#include <QHash>
 #include <QObject>
-#include <QSet>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace vocarium {
 
-// What the window keeps of the learner between sittings: each judged answer
-// recorded, each pair and direction graded once a sitting by the memory
-// model, and which pairs of a file are due.
+// What the history said of a bank's pairs: every direction with a due time,
+// and the new ones. Unreadable when the store could not be read: that is
+// never the same as a history that is empty.
+struct DueReading {
+    bool readable = false;
+    // The bank the reading is of, to tell whether it still holds.
+    QList<QuizPair> bank;
+    QList<DueQuestion> questions;
+};
+
+// What the Statistics window shows of one file.
+struct StatisticsReading {
+    bool readable = false;
+    QString path;
+    DueReading due;
+    QList<SittingScore> scores;
+    QList<MissedPair> missed;
+};
+
+// What is kept of the learner between sittings: each judged answer of the
+// quiz session recorded, graded by the memory model on the store's worker, and
+// which pairs of a bank are due.
 //
 // The database is opened by the first call that needs it (an answer, the due
-// list, the statistics), never before: a program that only edits a file
-// never touches it.
+// list, the statistics), never before, and on the worker: a program that only
+// edits a file never touches it, and the window never waits for it.
 class LearningHistory : public QObject {
     Q_OBJECT
 
@@ -37,26 +54,38 @@ public:
     ProgressStore& store();
     QDateTime now() { return clock.now(); }
 
-    // Off, answers are neither recorded nor graded: for timing a press
-    // without them.
+    // Off, answers are not recorded: for timing a press without them.
     void setRecording(bool on) { recording = on; }
 
-    // A quiz or review over these pairs begins: a new sitting, in which each
-    // pair and direction is graded by its first answer.
-    void beginSitting(const QList<QuizPair>& pairs);
-    // A judged answer, from the file at filePath (empty when untitled). The
-    // first answer of a pair and direction in the sitting grades it: right is
-    // Good, wrong is Again; a redo pass never grades.
-    void recordAnswer(const QuizPair& pair, QuizDirection direction, bool right, bool redoPass,
-                      const QString& filePath);
+    // Records every answer the session judges, as asked from the file the
+    // document has at that moment (none for an untitled quiz).
+    void follow(const QuizSession& session, const QuizDocument& document);
+    // One judged answer, timed now.
+    void record(const JudgedAnswer& answer, const QString& filePath);
 
-    // The questions of the document due now: those with a due time first,
-    // most overdue first, then the pairs never asked, in file order. A pair
-    // never asked is due at once forwards; its reverse falls due when the
-    // forward direction is first answered right.
-    QList<QuizQuestion> dueNow(const QuizDocument& document);
-    // When the next question of the document falls due, if any will.
-    std::optional<QDateTime> nextDue(const QuizDocument& document);
+    // Reads, on the worker; done comes on this thread unless context has gone.
+    void readDue(const QList<QuizPair>& bank, QObject* context,
+                 std::function<void(const DueReading&)> done);
+    void readStatistics(const QString& filePath, const QList<QuizPair>& bank, QObject* context,
+                        std::function<void(const StatisticsReading&)> done);
+    // Forgets the file's answers; done says whether it was done.
+    void forget(const QString& filePath, QObject* context, std::function<void(bool)> done);
+
+    // Every direction of the bank's non-blank records with a due time: a
+    // stored schedule's, a pair never asked (new, due at once forwards), and
+    // a reverse direction never asked whose forward one was first answered
+    // right in a first pass (new, due since that answer).
+    static QList<DueQuestion> dueQuestions(const QList<QuizPair>& bank, const QList<PairDue>& due);
+    // A review's first pass: the questions due again first, by the local
+    // day they fell due, oldest day first and shuffled within a day; then the
+    // new ones in the order of the bank.
+    static QList<QuizQuestion> reviewOrder(const QList<DueQuestion>& questions, qint64 now,
+                                           RandomSource& random);
+    // What a review would ask at now, and what falls due after it and before
+    // the end of the seventh day after today (local time).
+    static DueCounts countDue(const QList<DueQuestion>& questions, const QDateTime& now);
+    // When the next question falls due after now, if any will.
+    static std::optional<QDateTime> nextDue(const QList<DueQuestion>& questions, qint64 now);
 
     // "today at 09:40", "tomorrow at 09:40", else "on Monday 17 March 2025 at
     // 09:40", by the local calendar.
@@ -66,42 +95,10 @@ Q_SIGNALS:
     void problem(const vocarium::ProgressProblem& problem);
 
 private:
-    struct Due {
-        QuizQuestion question;
-        // Unset for a pair never asked.
-        std::optional<qint64> since;
-    };
-    // Every direction of the document's non-blank pairs with a known due time,
-    // and the ones due at once.
-    QList<Due> dueTimes(const QuizDocument& document);
-    static QString key(const QuizPair& pair);
-
     Clock& clock;
     QString databasePath;
     std::unique_ptr<ProgressStore> opened;
-    Scheduler scheduler;
-
     bool recording = true;
-    qint64 sitting = 0;
-    QList<QuizPair> sittingPairs;
-    bool schedulesRead = false;
-    // The schedules of the sitting's pairs, read at its first answer and kept
-    // up to date from then on.
-    QHash<QString, PairSchedules> known;
-    QSet<QString> graded;
-};
-
-// The first pass of a review: the pairs of the document that are due now, in
-// the direction each is due.
-class DuePass final : public PassSource {
-public:
-    explicit DuePass(LearningHistory& history) : history(history) {}
-    QList<QuizQuestion> firstPass(const QuizDocument& document, QuizDirection) override {
-        return history.dueNow(document);
-    }
-
-private:
-    LearningHistory& history;
 };
 
 } // namespace vocarium

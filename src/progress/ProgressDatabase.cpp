@@ -24,6 +24,7 @@ using Kind = ProgressProblem::Kind;
 // SQLite's primary result codes; Qt hands them over as text.
 enum SqliteCode {
     Perm = 3,
+    IoErr = 10,
     Busy = 5,
     Locked = 6,
     ReadOnly = 8,
@@ -193,7 +194,15 @@ bool ProgressDatabase::open() {
         fail(Kind::NoWriteRight, QStringLiteral("cannot make the folder %1").arg(folder));
         return false;
     }
-    isOpen = openConnection() && checkHealth() && chooseJournal() &&
+    const QFileInfo file(options.path);
+    if (file.exists() && !file.isFile()) {
+        fail(Kind::NotAFile, file.isDir() ? QStringLiteral("%1 is a folder").arg(options.path)
+                                          : QStringLiteral("%1 is not a file").arg(options.path));
+        return false;
+    }
+    // The version is read before anything is written: a newer program's
+    // database stays as it is, down to its journal mode.
+    isOpen = openConnection() && checkHealth() && checkVersion() && chooseJournal() &&
              exec(QStringLiteral("PRAGMA foreign_keys = ON")) && upgradeSchema();
     // A damaged file stays open until it has been moved aside.
     if (!isOpen && !damaged())
@@ -225,6 +234,22 @@ bool ProgressDatabase::checkHealth() {
         findings.append(query.value(0).toString());
     if (findings != QStringList{QStringLiteral("ok")}) {
         fail(Kind::Damaged, findings.join(u' '));
+        return false;
+    }
+    return true;
+}
+
+bool ProgressDatabase::checkVersion() {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        fail(query.lastError());
+        return false;
+    }
+    const int version = query.value(0).toInt();
+    if (version > progress_schema::CurrentVersion) {
+        fail(Kind::TooNew, QStringLiteral("schema version %1, newer than %2")
+                               .arg(version)
+                               .arg(progress_schema::CurrentVersion));
         return false;
     }
     return true;
@@ -298,6 +323,22 @@ bool ProgressDatabase::upgradeSchema() {
         }
         for (const QString& sql : steps)
             ok = ok && exec(sql);
+    }
+    // Indexes and schedules of this program that leave the schema's version
+    // as it is, so that an older Vocarium still reads the database.
+    for (const QString& sql : progress_schema::refresh())
+        ok = ok && exec(sql);
+    if (ok) {
+        QSqlQuery model(db);
+        ok = model.exec(QStringLiteral("SELECT version FROM schedule_model"));
+        const int made = ok && model.next() ? model.value(0).toInt() : 0;
+        if (!ok)
+            fail(model.lastError());
+        model.finish();
+        if (ok && made < progress_schema::ScheduleModel)
+            ok = replaySchedules() && exec(QStringLiteral("DELETE FROM schedule_model")) &&
+                 exec(QStringLiteral("INSERT INTO schedule_model(version) VALUES(%1)")
+                          .arg(progress_schema::ScheduleModel));
     }
     ok = ok && exec(QStringLiteral("COMMIT"));
     if (!ok) {
@@ -408,7 +449,21 @@ std::optional<QVariant> ProgressDatabase::firstValue(const char* sql,
 }
 
 void ProgressDatabase::fail(const QSqlError& error) {
-    fail(kindOf(error), error.text());
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    fail(refine(kindOf(error), number ? code : 0), error.text());
+}
+
+ProgressProblem::Kind ProgressDatabase::refine(Kind kind, int code) const {
+    // SQLite says "disk I/O error" or "unable to open" when the disk is too
+    // full even for its journal.
+    if (code != IoErr && code != CantOpen && kind != Kind::DiskFull)
+        return kind;
+    struct statfs info {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(options.path).absolutePath());
+    if (::statfs(folder.constData(), &info) == 0 && info.f_bavail == 0)
+        return Kind::DiskFull;
+    return kind;
 }
 
 void ProgressDatabase::fail(Kind kind, const QString& detail) {
@@ -452,16 +507,6 @@ bool ProgressDatabase::findFile(const QString& path, bool create, qint64& id) {
     return true;
 }
 
-bool ProgressDatabase::eachStoredPair(const QList<QuizPair>& pairs,
-                                      const std::function<bool(qint64)>& each) {
-    for (const QuizPair& pair : pairs) {
-        qint64 id = 0;
-        if (!findPair(pair, false, id) || !each(id))
-            return false;
-    }
-    return true;
-}
-
 QString ProgressDatabase::canonical(const QString& path) {
     if (const auto known = canonicalPaths.constFind(path); known != canonicalPaths.cend())
         return *known;
@@ -474,29 +519,167 @@ QString ProgressDatabase::canonical(const QString& path) {
     return found;
 }
 
-bool ProgressDatabase::write(const QList<PendingAnswer>& answers) {
+namespace {
+
+QDateTime utc(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+// One first-pass answer of a pair and direction, as a replay folds it.
+struct GradingRow {
+    qint64 sitting;
+    qint64 at;
+    qint64 id;
+    bool right;
+};
+
+// The fold of the memory model over the grading answers: the first of each
+// sitting, in the order given (time, then id).
+std::optional<MemoryState> fold(const Scheduler& scheduler, std::vector<GradingRow>& rows) {
+    std::sort(rows.begin(), rows.end(), [](const GradingRow& a, const GradingRow& b) {
+        return std::pair(a.at, a.id) < std::pair(b.at, b.id);
+    });
+    std::optional<MemoryState> state;
+    QSet<qint64> graded;
+    for (const GradingRow& row : rows) {
+        if (graded.contains(row.sitting))
+            continue;
+        graded.insert(row.sitting);
+        state = scheduler.next(state, row.right ? Grade::Good : Grade::Again, utc(row.at));
+    }
+    return state;
+}
+
+// The pairs asked for, matched to the stored ones by their texts.
+const char* const AskedPairs = "temp.asked t JOIN pairs p ON p.question = t.question AND"
+                               " p.answer = t.answer";
+
+const char* const PairDueSchedules =
+    "SELECT t.idx, s.direction, s.due FROM temp.asked t JOIN pairs p ON p.question = t.question"
+    " AND p.answer = t.answer JOIN schedules s ON s.pair_id = p.id";
+// The first right forward answer of a first pass, by the pair's index of the
+// right answers in time order.
+const char* const PairDueFirstRight =
+    "SELECT t.idx, (SELECT a.answered_at FROM answers a INDEXED BY answers_by_pair"
+    " WHERE a.pair_id = p.id AND a.correct = 1 AND a.direction = 0 AND a.redo = 0"
+    " ORDER BY a.answered_at LIMIT 1) FROM temp.asked t JOIN pairs p"
+    " ON p.question = t.question AND p.answer = t.answer";
+const char* const SittingScoresRead =
+    "SELECT sitting, MIN(answered_at) AS started, COUNT(*), SUM(correct) FROM answers"
+    " WHERE file_id = ? AND redo = 0 GROUP BY sitting ORDER BY started, sitting";
+// Ties go to the pair missed last.
+const char* const MostMissedRead =
+    "SELECT p.question, p.answer, m.misses,"
+    " (SELECT MAX(r.answered_at) FROM answers r WHERE r.pair_id = m.pair_id"
+    " AND r.correct = 1)"
+    " FROM (SELECT pair_id, COUNT(*) AS misses, MAX(answered_at) AS last_miss"
+    " FROM answers WHERE file_id = ? AND correct = 0 GROUP BY pair_id"
+    " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
+    " JOIN pairs p ON p.id = m.pair_id"
+    " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id";
+const char* const GradingRead =
+    "SELECT 1 FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0"
+    " AND sitting = ? AND (answered_at < ? OR (answered_at = ? AND id < ?)) LIMIT 1";
+const char* const ReplayRead = "SELECT sitting, answered_at, id, correct FROM answers"
+                               " WHERE pair_id = ? AND direction = ? AND redo = 0";
+
+} // namespace
+
+bool ProgressDatabase::fillAsked(const QList<QuizPair>& pairs) {
+    if (!exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS asked(idx INTEGER PRIMARY KEY,"
+                             " question TEXT NOT NULL, answer TEXT NOT NULL)")) ||
+        !exec(QStringLiteral("DELETE FROM temp.asked")))
+        return false;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        // The same pair whichever way the file broke its lines.
+        if (!query("INSERT INTO temp.asked(idx, question, answer) VALUES(?, ?, ?)",
+                   {QVariant::fromValue(i), fromBoxText(pairs[i].question),
+                    fromBoxText(pairs[i].answer)}))
+            return false;
+    }
+    return true;
+}
+
+bool ProgressDatabase::storeSchedule(qint64 pairId, int direction, const MemoryState& state) {
+    return query("INSERT INTO schedules(pair_id, direction, stability, difficulty, last_review,"
+                 " due) VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(pair_id, direction) DO UPDATE SET"
+                 " stability = excluded.stability, difficulty = excluded.difficulty,"
+                 " last_review = excluded.last_review, due = excluded.due",
+                 {pairId, direction, state.stability, state.difficulty,
+                  state.lastReview.toMSecsSinceEpoch(), state.due.toMSecsSinceEpoch()}) != nullptr;
+}
+
+bool ProgressDatabase::replay(qint64 pairId, int direction) {
+    QSqlQuery* select = query(ReplayRead, {pairId, direction});
+    if (!select)
+        return false;
+    std::vector<GradingRow> rows;
+    while (select->next())
+        rows.push_back({select->value(0).toLongLong(), select->value(1).toLongLong(),
+                        select->value(2).toLongLong(), select->value(3).toBool()});
+    select->finish();
+    const std::optional<MemoryState> state = fold(scheduler, rows);
+    if (!state)
+        return query("DELETE FROM schedules WHERE pair_id = ? AND direction = ?",
+                     {pairId, direction}) != nullptr;
+    return storeSchedule(pairId, direction, *state);
+}
+
+bool ProgressDatabase::grade(qint64 answerId, qint64 pairId, const RecordedAnswer& a) {
+    const int direction = directionValue(a.direction);
+    const qint64 at = a.answeredAt;
+    // An earlier first-pass answer of the same sitting graded it already.
+    const std::optional<QVariant> earlier =
+        firstValue(GradingRead, {pairId, direction, a.sitting, at, at, answerId});
+    if (!earlier)
+        return false;
+    if (!earlier->isNull())
+        return true;
+
+    QSqlQuery* select = query("SELECT stability, difficulty, last_review, due FROM schedules"
+                              " WHERE pair_id = ? AND direction = ?",
+                              {pairId, direction});
+    if (!select)
+        return false;
+    std::optional<MemoryState> prior;
+    if (select->next())
+        prior = MemoryState{select->value(0).toDouble(), select->value(1).toDouble(),
+                            utc(select->value(2).toLongLong()), utc(select->value(3).toLongLong())};
+    select->finish();
+
+    if (prior && prior->lastReview.toMSecsSinceEpoch() > at)
+        return replay(pairId, direction);
+    if (!prior) {
+        // No schedule, yet answers to fold: made again from them all.
+        const std::optional<QVariant> others =
+            firstValue("SELECT 1 FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0"
+                       " AND id <> ? LIMIT 1",
+                       {pairId, direction, answerId});
+        if (!others)
+            return false;
+        if (!others->isNull())
+            return replay(pairId, direction);
+    }
+    return storeSchedule(pairId, direction,
+                         scheduler.next(prior, a.right ? Grade::Good : Grade::Again, utc(at)));
+}
+
+bool ProgressDatabase::write(const QList<RecordedAnswer>& answers) {
     return run(Access::Write, [&] {
-        for (const PendingAnswer& pending : answers) {
-            const RecordedAnswer& a = pending.answer;
+        for (const RecordedAnswer& a : answers) {
             qint64 pair = 0;
             qint64 file = 0;
             if (!findPair(a.pair, true, pair) || !findFile(a.filePath, true, file))
                 return false;
-            if (!query("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
-                       " sitting, file_id) VALUES(?, ?, ?, ?, ?, ?, ?)",
-                       {a.answeredAt, pair, directionValue(a.direction), a.right ? 1 : 0,
-                        a.redoPass ? 1 : 0, a.sitting, file ? QVariant(file) : QVariant()}))
+            QSqlQuery* insert =
+                query("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
+                      " sitting, file_id) VALUES(?, ?, ?, ?, ?, ?, ?)",
+                      {a.answeredAt, pair, directionValue(a.direction), a.right ? 1 : 0,
+                       a.redoPass ? 1 : 0, a.sitting, file ? QVariant(file) : QVariant()});
+            if (!insert)
                 return false;
-            if (!pending.schedule)
-                continue;
-            const StoredSchedule& s = *pending.schedule;
-            if (!query("INSERT INTO schedules(pair_id, direction, stability, difficulty,"
-                       " last_review, due) VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(pair_id, direction)"
-                       " DO UPDATE SET stability = excluded.stability,"
-                       " difficulty = excluded.difficulty, last_review = excluded.last_review,"
-                       " due = excluded.due",
-                       {pair, directionValue(a.direction), s.stability, s.difficulty, s.lastReview,
-                        s.due}))
+            const qint64 id = insert->lastInsertId().toLongLong();
+            if (!a.redoPass && !grade(id, pair, a))
                 return false;
         }
         return true;
@@ -505,51 +688,53 @@ bool ProgressDatabase::write(const QList<PendingAnswer>& answers) {
 
 bool ProgressDatabase::schedules(const QList<QuizPair>& pairs, QList<PairSchedules>& out) {
     return run(Access::Read, [&] {
-        out.clear();
-        out.reserve(pairs.size());
-        return eachStoredPair(pairs, [&](qint64 id) {
-            PairSchedules found;
-            if (id) {
-                QSqlQuery* select = query("SELECT direction, stability, difficulty, last_review,"
-                                          " due FROM schedules WHERE pair_id = ?",
-                                          {id});
-                if (!select)
-                    return false;
-                while (select->next()) {
-                    const StoredSchedule s{.stability = select->value(1).toDouble(),
-                                           .difficulty = select->value(2).toDouble(),
-                                           .lastReview = select->value(3).toLongLong(),
-                                           .due = select->value(4).toLongLong()};
-                    (select->value(0).toInt() == 1 ? found.reverse : found.forward) = s;
-                }
-                select->finish();
-            }
-            out.append(found);
-            return true;
-        });
+        out = QList<PairSchedules>(pairs.size());
+        if (!fillAsked(pairs))
+            return false;
+        QSqlQuery select(db);
+        if (!select.exec(QStringLiteral("SELECT t.idx, s.direction, s.stability, s.difficulty,"
+                                        " s.last_review, s.due FROM %1"
+                                        " JOIN schedules s ON s.pair_id = p.id")
+                             .arg(QLatin1String(AskedPairs)))) {
+            fail(select.lastError());
+            return false;
+        }
+        while (select.next()) {
+            const StoredSchedule s{.stability = select.value(2).toDouble(),
+                                   .difficulty = select.value(3).toDouble(),
+                                   .lastReview = select.value(4).toLongLong(),
+                                   .due = select.value(5).toLongLong()};
+            PairSchedules& found = out[select.value(0).toLongLong()];
+            (select.value(1).toInt() == 1 ? found.reverse : found.forward) = s;
+        }
+        return true;
     });
 }
 
-bool ProgressDatabase::firstRightForward(const QList<QuizPair>& pairs,
-                                         QList<std::optional<qint64>>& out) {
+bool ProgressDatabase::pairDue(const QList<QuizPair>& pairs, QList<PairDue>& out) {
     return run(Access::Read, [&] {
-        out.clear();
-        out.reserve(pairs.size());
-        return eachStoredPair(pairs, [&](qint64 id) {
-            std::optional<qint64> found;
-            if (id) {
-                const std::optional<QVariant> first =
-                    firstValue("SELECT MIN(answered_at) FROM answers"
-                               " WHERE pair_id = ? AND correct = 1 AND direction = 0",
-                               {id});
-                if (!first)
-                    return false;
-                if (!first->isNull())
-                    found = first->toLongLong();
-            }
-            out.append(found);
-            return true;
-        });
+        out = QList<PairDue>(pairs.size());
+        if (!fillAsked(pairs))
+            return false;
+        QSqlQuery select(db);
+        if (!select.exec(QString::fromUtf8(PairDueSchedules))) {
+            fail(select.lastError());
+            return false;
+        }
+        while (select.next()) {
+            PairDue& found = out[select.value(0).toLongLong()];
+            (select.value(1).toInt() == 1 ? found.reverseDue : found.forwardDue) =
+                select.value(2).toLongLong();
+        }
+        if (!select.exec(QString::fromUtf8(PairDueFirstRight))) {
+            fail(select.lastError());
+            return false;
+        }
+        while (select.next()) {
+            if (!select.value(1).isNull())
+                out[select.value(0).toLongLong()].firstRightForward = select.value(1).toLongLong();
+        }
+        return true;
     });
 }
 
@@ -561,10 +746,7 @@ bool ProgressDatabase::sittingScores(const QString& filePath, QList<SittingScore
             return false;
         if (!file)
             return true;
-        QSqlQuery* select =
-            query("SELECT sitting, MIN(answered_at) AS started, COUNT(*), SUM(correct) FROM answers"
-                  " WHERE file_id = ? AND redo = 0 GROUP BY sitting ORDER BY started, sitting",
-                  {file});
+        QSqlQuery* select = query(SittingScoresRead, {file});
         if (!select)
             return false;
         while (select->next())
@@ -585,17 +767,7 @@ bool ProgressDatabase::mostMissed(const QString& filePath, int limit, QList<Miss
             return false;
         if (!file)
             return true;
-        // Ties go to the pair missed last.
-        QSqlQuery* select =
-            query("SELECT p.question, p.answer, m.misses,"
-                  " (SELECT MAX(r.answered_at) FROM answers r WHERE r.pair_id = m.pair_id"
-                  " AND r.correct = 1)"
-                  " FROM (SELECT pair_id, COUNT(*) AS misses, MAX(answered_at) AS last_miss"
-                  " FROM answers WHERE file_id = ? AND correct = 0 GROUP BY pair_id"
-                  " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
-                  " JOIN pairs p ON p.id = m.pair_id"
-                  " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id",
-                  {file, limit});
+        QSqlQuery* select = query(MostMissedRead, {file, limit});
         if (!select)
             return false;
         while (select->next()) {
@@ -611,6 +783,49 @@ bool ProgressDatabase::mostMissed(const QString& filePath, int limit, QList<Miss
     });
 }
 
+bool ProgressDatabase::queryPlan(ProgressRead read, QStringList& out) {
+    return run(Access::Read, [&] {
+        out.clear();
+        if (read == ProgressRead::PairDue &&
+            !fillAsked({QuizPair{QStringLiteral("q"), QStringLiteral("a")}}))
+            return false;
+        QString sql;
+        switch (read) {
+        case ProgressRead::Grading:
+            sql = QString::fromUtf8(GradingRead);
+            break;
+        case ProgressRead::Replay:
+            sql = QString::fromUtf8(ReplayRead);
+            break;
+        case ProgressRead::PairDue:
+            sql = QString::fromUtf8(PairDueSchedules) + QStringLiteral(";") +
+                  QString::fromUtf8(PairDueFirstRight);
+            break;
+        case ProgressRead::SittingScores:
+            sql = QString::fromUtf8(SittingScoresRead);
+            break;
+        case ProgressRead::MostMissed:
+            sql = QString::fromUtf8(MostMissedRead);
+            break;
+        }
+        for (const QString& one : sql.split(u';')) {
+            QSqlQuery plan(db);
+            const int params = static_cast<int>(one.count(u'?'));
+            if (!plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + one)) {
+                fail(plan.lastError());
+                return false;
+            }
+            for (int i = 0; i < params; ++i)
+                plan.bindValue(i, 1);
+            if (!exec(plan))
+                return false;
+            while (plan.next())
+                out.append(plan.value(3).toString());
+        }
+        return true;
+    });
+}
+
 bool ProgressDatabase::forgetFile(const QString& filePath) {
     const bool done = run(Access::Write, [&] {
         qint64 file = 0;
@@ -618,33 +833,85 @@ bool ProgressDatabase::forgetFile(const QString& filePath) {
             return false;
         if (!file)
             return true;
-        // An untitled quiz's answers count as another file's: the pair's
-        // schedule learnt from them too.
-        const char* const steps[] = {
-            "CREATE TEMP TABLE IF NOT EXISTS forgotten(pair_id INTEGER PRIMARY KEY)",
-            "DELETE FROM temp.forgotten",
-            "INSERT INTO temp.forgotten SELECT DISTINCT pair_id FROM answers WHERE file_id = :file",
-            "DELETE FROM answers WHERE file_id = :file",
-            "DELETE FROM schedules WHERE pair_id IN (SELECT pair_id FROM temp.forgotten)"
-            " AND NOT EXISTS (SELECT 1 FROM answers a WHERE a.pair_id = schedules.pair_id)",
-            "DELETE FROM pairs WHERE id IN (SELECT pair_id FROM temp.forgotten)"
-            " AND NOT EXISTS (SELECT 1 FROM answers a WHERE a.pair_id = pairs.id)"
-            " AND NOT EXISTS (SELECT 1 FROM schedules s WHERE s.pair_id = pairs.id)",
-            "DELETE FROM files WHERE id = :file",
-            "DELETE FROM temp.forgotten",
-        };
-        for (const char* sql : steps) {
-            QSqlQuery query(db);
-            query.prepare(QString::fromUtf8(sql));
-            if (QString::fromUtf8(sql).contains(QLatin1String(":file")))
-                query.bindValue(QStringLiteral(":file"), file);
-            if (!exec(query))
+        // Every pair and direction the file answered is made again from the
+        // answers that stay, an untitled quiz's and other files' alike.
+        QSqlQuery touched(db);
+        touched.prepare(QStringLiteral("SELECT DISTINCT pair_id, direction FROM answers"
+                                       " WHERE file_id = ?"));
+        touched.addBindValue(file);
+        if (!exec(touched))
+            return false;
+        QList<std::pair<qint64, int>> replayed;
+        while (touched.next())
+            replayed.append({touched.value(0).toLongLong(), touched.value(1).toInt()});
+        touched.finish();
+        if (!query("DELETE FROM answers WHERE file_id = ?", {file}))
+            return false;
+        for (const auto& [pair, direction] : replayed)
+            if (!replay(pair, direction))
+                return false;
+        for (const auto& [pair, direction] : replayed) {
+            Q_UNUSED(direction);
+            if (!query("DELETE FROM pairs WHERE id = ?"
+                       " AND NOT EXISTS (SELECT 1 FROM answers a WHERE a.pair_id = pairs.id)"
+                       " AND NOT EXISTS (SELECT 1 FROM schedules s WHERE s.pair_id = pairs.id)",
+                       {pair}))
                 return false;
         }
-        return true;
+        return query("DELETE FROM files WHERE id = ?", {file}) != nullptr;
     });
     fileIds.clear();
     return done;
+}
+
+bool ProgressDatabase::replayAll() {
+    return run(Access::Write, [&] { return replaySchedules(); });
+}
+
+bool ProgressDatabase::replaySchedules() {
+    {
+        QSqlQuery select(db);
+        select.setForwardOnly(true);
+        if (!select.exec(QStringLiteral("SELECT pair_id, direction, sitting, answered_at, id,"
+                                        " correct FROM answers WHERE redo = 0"
+                                        " ORDER BY pair_id, direction"))) {
+            fail(select.lastError());
+            return false;
+        }
+        struct Folded {
+            qint64 pair;
+            int direction;
+            MemoryState state;
+        };
+        QList<Folded> states;
+        std::vector<GradingRow> rows;
+        qint64 pair = -1;
+        int direction = -1;
+        const auto flushRows = [&] {
+            if (const std::optional<MemoryState> s = fold(scheduler, rows))
+                states.append({pair, direction, *s});
+            rows.clear();
+        };
+        while (select.next()) {
+            const qint64 p = select.value(0).toLongLong();
+            const int d = select.value(1).toInt();
+            if (p != pair || d != direction) {
+                flushRows();
+                pair = p;
+                direction = d;
+            }
+            rows.push_back({select.value(2).toLongLong(), select.value(3).toLongLong(),
+                            select.value(4).toLongLong(), select.value(5).toBool()});
+        }
+        flushRows();
+        select.finish();
+        if (!exec(QStringLiteral("DELETE FROM schedules")))
+            return false;
+        for (const Folded& f : states)
+            if (!storeSchedule(f.pair, f.direction, f.state))
+                return false;
+        return true;
+    }
 }
 
 } // namespace vocarium

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MemoryModel.h"
 #include "progress/ProgressTypes.h"
 
 #include <QDateTime>
@@ -18,13 +19,6 @@
 
 namespace vocarium {
 
-// An answer waiting to be written, with the schedule the memory model gave
-// its pair and direction, if any.
-struct PendingAnswer {
-    RecordedAnswer answer;
-    std::optional<StoredSchedule> schedule;
-};
-
 // The progress database as one connection sees it: opening, the journal,
 // the schema and its upgrades, a damaged file moved aside, and the
 // statements. Lives in one thread (Qt's connections belong to the thread
@@ -32,6 +26,14 @@ struct PendingAnswer {
 //
 // Each call opens the database first if it is not open. A call that fails
 // tells the reporter why and returns false, with nothing half done.
+//
+// The answers are the record; a schedule is what they imply. The grading
+// answer of a pair and direction in a sitting is its first first-pass answer
+// (a redo pass never grades), and its schedule is the memory model's fold over
+// its grading answers in the order they were given, ties broken by the
+// answer's id. Writing an answer grades it against the schedule as it stands
+// in the same transaction; one older than the schedule's last review replays
+// the pair and direction, and so does forgetting.
 class ProgressDatabase {
 public:
     struct Options {
@@ -47,12 +49,16 @@ public:
     ProgressDatabase(const ProgressDatabase&) = delete;
     ProgressDatabase& operator=(const ProgressDatabase&) = delete;
 
-    bool write(const QList<PendingAnswer>& answers);
+    bool write(const QList<RecordedAnswer>& answers);
     bool schedules(const QList<QuizPair>& pairs, QList<PairSchedules>& out);
-    bool firstRightForward(const QList<QuizPair>& pairs, QList<std::optional<qint64>>& out);
+    bool pairDue(const QList<QuizPair>& pairs, QList<PairDue>& out);
     bool sittingScores(const QString& filePath, QList<SittingScore>& out);
     bool mostMissed(const QString& filePath, int limit, QList<MissedPair>& out);
     bool forgetFile(const QString& filePath);
+    // Every schedule made again from the answers.
+    bool replayAll();
+    // The plan SQLite makes for one of the reads, for the tests.
+    bool queryPlan(ProgressRead read, QStringList& out);
 
 private:
     enum class Access { Read, Write };
@@ -60,6 +66,7 @@ private:
     bool open();
     bool openConnection();
     bool checkHealth();
+    bool checkVersion();
     bool chooseJournal();
     bool upgradeSchema();
     // Moves the damaged database this connection has open aside, and closes it.
@@ -81,9 +88,18 @@ private:
     // id is 0 when the pair or file is not stored (or the path is empty).
     bool findPair(const QuizPair& pair, bool create, qint64& id);
     bool findFile(const QString& path, bool create, qint64& id);
-    // Calls each with every pair's id, 0 for a pair never stored.
-    bool eachStoredPair(const QList<QuizPair>& pairs, const std::function<bool(qint64)>& each);
+    // Fills the temporary table asked(idx, question, answer) with the pairs.
+    bool fillAsked(const QList<QuizPair>& pairs);
     QString canonical(const QString& path);
+    // Grades a first-pass answer just written, or replays its pair and
+    // direction when it came out of order.
+    bool grade(qint64 answerId, qint64 pairId, const RecordedAnswer& answer);
+    bool replay(qint64 pairId, int direction);
+    // replayAll's work, inside a transaction of the caller's.
+    bool replaySchedules();
+    bool storeSchedule(qint64 pairId, int direction, const MemoryState& state);
+    // A failure of the disk that SQLite names vaguely, told more exactly.
+    ProgressProblem::Kind refine(ProgressProblem::Kind kind, int code) const;
 
     Options options;
     Reporter reporter;
@@ -98,6 +114,7 @@ private:
     std::map<const char*, QSqlQuery> statements;
     QHash<QString, QString> canonicalPaths;
     QHash<QString, qint64> fileIds;
+    Scheduler scheduler;
 };
 
 } // namespace vocarium

@@ -23,14 +23,18 @@ CREATE TABLE answers(
     file_id INTEGER REFERENCES files(id)))";
 
 // One index for each read: the sittings of a file, the misses of a file by
-// pair, and a pair's answers (the last right one, and whether another file
-// shares the pair).
+// pair with the time of each, a pair's right answers in time order (the last
+// right one, the first right one forwards), and a pair and direction's
+// first-pass answers by sitting (grading and replaying).
 const QStringList answerIndexes = {
-    QStringLiteral("CREATE INDEX answers_by_sitting ON answers(file_id, sitting, redo, correct,"
-                   " answered_at)"),
-    QStringLiteral("CREATE INDEX answers_by_miss ON answers(file_id, correct, pair_id)"),
-    QStringLiteral("CREATE INDEX answers_by_pair ON answers(pair_id, correct, answered_at,"
-                   " file_id)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_sitting ON answers(file_id, sitting,"
+                   " redo, correct, answered_at)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_misses ON answers(file_id, correct,"
+                   " pair_id, answered_at)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pair ON answers(pair_id, correct,"
+                   " answered_at, file_id)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_grade ON answers(pair_id, direction,"
+                   " redo, sitting, answered_at, correct)"),
 };
 
 } // namespace
@@ -83,6 +87,15 @@ QStringList upgrade(int from) {
     default:
         return {};
     }
+}
+
+QStringList refresh() {
+    QStringList statements = answerIndexes;
+    // The misses' index of the first version 2 lacked the time of each miss.
+    statements += QStringLiteral("DROP INDEX IF EXISTS answers_by_miss");
+    statements += QStringLiteral("CREATE TABLE IF NOT EXISTS schedule_model(version INTEGER"
+                                 " NOT NULL)");
+    return statements;
 }
 
 } // namespace vocarium::progress_schema

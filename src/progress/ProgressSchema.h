@@ -8,10 +8,19 @@ namespace vocarium::progress_schema {
 // 0 is a new, empty database.
 inline constexpr int CurrentVersion = 2;
 
+// Which rules the stored schedules were made by: a database whose schedules
+// are older is replayed from its answers when it opens. Kept in a table of
+// its own, not in the schema's version, which older programs check.
+inline constexpr int ScheduleModel = 1;
+
 // The statements that create the current schema in an empty database.
 QStringList create();
 
 // The statements that take a database of version from to from + 1.
 QStringList upgrade(int from);
+
+// Run at every open, after create() or upgrade(): the indexes this program's
+// reads need, made where missing, and the ones they replace dropped.
+QStringList refresh();
 
 } // namespace vocarium::progress_schema

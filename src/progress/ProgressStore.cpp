@@ -3,6 +3,7 @@
 #include "progress/ProgressDatabase.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
@@ -34,9 +35,15 @@ public:
         wait();
     }
 
-    void enqueue(PendingAnswer answer) {
+    void enqueue(RecordedAnswer answer) {
         QMutexLocker lock(&mutex);
         queue.push_back(Job{.answer = std::move(answer), .task = {}, .number = ++queued});
+        workWaiting.wakeOne();
+    }
+
+    void post(Task task) {
+        QMutexLocker lock(&mutex);
+        queue.push_back(Job{.answer = {}, .task = std::move(task), .number = ++queued});
         workWaiting.wakeOne();
     }
 
@@ -60,7 +67,7 @@ protected:
     void run() override {
         ProgressDatabase db(options, reporter);
         for (;;) {
-            QList<PendingAnswer> batch;
+            QList<RecordedAnswer> batch;
             Task task;
             quint64 last = 0;
             {
@@ -100,12 +107,12 @@ private:
     static constexpr qsizetype MaxUnsaved = 10000;
 
     struct Job {
-        std::optional<PendingAnswer> answer;
+        std::optional<RecordedAnswer> answer;
         Task task;
         quint64 number = 0;
     };
 
-    void save(ProgressDatabase& db, QList<PendingAnswer> batch) {
+    void save(ProgressDatabase& db, QList<RecordedAnswer> batch) {
         unsaved.append(std::move(batch));
         if (unsaved.isEmpty() || db.write(unsaved))
             unsaved.clear();
@@ -123,7 +130,7 @@ private:
     quint64 done = 0;
     bool stopping = false;
     // The worker's own.
-    QList<PendingAnswer> unsaved;
+    QList<RecordedAnswer> unsaved;
 };
 
 QString ProgressStore::defaultPath() {
@@ -143,13 +150,6 @@ void ProgressStore::setBusyTimeout(int milliseconds) {
 
 void ProgressStore::setClock(std::function<QDateTime()> localNow) {
     clock = std::move(localNow);
-}
-
-qint64 ProgressStore::newSitting() {
-    qint64 sitting = 0;
-    while (sitting == 0)
-        sitting = static_cast<qint64>(QRandomGenerator::system()->generate64() >> 1);
-    return sitting;
 }
 
 ProgressWorker& ProgressStore::worker() {
@@ -175,10 +175,26 @@ void ProgressStore::report(const ProgressProblem& problem) {
     Q_EMIT this->problem(problem);
 }
 
-void ProgressStore::record(const RecordedAnswer& answer, std::optional<StoredSchedule> schedule) {
+void ProgressStore::record(const RecordedAnswer& answer) {
     if (answer.pair.isBlank())
         return;
-    worker().enqueue(PendingAnswer{.answer = answer, .schedule = std::move(schedule)});
+    worker().enqueue(answer);
+}
+
+void ProgressStore::later(QObject* context, std::function<void(ProgressDatabase&)> work,
+                          std::function<void()> done) {
+    const QPointer<QObject> guard(context);
+    worker().post(
+        [this, guard, work = std::move(work), done = std::move(done)](ProgressDatabase& db) {
+            work(db);
+            QMetaObject::invokeMethod(
+                this,
+                [guard, done] {
+                    if (guard)
+                        done();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 bool ProgressStore::flush() {
@@ -197,29 +213,13 @@ QList<PairSchedules> ProgressStore::schedules(const QList<QuizPair>& pairs) {
     return found;
 }
 
-QList<std::optional<qint64>> ProgressStore::firstRightForward(const QList<QuizPair>& pairs) {
-    QList<std::optional<qint64>> found;
+QList<PairDue> ProgressStore::pairDue(const QList<QuizPair>& pairs) {
+    QList<PairDue> found;
     worker().call([&](ProgressDatabase& db) {
-        if (!db.firstRightForward(pairs, found))
-            found = QList<std::optional<qint64>>(pairs.size());
+        if (!db.pairDue(pairs, found))
+            found = QList<PairDue>(pairs.size());
     });
     return found;
-}
-
-DueCounts ProgressStore::dueCounts(const QList<QuizPair>& pairs, qint64 endOfToday,
-                                   qint64 endOfWeek) {
-    DueCounts counts;
-    for (const PairSchedules& pair : schedules(pairs)) {
-        for (const auto& schedule : {pair.forward, pair.reverse}) {
-            if (!schedule)
-                continue;
-            if (schedule->due < endOfToday)
-                ++counts.today;
-            else if (schedule->due < endOfWeek)
-                ++counts.nextSevenDays;
-        }
-    }
-    return counts;
 }
 
 QList<SittingScore> ProgressStore::sittingScores(const QString& filePath) {
@@ -238,6 +238,18 @@ QList<MissedPair> ProgressStore::mostMissed(const QString& filePath, int limit) 
             found.clear();
     });
     return found;
+}
+
+bool ProgressStore::replayAll() {
+    bool replayed = false;
+    worker().call([&](ProgressDatabase& db) { replayed = db.replayAll(); });
+    return replayed;
+}
+
+QStringList ProgressStore::queryPlan(ProgressRead read) {
+    QStringList plan;
+    worker().call([&](ProgressDatabase& db) { db.queryPlan(read, plan); });
+    return plan;
 }
 
 bool ProgressStore::forgetFile(const QString& filePath) {

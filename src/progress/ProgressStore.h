@@ -11,18 +11,21 @@
 
 namespace vocarium {
 
+class ProgressDatabase;
 class ProgressWorker;
 
 // Every judged answer, kept in a SQLite database beside the user's data, and
 // the memory model's schedule of each pair and direction.
 //
 // Nothing touches the disk until the first call: then a worker thread opens
-// the database (moving a damaged one aside, upgrading an older schema) and
-// does all the work on its own connection from then on. record() only queues
-// the answer, so a quiz never waits for the disk. The reads and forgetFile()
-// block the caller until the worker has done them; they come after every
-// answer recorded before them, so they see those answers, and they are
-// quick (the benchmark says how quick).
+// the database (checking it, moving a damaged one aside, upgrading an older
+// schema) and does all the work on its own connection from then on. record()
+// only queues the answer, which the worker grades against the schedule as the
+// database holds it when it writes, so a quiz never waits for the disk and
+// two copies of the program never grade from a stale copy. later() runs work
+// on the worker and hands the result back to this thread: the window uses
+// that alone. The blocking reads are for the tests and the tools. Every call
+// comes after every answer recorded before it, so it sees those answers.
 //
 // A pair is known by its texts: the same pair in two files shares its
 // schedule, and a pair edited becomes a new one. Two copies of the program
@@ -48,33 +51,36 @@ public:
     // Local time, for the dated name of a damaged database moved aside.
     void setClock(std::function<QDateTime()> localNow);
 
-    // A new sitting's number, for every answer of one quiz from its start to
-    // its end. Random, so two copies of the program never share one.
-    static qint64 newSitting();
-
-    // Queues the answer and, if given, the new schedule of its pair and
-    // direction; both are written in one transaction. A blank record (both
-    // texts empty) is not recorded.
-    void record(const RecordedAnswer& answer, std::optional<StoredSchedule> schedule = {});
+    // Queues the answer; a first-pass answer grades its pair and direction
+    // in the same transaction. A blank record (both texts empty) is not
+    // recorded.
+    void record(const RecordedAnswer& answer);
     // Waits until everything queued so far has been tried; true when all of
     // it is in the database.
     bool flush();
 
+    // Runs work on the worker after everything queued so far, then done on
+    // this thread; done is dropped when context has gone by then.
+    void later(QObject* context, std::function<void(ProgressDatabase&)> work,
+               std::function<void()> done);
+
+    // The blocking reads. A read that fails gives what an empty history
+    // would; the reader that must tell the two apart uses later().
     // The stored schedules of these pairs, in their order.
     QList<PairSchedules> schedules(const QList<QuizPair>& pairs);
-    // When each of these pairs was first answered right in the forward
-    // direction, from any file; unset when never.
-    QList<std::optional<qint64>> firstRightForward(const QList<QuizPair>& pairs);
-    // How many of these pairs' stored schedules fall due before the end of
-    // today and in the week after it (UTC milliseconds).
-    DueCounts dueCounts(const QList<QuizPair>& pairs, qint64 endOfToday, qint64 endOfWeek);
+    // When each of these pairs' directions falls due, in their order.
+    QList<PairDue> pairDue(const QList<QuizPair>& pairs);
     // Each sitting's first pass over the file, oldest first.
     QList<SittingScore> sittingScores(const QString& filePath);
     // The pairs missed most in the file, redo passes included, most first.
     QList<MissedPair> mostMissed(const QString& filePath, int limit = 10);
-    // Removes every answer recorded from the file, and the schedule of each
-    // of its pairs that no other file (nor an untitled quiz) shares.
+    // Removes every answer recorded from the file; the schedules of its pairs
+    // are made again from the answers that stay, and go with the last.
     bool forgetFile(const QString& filePath);
+    // Makes every schedule again from the answers.
+    bool replayAll();
+    // What SQLite plans for one of the reads, a line a step.
+    QStringList queryPlan(ProgressRead read);
 
 Q_SIGNALS:
     // A failure comes once per run at most; the quiz goes on, and what could

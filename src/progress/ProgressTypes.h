@@ -63,14 +63,37 @@ struct MissedPair {
     bool operator==(const MissedPair&) const = default;
 };
 
-// Stored schedules falling due: today counts those due before the end of
-// today, overdue ones included; nextSevenDays those due after that and
-// before the end of the week.
+// What the history says of one pair's directions: when each stored
+// schedule falls due, and when the pair was first answered right forwards in
+// a first pass (which makes its reverse direction due). UTC milliseconds.
+struct PairDue {
+    std::optional<qint64> forwardDue;
+    std::optional<qint64> reverseDue;
+    std::optional<qint64> firstRightForward;
+    bool operator==(const PairDue&) const = default;
+};
+
+// One question a review may ask: since when it is due, and whether it is new
+// (a pair never asked, or a reverse direction never asked whose forward one
+// was answered right).
+struct DueQuestion {
+    QuizQuestion question;
+    qint64 since = 0;
+    bool isNew = false;
+    bool operator==(const DueQuestion&) const = default;
+};
+
+// What a review would ask now (and how many of those questions are new), and
+// what falls due after now and before the end of the seventh day after today.
 struct DueCounts {
-    int today = 0;
+    int now = 0;
+    int newNow = 0;
     int nextSevenDays = 0;
     bool operator==(const DueCounts&) const = default;
 };
+
+// The reads whose query plans the tests check.
+enum class ProgressRead { Grading, Replay, PairDue, SittingScores, MostMissed };
 
 // What went wrong with the store. Damaged is a recovery: the old database
 // was moved aside to movedTo and a new one started. Every other kind is a
@@ -83,12 +106,13 @@ struct ProgressProblem {
         DiskFull,
         NoWriteRight, // the folder or the file may not be written
         TooNew,       // written by a newer Vocarium: left as it is
+        NotAFile,     // a folder or something else stands where the database belongs
         Failed,       // any other error of the disk or the database
     };
     Kind kind = Kind::Failed;
     QString databasePath;
     QString movedTo;
-    // The database's own words, for the log.
+    // The database's own words, shown after the program's own.
     QString detail;
 };
 

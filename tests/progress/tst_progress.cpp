@@ -2,6 +2,7 @@
 // the statistics need, forgetting a file, and how it behaves when the disk,
 // another copy of the program or a damaged file gets in the way.
 
+#include "core/MemoryModel.h"
 #include "progress/ProgressStore.h"
 #include "support/FileSystemFaults.h"
 #include "support/TestFiles.h"
@@ -59,8 +60,34 @@ QuizPair numbered(int n) {
     return {QStringLiteral("pregunta %1").arg(n), QStringLiteral("answer %1").arg(n)};
 }
 
-StoredSchedule scheduleDue(qint64 due) {
-    return {.stability = 3.1262, .difficulty = 5.3145, .lastReview = due - 3 * Day, .due = due};
+// One answer as the fold below sees it.
+struct Given {
+    qint64 at;
+    bool right;
+    qint64 sitting = 1;
+    bool redo = false;
+};
+
+// What a pair and direction's answers imply, worked out here apart from the
+// store: the memory model over the first first-pass answer of each sitting,
+// in the order they were given.
+std::optional<StoredSchedule> foldOf(QList<Given> answers) {
+    std::stable_sort(answers.begin(), answers.end(),
+                     [](const Given& a, const Given& b) { return a.at < b.at; });
+    const Scheduler scheduler;
+    std::optional<MemoryState> state;
+    QSet<qint64> graded;
+    for (const Given& a : answers) {
+        if (a.redo || graded.contains(a.sitting))
+            continue;
+        graded.insert(a.sitting);
+        state = scheduler.next(state, a.right ? Grade::Good : Grade::Again,
+                               QDateTime::fromMSecsSinceEpoch(a.at, Qt::UTC));
+    }
+    if (!state)
+        return std::nullopt;
+    return StoredSchedule{state->stability, state->difficulty,
+                          state->lastReview.toMSecsSinceEpoch(), state->due.toMSecsSinceEpoch()};
 }
 
 // A connection of the test's own, to see what is on disk.
@@ -227,16 +254,16 @@ void ProgressStoreTest::answerRecordedAndReadBack() {
     const QString throughLink = dir.filePath(QStringLiteral("link/../link/animales.qz"));
 
     const QuizPair nino{QStringLiteral("el niño\r\npequeño"), QStringLiteral("the little\r\nboy")};
-    const StoredSchedule schedule{
-        .stability = 2.3065, .difficulty = 7.2102, .lastReview = Christmas, .due = Christmas + Day};
     {
         ProgressStore store(path);
         QSignalSpy problems(&store, &ProgressStore::problem);
-        store.record(answer(nino, Christmas + 123, true, 77, throughLink, Reverse, true), schedule);
+        store.record(answer(nino, Christmas + 123, true, 77, throughLink, Reverse, true));
         store.record(answer(QuizPair{}, Christmas + 200, false, 77, throughLink));
         store.record(answer(numbered(2), Christmas + 456, false, 78));
         QVERIFY(store.flush());
-        QCOMPARE(store.schedules({nino}), (QList<PairSchedules>{PairSchedules{{}, schedule}}));
+        // A redo pass never grades; a first pass's answer does.
+        QCOMPARE(store.schedules({nino, numbered(2)}),
+                 (QList<PairSchedules>{{}, {foldOf({{Christmas + 456, false, 78}}), {}}}));
         QCoreApplication::processEvents();
         QCOMPARE(problems.count(), 0);
     }
@@ -281,11 +308,10 @@ void ProgressStoreTest::pairKnownByItsTexts() {
     QFETCH(bool, same);
     QTemporaryDir dir;
     ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
-    const StoredSchedule first = scheduleDue(Christmas + Day);
-    const StoredSchedule later = scheduleDue(Christmas + 4 * Day);
-    store.record(answer(recorded, Christmas, true, 1, QStringLiteral("/quizzes/a.qz")), first);
+    store.record(answer(recorded, Christmas, true, 1, QStringLiteral("/quizzes/a.qz")));
     // The same pair from another file: one schedule for both.
-    store.record(answer(recorded, Christmas + 1, true, 2, QStringLiteral("/quizzes/b.qz")), later);
+    store.record(answer(recorded, Christmas + Day, false, 2, QStringLiteral("/quizzes/b.qz")));
+    const StoredSchedule later = *foldOf({{Christmas, true, 1}, {Christmas + Day, false, 2}});
 
     const QList<PairSchedules> found = store.schedules({asked, recorded});
     QCOMPARE(found.size(), 2);
@@ -338,18 +364,25 @@ void ProgressStoreTest::readsOfAFile() {
              (QList<MissedPair>{{.pair = numbered(5), .misses = 1, .lastRight = {}},
                                 {.pair = numbered(2), .misses = 1, .lastRight = t1 + 1000}}));
 
-    // Due: overdue and later today count as today; the week after; later not.
-    const qint64 endOfToday = Christmas + 15 * 3600 * 1000;
-    const qint64 endOfWeek = endOfToday + 7 * Day;
-    store.record(answer(numbered(1), Christmas, true, 7), scheduleDue(Christmas - 3 * Day));
-    store.record(answer(numbered(1), Christmas, true, 7, {}, Reverse), scheduleDue(endOfToday - 1));
-    store.record(answer(numbered(2), Christmas, true, 7), scheduleDue(endOfToday));
-    store.record(answer(numbered(3), Christmas, true, 7), scheduleDue(endOfWeek - 1));
-    store.record(answer(numbered(4), Christmas, true, 7), scheduleDue(endOfWeek));
-    store.record(answer(numbered(6), Christmas, true, 7), scheduleDue(Christmas));
-    const QList<QuizPair> file = {numbered(1), numbered(2), numbered(3), numbered(4), numbered(5)};
-    QCOMPARE(store.dueCounts(file, endOfToday, endOfWeek),
-             (DueCounts{.today = 2, .nextSevenDays = 2}));
+    // When each direction falls due: the schedules', and the first right
+    // forward answer of a first pass (a redo pass's does not count), from
+    // any file.
+    const QList<QuizPair> file = {numbered(1), numbered(2), numbered(3),
+                                  numbered(4), numbered(5), numbered(6)};
+    const QList<PairSchedules> schedules = store.schedules(file);
+    QList<PairDue> expected;
+    const QList<std::optional<qint64>> firstRight = {t0, t1 + 1000, Christmas + 1000, {}, {}, {}};
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        PairDue due{.forwardDue = {}, .reverseDue = {}, .firstRightForward = firstRight[i]};
+        if (schedules[i].forward)
+            due.forwardDue = schedules[i].forward->due;
+        if (schedules[i].reverse)
+            due.reverseDue = schedules[i].reverse->due;
+        expected.append(due);
+    }
+    QVERIFY(expected[3].reverseDue && !expected[3].forwardDue);
+    QVERIFY(!expected[5].forwardDue);
+    QCOMPARE(store.pairDue(file), expected);
 }
 
 void ProgressStoreTest::forgettingAFile() {
@@ -363,15 +396,16 @@ void ProgressStoreTest::forgettingAFile() {
     const QuizPair inBoth = numbered(2);
     const QuizPair alsoUntitled = numbered(3);
     const QuizPair onlyB = numbered(4);
-    const StoredSchedule s = scheduleDue(Christmas + Day);
     ProgressStore store(path);
-    store.record(answer(onlyA, Christmas, false, 1, a), s);
-    store.record(answer(inBoth, Christmas + 1, true, 1, a), s);
-    store.record(answer(alsoUntitled, Christmas + 2, true, 1, a), s);
-    store.record(answer(onlyA, Christmas + 3, true, 1, a, Reverse, true), s);
-    store.record(answer(inBoth, Christmas + 10, false, 2, b), s);
-    store.record(answer(onlyB, Christmas + 11, false, 2, b), s);
-    store.record(answer(alsoUntitled, Christmas + 20, true, 3), s);
+    store.record(answer(onlyA, Christmas, false, 1, a));
+    store.record(answer(inBoth, Christmas + 1, true, 1, a));
+    store.record(answer(alsoUntitled, Christmas + 2, true, 1, a));
+    store.record(answer(onlyA, Christmas + 3, true, 1, a, Reverse, true));
+    store.record(answer(inBoth, Christmas + 10, false, 2, b));
+    store.record(answer(onlyB, Christmas + 11, false, 2, b));
+    store.record(answer(alsoUntitled, Christmas + 20, true, 3));
+    QCOMPARE(store.schedules({inBoth}).value(0).forward,
+             foldOf({{Christmas + 1, true, 1}, {Christmas + 10, false, 2}}));
     const QList<SittingScore> scoresOfB = store.sittingScores(b);
     const QList<MissedPair> missedInB = store.mostMissed(b);
     QCOMPARE(scoresOfB.size(), 1);
@@ -380,8 +414,12 @@ void ProgressStoreTest::forgettingAFile() {
     QVERIFY(store.forgetFile(dir.filePath(QStringLiteral("quizzes/./a.qz"))));
     QCOMPARE(store.sittingScores(a), QList<SittingScore>{});
     QCOMPARE(store.mostMissed(a), QList<MissedPair>{});
+    // What stays is made again from the answers that stay.
     QCOMPARE(store.schedules({onlyA, inBoth, alsoUntitled, onlyB}),
-             (QList<PairSchedules>{{}, {s, {}}, {s, {}}, {s, {}}}));
+             (QList<PairSchedules>{{},
+                                   {foldOf({{Christmas + 10, false, 2}}), {}},
+                                   {foldOf({{Christmas + 20, true, 3}}), {}},
+                                   {foldOf({{Christmas + 11, false, 2}}), {}}}));
     QCOMPARE(store.sittingScores(b), scoresOfB);
     // The right answer from a no longer counts.
     QCOMPARE(missedInB[1], (MissedPair{.pair = inBoth, .misses = 1, .lastRight = Christmas + 1}));
@@ -467,11 +505,12 @@ void ProgressStoreTest::migratesFromVersion1() {
                       .lastRight = 1796284800000}}));
         QCOMPARE(store.mostMissed(songs),
                  (QList<MissedPair>{{.pair = perro, .misses = 1, .lastRight = 1796284810000}}));
+        // The schedules are made again from the answers when it first opens.
         QCOMPARE(store.schedules({perro, lineas}),
                  (QList<PairSchedules>{
-                     {StoredSchedule{2.3065, 2.1184, 1796200005000, 1796286405000},
-                      StoredSchedule{3.1262, 5.3145, 1796284810000, 1796554810000}},
-                     {StoredSchedule{3.1262, 5.3145, 1796284800000, 1796554800000}, {}}}));
+                     {foldOf({{1796112000000, true, 11}, {1796200005000, false, 21}}),
+                      foldOf({{1796284810000, true, 12}})},
+                     {foldOf({{1796112010000, false, 11}, {1796284800000, true, 12}}), {}}}));
         // It goes on recording where the old answers left off.
         store.record(answer(perro, Christmas, true, 40, songs, Forward, true));
         QVERIFY(store.flush());
@@ -580,8 +619,7 @@ void ProgressStoreTest::killedWriterKeepsWhatItCommitted() {
             ProgressStore store(path);
             for (qint64 n = first;;) {
                 for (int k = 0; k < 25; ++k, ++n)
-                    store.record(answer(numbered(static_cast<int>(n % 300)), n, n % 2 == 0, round),
-                                 scheduleDue(n));
+                    store.record(answer(numbered(static_cast<int>(n % 300)), n, n % 2 == 0, round));
                 if (!store.flush())
                     return 1;
                 // Everything below n is in the database.
@@ -645,8 +683,7 @@ void ProgressStoreTest::twoWritersAtOnce() {
             for (int n = 0; n < Answers; ++n) {
                 // The same pairs in both: each inserts the other's too.
                 store.record(answer(numbered(n), n, n % writer == 0, writer,
-                                    QStringLiteral("/quizzes/%1.qz").arg(n % 2)),
-                             scheduleDue(n));
+                                    QStringLiteral("/quizzes/%1.qz").arg(n % 2)));
                 if (n % 10 == 9 && !store.flush())
                     return 1;
             }

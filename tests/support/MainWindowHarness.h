@@ -36,6 +36,7 @@ public:
                                           : std::make_unique<MemorySettingsStore>()),
           settings(*store) {
         nameApplication();
+        boxes.unanswerable = [this] { return window && window->rampPlaying(); };
         // Nor may a quiz under test record into the user's own answers.
         QStandardPaths::setTestModeEnabled(true);
         // Even the in-memory harness keeps any QSettings away from the user's file.
@@ -67,8 +68,7 @@ public:
 
     // Makes, loads and shows the window, and waits until it has the focus.
     bool start() {
-        window = std::make_unique<MainWindow>(document, settings, view());
-        window->learningHistory().setPath(progressPath());
+        window = std::make_unique<MainWindow>(document, settings, history, view());
         window->load();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
@@ -105,6 +105,8 @@ public:
     std::unique_ptr<SettingsStore> store;
     Settings settings;
     QuizDocument document;
+    // The window's record of answers, in a folder of the harness's own.
+    LearningHistory history{clock, progressPath()};
     std::unique_ptr<MainWindow> window;
 };
 

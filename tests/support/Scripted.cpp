@@ -1,5 +1,6 @@
 #include "support/Scripted.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace vocarium::testing {
@@ -34,6 +35,18 @@ void ScriptedMessageBoxes::expect(const QString& text, MsgButtons buttons, MsgIc
 }
 
 MsgResult ScriptedMessageBoxes::show(const MessageRequest& request) {
+    if (open)
+        QTest::qFail(qPrintable(QStringLiteral("a second message box while one is open: ") +
+                                describe(request)),
+                     __FILE__, __LINE__);
+    if (unanswerable && unanswerable())
+        QTest::qFail(
+            qPrintable(QStringLiteral("a message box no input can reach: ") + describe(request)),
+            __FILE__, __LINE__);
+    // The queued calls of other threads come in while the box is open.
+    open = true;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    open = false;
     history.append(request);
     if (queue.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box ") + describe(request)),

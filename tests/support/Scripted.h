@@ -15,6 +15,9 @@ namespace vocarium::testing {
 
 // Answers message boxes from a queue of expected prompts. A prompt that was
 // not expected, or that differs from the one expected next, fails the test.
+// As a real modal box does, each lets the queued calls of other threads in
+// before it answers; a box shown meanwhile, a second box at once, fails the
+// test, and so does a box shown while no input could reach it.
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     struct Expected {
@@ -37,9 +40,13 @@ public:
     QString pendingDescription() const;
     const QList<MessageRequest>& shown() const { return history; }
 
+    // True while a box could not be answered (the colour ramp's hold).
+    std::function<bool()> unanswerable;
+
 private:
     std::deque<Expected> queue;
     QList<MessageRequest> history;
+    bool open = false;
 };
 
 // Hands out a fixed sequence of numbers, then fails the test if asked for more.

@@ -155,7 +155,7 @@ public:
 // Like the harness's start, with the probe in place of the counting pacing.
 bool startWithProbe(MainWindowHarness& h, RampProbe& probe) {
     h.pacingInstead = &probe;
-    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.view());
+    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.history, h.view());
     h.window->load();
     h.window->show();
     probe.window = h.window.get();

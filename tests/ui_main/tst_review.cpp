@@ -3,6 +3,7 @@
 // statistics window, all against a scripted clock and a database of the
 // test's own.
 
+#include "core/MemoryModel.h"
 #include "core/Translations.h"
 #include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
@@ -98,6 +99,24 @@ QString openedFile(MainWindowHarness& h, const QTemporaryDir& dir, const QString
     return QFileInfo(path).canonicalFilePath();
 }
 
+// An answer of a sitting of the test's own, as the session reports one,
+// recorded at the clock's time.
+void answered(MainWindowHarness& h, qint64 sitting, int record, QuizDirection direction, bool right,
+              const QString& file, bool redo = false) {
+    h.history.record(JudgedAnswer{.question = {record, direction},
+                                  .pair = h.doc().pair(record),
+                                  .verdict = right ? Verdict::Right : Verdict::Wrong,
+                                  .redoPass = redo,
+                                  .sitting = sitting},
+                     file);
+}
+
+// Review Due Pairs, and the wait for its due list.
+void review(MainWindowHarness& h) {
+    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    QTRY_VERIFY(!h.w().reviewPending());
+}
+
 std::optional<StoredSchedule> stored(MainWindowHarness& h, int pair, QuizDirection direction) {
     const PairSchedules s =
         h.w().learningHistory().store().schedules({h.doc().pair(pair)}).value(0);
@@ -139,7 +158,7 @@ private Q_SLOTS:
     void storeProblemShownOnce_data();
     void storeProblemShownOnce();
     void pairTwiceInOnePassGradedOnce();
-    void forgetKeepsSharedSchedule();
+    void forgetReplaysWhatStays();
 };
 
 void TestReview::noDatabaseUntilFirstAnswer() {
@@ -245,52 +264,59 @@ void TestReview::untitledThenSaveAs() {
 }
 
 // A history: q1 right, q2 wrong, q3 right a minute apart, q4 never asked;
-// a day later q2's forward schedule (about five hours) has run out, and the
-// reverse of q1 and q3 is due since their forward answers were right.
+// two days later q2's forward schedule has run out, and the reverse of q1
+// and q3 is due since their forward answers were right. q2, due again,
+// comes first; then the new ones in the file's order.
 void TestReview::reviewAsksWhatIsDue() {
     MainWindowHarness h;
     QVERIFY(h.start());
     QTemporaryDir dir;
     const QString file = openedFile(h, dir, QStringLiteral("four.qz"), 4);
-    LearningHistory& history = h.w().learningHistory();
-    history.beginSitting(h.doc().pairs());
     const QList<bool> right = {true, false, true};
     for (int i = 0; i < 3; ++i) {
-        history.recordAnswer(h.doc().pair(i), QuizDirection::Forward, right[i], false, file);
+        answered(h, 5, i, QuizDirection::Forward, right[i], file);
         h.clock.advance(60);
     }
-    h.clock.advance(24 * 3600);
+    h.clock.advance(2 * 24 * 3600);
 
+    // The window waits for nothing: the review starts once its list is read.
     h.trigger(ui(h.w()).action(objectName::reviewAction));
-    const QList<QuizQuestion> due = {{0, QuizDirection::Reverse},
+    QVERIFY(h.w().reviewPending());
+    QVERIFY(!h.session().hasPass());
+    QTRY_VERIFY(!h.w().reviewPending());
+    const QList<QuizQuestion> due = {{1, QuizDirection::Forward},
+                                     {0, QuizDirection::Reverse},
                                      {2, QuizDirection::Reverse},
-                                     {1, QuizDirection::Forward},
                                      {3, QuizDirection::Forward}};
     QCOMPARE(h.session().pass(), due);
     QCOMPARE(h.w().mode(), MainWindow::Mode::Review);
     QVERIFY(ui(h.w()).action(objectName::reviewAction)->isChecked());
     QCOMPARE(h.w().windowTitle(), QStringLiteral("Review [four.qz]"));
-    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a1"));
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("q2"));
 
+    reply(h, QStringLiteral("a2"));
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a1"));
     reply(h, QStringLiteral("q1"));
     QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a3"));
     expectIncorrect(h, QStringLiteral("q3"));
     reply(h, QStringLiteral("x"));
-    reply(h, QStringLiteral("a2"));
     h.boxes.expectNotice(Reviewing);
     reply(h, QStringLiteral("a4"));
     QCOMPARE(h.w().windowTitle(), QStringLiteral("Redo Missed Questions!"));
     QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a3"));
     h.boxes.expectNotice(Congratulations);
     reply(h, QStringLiteral("q3"));
+    // A review that has ended leaves nothing to answer.
+    QVERIFY(!h.session().hasPass());
 
     // Right forwards at last, q2 and q4 are due in reverse; the rest waits.
-    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    review(h);
     QCOMPARE(h.session().pass(),
              (QList<QuizQuestion>{{1, QuizDirection::Reverse}, {3, QuizDirection::Reverse}}));
     const QList<Row> rows = storedAnswers(h);
     QCOMPARE(rows.size(), 3 + 5);
-    QCOMPARE(rows[3].direction, 1);
+    QCOMPARE(rows[3].direction, 0);
+    QCOMPARE(rows[4].direction, 1);
     QCOMPARE(rows[7].redo, true);
 }
 
@@ -309,7 +335,8 @@ void TestReview::nothingDue_data() {
                                              "March 2025 at 08:00.");
 }
 
-// Both pairs scheduled in both directions, the earliest at the time given.
+// Both pairs answered right in both directions at the times that make the
+// earliest fall due at the time given. The window stays as it was.
 void TestReview::nothingDue() {
     QFETCH(QDateTime, due);
     QFETCH(QString, message);
@@ -317,20 +344,31 @@ void TestReview::nothingDue() {
     QVERIFY(h.start());
     QTemporaryDir dir;
     const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
-    ProgressStore& store = h.w().learningHistory().store();
-    const qint64 now = h.clock.at.toMSecsSinceEpoch();
+    const QDateTime now = h.clock.at;
+    // A first right answer falls due this long after it.
+    const qint64 interval =
+        Scheduler().next(std::nullopt, Grade::Good, now.toUTC()).due.toMSecsSinceEpoch() -
+        now.toMSecsSinceEpoch();
     for (int i = 0; i < 2; ++i) {
         for (QuizDirection d : {QuizDirection::Forward, QuizDirection::Reverse}) {
             const qint64 at = i == 1 && d == QuizDirection::Reverse
                                   ? due.toMSecsSinceEpoch()
                                   : due.toMSecsSinceEpoch() + 3600000 * (i + 1);
-            store.record({now - 60000, h.doc().pair(i), d, true, false, 1, file},
-                         StoredSchedule{3, 5, now - 60000, at});
+            h.clock.at = QDateTime::fromMSecsSinceEpoch(at - interval);
+            answered(h, 1, i, d, true, file);
         }
     }
+    h.clock.at = now;
+    const MainWindow::Mode before = h.w().mode();
     h.boxes.expectNotice(message);
-    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    review(h);
+    QVERIFY(h.boxes.done());
     QVERIFY(!h.session().hasPass());
+    QCOMPARE(h.w().mode(), before);
+    QVERIFY(!ui(h.w()).action(objectName::reviewAction)->isChecked());
+    // A press now judges nothing and records nothing.
+    h.clickNext();
+    QCOMPARE(storedAnswers(h).size(), 4);
 }
 
 void TestReview::describeWhen_data() {
@@ -371,21 +409,22 @@ void TestReview::statistics() {
     QTemporaryDir dir;
     const QString file = openedFile(h, dir, QStringLiteral("five.qz"), 5);
     const QDateTime firstSitting = h.clock.at;
-    LearningHistory& history = h.w().learningHistory();
-    history.beginSitting(h.doc().pairs());
+    LearningHistory& history = h.history;
     for (int i = 0; i < 5; ++i)
-        history.recordAnswer(h.doc().pair(i), QuizDirection::Forward, i < 2, false, file);
-    history.recordAnswer(h.doc().pair(4), QuizDirection::Forward, false, true, file);
+        answered(h, 1, i, QuizDirection::Forward, i < 2, file);
+    answered(h, 1, 4, QuizDirection::Forward, false, file, true);
     h.clock.advance(7 * 24 * 3600);
     const QDateTime secondSitting = h.clock.at;
-    history.beginSitting(h.doc().pairs());
     for (int i = 0; i < 5; ++i)
-        history.recordAnswer(h.doc().pair(i), QuizDirection::Forward, i != 3, false, file);
+        answered(h, 2, i, QuizDirection::Forward, i != 3, file);
 
     h.trigger(ui(h.w()).action(objectName::statisticsAction));
     StatisticsWindow* stats = h.w().statisticsWindow();
     QVERIFY(stats);
+    // It opens at once and fills in when its reading comes.
     QVERIFY(stats->isVisible());
+    QVERIFY(!stats->isFilled());
+    QTRY_VERIFY(stats->isFilled());
     const QList<SittingScore> scores = stats->scores();
     QCOMPARE(scores.size(), 2);
     QCOMPARE(scores[0].startedAt, firstSitting.toMSecsSinceEpoch());
@@ -406,25 +445,23 @@ void TestReview::statistics() {
              (QStringList{QStringLiteral("q3 1 17 Mar 2025 09:00"), QStringLiteral("q4 2 never"),
                           QStringLiteral("q5 2 17 Mar 2025 09:00")}));
 
-    // Just after the second sitting: q4, wrong, falls due within the day;
-    // the others within the week or later.
+    // Just after the second sitting: every forward direction waits, and the
+    // reverse of the four answered right forwards is new and due now.
     DueCounts due = stats->dueCounts();
     const QList<PairSchedules> schedules = history.store().schedules(h.doc().pairs());
-    const QDateTime endOfToday(secondSitting.date().addDays(1), QTime(0, 0));
-    DueCounts counted;
+    const QDateTime endOfWeek(secondSitting.date().addDays(8), QTime(0, 0));
+    DueCounts counted{.now = 4, .newNow = 4, .nextSevenDays = 0};
     for (const PairSchedules& s : schedules) {
         QVERIFY(s.forward);
-        if (s.forward->due < endOfToday.toMSecsSinceEpoch())
-            ++counted.today;
-        else if (s.forward->due < endOfToday.addDays(7).toMSecsSinceEpoch())
+        QVERIFY(s.forward->due > secondSitting.toMSecsSinceEpoch());
+        if (s.forward->due < endOfWeek.toMSecsSinceEpoch())
             ++counted.nextSevenDays;
     }
     QCOMPARE(due, counted);
-    QCOMPARE(due.today, 1);
     QVERIFY(due.nextSevenDays > 0);
-    QVERIFY(stats->findChild<QLabel*>(QStringLiteral("lblDue"))
-                ->text()
-                .contains(QStringLiteral("Due today: 1")));
+    QCOMPARE(stats->findChild<QLabel*>(QStringLiteral("lblDue"))->text(),
+             QStringLiteral("Due now: 4, 4 of them new     In the next 7 days: %1")
+                 .arg(due.nextSevenDays));
 
     if (const QByteArray shots = qgetenv("VOCARIUM_SCREENSHOT_DIR"); !shots.isEmpty())
         stats->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("statistics.png"));
@@ -442,9 +479,16 @@ void TestReview::statistics() {
 
     h.boxes.expect(ask, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK);
     forget->click();
+    // It is done on the worker, and the window says so meanwhile.
+    auto* work = stats->findChild<QLabel*>(QStringLiteral("lblWork"));
+    QVERIFY(work && work->isVisibleTo(stats));
+    QCOMPARE(work->text(), QStringLiteral("Forgetting the history of five.qz..."));
+    QVERIFY(!forget->isEnabled());
+    QTRY_VERIFY(stats->isFilled() && !work->isVisibleTo(stats));
+    QVERIFY(forget->isEnabled());
     QVERIFY(stats->scores().isEmpty());
     QCOMPARE(list->topLevelItemCount(), 0);
-    QCOMPARE(stats->dueCounts(), DueCounts{});
+    QCOMPARE(stats->dueCounts(), (DueCounts{.now = 5, .newNow = 5, .nextSevenDays = 0}));
     QCOMPARE(history.store().schedules(h.doc().pairs()), QList<PairSchedules>(5, PairSchedules{}));
     stats->close();
 }
@@ -471,7 +515,7 @@ void TestReview::storeProblemShownOnce() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vocarium")));
     const QString folder = QFileInfo(dir.filePath(QStringLiteral("Vocarium"))).absoluteFilePath();
     const QString path = folder + QStringLiteral("/progress.sqlite");
-    h.w().learningHistory().setPath(path);
+    h.history.setPath(path);
 
     std::optional<SmallDisk> disk;
     if (diskFills) {
@@ -578,24 +622,19 @@ void TestReview::pairTwiceInOnePassGradedOnce() {
     reply(h, QStringLiteral("a1"));
 }
 
-// q1 is in two files: forgetting one file's history through the window keeps
-// q1's schedule, which the other file's answers shaped too, and drops q2's.
-void TestReview::forgetKeepsSharedSchedule() {
+// q1 is in two files: forgetting one file's history through the window makes
+// q1's schedule again from the other file's answer, and drops q2's.
+void TestReview::forgetReplaysWhatStays() {
     MainWindowHarness h;
     QVERIFY(h.start());
     QTemporaryDir dir;
     const QString other = QFileInfo(dir.filePath(QStringLiteral("other.qz"))).absoluteFilePath();
     writeBytes(other, "x");
     const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
-    LearningHistory& history = h.w().learningHistory();
-    history.beginSitting(h.doc().pairs());
-    history.recordAnswer(h.doc().pair(0), QuizDirection::Forward, true, false, file);
-    history.recordAnswer(h.doc().pair(1), QuizDirection::Forward, true, false, file);
+    answered(h, 1, 0, QuizDirection::Forward, true, file);
+    answered(h, 1, 1, QuizDirection::Forward, true, file);
     h.clock.advance(3 * 24 * 3600);
-    history.beginSitting({h.doc().pair(0)});
-    history.recordAnswer(h.doc().pair(0), QuizDirection::Forward, false, false, other);
-    const std::optional<StoredSchedule> shared = stored(h, 0, QuizDirection::Forward);
-    QVERIFY(shared);
+    answered(h, 2, 0, QuizDirection::Forward, false, other);
     QVERIFY(stored(h, 1, QuizDirection::Forward));
 
     h.trigger(ui(h.w()).action(objectName::statisticsAction));
@@ -607,10 +646,14 @@ void TestReview::forgetKeepsSharedSchedule() {
                                   "its pairs that no other quiz shares go too."),
                    MsgButtons::OKCancel, MsgIcon::None,
                    QStringLiteral("Forget This Quiz's History"), MsgResult::OK);
+    QTRY_VERIFY(stats->isFilled());
     forget->click();
     QVERIFY(h.boxes.done());
+    QVERIFY(!forget->isEnabled());
+    QTRY_VERIFY(stats->isFilled() && forget->isEnabled());
 
-    QCOMPARE(stored(h, 0, QuizDirection::Forward), shared);
+    QCOMPARE(stored(h, 0, QuizDirection::Forward),
+             expectedAfter(std::nullopt, Grade::Again, h.clock.at));
     QCOMPARE(stored(h, 1, QuizDirection::Forward), std::nullopt);
     QVERIFY(stats->scores().isEmpty());
     const QList<Row> rows = storedAnswers(h);

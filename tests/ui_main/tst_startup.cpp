@@ -1083,7 +1083,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     StartWatch watch;
     qApp->installEventFilter(&watch);
     h.randomInstead = &watch;
-    std::unique_ptr<MainWindow> w = Main(h.document, h.settings, h.view());
+    std::unique_ptr<MainWindow> w = Main(h.document, h.settings, h.history, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);
@@ -1140,7 +1140,7 @@ void TestStartup::realSaveQuestionDismissedKeepsTheProgram() {
     MainWindowHarness h;
     WidgetMessageBoxes real;
     h.boxesInstead = &real;
-    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.view());
+    h.window = std::make_unique<MainWindow>(h.document, h.settings, h.history, h.view());
     h.window->load();
     h.window->show();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));

@@ -82,7 +82,10 @@ int main(int argc, char* argv[]) {
     outside.boxesInstead = &boxes;
     outside.randomInstead = &random;
     outside.pacingInstead = &pacing;
-    MainWindow window(document, settings, outside.view());
+    // Nothing of the pictures' quizzes goes into the user's own history.
+    QTemporaryDir historyDir;
+    LearningHistory history(outside.clock, historyDir.filePath(QStringLiteral("progress.sqlite")));
+    MainWindow window(document, settings, history, outside.view());
     window.load();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

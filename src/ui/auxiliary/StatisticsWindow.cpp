@@ -162,9 +162,13 @@ StatisticsWindow::StatisticsWindow(LearningHistory& history, const QuizDocument&
     setObjectName(QStringLiteral("frmStatistics"));
     titleLabel = new QLabel(this);
     titleLabel->setObjectName(QStringLiteral("lblTitle"));
+    titleLabel->setWordWrap(true);
     chart = new ScoreChart(this);
     dueLabel = new QLabel(this);
     dueLabel->setObjectName(QStringLiteral("lblDue"));
+    workLabel = new QLabel(this);
+    workLabel->setObjectName(QStringLiteral("lblWork"));
+    workLabel->hide();
     missedList = new QTreeWidget(this);
     missedList->setObjectName(QStringLiteral("lstMissed"));
     missedList->setRootIsDecorated(false);
@@ -176,6 +180,7 @@ StatisticsWindow::StatisticsWindow(LearningHistory& history, const QuizDocument&
     missedList->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     forgetButton = new QPushButton(tr("Forget This Quiz's History"), this);
     forgetButton->setObjectName(QStringLiteral("cmdForget"));
+    forgetButton->setEnabled(false);
     auto* closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("cmdClose"));
 
@@ -185,6 +190,7 @@ StatisticsWindow::StatisticsWindow(LearningHistory& history, const QuizDocument&
     layout->addWidget(dueLabel);
     layout->addWidget(new QLabel(tr("The pairs missed most:"), this));
     layout->addWidget(missedList, 2);
+    layout->addWidget(workLabel);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(forgetButton);
     buttons->addStretch();
@@ -194,6 +200,15 @@ StatisticsWindow::StatisticsWindow(LearningHistory& history, const QuizDocument&
 
     connect(forgetButton, &QPushButton::clicked, this, &StatisticsWindow::forgetHistory);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // What the document is now decides what is shown; a hidden window reads
+    // again when it is shown.
+    const auto follow = [this] {
+        if (isVisible())
+            refresh();
+    };
+    connect(&document, &QuizDocument::bankReplaced, this, follow);
+    connect(&document, &QuizDocument::pathChanged, this, follow);
+    connect(&document, &QuizDocument::titleChanged, this, follow);
 }
 
 QList<SittingScore> StatisticsWindow::scores() const {
@@ -201,34 +216,63 @@ QList<SittingScore> StatisticsWindow::scores() const {
 }
 
 void StatisticsWindow::refresh() {
-    setWindowTitle(tr("Statistics [%1]").arg(document.title()));
+    const quint64 asked = ++ticket;
+    filledIn = false;
     const QString path = document.path();
-    ProgressStore& store = history.store();
-
+    const QString title = document.title();
+    setWindowTitle(tr("Statistics [%1]").arg(title));
+    if (shown.path != path) {
+        // Nothing of another file's history stays on screen meanwhile.
+        chart->setScores({});
+        missedList->clear();
+        dueLabel->clear();
+        shown = StatisticsReading{
+            .readable = false, .path = path, .due = {}, .scores = {}, .missed = {}};
+        forgetButton->setEnabled(false);
+        titleLabel->setText(tr("Reading the history of %1...").arg(title));
+    }
     QList<QuizPair> pairs = document.pairs();
-    pairs.removeIf([](const QuizPair& p) { return p.isBlank(); });
-    const QDateTime now = history.now().toLocalTime();
-    const QDateTime endOfToday(now.date().addDays(1), QTime(0, 0));
-    due = store.dueCounts(pairs, endOfToday.toMSecsSinceEpoch(),
-                          endOfToday.addDays(7).toMSecsSinceEpoch());
-    dueLabel->setText(
-        tr("Due today: %1     In the next 7 days: %2").arg(due.today).arg(due.nextSevenDays));
+    history.readStatistics(path, pairs, this,
+                           [this, asked, title](const StatisticsReading& reading) {
+                               if (asked != ticket)
+                                   return;
+                               shownTitle = title;
+                               display(reading);
+                           });
+}
 
-    if (path.isEmpty()) {
+void StatisticsWindow::display(const StatisticsReading& reading) {
+    shown = reading;
+    filledIn = true;
+    missedList->clear();
+    if (!reading.readable) {
+        titleLabel->setText(tr("The learning history cannot be read now. Vocarium tries again "
+                               "when it is next needed."));
+        chart->setScores({});
+        dueLabel->clear();
+        due = {};
+        forgetButton->setEnabled(false);
+        Q_EMIT filled();
+        return;
+    }
+    due = LearningHistory::countDue(reading.due.questions, history.now());
+    QString now = tr("Due now: %n", nullptr, due.now);
+    if (due.newNow > 0)
+        //: %1 is "Due now: 7"; the count is of the new pairs among them.
+        now = tr("%1, %n of them new", nullptr, due.newNow).arg(now);
+    dueLabel->setText(now + QStringLiteral("     ") +
+                      tr("In the next 7 days: %n", nullptr, due.nextSevenDays));
+
+    if (reading.path.isEmpty())
         titleLabel->setText(tr("An untitled quiz keeps no history of its own: save "
                                "it to see its sittings here."));
-        chart->setScores({});
-        misses.clear();
-    } else {
-        titleLabel->setText(tr("First-pass score of each sitting of %1:").arg(document.title()));
-        chart->setScores(store.sittingScores(path));
-        misses = store.mostMissed(path, 10);
-    }
-    forgetButton->setEnabled(!path.isEmpty());
+    else
+        titleLabel->setText(tr("First-pass score of each sitting of %1:").arg(shownTitle));
+    chart->setScores(reading.scores);
+    forgetButton->setEnabled(!reading.path.isEmpty() && !forgetting);
 
-    missedList->clear();
     const QLocale dates = interfaceLocale();
-    for (const MissedPair& m : misses) {
+    for (const MissedPair& m : reading.missed) {
         auto* row = new QTreeWidgetItem(missedList);
         row->setText(0, oneLine(m.pair.question));
         row->setText(1, oneLine(m.pair.answer));
@@ -238,18 +282,33 @@ void StatisticsWindow::refresh() {
                                                      QStringLiteral("d MMM yyyy HH:mm"))
                                     : tr("never"));
     }
+    Q_EMIT filled();
 }
 
 void StatisticsWindow::forgetHistory() {
+    // The file whose history is on screen, whatever the document is now.
+    const QString path = shown.path;
+    const QString title = shownTitle;
+    if (path.isEmpty() || forgetting)
+        return;
     const MessageRequest ask{
         tr("Forget every answer recorded from %1? The schedules of its pairs that no other quiz "
            "shares go too.")
-            .arg(document.title()),
+            .arg(title),
         MsgButtons::OKCancel, MsgIcon::None, tr("Forget This Quiz's History"), MsgResult::Cancel};
     if (boxes.show(ask) != MsgResult::OK)
         return;
-    history.store().forgetFile(document.path());
-    refresh();
+    forgetting = true;
+    forgetButton->setEnabled(false);
+    workLabel->setText(tr("Forgetting the history of %1...").arg(title));
+    workLabel->show();
+    history.forget(path, this, [this, title](bool done) {
+        forgetting = false;
+        workLabel->setVisible(!done);
+        if (!done)
+            workLabel->setText(tr("The history of %1 could not be forgotten now.").arg(title));
+        refresh();
+    });
 }
 
 } // namespace vocarium

@@ -32,6 +32,7 @@ void MainWindow::storeBoxes() {
 }
 
 void MainWindow::showEditMode() {
+    cancelReview();
     enterEditMode();
 }
 
@@ -57,8 +58,9 @@ void MainWindow::nextQuestion() {
 }
 
 void MainWindow::nextStep() {
-    // Presses that arrive while the ramp plays are not answers.
-    if (rampRunning)
+    // Presses that arrive while the ramp plays are not answers, nor those
+    // while a review waits for its questions.
+    if (rampRunning || reviewWaiting)
         return;
     if (currentMode == Mode::Edit)
         editStep();

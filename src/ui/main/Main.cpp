@@ -15,7 +15,8 @@ void nameApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("vocarium"));
 }
 
-std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings, Outside outside) {
+std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings,
+                                 LearningHistory& history, Outside outside) {
     auto splash = std::make_unique<SplashScreen>();
     splash->load();
     splash->show();
@@ -23,7 +24,7 @@ std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings, Out
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    auto main = std::make_unique<MainWindow>(document, settings, outside);
+    auto main = std::make_unique<MainWindow>(document, settings, history, outside);
     main->load();
 
     splash->close();

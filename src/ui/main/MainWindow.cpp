@@ -69,10 +69,25 @@ QFont buttonFont() {
 
 } // namespace
 
-MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep, Outside outsideWorld,
-                       QWidget* parent)
-    : QMainWindow(parent), doc(document), settings(settingsToKeep), outside(outsideWorld),
-      shuffled(outside.random), history(outside.clock), duePass(history), quiz(document, shuffled) {
+MsgResult MainWindow::TrackedBoxes::show(const MessageRequest& request) {
+    ++open;
+    const MsgResult answer = boxes.show(request);
+    --open;
+    if (open == 0 && allClosed)
+        allClosed();
+    return answer;
+}
+
+Outside MainWindow::withBoxes(const Outside& o, MessageBoxes& boxes) {
+    return Outside{boxes,      o.random,  o.pacing,  o.dialogs,  o.help,
+                   o.registry, o.starter, o.browser, o.importer, o.clock};
+}
+
+MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
+                       LearningHistory& learningHistory, Outside outsideWorld, QWidget* parent)
+    : QMainWindow(parent), doc(document), settings(settingsToKeep),
+      trackedBoxes(outsideWorld.boxes), outside(withBoxes(outsideWorld, trackedBoxes)),
+      shuffled(outside.random), history(learningHistory), quiz(document, shuffled) {
     setObjectName(objectName::mainWindow);
     setWindowTitle(MainCaption());
     setWindowIcon(programIcon());
@@ -92,6 +107,13 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep, Outside
     setEditMenuEnabled(false);
 
     connect(&history, &LearningHistory::problem, this, &MainWindow::showProgressProblem);
+    trackedBoxes.allClosed = [this] {
+        if (heldProblem)
+            QMetaObject::invokeMethod(this, &MainWindow::showHeldProblem, Qt::QueuedConnection);
+    };
+    history.follow(quiz, doc);
+    // A review that waits for its due list belongs to the bank it was asked of.
+    connect(&doc, &QuizDocument::bankReplaced, this, &MainWindow::cancelReview);
 
     // A pass's position, size and score go with it.
     connect(&quiz, &QuizSession::passDiscarded, this, [this] {
@@ -374,6 +396,7 @@ bool MainWindow::unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    cancelReview();
     if (unload())
         event->accept();
     else

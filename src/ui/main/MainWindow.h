@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -45,10 +46,11 @@ public:
     enum class Mode { Edit, Quiz, ReverseQuiz, Review };
 
     // The window shows and edits the document; its quizzes are a session over
-    // it whose first passes are shuffled with the outside's chance. The load
-    // reads the settings and the unload writes them.
-    MainWindow(QuizDocument& document, Settings& settings, Outside outside,
-               QWidget* parent = nullptr);
+    // it whose first passes are shuffled with the outside's chance, and whose
+    // answers the history records. The load reads the settings and the unload
+    // writes them.
+    MainWindow(QuizDocument& document, Settings& settings, LearningHistory& history,
+               Outside outside, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     QuizDocument& document() { return doc; }
@@ -82,6 +84,8 @@ public:
     bool clipHoldsPair() const { return pairCopied; }
     // Whether the colour ramp is playing; input to the window waits meanwhile.
     bool rampPlaying() const { return rampRunning; }
+    // Whether a review waits for its due list: the button does nothing then.
+    bool reviewPending() const { return reviewWaiting; }
 
 public Q_SLOTS:
     // A toolbar button's command, found by the button's key; a key of no
@@ -149,9 +153,14 @@ private:
 
     // --- ProgressCommands.cpp: what is kept between sittings -------------
     void startReview();
+    // The due list has come: the review starts, or the user is told why not.
+    void beginReview(const DueReading& reading);
+    // A review waiting for its due list is given up.
+    void cancelReview();
     void showStatistics();
-    void recordAnswer(const QuizQuestion& asked, bool redoPass, bool right);
+    // Shown once the ramp and every box are over, and once a run.
     void showProgressProblem(const ProgressProblem& problem);
+    void showHeldProblem();
 
     // --- ClipboardCommands.cpp ---------------------------------------------
     void cut();
@@ -224,13 +233,32 @@ private:
     void setEditButtonsVisible(bool visible);
     void setQuizButtonsHidden();
 
+    // The outside's message boxes, counted while one is open.
+    class TrackedBoxes final : public MessageBoxes {
+    public:
+        explicit TrackedBoxes(MessageBoxes& boxes) : boxes(boxes) {}
+        using MessageBoxes::show;
+        MsgResult show(const MessageRequest& request) override;
+        bool anyOpen() const { return open > 0; }
+        std::function<void()> allClosed;
+
+    private:
+        MessageBoxes& boxes;
+        int open = 0;
+    };
+    static Outside withBoxes(const Outside& outside, MessageBoxes& boxes);
+
     QuizDocument& doc;
     Settings& settings;
+    TrackedBoxes trackedBoxes;
     Outside outside;
     ShuffledPass shuffled;
-    LearningHistory history;
-    DuePass duePass;
+    LearningHistory& history;
     bool progressProblemShown = false;
+    std::optional<ProgressProblem> heldProblem;
+    bool reviewWaiting = false;
+    // Tells a due list that comes for a review given up from the current one.
+    quint64 reviewTicket = 0;
     QuizSession quiz;
 
     Mode currentMode = Mode::Quiz;

@@ -1,5 +1,5 @@
-// What is kept between sittings: each judged answer recorded, the review of
-// the pairs that are due, and the statistics window.
+// What is kept between sittings: the review of the pairs that are due, the
+// statistics window, and what the window says when the history fails.
 
 #include "ui/main/MainWindow.h"
 
@@ -13,32 +13,73 @@
 
 namespace vocarium {
 
-void MainWindow::recordAnswer(const QuizQuestion& asked, bool redoPass, bool right) {
-    history.recordAnswer(doc.pair(asked.record), asked.direction, right, redoPass, doc.path());
+void MainWindow::startReview() {
+    // The mode changes only once there is a review to take.
+    setMode(currentMode);
+    if (reviewWaiting || rampRunning)
+        return;
+    if (currentMode == Mode::Edit)
+        takePendingEdits();
+    if (doc.count() < 2) {
+        outside.boxes.show(QuizSession::TooFewQuestionsMessage);
+        return;
+    }
+    if (currentMode == Mode::Edit)
+        storeBoxes();
+    reviewWaiting = true;
+    const quint64 ticket = ++reviewTicket;
+    setCursor(Qt::BusyCursor);
+    history.readDue(doc.pairs(), this, [this, ticket](const DueReading& reading) {
+        if (ticket == reviewTicket && reviewWaiting)
+            beginReview(reading);
+    });
 }
 
-void MainWindow::startReview() {
-    if (currentMode != Mode::Review)
-        switchToQuizMode(Mode::Review);
+void MainWindow::cancelReview() {
+    if (!reviewWaiting)
+        return;
+    reviewWaiting = false;
+    ++reviewTicket;
+    unsetCursor();
+}
 
-    quiz.setPassSource(duePass);
-    const QuizSession::Start started = quiz.start(QuizDirection::Forward);
-    quiz.setPassSource(shuffled);
-    if (started == QuizSession::Start::NothingToAsk) {
-        const std::optional<QDateTime> next = history.nextDue(doc);
+void MainWindow::beginReview(const DueReading& reading) {
+    cancelReview();
+    if (!reading.readable) {
+        outside.boxes.show(tr("Your learning history cannot be read now, so Vocarium cannot "
+                              "tell which pairs are due. Try again later."));
+        return;
+    }
+    // The bank was edited while its list was read: read it again.
+    if (reading.bank != doc.pairs()) {
+        startReview();
+        return;
+    }
+    const qint64 now = history.now().toMSecsSinceEpoch();
+    ListedPass due(LearningHistory::reviewOrder(reading.questions, now, outside.random));
+    if (due.firstPass(doc, QuizDirection::Forward).isEmpty()) {
+        const std::optional<QDateTime> next = LearningHistory::nextDue(reading.questions, now);
         outside.boxes.show(next ? tr("Nothing is due. The next pair is due %1.")
                                       .arg(LearningHistory::describeWhen(history.now(), *next))
                                 : tr("Nothing is due."));
-    } else {
-        showStart(started, tr("Review [%1]"));
+        answerEdit->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    if (currentMode != Mode::Review)
+        switchToQuizMode(Mode::Review);
+    quiz.setPassSource(due);
+    const QuizSession::Start started = quiz.start(QuizDirection::Forward);
+    quiz.setPassSource(shuffled);
+    showStart(started, tr("Review [%1]"));
     answerEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showStatistics() {
     takePendingEdits();
-    if (!statistics)
+    if (!statistics) {
         statistics = new StatisticsWindow(history, doc, outside.boxes, this);
+        connect(&quiz, &QuizSession::sittingEnded, statistics, &StatisticsWindow::refresh);
+    }
     statistics->refresh();
     statistics->show();
     statistics->raise();
@@ -49,7 +90,15 @@ void MainWindow::showProgressProblem(const ProgressProblem& problem) {
     // The quiz goes on; one word about it a run is enough.
     if (progressProblemShown)
         return;
+    // Never over the ramp, whose hold would leave the box unanswerable, nor
+    // over another box.
+    if (rampRunning || trackedBoxes.anyOpen()) {
+        if (!heldProblem)
+            heldProblem = problem;
+        return;
+    }
     progressProblemShown = true;
+    heldProblem.reset();
     const QString folder = QDir::toNativeSeparators(QFileInfo(problem.databasePath).absolutePath());
     const QString retry = QStringLiteral("\r\n\r\n") +
                           tr("The quiz goes on, and Vocarium tries again with the next answer.");
@@ -79,12 +128,23 @@ void MainWindow::showProgressProblem(const ProgressProblem& problem) {
                "is, and your answers are not recorded in this run.")
                 .arg(folder);
         break;
-    case ProgressProblem::Kind::Failed:
-        text = tr("Your answers could not be recorded in %1 (%2).").arg(folder, problem.detail) +
+    case ProgressProblem::Kind::NotAFile:
+        text = tr("Your answers could not be recorded: %1 is a folder or another thing that is "
+                  "not a file. Move it away, and Vocarium starts a new record there.")
+                   .arg(QDir::toNativeSeparators(problem.databasePath)) +
                retry;
+        break;
+    case ProgressProblem::Kind::Failed:
+        text = tr("Your answers could not be recorded in %1.").arg(folder) + retry +
+               QStringLiteral("\r\n\r\n") + tr("What the database said: %1").arg(problem.detail);
         break;
     }
     outside.boxes.show(text, MsgButtons::OK, MsgIcon::Information);
+}
+
+void MainWindow::showHeldProblem() {
+    if (heldProblem && !rampRunning && !trackedBoxes.anyOpen())
+        showProgressProblem(*heldProblem);
 }
 
 } // namespace vocarium

@@ -78,14 +78,29 @@ void MainWindow::switchToQuizMode(Mode mode) {
 }
 
 void MainWindow::startQuizMode(bool reverse) {
+    cancelReview();
     // Chosen again in the mode it is in, it only offers a new pass.
     const Mode mode = reverse ? Mode::ReverseQuiz : Mode::Quiz;
-    if (currentMode != mode)
-        switchToQuizMode(mode);
-
     const MessageRequest ask{reverse ? tr("Start New Reverse Quiz?") : tr("Start New Quiz?"),
                              MsgButtons::OKCancel, MsgIcon::None,
                              reverse ? tr("New Reverse Quiz") : tr("New Quiz"), std::nullopt};
+    // A review keeps each question's own direction: it ends only for a new
+    // quiz, and a cancel leaves it as it was.
+    if (currentMode == Mode::Review) {
+        if (outside.boxes.show(ask) != MsgResult::OK) {
+            setMode(Mode::Review);
+            answerEdit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        switchToQuizMode(mode);
+        showStart(quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward),
+                  reverse ? tr("Reverse Quiz Time! [%1]") : tr("Quiz Time! [%1]"));
+        answerEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (currentMode != mode)
+        switchToQuizMode(mode);
+
     if (outside.boxes.show(ask) == MsgResult::OK)
         showStart(quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward),
                   reverse ? tr("Reverse Quiz Time! [%1]") : tr("Quiz Time! [%1]"));
@@ -95,7 +110,6 @@ void MainWindow::startQuizMode(bool reverse) {
 void MainWindow::showStart(QuizSession::Start started, const QString& caption) {
     switch (started) {
     case QuizSession::Start::Started:
-        history.beginSitting(doc.pairs());
         setWindowTitle(caption.arg(doc.title()));
         showPosition();
         showPrompt();
@@ -137,15 +151,13 @@ void MainWindow::showPrompt() {
 }
 
 void MainWindow::answerStep() {
-    const QuizQuestion asked = quiz.hasPass() ? quiz.asked() : QuizQuestion{};
-    const bool redoPass = quiz.isRedoPass();
+    // The history records the answer as the session judges it.
     const AnswerOutcome outcome = quiz.answer(answerEdit->text());
     // With no pass under way there is no question to answer.
     if (outcome.next == AnswerOutcome::Next::NoQuestion) {
         answerEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    recordAnswer(asked, redoPass, outcome.right);
     if (!outcome.right)
         outside.boxes.show(tr("The Correct Answer is:") + QStringLiteral("\r\n") + outcome.expected,
                            MsgButtons::OK, MsgIcon::Information, tr("Incorrect"));
@@ -181,10 +193,15 @@ void MainWindow::playColorRamp() {
     nextButton->setPicture(own);
     nextButton->setText(tr("Next Question"));
     rampRunning = false;
+    if (heldProblem)
+        QMetaObject::invokeMethod(this, &MainWindow::showHeldProblem, Qt::QueuedConnection);
 }
 
 void MainWindow::endOfPass(const AnswerOutcome& outcome) {
     if (outcome.next == AnswerOutcome::Next::QuizOver) {
+        // A review that has ended leaves nothing to answer.
+        if (currentMode == Mode::Review)
+            quiz.discardPass();
         outside.boxes.show(tr("Congratulations..  End Quiz"));
         enterEditMode();
         answerEdit->setFocus(Qt::OtherFocusReason);
