@@ -299,27 +299,31 @@ void TestMemoryModel::scheduleTable() {
 }
 
 // The due time is the whole minute nearest to where the chance of recall
-// crosses the desired retention.
+// crosses the desired retention; where that comes within a day of the answer
+// (lifted), the pair is due a day after it, when recall is lower still.
 void TestMemoryModel::recallIsTheDesiredRetentionAtTheDueTime_data() {
     QTest::addColumn<double>("retention");
     QTest::addColumn<Start>("start");
     QTest::addColumn<Grade>("grade");
     QTest::addColumn<double>("days");
+    QTest::addColumn<bool>("lifted");
 
     for (double retention : {0.9, 0.8, 0.97}) {
         const int percent = qRound(retention * 100);
+        const bool strict = retention > 0.95;
         QTest::addRow("%d %%, first answer wrong", percent)
-            << retention << Start() << Grade::Again << 0.0;
+            << retention << Start() << Grade::Again << 0.0 << true;
         QTest::addRow("%d %%, first answer right", percent)
-            << retention << Start() << Grade::Good << 0.0;
+            << retention << Start() << Grade::Good << 0.0 << strict;
         QTest::addRow("%d %%, right the same day", percent)
-            << retention << state(0.5, 6) << Grade::Good << 0.1;
+            << retention << state(0.5, 6) << Grade::Good << 0.1 << (retention >= 0.9);
         QTest::addRow("%d %%, right after 3 days", percent)
-            << retention << state(10, 5) << Grade::Good << 3.0;
+            << retention << state(10, 5) << Grade::Good << 3.0 << false;
+        // At 97 % recall falls to the retention a little over a day later.
         QTest::addRow("%d %%, wrong after 200 days", percent)
-            << retention << state(150, 4) << Grade::Again << 200.0;
+            << retention << state(150, 4) << Grade::Again << 200.0 << false;
         QTest::addRow("%d %%, easy after two years", percent)
-            << retention << state(800, 2) << Grade::Easy << 730.0;
+            << retention << state(800, 2) << Grade::Easy << 730.0 << false;
     }
 }
 
@@ -328,13 +332,22 @@ void TestMemoryModel::recallIsTheDesiredRetentionAtTheDueTime() {
     QFETCH(Start, start);
     QFETCH(Grade, grade);
     QFETCH(double, days);
+    QFETCH(bool, lifted);
 
     const Scheduler scheduler(DefaultMemoryWeights, retention);
-    const MemoryState after = scheduler.next(start, grade, later(T0, days));
+    const QDateTime answered = later(T0, days);
+    const MemoryState after = scheduler.next(start, grade, answered);
     const QDateTime due = after.due;
-    QCOMPARE_GT(scheduler.retrievability(after, due.addSecs(-60)), retention);
-    QCOMPARE_LT(scheduler.retrievability(after, due.addSecs(60)), retention);
-    QVERIFY(std::abs(scheduler.retrievability(after, due) - retention) < 1e-3);
+    if (lifted) {
+        QCOMPARE(due, answered.addDays(1));
+        QCOMPARE_LT(scheduler.retrievability(after, due), retention);
+        QCOMPARE_LT(scheduler.retrievability(after, due.addSecs(-60)), retention);
+    } else {
+        QCOMPARE_GT(due, answered.addDays(1));
+        QCOMPARE_GT(scheduler.retrievability(after, due.addSecs(-60)), retention);
+        QCOMPARE_LT(scheduler.retrievability(after, due.addSecs(60)), retention);
+        QVERIFY(std::abs(scheduler.retrievability(after, due) - retention) < 1e-3);
+    }
 }
 
 // Below a day since the last graded answer the same-day formula applies; it
@@ -376,10 +389,17 @@ void TestMemoryModel::intervalLimits() {
     QCOMPARE_LT(stretched.stability, double(Scheduler::MaximumIntervalDays));
     QCOMPARE(stretched.due, later(T0, 20000).addDays(Scheduler::MaximumIntervalDays));
 
-    // At a strict retention the least stable pair would be due at once.
+    // At a strict retention the least stable pair would be due at once; it is
+    // due a day later.
     const Scheduler strict(DefaultMemoryWeights, 0.99);
     const MemoryState forgotten = strict.next(state(0.001, 10), Grade::Again, T0.addSecs(60));
-    QCOMPARE(forgotten.due, T0.addSecs(2 * 60));
+    QCOMPARE(forgotten.due, T0.addSecs(60).addDays(1));
+
+    // At 90 % the interval is the stability: on either side of a day.
+    const MemoryState underADay = Scheduler(withWeights({{0, 0.999}})).next({}, Grade::Again, T0);
+    QCOMPARE(underADay.due, T0.addDays(1));
+    const MemoryState overADay = Scheduler(withWeights({{0, 1.001}})).next({}, Grade::Again, T0);
+    QCOMPARE(overADay.due, T0.addSecs(1441 * 60));
 }
 
 void TestMemoryModel::clockSetBack() {
@@ -426,7 +446,7 @@ void TestMemoryModel::damagedPriorState() {
             QCOMPARE_LE(after.stability, double(Scheduler::MaximumIntervalDays));
             QCOMPARE_GE(after.difficulty, 1.0);
             QCOMPARE_LE(after.difficulty, 10.0);
-            QCOMPARE_GT(after.due, now);
+            QCOMPARE_GE(after.due, now.addDays(1));
         }
     }
 }

@@ -5,7 +5,7 @@ here from the published formulas, apart from the program's own code.
 The formulas are those of "The Algorithm" page of the open-spaced-repetition
 project (FSRS-6 with its 21 default parameters); the settings are the
 program's: desired retention 0.9, no learning steps, no fuzz, intervals of
-whole minutes from 1 minute to 36,500 days, elapsed time in fractional days,
+whole minutes from 1 day to 36,500 days, elapsed time in fractional days,
 the same-day formula below one day.
 
 Before writing, the calculation is checked against values published in the
@@ -22,6 +22,7 @@ DEFAULT = [0.212, 1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,
 RETENTION = 0.9
 S_MIN, S_MAX = 0.001, 36500.0
 MINUTES_PER_DAY = 1440
+MIN_MINUTES = MINUTES_PER_DAY
 MAX_MINUTES = 36500 * MINUTES_PER_DAY
 GRADES = {"Again": 1, "Hard": 2, "Good": 3, "Easy": 4}
 
@@ -74,7 +75,7 @@ class Fsrs6:
 
     def interval_minutes(self, s):
         return int(clamp(math.floor(self.interval_days(s) * MINUTES_PER_DAY + 0.5),
-                         1, MAX_MINUTES))
+                         MIN_MINUTES, MAX_MINUTES))
 
 
 def run_days(model, reviews, state=None):
@@ -142,7 +143,8 @@ def main():
         ("first answer wrong", [("Again", 0)]),
         ("first answer hard", [("Hard", 0)]),
         ("first answer easy", [("Easy", 0)]),
-        ("wrong, then right at the due time", [("Again", 0), ("Good", 305)]),
+        ("wrong, then right at the due time", at_each_due(f6, "Again", ["Good"])),
+        ("wrong, then right two hours later", [("Again", 0), ("Good", 120)]),
         ("right, then right again an hour later", [("Good", 0), ("Good", 60)]),
         ("right, then hard an hour later", [("Good", 0), ("Hard", 60)]),
         ("right, then wrong an hour later", [("Good", 0), ("Again", 60)]),
