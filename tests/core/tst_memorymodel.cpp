@@ -63,6 +63,13 @@ QDateTime later(const QDateTime& from, double days) {
     return from.addMSecs(std::llround(days * MsecsPerDay));
 }
 
+// The days after a review that left the given stability at which the
+// forgetting curve with the given decay falls to the given recall.
+double daysUntilRecall(double recall, double stability, double decay) {
+    const double factor = std::pow(0.9, -1 / decay) - 1;
+    return stability / factor * (std::pow(recall, -1 / decay) - 1);
+}
+
 MemoryState replay(const Scheduler& scheduler, Start start, const QList<Review>& reviews) {
     QDateTime at = start ? start->lastReview : T0;
     for (const Review& review : reviews) {
@@ -98,6 +105,8 @@ private Q_SLOTS:
     void publishedIntervals();
     void publishedForgettingCurve_data();
     void publishedForgettingCurve();
+    void publishedFormulas_data();
+    void publishedFormulas();
     void scheduleTable_data();
     void scheduleTable();
     void recallIsTheDesiredRetentionAtTheDueTime_data();
@@ -226,7 +235,10 @@ void TestMemoryModel::publishedIntervals() {
 }
 
 // fsrs-rs's test_current_retrievability, with the decay w20 at 0.2; fsrs-cli's
-// recall five days after a review that left a stability of 10.
+// recall five days after a review that left a stability of 10; ts-fsrs's
+// forgetting_curve test in __tests__/algorithm.test.ts (MIT, see
+// publishedFormulas), with the default decay, to the eight decimals it rounds
+// to.
 void TestMemoryModel::publishedForgettingCurve_data() {
     QTest::addColumn<double>("decay");
     QTest::addColumn<double>("stability");
@@ -239,6 +251,10 @@ void TestMemoryModel::publishedForgettingCurve_data() {
     QTest::newRow("fsrs-rs: 2 days") << 0.2 << 1.0 << 2.0 << 0.84028935 << 1e-7;
     QTest::newRow("fsrs-rs: 3 days") << 0.2 << 1.0 << 3.0 << 0.7985001 << 1e-7;
     QTest::newRow("fsrs-cli: 5 days") << DefaultMemoryWeights[20] << 10.0 << 5.0 << 0.9403 << 1e-4;
+    const double tsRecall[] = {1.0, 0.9, 0.84588465, 0.8093881};
+    for (int days = 0; days < 4; ++days)
+        QTest::addRow("ts-fsrs: %d days", days)
+            << DefaultMemoryWeights[20] << 1.0 << double(days) << tsRecall[days] << 1e-8;
 }
 
 void TestMemoryModel::publishedForgettingCurve() {
@@ -252,6 +268,75 @@ void TestMemoryModel::publishedForgettingCurve() {
     const MemoryState reviewed{stability, 5, T0, {}};
     const double actual = scheduler.retrievability(reviewed, later(T0, days));
     QVERIFY2(std::abs(actual - recall) < tolerance, qPrintable(QString::number(actual, 'g', 10)));
+}
+
+// One formula at a time, from the next_ds test of ts-fsrs's
+// __tests__/algorithm.test.ts, in the version whose defaults are FSRS-6's
+// (DefaultMemoryWeights here; earlier versions of that file have FSRS-5's
+// weights and decay). ts-fsrs is under the MIT licence, Copyright (c) 2025
+// Open Spaced Repetition. Its values are rounded to eight decimals.
+//
+// Each formula is reached through a review: the next difficulty from 5 by any
+// answer to a pair of difficulty 5; the stability after a pass or a lapse by
+// an answer to a pair of stability 5 when its recall has fallen to the given
+// chance; the same-day stability by an answer an hour after the last. The
+// test gives the pass formula for each grade with the difficulties 1 to 4
+// and the recalls 0.9 to 0.6 in turn; its first value, for Again, has neither
+// Hard's nor Easy's factor and so is Good's. Its same-day Hard, 2.74700959,
+// is below the stability of 5 before it; here a same-day pass never lowers
+// the stability (see sameDayRecallNeverLowersStability).
+void TestMemoryModel::publishedFormulas_data() {
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<Grade>("grade");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<double>("stability");
+    QTest::addColumn<double>("difficulty");
+    QTest::addColumn<double>("tolerance");
+
+    using enum Grade;
+    const double decay = DefaultMemoryWeights[20];
+    const Grade grades[] = {Again, Hard, Good, Easy};
+
+    const double nextDifficulty[] = {8.34176237, 6.66599536, 4.99022837, 3.31446137};
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("next difficulty from 5, grade %d", i + 1)
+            << state(5, 5) << grades[i] << 5.0 << NotPublished << nextDifficulty[i] << 1e-8;
+
+    const double recall[] = {0.9, 0.8, 0.7, 0.6};
+    const double passed[] = {25.60252118, 28.22657096, 58.65599107, 127.2266925};
+    const Grade passGrades[] = {Good, Hard, Good, Easy};
+    const double lapsed[] = {1.05253961, 1.18943295, 1.36808387, 1.58498896};
+    for (int i = 0; i < 4; ++i) {
+        const double difficulty = i + 1;
+        const double days = daysUntilRecall(recall[i], 5, decay);
+        QTest::addRow("stability 5, difficulty %d, recall %.1f, grade %d", i + 1, recall[i],
+                      static_cast<int>(passGrades[i]))
+            << state(5, difficulty) << passGrades[i] << days << passed[i] << NotPublished << 1e-7;
+        QTest::addRow("stability 5, difficulty %d, recall %.1f, wrong", i + 1, recall[i])
+            << state(5, difficulty) << Again << days << lapsed[i] << NotPublished << 1e-8;
+    }
+
+    const double sameDay[] = {1.596818, NotPublished, 5, 8.12960956};
+    for (int i : {0, 2, 3})
+        QTest::addRow("same day, stability 5, grade %d", i + 1)
+            << state(5, 5) << grades[i] << 1.0 / 24 << sameDay[i] << NotPublished << 1e-8;
+}
+
+void TestMemoryModel::publishedFormulas() {
+    QFETCH(Start, start);
+    QFETCH(Grade, grade);
+    QFETCH(double, days);
+    QFETCH(double, stability);
+    QFETCH(double, difficulty);
+    QFETCH(double, tolerance);
+
+    const MemoryState after = Scheduler().next(start, grade, later(T0, days));
+    if (!std::isnan(stability))
+        QVERIFY2(std::abs(after.stability - stability) < tolerance,
+                 qPrintable(QString::number(after.stability, 'g', 12)));
+    if (!std::isnan(difficulty))
+        QVERIFY2(std::abs(after.difficulty - difficulty) < tolerance,
+                 qPrintable(QString::number(after.difficulty, 'g', 12)));
 }
 
 // tests/data/memorymodel/schedule.tsv, made by make_schedule.py beside it from

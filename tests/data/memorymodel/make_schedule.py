@@ -47,31 +47,48 @@ class Fsrs6:
     def d0(self, g):
         return self.w[4] - math.exp(self.w[5] * (g - 1)) + 1.0
 
+    def next_difficulty(self, d, g):
+        w = self.w
+        damped = d + (-w[6] * (g - 3)) * (10.0 - d) / 9.0
+        return clamp(w[7] * self.d0(4) + (1.0 - w[7]) * damped, 1.0, 10.0)
+
+    def same_day_stability(self, s, g):
+        w = self.w
+        inc = math.exp(w[17] * (g - 3 + w[18])) * s ** (-w[19])
+        # The program holds a same-day Hard, as well as Good and Easy, at no
+        # loss of stability.
+        if g >= 2:
+            inc = max(inc, 1.0)
+        return s * inc
+
+    def recall_stability(self, s, d, r, g):
+        w = self.w
+        hard = w[15] if g == 2 else 1.0
+        easy = w[16] if g == 4 else 1.0
+        return s * (1.0 + math.exp(w[8]) * (11.0 - d) * s ** (-w[9])
+                    * (math.exp(w[10] * (1.0 - r)) - 1.0) * hard * easy)
+
+    def forget_stability(self, s, d, r):
+        w = self.w
+        return (w[11] * d ** (-w[12]) * ((s + 1.0) ** w[13] - 1.0)
+                * math.exp(w[14] * (1.0 - r)))
+
     def review(self, state, t, g):
         """state is None or (s, d); t in days since the last review."""
         w = self.w
         if state is None:
             return clamp(w[g - 1], S_MIN, S_MAX), clamp(self.d0(g), 1.0, 10.0)
         s, d = state
-        damped = d + (-w[6] * (g - 3)) * (10.0 - d) / 9.0
-        new_d = clamp(w[7] * self.d0(4) + (1.0 - w[7]) * damped, 1.0, 10.0)
         if t < 1.0:
-            inc = math.exp(w[17] * (g - 3 + w[18])) * s ** (-w[19])
-            if g >= 2:
-                inc = max(inc, 1.0)
-            new_s = s * inc
+            new_s = self.same_day_stability(s, g)
         else:
             r = self.recall(t, s)
             if g == 1:
-                new_s = (w[11] * d ** (-w[12]) * ((s + 1.0) ** w[13] - 1.0)
-                         * math.exp(w[14] * (1.0 - r)))
-                new_s = min(new_s, s / math.exp(w[17] * w[18]))
+                new_s = min(self.forget_stability(s, d, r),
+                            s / math.exp(w[17] * w[18]))
             else:
-                hard = w[15] if g == 2 else 1.0
-                easy = w[16] if g == 4 else 1.0
-                new_s = s * (1.0 + math.exp(w[8]) * (11.0 - d) * s ** (-w[9])
-                             * (math.exp(w[10] * (1.0 - r)) - 1.0) * hard * easy)
-        return clamp(new_s, S_MIN, S_MAX), new_d
+                new_s = self.recall_stability(s, d, r, g)
+        return clamp(new_s, S_MIN, S_MAX), self.next_difficulty(d, g)
 
     def interval_minutes(self, s):
         return int(clamp(math.floor(self.interval_days(s) * MINUTES_PER_DAY + 0.5),
@@ -110,6 +127,21 @@ def self_check():
           3.0004, 0.7536, 0.3332, 0.1437, 0.2]
     s, d = run_days(Fsrs6(ts), history)
     assert close(s, 49.4472, 1e-5) and close(d, 6.8573, 1e-5), (s, d)
+    # ts-fsrs, __tests__/algorithm.test.ts (MIT), with the default weights:
+    # one formula at a time, to the eight decimals it rounds to.
+    for t, want in zip(range(4), [1.0, 0.9, 0.84588465, 0.8093881]):
+        assert abs(f6.recall(t, 1.0) - want) < 1e-8, (t, want)
+    for g, want in zip(range(1, 5), [8.34176237, 6.66599536, 4.99022837, 3.31446137]):
+        assert abs(f6.next_difficulty(5.0, g) - want) < 1e-8, (g, want)
+    d_r = [(1, 0.9), (2, 0.8), (3, 0.7), (4, 0.6)]
+    recalled = [25.60252118, 28.22657096, 58.65599107, 127.2266925]
+    forgotten = [1.05253961, 1.18943295, 1.36808387, 1.58498896]
+    for g, (d, r), want_r, want_f in zip(range(1, 5), d_r, recalled, forgotten):
+        assert abs(f6.recall_stability(5.0, d, r, g) - want_r) < 1e-8, (g, want_r)
+        assert abs(f6.forget_stability(5.0, d, r) - want_f) < 1e-8, (g, want_f)
+    # Its same-day Hard, 2.74700959, is lower than the stability before it.
+    for g, want in [(1, 1.596818), (3, 5.0), (4, 8.12960956)]:
+        assert abs(f6.same_day_stability(5.0, g) - want) < 1e-8, (g, want)
 
 
 def schedule(model, reviews):
