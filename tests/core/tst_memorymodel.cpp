@@ -1,5 +1,5 @@
 // The memory model that schedules each pair's reviews: FSRS-6 against the
-// values published with other implementations of it, against a table worked
+// values published with other implementations of it, against tables worked
 // out from its formulas for the program's own settings, and at its edges.
 
 #include "core/MemoryModel.h"
@@ -109,6 +109,7 @@ private Q_SLOTS:
     void publishedFormulas();
     void scheduleTable_data();
     void scheduleTable();
+    void firstMonthAfterAWrongAnswer();
     void recallIsTheDesiredRetentionAtTheDueTime_data();
     void recallIsTheDesiredRetentionAtTheDueTime();
     void sameDayRecallNeverLowersStability_data();
@@ -381,6 +382,51 @@ void TestMemoryModel::scheduleTable() {
              qPrintable(QString::number(memory->difficulty, 'g', 12)));
     QCOMPARE(memory->lastReview, at);
     QCOMPARE(memory->lastReview.secsTo(memory->due), minutes * 60);
+}
+
+// A pair answered wrong, then right each time it is due: FSRS without
+// learning steps asks it 5 times in its first 30 days. first_month.tsv, made
+// by make_schedule.py, has the due times to the minute and, for each, the
+// whole day on which ts-fsrs makes the same answer due (the script gives its
+// settings), never a day or more away.
+void TestMemoryModel::firstMonthAfterAWrongAnswer() {
+    struct Row {
+        QString grade;
+        qint64 answered;
+        qint64 due;
+        int tsFsrsDay;
+    };
+    QList<Row> rows;
+    QFile table(testing::fixture("memorymodel/first_month.tsv"));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 4);
+        rows.append({fields[0], fields[1].toLongLong(), fields[2].toLongLong(), fields[3].toInt()});
+    }
+
+    const Scheduler scheduler;
+    const QDateTime monthLater = T0.addDays(30);
+    Start memory;
+    QDateTime at = T0;
+    Grade grade = Grade::Again;
+    int answers = 0;
+    for (; at < monthLater; ++answers) {
+        QVERIFY2(answers < rows.size(), "asked more often than the table has answers");
+        const Row& row = rows[answers];
+        QCOMPARE(grade, gradeNamed(row.grade));
+        QCOMPARE(T0.secsTo(at), row.answered * 60);
+        memory = scheduler.next(memory, grade, at);
+        QCOMPARE(T0.secsTo(memory->due), row.due * 60);
+        QCOMPARE_LT(std::abs(T0.secsTo(memory->due) - row.tsFsrsDay * 24 * 3600), 24 * 3600);
+        at = memory->due;
+        grade = Grade::Good;
+    }
+    QCOMPARE(answers, 5);
+    QCOMPARE(answers, rows.size());
 }
 
 // The due time is the whole minute nearest to where the chance of recall

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes schedule.tsv: what FSRS-6 makes of a few histories, worked out
-here from the published formulas, apart from the program's own code.
+"""Writes schedule.tsv and first_month.tsv beside this script: what FSRS-6
+makes of a few histories, worked out here from the published formulas, apart
+from the program's own code.
 
 The formulas are those of "The Algorithm" page of the open-spaced-repetition
 project (FSRS-6 with its 21 default parameters); the settings are the
@@ -8,13 +9,18 @@ program's: desired retention 0.9, no learning steps, no fuzz, intervals of
 whole minutes from 1 day to 36,500 days, elapsed time in fractional days,
 the same-day formula below one day.
 
+schedule.tsv holds the state and the interval after each of a few histories;
+first_month.tsv the answers to a pair answered wrong first and then right at
+each due time, until the first answer 30 days or more after the first.
+
 Before writing, the calculation is checked against values published in the
 tests of FSRS implementations (the same ones the C++ test checks directly).
 
-Run once: python3 make_schedule.py > schedule.tsv
+Run: python3 make_schedule.py
 """
 
 import math
+import os
 
 DEFAULT = [0.212, 1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,
            1.8722, 0.1666, 0.796, 1.4835, 0.0614, 0.2629, 1.6483, 0.6014,
@@ -167,9 +173,47 @@ def at_each_due(model, first, grades, late_by=0):
     return reviews
 
 
+# ts-fsrs 5.4.2 on the same pair: fsrs() with request_retention 0.9,
+# enable_fuzz false, learning_steps and relearning_steps empty, next() at
+# each due time. The days after the first answer at which it makes each
+# answer due. (With enable_short_term false as well it keeps each grade's
+# interval a day above the one below it, so that Good's first intervals are
+# 3 and 8 days rather than 2 and 6, and the pair is due on days 1, 4, 12, 34.)
+TS_FSRS_FIRST_MONTH_DUE_DAYS = [1, 3, 9, 26, 70]
+
+
+def first_month(model):
+    """(grade, answered, due) in minutes after the first answer: wrong, then
+    right at each due time, until an answer 30 days or more on."""
+    rows, state, at, name = [], None, 0, "Again"
+    while at < 30 * MINUTES_PER_DAY:
+        t = 0.0 if state is None else model.interval_minutes(state[0]) / MINUTES_PER_DAY
+        state = model.review(state, t, GRADES[name])
+        due = at + model.interval_minutes(state[0])
+        rows.append((name, at, due))
+        at, name = due, "Good"
+    return rows
+
+
+def check_first_month(rows):
+    # FSRS without learning steps asks such a pair 5 times in its first month.
+    assert len(rows) == 5, rows
+    assert len(rows) == len(TS_FSRS_FIRST_MONTH_DUE_DAYS)
+    for (_, _, due), days in zip(rows, TS_FSRS_FIRST_MONTH_DUE_DAYS):
+        assert abs(due - days * MINUTES_PER_DAY) < MINUTES_PER_DAY, (due, days)
+
+
+def write(name, lines):
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("".join(line + "\n" for line in lines))
+
+
 def main():
     self_check()
     f6 = Fsrs6(DEFAULT)
+    month = first_month(f6)
+    check_first_month(month)
     cases = [
         ("first answer right", [("Good", 0)]),
         ("first answer wrong", [("Again", 0)]),
@@ -202,14 +246,25 @@ def main():
         ("easy each time a year late, until the longest interval",
          at_each_due(f6, "Easy", ["Easy"] * 5, late_by=365 * 1440)),
     ]
-    print("# Made by make_schedule.py from the published FSRS-6 formulas;"
-          " see the script for the settings.")
-    print("# name\treviews (grade@minutes after the first)\tstability\tdifficulty"
-          "\tinterval minutes")
+    header = ("# Made by make_schedule.py from the published FSRS-6 formulas;"
+              " see the script for the settings.")
+    lines = [header,
+             "# name\treviews (grade@minutes after the first)\tstability\tdifficulty"
+             "\tinterval minutes"]
     for name, reviews in cases:
         s, d = schedule(f6, reviews)
         text = " ".join(f"{g}@{at}" for g, at in reviews)
-        print(f"{name}\t{text}\t{s:.12g}\t{d:.12g}\t{f6.interval_minutes(s)}")
+        lines.append(f"{name}\t{text}\t{s:.12g}\t{d:.12g}\t{f6.interval_minutes(s)}")
+    write("schedule.tsv", lines)
+
+    lines = [header,
+             "# A pair answered wrong, then right at each due time, in its first 30 days;"
+             " ts-fsrs 5.4.2's due day for the same answer (see the script).",
+             "# grade\tanswered (minutes after the first)\tdue (minutes after the first)"
+             "\tts-fsrs due (days after the first)"]
+    for (name, at, due), days in zip(month, TS_FSRS_FIRST_MONTH_DUE_DAYS):
+        lines.append(f"{name}\t{at}\t{due}\t{days}")
+    write("first_month.tsv", lines)
 
 
 if __name__ == "__main__":
