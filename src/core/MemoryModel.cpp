@@ -13,6 +13,7 @@ constexpr double MinimumDifficulty = 1;
 constexpr double MaximumDifficulty = 10;
 constexpr double MinutesPerDay = 24 * 60;
 constexpr double MsecsPerDay = MinutesPerDay * 60 * 1000;
+constexpr double MinimumIntervalMinutes = MinutesPerDay;
 constexpr double MaximumIntervalMinutes = Scheduler::MaximumIntervalDays * MinutesPerDay;
 
 // A value read back from storage may be anything; NaN counts as the low end.
@@ -118,8 +119,10 @@ double Scheduler::forgetStability(double stability, double difficulty, double re
 }
 
 qint64 Scheduler::intervalMinutes(double stability) const {
+    // Within a sitting the redo passes ask a pair again; the model's part
+    // starts the next day.
     const double minutes = intervalDays(stability) * MinutesPerDay;
-    return std::llround(bounded(minutes, 1, MaximumIntervalMinutes));
+    return std::llround(bounded(minutes, MinimumIntervalMinutes, MaximumIntervalMinutes));
 }
 
 } // namespace vocarium

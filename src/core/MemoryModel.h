@@ -30,11 +30,14 @@ inline constexpr MemoryWeights DefaultMemoryWeights = {
     1.4835, 0.0614, 0.2629, 1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
 
 // Schedules reviews with the FSRS-6 memory model: no learning steps, no
-// random spread of intervals, due times to the minute.
+// random spread of intervals, due times to the minute. The redo passes of a
+// sitting are what learning steps are elsewhere, so the model never asks for
+// a pair again sooner than a day after an answer.
 //
 // Time is measured in fractional days between the two moments, not in
-// calendar days: an answer less than 24 hours after the last graded one is
-// a same-day review, whatever the clock says about midnight.
+// calendar days: an answer less than 24 hours after the last graded one (a
+// redo pass, or a pair asked before it is due) is a same-day review, whatever
+// the clock says about midnight.
 class Scheduler {
 public:
     static constexpr double DefaultRetention = 0.9;
@@ -45,8 +48,10 @@ public:
 
     // The state after an answer graded at now; without a prior state the
     // answer is the pair's first. The pair is due again after a whole number
-    // of minutes, at least one and at most MaximumIntervalDays. An answer
-    // timed before the prior one counts as given at the same moment.
+    // of minutes, at least one day and at most MaximumIntervalDays, so a pair
+    // whose recall would fall to the desired retention within the day is
+    // still not due before tomorrow. An answer timed before the prior one
+    // counts as given at the same moment.
     MemoryState next(const std::optional<MemoryState>& prior, Grade grade,
                      const QDateTime& now) const;
 
@@ -59,7 +64,7 @@ public:
     double retrievabilityAfter(double elapsedDays, double stability) const;
 
     // The days after which recall falls to the desired retention, before
-    // rounding and before the limit on intervals.
+    // rounding and before the limits on intervals.
     double intervalDays(double stability) const;
 
 private:

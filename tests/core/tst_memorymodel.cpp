@@ -1,5 +1,5 @@
 // The memory model that schedules each pair's reviews: FSRS-6 against the
-// values published with other implementations of it, against a table worked
+// values published with other implementations of it, against tables worked
 // out from its formulas for the program's own settings, and at its edges.
 
 #include "core/MemoryModel.h"
@@ -63,6 +63,13 @@ QDateTime later(const QDateTime& from, double days) {
     return from.addMSecs(std::llround(days * MsecsPerDay));
 }
 
+// The days after a review that left the given stability at which the
+// forgetting curve with the given decay falls to the given recall.
+double daysUntilRecall(double recall, double stability, double decay) {
+    const double factor = std::pow(0.9, -1 / decay) - 1;
+    return stability / factor * (std::pow(recall, -1 / decay) - 1);
+}
+
 MemoryState replay(const Scheduler& scheduler, Start start, const QList<Review>& reviews) {
     QDateTime at = start ? start->lastReview : T0;
     for (const Review& review : reviews) {
@@ -98,8 +105,11 @@ private Q_SLOTS:
     void publishedIntervals();
     void publishedForgettingCurve_data();
     void publishedForgettingCurve();
+    void publishedFormulas_data();
+    void publishedFormulas();
     void scheduleTable_data();
     void scheduleTable();
+    void firstMonthAfterAWrongAnswer();
     void recallIsTheDesiredRetentionAtTheDueTime_data();
     void recallIsTheDesiredRetentionAtTheDueTime();
     void sameDayRecallNeverLowersStability_data();
@@ -226,7 +236,10 @@ void TestMemoryModel::publishedIntervals() {
 }
 
 // fsrs-rs's test_current_retrievability, with the decay w20 at 0.2; fsrs-cli's
-// recall five days after a review that left a stability of 10.
+// recall five days after a review that left a stability of 10; ts-fsrs's
+// forgetting_curve test in __tests__/algorithm.test.ts (MIT, see
+// publishedFormulas), with the default decay, to the eight decimals it rounds
+// to.
 void TestMemoryModel::publishedForgettingCurve_data() {
     QTest::addColumn<double>("decay");
     QTest::addColumn<double>("stability");
@@ -239,6 +252,10 @@ void TestMemoryModel::publishedForgettingCurve_data() {
     QTest::newRow("fsrs-rs: 2 days") << 0.2 << 1.0 << 2.0 << 0.84028935 << 1e-7;
     QTest::newRow("fsrs-rs: 3 days") << 0.2 << 1.0 << 3.0 << 0.7985001 << 1e-7;
     QTest::newRow("fsrs-cli: 5 days") << DefaultMemoryWeights[20] << 10.0 << 5.0 << 0.9403 << 1e-4;
+    const double tsRecall[] = {1.0, 0.9, 0.84588465, 0.8093881};
+    for (int days = 0; days < 4; ++days)
+        QTest::addRow("ts-fsrs: %d days", days)
+            << DefaultMemoryWeights[20] << 1.0 << double(days) << tsRecall[days] << 1e-8;
 }
 
 void TestMemoryModel::publishedForgettingCurve() {
@@ -252,6 +269,75 @@ void TestMemoryModel::publishedForgettingCurve() {
     const MemoryState reviewed{stability, 5, T0, {}};
     const double actual = scheduler.retrievability(reviewed, later(T0, days));
     QVERIFY2(std::abs(actual - recall) < tolerance, qPrintable(QString::number(actual, 'g', 10)));
+}
+
+// One formula at a time, from the next_ds test of ts-fsrs's
+// __tests__/algorithm.test.ts, in the version whose defaults are FSRS-6's
+// (DefaultMemoryWeights here; earlier versions of that file have FSRS-5's
+// weights and decay). ts-fsrs is under the MIT licence, Copyright (c) 2025
+// Open Spaced Repetition. Its values are rounded to eight decimals.
+//
+// Each formula is reached through a review: the next difficulty from 5 by any
+// answer to a pair of difficulty 5; the stability after a pass or a lapse by
+// an answer to a pair of stability 5 when its recall has fallen to the given
+// chance; the same-day stability by an answer an hour after the last. The
+// test gives the pass formula for each grade with the difficulties 1 to 4
+// and the recalls 0.9 to 0.6 in turn; its first value, for Again, has neither
+// Hard's nor Easy's factor and so is Good's. Its same-day Hard, 2.74700959,
+// is below the stability of 5 before it; here a same-day pass never lowers
+// the stability (see sameDayRecallNeverLowersStability).
+void TestMemoryModel::publishedFormulas_data() {
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<Grade>("grade");
+    QTest::addColumn<double>("days");
+    QTest::addColumn<double>("stability");
+    QTest::addColumn<double>("difficulty");
+    QTest::addColumn<double>("tolerance");
+
+    using enum Grade;
+    const double decay = DefaultMemoryWeights[20];
+    const Grade grades[] = {Again, Hard, Good, Easy};
+
+    const double nextDifficulty[] = {8.34176237, 6.66599536, 4.99022837, 3.31446137};
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("next difficulty from 5, grade %d", i + 1)
+            << state(5, 5) << grades[i] << 5.0 << NotPublished << nextDifficulty[i] << 1e-8;
+
+    const double recall[] = {0.9, 0.8, 0.7, 0.6};
+    const double passed[] = {25.60252118, 28.22657096, 58.65599107, 127.2266925};
+    const Grade passGrades[] = {Good, Hard, Good, Easy};
+    const double lapsed[] = {1.05253961, 1.18943295, 1.36808387, 1.58498896};
+    for (int i = 0; i < 4; ++i) {
+        const double difficulty = i + 1;
+        const double days = daysUntilRecall(recall[i], 5, decay);
+        QTest::addRow("stability 5, difficulty %d, recall %.1f, grade %d", i + 1, recall[i],
+                      static_cast<int>(passGrades[i]))
+            << state(5, difficulty) << passGrades[i] << days << passed[i] << NotPublished << 1e-7;
+        QTest::addRow("stability 5, difficulty %d, recall %.1f, wrong", i + 1, recall[i])
+            << state(5, difficulty) << Again << days << lapsed[i] << NotPublished << 1e-8;
+    }
+
+    const double sameDay[] = {1.596818, NotPublished, 5, 8.12960956};
+    for (int i : {0, 2, 3})
+        QTest::addRow("same day, stability 5, grade %d", i + 1)
+            << state(5, 5) << grades[i] << 1.0 / 24 << sameDay[i] << NotPublished << 1e-8;
+}
+
+void TestMemoryModel::publishedFormulas() {
+    QFETCH(Start, start);
+    QFETCH(Grade, grade);
+    QFETCH(double, days);
+    QFETCH(double, stability);
+    QFETCH(double, difficulty);
+    QFETCH(double, tolerance);
+
+    const MemoryState after = Scheduler().next(start, grade, later(T0, days));
+    if (!std::isnan(stability))
+        QVERIFY2(std::abs(after.stability - stability) < tolerance,
+                 qPrintable(QString::number(after.stability, 'g', 12)));
+    if (!std::isnan(difficulty))
+        QVERIFY2(std::abs(after.difficulty - difficulty) < tolerance,
+                 qPrintable(QString::number(after.difficulty, 'g', 12)));
 }
 
 // tests/data/memorymodel/schedule.tsv, made by make_schedule.py beside it from
@@ -298,28 +384,77 @@ void TestMemoryModel::scheduleTable() {
     QCOMPARE(memory->lastReview.secsTo(memory->due), minutes * 60);
 }
 
+// A pair answered wrong, then right each time it is due: FSRS without
+// learning steps asks it 5 times in its first 30 days. first_month.tsv, made
+// by make_schedule.py, has the due times to the minute and, for each, the
+// whole day on which ts-fsrs makes the same answer due (the script gives its
+// settings), never a day or more away.
+void TestMemoryModel::firstMonthAfterAWrongAnswer() {
+    struct Row {
+        QString grade;
+        qint64 answered;
+        qint64 due;
+        int tsFsrsDay;
+    };
+    QList<Row> rows;
+    QFile table(testing::fixture("memorymodel/first_month.tsv"));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 4);
+        rows.append({fields[0], fields[1].toLongLong(), fields[2].toLongLong(), fields[3].toInt()});
+    }
+
+    const Scheduler scheduler;
+    const QDateTime monthLater = T0.addDays(30);
+    Start memory;
+    QDateTime at = T0;
+    Grade grade = Grade::Again;
+    int answers = 0;
+    for (; at < monthLater; ++answers) {
+        QVERIFY2(answers < rows.size(), "asked more often than the table has answers");
+        const Row& row = rows[answers];
+        QCOMPARE(grade, gradeNamed(row.grade));
+        QCOMPARE(T0.secsTo(at), row.answered * 60);
+        memory = scheduler.next(memory, grade, at);
+        QCOMPARE(T0.secsTo(memory->due), row.due * 60);
+        QCOMPARE_LT(std::abs(T0.secsTo(memory->due) - row.tsFsrsDay * 24 * 3600), 24 * 3600);
+        at = memory->due;
+        grade = Grade::Good;
+    }
+    QCOMPARE(answers, 5);
+    QCOMPARE(answers, rows.size());
+}
+
 // The due time is the whole minute nearest to where the chance of recall
-// crosses the desired retention.
+// crosses the desired retention; where that comes within a day of the answer
+// (lifted), the pair is due a day after it, when recall is lower still.
 void TestMemoryModel::recallIsTheDesiredRetentionAtTheDueTime_data() {
     QTest::addColumn<double>("retention");
     QTest::addColumn<Start>("start");
     QTest::addColumn<Grade>("grade");
     QTest::addColumn<double>("days");
+    QTest::addColumn<bool>("lifted");
 
     for (double retention : {0.9, 0.8, 0.97}) {
         const int percent = qRound(retention * 100);
+        const bool strict = retention > 0.95;
         QTest::addRow("%d %%, first answer wrong", percent)
-            << retention << Start() << Grade::Again << 0.0;
+            << retention << Start() << Grade::Again << 0.0 << true;
         QTest::addRow("%d %%, first answer right", percent)
-            << retention << Start() << Grade::Good << 0.0;
+            << retention << Start() << Grade::Good << 0.0 << strict;
         QTest::addRow("%d %%, right the same day", percent)
-            << retention << state(0.5, 6) << Grade::Good << 0.1;
+            << retention << state(0.5, 6) << Grade::Good << 0.1 << (retention >= 0.9);
         QTest::addRow("%d %%, right after 3 days", percent)
-            << retention << state(10, 5) << Grade::Good << 3.0;
+            << retention << state(10, 5) << Grade::Good << 3.0 << false;
+        // At 97 % recall falls to the retention a little over a day later.
         QTest::addRow("%d %%, wrong after 200 days", percent)
-            << retention << state(150, 4) << Grade::Again << 200.0;
+            << retention << state(150, 4) << Grade::Again << 200.0 << false;
         QTest::addRow("%d %%, easy after two years", percent)
-            << retention << state(800, 2) << Grade::Easy << 730.0;
+            << retention << state(800, 2) << Grade::Easy << 730.0 << false;
     }
 }
 
@@ -328,13 +463,22 @@ void TestMemoryModel::recallIsTheDesiredRetentionAtTheDueTime() {
     QFETCH(Start, start);
     QFETCH(Grade, grade);
     QFETCH(double, days);
+    QFETCH(bool, lifted);
 
     const Scheduler scheduler(DefaultMemoryWeights, retention);
-    const MemoryState after = scheduler.next(start, grade, later(T0, days));
+    const QDateTime answered = later(T0, days);
+    const MemoryState after = scheduler.next(start, grade, answered);
     const QDateTime due = after.due;
-    QCOMPARE_GT(scheduler.retrievability(after, due.addSecs(-60)), retention);
-    QCOMPARE_LT(scheduler.retrievability(after, due.addSecs(60)), retention);
-    QVERIFY(std::abs(scheduler.retrievability(after, due) - retention) < 1e-3);
+    if (lifted) {
+        QCOMPARE(due, answered.addDays(1));
+        QCOMPARE_LT(scheduler.retrievability(after, due), retention);
+        QCOMPARE_LT(scheduler.retrievability(after, due.addSecs(-60)), retention);
+    } else {
+        QCOMPARE_GT(due, answered.addDays(1));
+        QCOMPARE_GT(scheduler.retrievability(after, due.addSecs(-60)), retention);
+        QCOMPARE_LT(scheduler.retrievability(after, due.addSecs(60)), retention);
+        QVERIFY(std::abs(scheduler.retrievability(after, due) - retention) < 1e-3);
+    }
 }
 
 // Below a day since the last graded answer the same-day formula applies; it
@@ -376,10 +520,17 @@ void TestMemoryModel::intervalLimits() {
     QCOMPARE_LT(stretched.stability, double(Scheduler::MaximumIntervalDays));
     QCOMPARE(stretched.due, later(T0, 20000).addDays(Scheduler::MaximumIntervalDays));
 
-    // At a strict retention the least stable pair would be due at once.
+    // At a strict retention the least stable pair would be due at once; it is
+    // due a day later.
     const Scheduler strict(DefaultMemoryWeights, 0.99);
     const MemoryState forgotten = strict.next(state(0.001, 10), Grade::Again, T0.addSecs(60));
-    QCOMPARE(forgotten.due, T0.addSecs(2 * 60));
+    QCOMPARE(forgotten.due, T0.addSecs(60).addDays(1));
+
+    // At 90 % the interval is the stability: on either side of a day.
+    const MemoryState underADay = Scheduler(withWeights({{0, 0.999}})).next({}, Grade::Again, T0);
+    QCOMPARE(underADay.due, T0.addDays(1));
+    const MemoryState overADay = Scheduler(withWeights({{0, 1.001}})).next({}, Grade::Again, T0);
+    QCOMPARE(overADay.due, T0.addSecs(1441 * 60));
 }
 
 void TestMemoryModel::clockSetBack() {
@@ -426,7 +577,7 @@ void TestMemoryModel::damagedPriorState() {
             QCOMPARE_LE(after.stability, double(Scheduler::MaximumIntervalDays));
             QCOMPARE_GE(after.difficulty, 1.0);
             QCOMPARE_LE(after.difficulty, 10.0);
-            QCOMPARE_GT(after.due, now);
+            QCOMPARE_GE(after.due, now.addDays(1));
         }
     }
 }
