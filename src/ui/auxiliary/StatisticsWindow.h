@@ -4,6 +4,7 @@
 #include "core/QuizDocument.h"
 #include "progress/LearningHistory.h"
 #include "progress/ProgressTypes.h"
+#include "ui/auxiliary/ScoreChart.h"
 
 #include <QWidget>
 
@@ -12,24 +13,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace vocarium {
-
-// Each sitting's first-pass score over time: a line through one point a
-// sitting, on axes of dates and percentages, the latest sitting marked.
-class ScoreChart : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit ScoreChart(QWidget* parent = nullptr);
-    void setScores(const QList<SittingScore>& scores);
-    QList<SittingScore> scores() const { return shown; }
-    QSize sizeHint() const override { return {520, 260}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QList<SittingScore> shown;
-};
 
 // How the learner is doing with the open quiz: the chart, what falls due, the
 // pairs missed most, and a way to forget the quiz's history. It follows the
