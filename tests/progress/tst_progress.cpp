@@ -3,8 +3,10 @@
 // another copy of the program or a damaged file gets in the way.
 
 #include "core/MemoryModel.h"
+#include "progress/LearningHistory.h"
 #include "progress/ProgressStore.h"
 #include "support/FileSystemFaults.h"
+#include "support/Scripted.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -199,6 +201,8 @@ public:
         DiskFull,
         FileSizeLimit,
         LockHeld,
+        DatabaseIsAFolder,
+        FullBeforeItOpens,
     };
     Q_ENUM(Fault)
 
@@ -213,6 +217,15 @@ private Q_SLOTS:
     void pairKnownByItsTexts();
     void readsOfAFile();
     void forgettingAFile();
+    void gradingFollowsTheAnswers_data();
+    void gradingFollowsTheAnswers();
+    void replayRebuildsEverySchedule();
+    void lapseSurvivesAnotherCopy();
+    void readsUseTheirIndexes_data();
+    void readsUseTheirIndexes();
+    void olderIndexReplacedInPlace();
+    void reviewOrder_data();
+    void reviewOrder();
     void journal_data();
     void journal();
     void migratesFromVersion1();
@@ -717,6 +730,9 @@ void ProgressStoreTest::failureReportedOnce_data() {
     QTest::newRow("disk full") << Fault::DiskFull << Kind::DiskFull;
     QTest::newRow("file-size limit") << Fault::FileSizeLimit << Kind::Failed;
     QTest::newRow("another copy holds the lock") << Fault::LockHeld << Kind::Timeout;
+    QTest::newRow("a folder where the database belongs")
+        << Fault::DatabaseIsAFolder << Kind::NotAFile;
+    QTest::newRow("disk full before it opens") << Fault::FullBeforeItOpens << Kind::DiskFull;
 }
 
 void ProgressStoreTest::failureReportedOnce() {
@@ -727,13 +743,13 @@ void ProgressStoreTest::failureReportedOnce() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vocarium")));
     const QString path = folder + QStringLiteral("/progress.sqlite");
     std::optional<SmallDisk> disk;
-    if (fault == Fault::DiskFull) {
+    if (fault == Fault::DiskFull || fault == Fault::FullBeforeItOpens) {
         disk.emplace(folder, QStringLiteral("size=256k"));
         if (!disk->mounted())
             QSKIP(qPrintable(disk->whyNot));
     }
     // A database from an earlier run.
-    if (fault != Fault::FolderNotWritable) {
+    if (fault != Fault::FolderNotWritable && fault != Fault::DatabaseIsAFolder) {
         ProgressStore earlier(path);
         earlier.record(answer(numbered(0), Christmas, true));
         QVERIFY(earlier.flush());
@@ -743,7 +759,16 @@ void ProgressStoreTest::failureReportedOnce() {
     if (fault == Fault::NewerSchema) {
         Inspector on(path);
         QVERIFY(on.exec(QStringLiteral("PRAGMA user_version = 3")));
+        // Its own journal, which this program would switch.
+        QCOMPARE(on.value(QStringLiteral("PRAGMA journal_mode = DELETE")),
+                 QStringLiteral("delete"));
     }
+    // A newer program's database is left byte for byte as it was.
+    const QByteArray newer = fault == Fault::NewerSchema ? fileBytes(path) : QByteArray();
+    if (fault == Fault::DatabaseIsAFolder)
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("progress.sqlite")));
+    if (fault == Fault::FullBeforeItOpens)
+        QVERIFY(disk->fill(QStringLiteral("filler")));
     if (fault == Fault::DatabaseNotWritable)
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
     if (fault == Fault::FolderNotWritable || fault == Fault::DatabaseNotWritable)
@@ -762,6 +787,7 @@ void ProgressStoreTest::failureReportedOnce() {
     QSignalSpy problems(&store, &ProgressStore::problem);
     const bool breaksLater =
         fault == Fault::DiskFull || fault == Fault::FileSizeLimit || fault == Fault::LockHeld;
+    const bool comesBack = breaksLater || fault == Fault::FullBeforeItOpens;
     if (breaksLater) {
         store.record(answer(numbered(1), Christmas + 1, true));
         QVERIFY(store.flush());
@@ -791,23 +817,266 @@ void ProgressStoreTest::failureReportedOnce() {
     QCoreApplication::processEvents();
     QCOMPARE(problems.count(), 1);
 
-    if (breaksLater) {
-        // Once the way is clear, nothing waiting was lost.
+    if (comesBack) {
+        // Once the way is clear, nothing waiting was lost, and each answer
+        // was graded in its turn.
         if (disk)
             QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
         limit.reset();
         otherCopy.reset();
         QVERIFY(store.flush());
-        Inspector on(path);
-        QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("5"));
+        {
+            Inspector on(path);
+            QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")),
+                     breaksLater ? QStringLiteral("5") : QStringLiteral("4"));
+        }
+        for (int i = 2; i <= 4; ++i)
+            QCOMPARE(store.schedules({numbered(i)}).value(0).forward,
+                     foldOf({{Christmas + i, true}}));
     }
     if (fault == Fault::NewerSchema) {
+        QCOMPARE(fileBytes(path), newer);
         Inspector on(path);
         QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
         QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("1"));
     }
+    if (fault == Fault::DatabaseIsAFolder)
+        QVERIFY(problem.detail.contains(QLatin1String("is a folder")));
     QCoreApplication::processEvents();
     QCOMPARE(problems.count(), 1);
+}
+
+namespace {
+
+// Answers written in the order given; the schedules are what their times
+// imply, whatever the order they came in.
+struct Written {
+    int pair;
+    Given answer;
+    QuizDirection direction = Forward;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Written>)
+Q_DECLARE_METATYPE(QList<vocarium::DueQuestion>)
+Q_DECLARE_METATYPE(QList<vocarium::QuizQuestion>)
+Q_DECLARE_METATYPE(vocarium::ProgressRead)
+
+void ProgressStoreTest::gradingFollowsTheAnswers_data() {
+    QTest::addColumn<QList<Written>>("written");
+    const qint64 t = Christmas;
+    QTest::newRow("in order, a sitting each") << QList<Written>{
+        {1, {t, true, 1}}, {1, {t + 3 * Day, false, 2}}, {1, {t + 9 * Day, true, 3}}};
+    QTest::newRow("an older answer comes last") << QList<Written>{
+        {1, {t, true, 1}}, {1, {t + 9 * Day, true, 3}}, {1, {t + 3 * Day, false, 2}}};
+    QTest::newRow("the second answer of a sitting does not grade")
+        << QList<Written>{{1, {t, false, 1}}, {1, {t + 60000, true, 1}}};
+    QTest::newRow("an earlier answer of the same sitting takes over")
+        << QList<Written>{{1, {t + 60000, true, 1}}, {1, {t, false, 1}}};
+    QTest::newRow("a redo pass never grades") << QList<Written>{
+        {1, {t, false, 1}}, {1, {t + 60000, true, 1, true}}, {1, {t + Day, true, 2, true}}};
+    QTest::newRow("only redo answers: no schedule") << QList<Written>{{1, {t, true, 1, true}}};
+    QTest::newRow("two answers at the same moment")
+        << QList<Written>{{1, {t, true, 1}}, {1, {t, false, 2}}, {1, {t + 2 * Day, true, 3}}};
+    QTest::newRow("directions apart") << QList<Written>{{1, {t, true, 1}},
+                                                        {1, {t + 60000, false, 1}, Reverse},
+                                                        {1, {t + 5 * Day, true, 2}, Reverse},
+                                                        {1, {t + 2 * Day, false, 2}}};
+    QTest::newRow("pairs apart") << QList<Written>{{1, {t, true, 1}},
+                                                   {2, {t + 1000, false, 1}},
+                                                   {1, {t + Day, false, 2}},
+                                                   {2, {t - Day, true, 0}}};
+}
+
+void ProgressStoreTest::gradingFollowsTheAnswers() {
+    QFETCH(QList<Written>, written);
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    for (const Written& w : written)
+        store.record(answer(numbered(w.pair), w.answer.at, w.answer.right, w.answer.sitting,
+                            QStringLiteral("/quizzes/a.qz"), w.direction, w.answer.redo));
+    QVERIFY(store.flush());
+    for (int pair : {1, 2}) {
+        QList<Given> forward;
+        QList<Given> reverse;
+        for (const Written& w : written)
+            if (w.pair == pair)
+                (w.direction == Forward ? forward : reverse).append(w.answer);
+        QCOMPARE(store.schedules({numbered(pair)}),
+                 (QList<PairSchedules>{{foldOf(forward), foldOf(reverse)}}));
+    }
+}
+
+// A long history of many pairs, written out of order by several sittings;
+// each schedule is what its answers imply, and making them all again from
+// the answers gives the same.
+void ProgressStoreTest::replayRebuildsEverySchedule() {
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    QList<Written> written;
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int sitting = 1; sitting <= 60; ++sitting) {
+        const qint64 begun = Christmas + sitting * Day / 3 + (next() % 5) * Day;
+        for (int k = 0; k < 12; ++k) {
+            const int pair = static_cast<int>(next() % 10);
+            written.append({pair,
+                            {begun + k * 7000, next() % 3 != 0, sitting, next() % 5 == 0},
+                            next() % 2 ? Forward : Reverse});
+        }
+    }
+    for (const Written& w : written)
+        store.record(answer(numbered(w.pair), w.answer.at, w.answer.right, w.answer.sitting, {},
+                            w.direction, w.answer.redo));
+    QVERIFY(store.flush());
+    QList<QuizPair> pairs;
+    QList<PairSchedules> implied;
+    for (int pair = 0; pair < 10; ++pair) {
+        QList<Given> forward;
+        QList<Given> reverse;
+        for (const Written& w : written)
+            if (w.pair == pair)
+                (w.direction == Forward ? forward : reverse).append(w.answer);
+        pairs.append(numbered(pair));
+        implied.append({foldOf(forward), foldOf(reverse)});
+    }
+    QCOMPARE(store.schedules(pairs), implied);
+    QVERIFY(store.replayAll());
+    QCOMPARE(store.schedules(pairs), implied);
+}
+
+// Another copy of the program records a lapse between two answers of this
+// one: this copy grades from the lapse, not from what it knew before.
+void ProgressStoreTest::lapseSurvivesAnotherCopy() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    const QuizPair pair = numbered(1);
+    ProgressStore store(path);
+    for (int i = 0; i < 4; ++i)
+        store.record(answer(pair, Christmas + i * 10 * Day, true, 10 + i));
+    QVERIFY(store.flush());
+    const qint64 lapse = Christmas + 40 * Day;
+    const pid_t other = inChild([&] {
+        ProgressStore copy(path);
+        copy.record(answer(pair, lapse, false, 50));
+        return copy.flush() ? 0 : 1;
+    });
+    QVERIFY(other > 0);
+    QCOMPARE(exitStatus(other), 0);
+    store.record(answer(pair, lapse + Day, true, 51));
+    QVERIFY(store.flush());
+    QList<Given> all;
+    for (int i = 0; i < 4; ++i)
+        all.append({Christmas + i * 10 * Day, true, 10 + i});
+    all.append({lapse, false, 50});
+    all.append({lapse + Day, true, 51});
+    QCOMPARE(store.schedules({pair}).value(0).forward, foldOf(all));
+    QVERIFY(store.schedules({pair}).value(0).forward->stability < 10);
+}
+
+void ProgressStoreTest::readsUseTheirIndexes_data() {
+    QTest::addColumn<ProgressRead>("read");
+    QTest::addColumn<QStringList>("indexes");
+    QTest::newRow("grading") << ProgressRead::Grading << QStringList{"answers_by_grade"};
+    QTest::newRow("replay") << ProgressRead::Replay << QStringList{"answers_by_grade"};
+    QTest::newRow("due list") << ProgressRead::PairDue << QStringList{"answers_by_pair"};
+    QTest::newRow("sittings") << ProgressRead::SittingScores << QStringList{"answers_by_sitting"};
+    QTest::newRow("most missed") << ProgressRead::MostMissed
+                                 << QStringList{"answers_by_misses", "answers_by_pair"};
+}
+
+// Each read is served by the index meant for it, never by a scan of the
+// answers.
+void ProgressStoreTest::readsUseTheirIndexes() {
+    QFETCH(ProgressRead, read);
+    QFETCH(QStringList, indexes);
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    for (int i = 0; i < 50; ++i)
+        store.record(answer(numbered(i % 7), Christmas + i * 1000, i % 3 != 0, i / 7,
+                            QStringLiteral("/quizzes/a.qz"), i % 2 ? Forward : Reverse,
+                            i % 5 == 0));
+    QVERIFY(store.flush());
+    const QStringList plan = store.queryPlan(read);
+    QVERIFY2(!plan.isEmpty(), "no plan");
+    const QString all = plan.join(u'\n');
+    for (const QString& index : indexes)
+        QVERIFY2(all.contains(index), qPrintable(all));
+    for (const QString& step : plan)
+        QVERIFY2(!step.startsWith(QLatin1String("SCAN answers")) &&
+                     !step.startsWith(QLatin1String("SCAN a ")) && step != QLatin1String("SCAN a"),
+                 qPrintable(all));
+}
+
+// A database of the first version 2, whose misses' index lacked the time:
+// the new index is made and the old one dropped, and the version stays, so
+// that the program that made it still reads it.
+void ProgressStoreTest::olderIndexReplacedInPlace() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    {
+        ProgressStore store(path);
+        store.record(answer(numbered(1), Christmas, false, 1, QStringLiteral("/quizzes/a.qz")));
+        QVERIFY(store.flush());
+    }
+    {
+        Inspector on(path);
+        QVERIFY(on.exec(QStringLiteral("DROP INDEX answers_by_misses")));
+        QVERIFY(on.exec(QStringLiteral("CREATE INDEX answers_by_miss ON answers(file_id, correct,"
+                                       " pair_id)")));
+    }
+    {
+        ProgressStore store(path);
+        QCOMPARE(store.mostMissed(QStringLiteral("/quizzes/a.qz")).size(), 1);
+    }
+    Inspector on(path);
+    QCOMPARE(on.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND"
+                                    " name LIKE 'answers_by_miss%'")),
+             QStringList{QStringLiteral("answers_by_misses")});
+    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+}
+
+void ProgressStoreTest::reviewOrder_data() {
+    QTest::addColumn<QList<DueQuestion>>("questions");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QList<QuizQuestion>>("order");
+    // Local noon of 10 March 2025 and the days around it.
+    const qint64 day10 = QDateTime(QDate(2025, 3, 10), QTime(12, 0)).toMSecsSinceEpoch();
+    const qint64 now = day10 + 3600000;
+    const QuizQuestion f0{0, Forward}, f1{1, Forward}, f2{2, Forward}, r0{0, Reverse},
+        r3{3, Reverse}, f4{4, Forward}, f5{5, Forward};
+    QTest::newRow("a day at a time, oldest first; the new ones last, in the file's order")
+        << QList<DueQuestion>{{f0, day10, false},      {f1, day10 - Day, false},
+                              {r0, day10 - Day, true}, {f2, day10 - Day + 60000, false},
+                              {r3, 0, true},           {f4, day10 - 2 * Day, false},
+                              {f5, now + 1, false}}
+        << QList<float>{0.0f} << QList<QuizQuestion>{f4, f2, f1, f0, r0, r3};
+    QTest::newRow("the same day, another chance, another order")
+        << QList<DueQuestion>{{f0, day10 - 3600000, false},
+                              {f1, day10 - 2 * 3600000, false},
+                              {f2, day10 - 3 * 3600000, false}}
+        << QList<float>{0.9f, 0.9f} << QList<QuizQuestion>{f0, f1, f2};
+    QTest::newRow("the same day, shuffled")
+        << QList<DueQuestion>{{f0, day10 - 3600000, false},
+                              {f1, day10 - 2 * 3600000, false},
+                              {f2, day10 - 3 * 3600000, false}}
+        << QList<float>{0.0f, 0.0f} << QList<QuizQuestion>{f1, f2, f0};
+    QTest::newRow("nothing due yet")
+        << QList<DueQuestion>{{f0, now + Day, false}} << QList<float>{} << QList<QuizQuestion>{};
+}
+
+void ProgressStoreTest::reviewOrder() {
+    QFETCH(QList<DueQuestion>, questions);
+    QFETCH(QList<float>, draws);
+    QFETCH(QList<QuizQuestion>, order);
+    const qint64 now = QDateTime(QDate(2025, 3, 10), QTime(13, 0)).toMSecsSinceEpoch();
+    ScriptedRandom random(draws);
+    QCOMPARE(LearningHistory::reviewOrder(questions, now, random), order);
+    QCOMPARE(random.drawn(), static_cast<int>(draws.size()));
 }
 
 QTEST_GUILESS_MAIN(ProgressStoreTest)
