@@ -1,7 +1,9 @@
 #include "support/Scripted.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 namespace vocarium::testing {
 
@@ -45,7 +47,13 @@ MsgResult ScriptedMessageBoxes::show(const MessageRequest& request) {
             __FILE__, __LINE__);
     // The queued calls of other threads come in while the box is open.
     open = true;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QElapsedTimer shown;
+    shown.start();
+    do {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (shown.elapsed() < openFor.count())
+            QThread::msleep(2);
+    } while (shown.elapsed() < openFor.count());
     open = false;
     history.append(request);
     if (queue.empty()) {

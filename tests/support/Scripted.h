@@ -42,6 +42,8 @@ public:
 
     // True while a box could not be answered (the colour ramp's hold).
     std::function<bool()> unanswerable;
+    // How long each box stays open, as a user takes a moment to read it.
+    std::chrono::milliseconds openFor{0};
 
 private:
     std::deque<Expected> queue;

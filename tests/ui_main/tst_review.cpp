@@ -5,16 +5,20 @@
 
 #include "core/MemoryModel.h"
 #include "core/Translations.h"
+#include "quizfile/QuizFile.h"
 #include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
 #include "support/TestFiles.h"
 #include "ui/auxiliary/StatisticsWindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTreeWidget>
 
 using namespace vocarium;
@@ -72,7 +76,7 @@ QList<Row> storedAnswers(MainWindowHarness& h) {
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-read"));
-        db.setDatabaseName(h.progressPath());
+        db.setDatabaseName(h.history.path());
         if (!db.open())
             qFatal("cannot read the test's database");
         QSqlQuery q(db);
@@ -137,9 +141,57 @@ StoredSchedule expectedAfter(const std::optional<StoredSchedule>& prior, Grade g
 
 enum class StoreFault { Damaged, NoWriteRight, DiskFull, DamagedThenDiskFull };
 
+// The faults a store meets in use, for the table of what the window does.
+enum class Fault { Damaged, FullAtOpen, FullInUse, LockedByAnother, NoWriteRight, Newer };
+
+// Lets events in at each step of the ramp and pauses for real, as the
+// program's own pacing does.
+class RealPacing final : public Pacing {
+public:
+    void letEventsRun() override { QCoreApplication::processEvents(); }
+    void pause(std::chrono::milliseconds duration) override { QThread::msleep(duration.count()); }
+};
+
+// The first-pass answers of a pair and direction as the database holds
+// them, and the schedule they imply, worked out here.
+std::optional<StoredSchedule> impliedBy(const QString& path, const QuizPair& pair, int direction) {
+    std::optional<MemoryState> state;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-implied"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot read the test's database");
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT a.answered_at, a.correct, a.sitting FROM answers a"
+                                 " JOIN pairs p ON p.id = a.pair_id WHERE p.question = ? AND"
+                                 " p.answer = ? AND a.direction = ? AND a.redo = 0"
+                                 " ORDER BY a.answered_at, a.id"));
+        q.addBindValue(pair.question);
+        q.addBindValue(pair.answer);
+        q.addBindValue(direction);
+        q.exec();
+        QSet<qint64> graded;
+        while (q.next()) {
+            if (graded.contains(q.value(2).toLongLong()))
+                continue;
+            graded.insert(q.value(2).toLongLong());
+            state =
+                Scheduler().next(state, q.value(1).toBool() ? Grade::Good : Grade::Again,
+                                 QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-implied"));
+    if (!state)
+        return std::nullopt;
+    return StoredSchedule{state->stability, state->difficulty,
+                          state->lastReview.toMSecsSinceEpoch(), state->due.toMSecsSinceEpoch()};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StoreFault)
+Q_DECLARE_METATYPE(Fault)
 
 class TestReview : public QObject {
     Q_OBJECT
@@ -159,6 +211,15 @@ private Q_SLOTS:
     void storeProblemShownOnce();
     void pairTwiceInOnePassGradedOnce();
     void forgetReplaysWhatStays();
+    void faultsNeverHangTheWindow_data();
+    void faultsNeverHangTheWindow();
+    void pressAfterTheEndRecordsNothing();
+    void reviewKeepsItsDirections();
+    void reviewWaitsAndCanBeGivenUp_data();
+    void reviewWaitsAndCanBeGivenUp();
+    void statisticsFollowTheDocument();
+    void historyThatCannotBeRead();
+    void databaseWordsAfterOurs();
 };
 
 void TestReview::noDatabaseUntilFirstAnswer() {
@@ -660,6 +721,450 @@ void TestReview::forgetReplaysWhatStays() {
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].file, QFileInfo(other).canonicalFilePath());
     stats->close();
+}
+
+void TestReview::faultsNeverHangTheWindow_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("right");
+    const std::pair<const char*, Fault> faults[] = {
+        {"damaged file", Fault::Damaged},
+        {"disk full when it opens", Fault::FullAtOpen},
+        {"disk full in use", Fault::FullInUse},
+        {"another program's lock for 8 s", Fault::LockedByAnother},
+        {"folder without write right", Fault::NoWriteRight},
+        {"newer schema", Fault::Newer},
+    };
+    for (const auto& [name, fault] : faults) {
+        QTest::addRow("%s, right with the ramp", name) << fault << true;
+        QTest::addRow("%s, wrong", name) << fault << false;
+    }
+}
+
+// A learnt pair (right four times over four months) is answered while the
+// store fails. Every box can be answered (the scripted boxes fail the test on
+// a box during the ramp or over another box), the quiz goes on to its end, and
+// once the store works again the pair's schedule is what its answers imply.
+void TestReview::faultsNeverHangTheWindow() {
+    QFETCH(Fault, fault);
+    QFETCH(bool, right);
+    MainWindowHarness h;
+    RealPacing pacing;
+    h.pacingInstead = &pacing;
+    // Each box stays open long enough for the store's word to come meanwhile.
+    h.boxes.openFor = std::chrono::milliseconds(300);
+    QVERIFY(h.start());
+    h.settings.setColorRamp(true);
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vocarium")));
+    const QString folder = QFileInfo(dir.filePath(QStringLiteral("Vocarium"))).absoluteFilePath();
+    const QString path = folder + QStringLiteral("/progress.sqlite");
+    h.history.setPath(path);
+    std::optional<SmallDisk> disk;
+    if (fault == Fault::FullAtOpen || fault == Fault::FullInUse) {
+        disk.emplace(folder, QStringLiteral("size=512k"));
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->whyNot));
+    }
+    const QuizPair learnt = h.doc().pair(0);
+    {
+        ProgressStore seed(path);
+        for (int i = 0; i < 4; ++i)
+            seed.record({h.clock.at.addDays(-120 + 30 * i).toMSecsSinceEpoch(), learnt,
+                         QuizDirection::Forward, true, false, 100 + i, file});
+        QVERIFY(seed.flush());
+        QVERIFY(seed.schedules({learnt}).value(0).forward->stability > 20);
+    }
+    std::optional<QSqlDatabase> locker;
+    if (fault == Fault::Damaged)
+        QVERIFY(writeBytes(path, QByteArray(8192, '\x5a')));
+    if (fault == Fault::Newer) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 3")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    if (fault == Fault::FullAtOpen)
+        QVERIFY(disk->fill(QStringLiteral("filler")));
+    std::optional<WithoutOverride> asAnyUser;
+    if (fault == Fault::NoWriteRight) {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ReadOther));
+        asAnyUser.emplace();
+        if (!asAnyUser->active)
+            QSKIP("cannot give up root's power over permissions");
+    }
+
+    const QString retry =
+        QStringLiteral("\r\n\r\nThe quiz goes on, and Vocarium tries again with the next answer.");
+    QString problem;
+    switch (fault) {
+    case Fault::Damaged:
+        problem = QStringLiteral("The record of your answers was damaged, so Vocarium started a "
+                                 "new one. The damaged record was moved to:\r\n") +
+                  path + QStringLiteral(".damaged-") +
+                  h.clock.at.toString(QStringLiteral("yyyyMMdd-HHmm"));
+        break;
+    case Fault::FullAtOpen:
+    case Fault::FullInUse:
+        problem = QStringLiteral("Your answers could not be recorded: the disk holding ") + folder +
+                  QStringLiteral(" is full.") + retry;
+        break;
+    case Fault::LockedByAnother:
+        problem = QStringLiteral("Your answers could not be recorded: another copy of Vocarium "
+                                 "kept the record busy for too long.") +
+                  retry;
+        break;
+    case Fault::NoWriteRight:
+        problem = QStringLiteral("Your answers could not be recorded: Vocarium may not write in ") +
+                  folder + QStringLiteral(".") + retry;
+        break;
+    case Fault::Newer:
+        problem = QStringLiteral("The record of your answers in ") + folder +
+                  QStringLiteral(" was written by a newer Vocarium. It is left as it is, and your "
+                                 "answers are not recorded in this run.");
+        break;
+    }
+
+    startQuizInOrder(h, {1, 2});
+    if (fault == Fault::FullInUse) {
+        // The store opens and records the first answer; then the disk fills.
+        h.boxes.expectNotice(Congratulations);
+        reply(h, QStringLiteral("a1"));
+        reply(h, QStringLiteral("a2"));
+        QVERIFY(h.history.store().flush());
+        QVERIFY(disk->fill(QStringLiteral("filler")));
+        h.clock.advance(3600);
+        startQuizInOrder(h, {1, 2});
+    }
+    QElapsedTimer lockedFor;
+    if (fault == Fault::LockedByAnother) {
+        locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        locker->setDatabaseName(path);
+        QVERIFY(locker->open());
+        QVERIFY(QSqlQuery(*locker).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        lockedFor.start();
+    }
+    if (!right)
+        expectIncorrect(h, learnt.answer);
+    h.boxes.expect(problem, MsgButtons::OK, MsgIcon::Information, QString(), MsgResult::OK);
+    reply(h, right ? learnt.answer : QStringLiteral("no"));
+    QTRY_VERIFY2_WITH_TIMEOUT(h.boxes.done(), qPrintable(h.boxes.pendingDescription()), 15000);
+    // The quiz goes on to its end, with no second word about the store.
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("q2"));
+    if (!right)
+        h.boxes.expectNotice(Reviewing);
+    else
+        h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a2"));
+    if (!right) {
+        h.boxes.expectNotice(Congratulations);
+        reply(h, learnt.answer);
+    }
+    QVERIFY(h.boxes.done());
+    QVERIFY(!h.w().rampPlaying());
+
+    // The store works again.
+    if (fault == Fault::LockedByAnother) {
+        QTRY_VERIFY_WITH_TIMEOUT(lockedFor.elapsed() >= 8000, 10000);
+        QSqlQuery(*locker).exec(QStringLiteral("ROLLBACK"));
+        locker->close();
+        locker.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+    if (disk)
+        QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+    if (fault == Fault::NoWriteRight) {
+        asAnyUser.reset();
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QCOMPARE(h.history.store().flush(), fault != Fault::Newer);
+    QCoreApplication::processEvents();
+    QVERIFY(h.boxes.done());
+    const std::optional<StoredSchedule> now =
+        fault == Fault::Newer ? impliedBy(path, learnt, 0) : stored(h, 0, QuizDirection::Forward);
+    QCOMPARE(now, impliedBy(path, learnt, 0));
+    if (fault != Fault::Damaged) {
+        // Nothing of the months before was lost or taken for "never asked".
+        QVERIFY(now && now->lastReview == (fault == Fault::Newer
+                                               ? h.clock.at.addDays(-30).toMSecsSinceEpoch()
+                                               : h.clock.at.toMSecsSinceEpoch()));
+        QVERIFY(!right || fault == Fault::Newer || now->stability > 20);
+    }
+    const int answers = static_cast<int>(storedAnswers(h).size());
+    const int expected = fault == Fault::Newer ? 4
+                         : fault == Fault::Damaged
+                             ? (right ? 2 : 3)
+                             : 4 + (fault == Fault::FullInUse ? 2 : 0) + (right ? 2 : 3);
+    QCOMPARE(answers, expected);
+}
+
+// After the end of a quiz, and a new start cancelled, a press judges the
+// leftover record but belongs to no sitting: nothing is recorded.
+void TestReview::pressAfterTheEndRecordsNothing() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    h.settings.setColorRamp(false);
+    QTemporaryDir dir;
+    openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    startQuizInOrder(h, {1, 2});
+    reply(h, QStringLiteral("a1"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a2"));
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::Cancel);
+    h.trigger(ui(h.w()).action(objectName::quizAction));
+    QSignalSpy judged(&h.session(), &QuizSession::judged);
+    expectIncorrect(h, QStringLiteral("a1"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("x"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a1"));
+    QCOMPARE(judged.count(), 0);
+    QCOMPARE(storedAnswers(h).size(), 2);
+}
+
+// A review of q1 in reverse and q2 forwards; Quiz Mode cancelled leaves it as
+// it was, directions and all; Quiz Mode taken ends it for a new quiz.
+void TestReview::reviewKeepsItsDirections() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    h.settings.setColorRamp(false);
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    answered(h, 1, 0, QuizDirection::Forward, true, file);
+    answered(h, 1, 1, QuizDirection::Forward, false, file);
+    h.clock.advance(20 * 24 * 3600);
+    review(h);
+    const QList<QuizQuestion> due = {
+        {0, QuizDirection::Forward}, {1, QuizDirection::Forward}, {0, QuizDirection::Reverse}};
+    // The two forward ones fell due on different days.
+    const QList<QuizQuestion> pass = h.session().pass();
+    QVERIFY(std::is_permutation(due.begin(), due.end(), pass.begin(), pass.end()));
+    QCOMPARE(h.session().pass().last(), due.last());
+    reply(h, h.session().expectedReply());
+    reply(h, h.session().expectedReply());
+    QCOMPARE(h.session().asked(), due.last());
+
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::Cancel);
+    h.trigger(ui(h.w()).action(objectName::quizAction));
+    QCOMPARE(h.w().mode(), MainWindow::Mode::Review);
+    QVERIFY(ui(h.w()).action(objectName::reviewAction)->isChecked());
+    QCOMPARE(h.session().asked(), due.last());
+    QCOMPARE(ui(h.w()).questionEdit()->text(), QStringLiteral("a1"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("q1"));
+    QCOMPARE(storedAnswers(h).last().direction, 1);
+    QVERIFY(storedAnswers(h).last().right);
+
+    // Taken, Quiz Mode starts a quiz of its own.
+    review(h);
+    QVERIFY(!h.session().hasPass() || h.w().mode() == MainWindow::Mode::Review);
+    h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("New Quiz"), MsgResult::OK);
+    h.random.append({0.1f, 0.6f});
+    h.trigger(ui(h.w()).action(objectName::quizAction));
+    QCOMPARE(h.w().mode(), MainWindow::Mode::Quiz);
+    QCOMPARE(h.session().pass(),
+             (QList<QuizQuestion>{{0, QuizDirection::Forward}, {1, QuizDirection::Forward}}));
+}
+
+void TestReview::reviewWaitsAndCanBeGivenUp_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* c : {"New", "Open", "Close", "Edit Mode", "Quiz Mode", "closing the window"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+// While the due list is read the review waits: a busy cursor, the button and
+// Review Due Pairs do nothing; a command that changes the quiz or the mode
+// gives it up, and the list that comes later starts nothing.
+void TestReview::reviewWaitsAndCanBeGivenUp() {
+    QFETCH(QString, command);
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString other = openedFile(h, dir, QStringLiteral("other.qz"), 3);
+    const QString file = openedFile(h, dir, QStringLiteral("three.qz"), 3);
+    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    QVERIFY(h.w().reviewPending());
+    QCOMPARE(h.w().cursor().shape(), Qt::BusyCursor);
+    const MainWindow::Mode mode = h.w().mode();
+    QVERIFY(mode != MainWindow::Mode::Review);
+    const QString before = ui(h.w()).questionEdit()->text();
+    h.clickNext();
+    QCOMPARE(ui(h.w()).questionEdit()->text(), before);
+    QCOMPARE(h.doc().current(), 0);
+    h.trigger(ui(h.w()).action(objectName::reviewAction));
+    QVERIFY(h.w().reviewPending());
+
+    if (command == QLatin1String("New")) {
+        h.trigger(ui(h.w()).action(objectName::newAction));
+    } else if (command == QLatin1String("Open")) {
+        h.dialogs.expectOpen(QStringLiteral("/nonexistent/none.qz"));
+        h.boxes.expect(QStringLiteral("Cannot open the quiz file \"/nonexistent/none.qz\":\r\n"
+                                      "the file could not be opened (No such file or directory)"),
+                       MsgButtons::OK, MsgIcon::None, QString(), MsgResult::OK);
+        h.trigger(ui(h.w()).action(objectName::openAction));
+    } else if (command == QLatin1String("Close")) {
+        h.trigger(ui(h.w()).action(objectName::closeAction));
+    } else if (command == QLatin1String("Edit Mode")) {
+        h.trigger(ui(h.w()).action(objectName::editModeAction));
+    } else if (command == QLatin1String("Quiz Mode")) {
+        h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
+                       QStringLiteral("New Quiz"), MsgResult::Cancel);
+        h.trigger(ui(h.w()).action(objectName::quizAction));
+    } else {
+        h.w().close();
+    }
+    QVERIFY(!h.w().reviewPending());
+    QCOMPARE(h.w().cursor().shape(), Qt::ArrowCursor);
+    // The list read for the review given up comes, and starts nothing.
+    h.history.store().flush();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(h.w().mode() != MainWindow::Mode::Review);
+    QVERIFY(!h.session().hasPass());
+    Q_UNUSED(other);
+    Q_UNUSED(file);
+}
+
+// The Statistics window shows the open quiz, whatever it was opened on, and
+// forgets the file it shows.
+void TestReview::statisticsFollowTheDocument() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString first = QFileInfo(dir.filePath(QStringLiteral("first.qz"))).absoluteFilePath();
+    const QString second = QFileInfo(dir.filePath(QStringLiteral("second.qz"))).absoluteFilePath();
+    for (const QString& path : {first, second}) {
+        QList<QuizPair> pairs;
+        for (const auto& [q, a] : numberedPairs(3))
+            pairs.append({path == first ? q : q + u'b', a});
+        QCOMPARE(WriteQuizFile(pairs, path, QString()).outcome, QuizWriteOutcome::Written);
+    }
+    QVERIFY(h.w().openQuizPath(first));
+    answered(h, 1, 0, QuizDirection::Forward, true, h.doc().path());
+    h.trigger(ui(h.w()).action(objectName::statisticsAction));
+    StatisticsWindow* stats = h.w().statisticsWindow();
+    QTRY_VERIFY(stats->isFilled());
+    QCOMPARE(stats->scores().size(), 1);
+
+    // Answers of the second file from before, as another copy of the program
+    // would have left them.
+    h.history.store().record({h.clock.at.toMSecsSinceEpoch(),
+                              {QStringLiteral("q1b"), QStringLiteral("a1")},
+                              QuizDirection::Forward,
+                              false,
+                              false,
+                              2,
+                              second});
+    h.history.store().record({h.clock.at.toMSecsSinceEpoch() + 1,
+                              {QStringLiteral("q2b"), QStringLiteral("a2")},
+                              QuizDirection::Forward,
+                              false,
+                              false,
+                              3,
+                              second});
+    QVERIFY(h.w().openQuizPath(second));
+    QVERIFY(!stats->isFilled());
+    QTRY_VERIFY(stats->isFilled());
+    QCOMPARE(stats->shownPath(), h.doc().path());
+    QCOMPARE(stats->windowTitle(), QStringLiteral("Statistics [second.qz]"));
+    QCOMPARE(stats->scores().size(), 2);
+    QCOMPARE(stats->missed().size(), 2);
+
+    h.boxes.expect(QStringLiteral("Forget every answer recorded from second.qz? The schedules of "
+                                  "its pairs that no other quiz shares go too."),
+                   MsgButtons::OKCancel, MsgIcon::None,
+                   QStringLiteral("Forget This Quiz's History"), MsgResult::OK);
+    auto* forget = stats->findChild<QPushButton*>(QStringLiteral("cmdForget"));
+    forget->click();
+    QTRY_VERIFY(stats->isFilled() && forget->isEnabled());
+    QVERIFY(stats->scores().isEmpty());
+    QCOMPARE(h.history.store().sittingScores(QFileInfo(first).canonicalFilePath()).size(), 1);
+
+    // The end of a sitting, and a new quiz, are seen too.
+    h.settings.setColorRamp(false);
+    startQuizInOrder(h, {1, 2, 3});
+    reply(h, QStringLiteral("a1"));
+    reply(h, QStringLiteral("a2"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a3"));
+    QTRY_VERIFY(stats->isFilled() && stats->scores().size() == 1);
+    h.trigger(ui(h.w()).action(objectName::newAction));
+    QTRY_VERIFY(stats->isFilled() && stats->shownPath().isEmpty());
+    QVERIFY(!forget->isEnabled());
+    QCOMPARE(stats->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+             QStringLiteral("An untitled quiz keeps no history of its own: save it to see its "
+                            "sittings here."));
+    stats->close();
+}
+
+// A history that cannot be read is never taken for an empty one.
+void TestReview::historyThatCannotBeRead() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    // Its folder cannot be made: a file stands where it belongs.
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("blocked")), "x"));
+    const QString path = dir.filePath(QStringLiteral("blocked/progress.sqlite"));
+    h.history.setPath(path);
+    h.boxes.expect(
+        QStringLiteral("Your answers could not be recorded: Vocarium may not write in ") +
+            QFileInfo(path).absolutePath() +
+            QStringLiteral(".\r\n\r\nThe quiz goes on, and Vocarium tries again "
+                           "with the next answer."),
+        MsgButtons::OK, MsgIcon::Information, QString(), MsgResult::OK);
+    h.boxes.expectNotice(QStringLiteral("Your learning history cannot be read now, so Vocarium "
+                                        "cannot tell which pairs are due. Try again later."));
+    const MainWindow::Mode before = h.w().mode();
+    review(h);
+    QTRY_VERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.w().mode(), before);
+    QVERIFY(!h.session().hasPass());
+
+    h.trigger(ui(h.w()).action(objectName::statisticsAction));
+    StatisticsWindow* stats = h.w().statisticsWindow();
+    QTRY_VERIFY(stats->isFilled());
+    QCOMPARE(stats->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+             QStringLiteral("The learning history cannot be read now. Vocarium tries again when "
+                            "it is next needed."));
+    QVERIFY(stats->scores().isEmpty());
+    QVERIFY(!stats->findChild<QPushButton*>(QStringLiteral("cmdForget"))->isEnabled());
+    stats->close();
+}
+
+// The database's own English words come after the program's sentence, in
+// either language.
+void TestReview::databaseWordsAfterOurs() {
+    for (const char* locale : {"C", "es_ES"}) {
+        const Translations translations{QLocale(QString::fromLatin1(locale))};
+        MainWindowHarness h;
+        QVERIFY(h.start());
+        const QString spanish = QString::fromLatin1(locale) == QLatin1String("es_ES")
+                                    ? QStringLiteral("es")
+                                    : QString();
+        const QString expected =
+            spanish.isEmpty()
+                ? QStringLiteral("Your answers could not be recorded in /data/Vocarium.\r\n\r\n"
+                                 "The quiz goes on, and Vocarium tries again with the next "
+                                 "answer.\r\n\r\nWhat the database said: disk I/O error")
+                : QString::fromUtf8("No se pudieron registrar sus respuestas en /data/Vocarium."
+                                    "\r\n\r\nEl cuestionario continúa, y Vocarium lo intentará "
+                                    "de nuevo con la próxima respuesta.\r\n\r\nLo que dijo la "
+                                    "base de datos (en inglés): disk I/O error");
+        h.boxes.expect(expected, MsgButtons::OK, MsgIcon::Information, QString(), MsgResult::OK);
+        Q_EMIT h.history.problem(
+            ProgressProblem{.kind = ProgressProblem::Kind::Failed,
+                            .databasePath = QStringLiteral("/data/Vocarium/progress.sqlite"),
+                            .movedTo = {},
+                            .detail = QStringLiteral("disk I/O error")});
+        QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    }
 }
 
 QTEST_MAIN(TestReview)

@@ -108,8 +108,8 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
 
     connect(&history, &LearningHistory::problem, this, &MainWindow::showProgressProblem);
     trackedBoxes.allClosed = [this] {
-        if (heldProblem)
-            QMetaObject::invokeMethod(this, &MainWindow::showHeldProblem, Qt::QueuedConnection);
+        if (!quietSteps.isEmpty())
+            QMetaObject::invokeMethod(this, &MainWindow::runQuietSteps, Qt::QueuedConnection);
     };
     history.follow(quiz, doc);
     // A review that waits for its due list belongs to the bank it was asked of.

@@ -160,7 +160,11 @@ private:
     void showStatistics();
     // Shown once the ramp and every box are over, and once a run.
     void showProgressProblem(const ProgressProblem& problem);
-    void showHeldProblem();
+    // Runs step now, or once the ramp and every box are over: what the
+    // history says never comes over them.
+    void whenQuiet(std::function<void()> step);
+    void runQuietSteps();
+    void showProblemNow(const ProgressProblem& problem);
 
     // --- ClipboardCommands.cpp ---------------------------------------------
     void cut();
@@ -255,7 +259,8 @@ private:
     ShuffledPass shuffled;
     LearningHistory& history;
     bool progressProblemShown = false;
-    std::optional<ProgressProblem> heldProblem;
+    bool progressProblemHeld = false;
+    QList<std::function<void()>> quietSteps;
     bool reviewWaiting = false;
     // Tells a due list that comes for a review given up from the current one.
     quint64 reviewTicket = 0;

@@ -30,8 +30,10 @@ void MainWindow::startReview() {
     const quint64 ticket = ++reviewTicket;
     setCursor(Qt::BusyCursor);
     history.readDue(doc.pairs(), this, [this, ticket](const DueReading& reading) {
-        if (ticket == reviewTicket && reviewWaiting)
-            beginReview(reading);
+        whenQuiet([this, ticket, reading] {
+            if (ticket == reviewTicket && reviewWaiting)
+                beginReview(reading);
+        });
     });
 }
 
@@ -86,19 +88,39 @@ void MainWindow::showStatistics() {
     statistics->activateWindow();
 }
 
-void MainWindow::showProgressProblem(const ProgressProblem& problem) {
-    // The quiz goes on; one word about it a run is enough.
-    if (progressProblemShown)
-        return;
-    // Never over the ramp, whose hold would leave the box unanswerable, nor
+void MainWindow::whenQuiet(std::function<void()> step) {
+    // Never over the ramp, whose hold would leave a box unanswerable, nor
     // over another box.
-    if (rampRunning || trackedBoxes.anyOpen()) {
-        if (!heldProblem)
-            heldProblem = problem;
+    const bool busy = rampRunning || trackedBoxes.anyOpen();
+    if (busy || !quietSteps.isEmpty()) {
+        quietSteps.append(std::move(step));
+        if (!busy)
+            QMetaObject::invokeMethod(this, &MainWindow::runQuietSteps, Qt::QueuedConnection);
         return;
     }
+    step();
+}
+
+void MainWindow::runQuietSteps() {
+    while (!quietSteps.isEmpty() && !rampRunning && !trackedBoxes.anyOpen())
+        quietSteps.takeFirst()();
+}
+
+void MainWindow::showProgressProblem(const ProgressProblem& problem) {
+    // The quiz goes on; one word about it a run is enough.
+    if (progressProblemShown || progressProblemHeld)
+        return;
+    progressProblemHeld = true;
+    whenQuiet([this, problem] {
+        progressProblemHeld = false;
+        showProblemNow(problem);
+    });
+}
+
+void MainWindow::showProblemNow(const ProgressProblem& problem) {
+    if (progressProblemShown)
+        return;
     progressProblemShown = true;
-    heldProblem.reset();
     const QString folder = QDir::toNativeSeparators(QFileInfo(problem.databasePath).absolutePath());
     const QString retry = QStringLiteral("\r\n\r\n") +
                           tr("The quiz goes on, and Vocarium tries again with the next answer.");
@@ -140,11 +162,6 @@ void MainWindow::showProgressProblem(const ProgressProblem& problem) {
         break;
     }
     outside.boxes.show(text, MsgButtons::OK, MsgIcon::Information);
-}
-
-void MainWindow::showHeldProblem() {
-    if (heldProblem && !rampRunning && !trackedBoxes.anyOpen())
-        showProgressProblem(*heldProblem);
 }
 
 } // namespace vocarium

@@ -193,8 +193,8 @@ void MainWindow::playColorRamp() {
     nextButton->setPicture(own);
     nextButton->setText(tr("Next Question"));
     rampRunning = false;
-    if (heldProblem)
-        QMetaObject::invokeMethod(this, &MainWindow::showHeldProblem, Qt::QueuedConnection);
+    if (!quietSteps.isEmpty())
+        QMetaObject::invokeMethod(this, &MainWindow::runQuietSteps, Qt::QueuedConnection);
 }
 
 void MainWindow::endOfPass(const AnswerOutcome& outcome) {
