@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 Q_DECLARE_METATYPE(vocarium::QuizPair)
 
@@ -109,6 +110,11 @@ class TestQuizSession : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+
+    // What the session reports of each reply
+    void judgedAnswersOfASitting();
+    void sittingEndsWithTheQuiz_data();
+    void sittingEndsWithTheQuiz();
 
     // The first pass
     void shuffleOrder_data();
@@ -697,6 +703,84 @@ void TestQuizSession::leftoverPassJudgesTheRecordOnScreen() {
     QCOMPARE(outcome.next, Next::RedoPass);
     QCOMPARE(outcome.score.value_or(QString()), QStringLiteral("2 wrong: 33.3333333333333%"));
     QCOMPARE(session.pass(), inOrder({1, 0}));
+}
+
+// Each reply of a sitting is reported once, with the pair as the bank held
+// it, the direction it was asked in, the verdict and the pass; every reply
+// of one sitting carries the same number, and a new start another.
+void TestQuizSession::judgedAnswersOfASitting() {
+    QuizDocument document;
+    load(document, numbered(3));
+    FixedPass source({{2, Reverse}, {0, Forward}, {1, Forward}});
+    QuizSession session(document, source);
+    QSignalSpy judged(&session, &QuizSession::judged);
+    QCOMPARE(session.sitting(), 0);
+    QCOMPARE(session.start(Forward), QuizSession::Start::Started);
+    const qint64 sitting = session.sitting();
+    QVERIFY(sitting != 0);
+    for (const char* reply : {"q3", "x", "a2", "a1"})
+        session.answer(QString::fromLatin1(reply));
+    QCOMPARE(judged.count(), 4);
+    const auto at = [&](int i) { return judged.at(i).first().value<JudgedAnswer>(); };
+    const QList<std::tuple<QuizQuestion, Verdict, bool>> expected = {
+        {{2, Reverse}, Verdict::Right, false},
+        {{0, Forward}, Verdict::Wrong, false},
+        {{1, Forward}, Verdict::Right, false},
+        {{0, Forward}, Verdict::Right, true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto& [question, verdict, redo] = expected[i];
+        QCOMPARE(at(i).question, question);
+        QCOMPARE(at(i).pair, document.pair(question.record));
+        QCOMPARE(at(i).verdict, verdict);
+        QCOMPARE(at(i).redoPass, redo);
+        QCOMPARE(at(i).sitting, sitting);
+    }
+    // The outcome carries the same.
+    session.start(Forward);
+    QVERIFY(session.sitting() != sitting);
+    const AnswerOutcome outcome = session.answer(QStringLiteral("a3"));
+    QVERIFY(outcome.judged);
+    QCOMPARE(outcome.judged->sitting, session.sitting());
+    QCOMPARE(outcome.judged->verdict, Verdict::Wrong);
+}
+
+void TestQuizSession::sittingEndsWithTheQuiz_data() {
+    QTest::addColumn<QString>("end");
+    QTest::newRow("a pass without a miss") << "clean pass";
+    QTest::newRow("a new bank") << "new bank";
+    QTest::newRow("a new start") << "new start";
+}
+
+// However the sitting ends, it ends once, and a press after it belongs to no
+// sitting: judged as before, reported to no one.
+void TestQuizSession::sittingEndsWithTheQuiz() {
+    QFETCH(QString, end);
+    QuizDocument document;
+    load(document, numbered(2));
+    FixedPass source(inOrder({0, 1}));
+    QuizSession session(document, source);
+    QSignalSpy ended(&session, &QuizSession::sittingEnded);
+    session.start(Forward);
+    const qint64 sitting = session.sitting();
+    session.answer(QStringLiteral("a1"));
+    if (end == QLatin1String("clean pass"))
+        QCOMPARE(session.answer(QStringLiteral("a2")).next, Next::QuizOver);
+    else if (end == QLatin1String("new bank"))
+        load(document, numbered(2));
+    else
+        session.start(Forward);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toLongLong(), sitting);
+    if (end != QLatin1String("clean pass"))
+        return;
+    QVERIFY(!session.sittingUnderWay());
+    QSignalSpy judged(&session, &QuizSession::judged);
+    const AnswerOutcome after = session.answer(QStringLiteral("x"));
+    QCOMPARE(after.next, Next::RedoPass);
+    QVERIFY(!after.judged);
+    QCOMPARE(judged.count(), 0);
+    QCOMPARE(ended.count(), 1);
 }
 
 void TestQuizSession::pressAfterTheQuizIsOver_data() {
