@@ -990,7 +990,8 @@ void TestReview::reviewWaitsAndCanBeGivenUp() {
     const QString file = openedFile(h, dir, QStringLiteral("three.qz"), 3);
     h.trigger(ui(h.w()).action(objectName::reviewAction));
     QVERIFY(h.w().reviewPending());
-    QCOMPARE(h.w().cursor().shape(), Qt::BusyCursor);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     const MainWindow::Mode mode = h.w().mode();
     QVERIFY(mode != MainWindow::Mode::Review);
     const QString before = ui(h.w()).questionEdit()->text();
@@ -1020,7 +1021,7 @@ void TestReview::reviewWaitsAndCanBeGivenUp() {
         h.w().close();
     }
     QVERIFY(!h.w().reviewPending());
-    QCOMPARE(h.w().cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!QGuiApplication::overrideCursor());
     // The list read for the review given up comes, and starts nothing.
     h.history.store().flush();
     QCoreApplication::processEvents();

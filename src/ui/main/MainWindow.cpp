@@ -123,7 +123,10 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The busy pointer of a review still waiting goes with the window.
+    cancelReview();
+}
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace vocarium {
@@ -28,7 +29,8 @@ void MainWindow::startReview() {
         storeBoxes();
     reviewWaiting = true;
     const quint64 ticket = ++reviewTicket;
-    setCursor(Qt::BusyCursor);
+    // Busy, yet the window takes input: over the boxes and the menus too.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     history.readDue(doc.pairs(), this, [this, ticket](const DueReading& reading) {
         whenQuiet([this, ticket, reading] {
             if (ticket == reviewTicket && reviewWaiting)
@@ -42,7 +44,7 @@ void MainWindow::cancelReview() {
         return;
     reviewWaiting = false;
     ++reviewTicket;
-    unsetCursor();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void MainWindow::beginReview(const DueReading& reading) {
