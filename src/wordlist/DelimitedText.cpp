@@ -5,6 +5,7 @@
 #include "core/LineBreaks.h"
 #include "core/QuizDocument.h"
 #include "quizfile/CodePage.h"
+#include "wordlist/AnkiHtml.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListCommon.h"
 
@@ -441,12 +442,12 @@ void appendField(QByteArray& out, const QString& text, char delimiter) {
 QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderMark) {
     QByteArray out;
     qsizetype size = 3;
-    for (const WordPair& p : list.pairs)
+    for (const QuizPair& p : list.pairs)
         size += (p.question.size() + p.answer.size()) * 2 + 8;
     out.reserve(size);
     if (byteOrderMark)
         out.append("\xEF\xBB\xBF");
-    for (const WordPair& p : list.pairs) {
+    for (const QuizPair& p : list.pairs) {
         appendField(out, p.question, delimiter);
         out.append(delimiter);
         appendField(out, p.answer, delimiter);

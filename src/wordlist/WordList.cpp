@@ -156,25 +156,6 @@ std::optional<WordListFormat> WordListFormatFor(const QString& path) {
     return std::nullopt;
 }
 
-WordListImport ImportWordList(const QByteArray& bytes) {
-    return looksLikeXml(bytes) ? ImportKvtml(bytes) : ImportDelimitedText(bytes);
-}
-
-WordListImport ImportDelimitedText(const QByteArray& bytes) {
-    return importQuiz(readDelimitedTable(bytes, {}));
-}
-
-WordListImport ImportKvtml(const QByteArray& bytes) {
-    return importQuiz(readKvtmlTable(bytes));
-}
-
-WordListImport ImportWordListFile(const QString& path) {
-    QByteArray bytes;
-    if (std::optional<WordListImport> failed = readListFile(path, bytes))
-        return *failed;
-    return ImportWordList(bytes);
-}
-
 QByteArray ExportWordList(const WordList& list, WordListFormat format) {
     return ExportWordList(list, format, QString());
 }

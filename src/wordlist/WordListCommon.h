@@ -13,7 +13,7 @@ namespace vocarium::wordlist {
 // A pair with the lines its two texts start on, so that a later check can say
 // where a fault lies.
 struct LocatedPair {
-    WordPair pair;
+    QuizPair pair;
     int questionLine = 0;
     int answerLine = 0;
 };
@@ -77,20 +77,11 @@ Table readDelimitedTable(const QByteArray& bytes, const ImportChoices& choices);
 Table readKvtmlTable(const QByteArray& bytes);
 bool looksLikeXml(const QByteArray& bytes);
 
-// Anki's HTML fields as plain text: entities become characters, white space
-// collapses, <br> and blocks become line breaks, other tags and [sound:...]
-// go. picture is set when the field held nothing but pictures.
-QString htmlToText(QStringView html, bool& picture);
-
 // Whether the cells of a first line are column names rather than a pair.
 bool looksLikeColumnNames(const QList<Cell>& cells);
 
 // The question's or the answer's column, from the names a file gives them.
 std::optional<int> namedColumn(const QStringList& names, bool question);
-
-// What ImportWordList makes of a table: what a preview makes of it, but with
-// the first line always a pair.
-WordListImport importQuiz(const Table& table);
 
 QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderMark);
 QByteArray exportKvtml(const WordList& list, const QString& title);

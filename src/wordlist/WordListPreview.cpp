@@ -1,6 +1,5 @@
 #include "wordlist/WordListPreview.h"
 
-#include "quizfile/QuizFile.h"
 #include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
@@ -186,59 +185,7 @@ QString windows1252Text(const QList<int>& lines) {
         .arg(named.join(QStringLiteral(", ")), last);
 }
 
-} // namespace
-
-// The import that ImportWordList makes: the preview's, but for the line of
-// column names, which only a user who sees the preview can confirm.
-WordListImport importQuiz(const Table& table) {
-    const Columns columns = defaultColumns(table, false);
-    return pairUp(table, {columns.question, columns.answer, false, QuizDocument::MaxPairs},
-                  nullptr);
-}
-
-} // namespace wordlist
-
-using namespace wordlist;
-
-bool WordListPreview::longerThanAQuiz() const {
-    return read.list.pairs.size() > QuizDocument::MaxPairs;
-}
-
-QString WordListPreview::lengthNote() const {
-    if (!longerThanAQuiz())
-        return {};
-    return QCoreApplication::translate("WordList", "%1 pairs: a quiz holds %2")
-        .arg(read.list.pairs.size())
-        .arg(QuizDocument::MaxPairs);
-}
-
-QString WordListPreview::summary() const {
-    if (!read.ok())
-        return read.message();
-    QStringList parts;
-    parts.append(longerThanAQuiz() ? lengthNote() : pairsText(read.list.pairs.size()));
-    const int texts = read.list.skipped - pictures;
-    if (texts > 0)
-        parts.append(leftOutText(texts, kvtml, false));
-    if (pictures > 0)
-        parts.append(leftOutText(pictures, kvtml, true));
-    QString text = parts.join(QStringLiteral(", "));
-    if (firstLineNames) {
-        QStringList names;
-        for (const QString& name : columnNames) {
-            if (!name.isEmpty())
-                names.append(name);
-        }
-        text +=
-            QStringLiteral("; ") +
-            QCoreApplication::translate("WordList", "the first line is taken as column names: %1")
-                .arg(names.join(QStringLiteral(", ")));
-    }
-    if (!windows1252Lines.isEmpty())
-        text += QStringLiteral("; ") + windows1252Text(windows1252Lines);
-    return text;
-}
-
+// The bytes read as a word list with the given choices.
 WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices) {
     const Table table = readTable(bytes, choices);
     WordListPreview preview;
@@ -293,6 +240,51 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
     return preview;
 }
 
+} // namespace
+
+} // namespace wordlist
+
+using namespace wordlist;
+
+bool WordListPreview::longerThanAQuiz() const {
+    return read.list.pairs.size() > QuizDocument::MaxPairs;
+}
+
+QString WordListPreview::lengthNote() const {
+    if (!longerThanAQuiz())
+        return {};
+    return QCoreApplication::translate("WordList", "%1 pairs: a quiz holds %2")
+        .arg(read.list.pairs.size())
+        .arg(QuizDocument::MaxPairs);
+}
+
+QString WordListPreview::summary() const {
+    if (!read.ok())
+        return read.message();
+    QStringList parts;
+    parts.append(longerThanAQuiz() ? lengthNote() : pairsText(read.list.pairs.size()));
+    const int texts = read.list.skipped - pictures;
+    if (texts > 0)
+        parts.append(leftOutText(texts, kvtml, false));
+    if (pictures > 0)
+        parts.append(leftOutText(pictures, kvtml, true));
+    QString text = parts.join(QStringLiteral(", "));
+    if (firstLineNames) {
+        QStringList names;
+        for (const QString& name : columnNames) {
+            if (!name.isEmpty())
+                names.append(name);
+        }
+        text +=
+            QStringLiteral("; ") +
+            QCoreApplication::translate("WordList", "the first line is taken as column names: %1")
+                .arg(names.join(QStringLiteral(", ")));
+    }
+    if (!windows1252Lines.isEmpty())
+        text += QStringLiteral("; ") + windows1252Text(windows1252Lines);
+    return text;
+}
+
 ImportPlan::ImportPlan(QByteArray bytes) : bytes(std::move(bytes)) {
     update();
 }
@@ -329,85 +321,32 @@ void ImportPlan::setColumns(int question, int answer) {
     update();
 }
 
-WordListImport ImportPlan::quizImport() const {
-    if (current.read.ok() && current.longerThanAQuiz())
-        return failure(0, QCoreApplication::translate(
-                              "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
-                              .arg(current.read.list.pairs.size())
-                              .arg(QuizDocument::MaxPairs));
-    return current.read;
+WordListImport ImportPlan::take(ImportAnswer answer) const {
+    switch (answer) {
+    case ImportAnswer::Cancel:
+        return {};
+    case ImportAnswer::Import:
+        if (current.read.ok() && current.longerThanAQuiz())
+            return failure(0,
+                           QCoreApplication::translate(
+                               "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
+                               .arg(current.read.list.pairs.size())
+                               .arg(QuizDocument::MaxPairs));
+        return current.read;
+    case ImportAnswer::FirstQuiz: {
+        WordListImport first = current.read;
+        if (first.list.pairs.size() > QuizDocument::MaxPairs)
+            first.list.pairs.resize(QuizDocument::MaxPairs);
+        return first;
+    }
+    case ImportAnswer::Split:
+        return current.read;
+    }
+    return {};
 }
 
 void ImportPlan::update() {
     current = PreviewWordList(bytes, chosen);
-}
-
-QList<int> SplitSizes(qsizetype pairs) {
-    if (pairs <= 0)
-        return {};
-    const qsizetype parts = (pairs + QuizDocument::MaxPairs - 1) / QuizDocument::MaxPairs;
-    QList<int> sizes;
-    // The first ones take the pairs left over, one each.
-    for (qsizetype i = 0; i < parts; ++i)
-        sizes.append(static_cast<int>(pairs / parts + (i < pairs % parts ? 1 : 0)));
-    return sizes;
-}
-
-QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName) {
-    QList<QuizPart> parts;
-    qsizetype from = 0;
-    const QList<int> sizes = SplitSizes(list.pairs.size());
-    for (qsizetype i = 0; i < sizes.size(); ++i) {
-        QuizPart part;
-        part.fileName = QStringLiteral("%1-%2.qz").arg(baseName).arg(i + 1);
-        part.list.pairs = list.pairs.mid(from, sizes[i]);
-        part.list.notes = list.notes;
-        from += sizes[i];
-        parts.append(std::move(part));
-    }
-    return parts;
-}
-
-SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
-                             bool replaceExisting) {
-    SplitWrite result;
-    const QList<QuizPart> parts = SplitWordList(list, baseName);
-    const QDir dir(folder);
-    if (!replaceExisting) {
-        for (const QuizPart& part : parts) {
-            const QString path = dir.filePath(part.fileName);
-            if (QFileInfo::exists(path))
-                result.existing.append(path);
-        }
-        if (!result.existing.isEmpty()) {
-            result.error =
-                result.existing.size() == 1
-                    ? QCoreApplication::translate("WordList", "the file %1 is there already")
-                          .arg(QDir::toNativeSeparators(result.existing.front()))
-                    : QCoreApplication::translate("WordList",
-                                                  "%1 of the files are there already, the first %2")
-                          .arg(result.existing.size())
-                          .arg(QDir::toNativeSeparators(result.existing.front()));
-            return result;
-        }
-    }
-    for (const QuizPart& part : parts) {
-        const QString path = dir.filePath(part.fileName);
-        QList<QuizPair> pairs;
-        pairs.reserve(part.list.pairs.size());
-        for (const WordPair& pair : part.list.pairs)
-            pairs.append({pair.question, pair.answer});
-        // Written as File > Save writes a quiz; every part holds far more
-        // than the two pairs a quiz file needs.
-        const QuizWriteResult written = WriteQuizFile(pairs, path, part.list.notes);
-        if (!written.written()) {
-            result.error =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), written.reason);
-            return result;
-        }
-        result.written.append(path);
-    }
-    return result;
 }
 
 } // namespace vocarium

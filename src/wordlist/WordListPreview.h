@@ -3,9 +3,10 @@
 // What the import dialog shows before anything is imported: the first rows of
 // the file as a table, what was found in it (separator, encoding, a line of
 // column names, the question's and the answer's columns), and what an import
-// with those choices would give. Every choice can be changed and the file read
-// again with it.
+// with those choices would give. Every choice can be changed on the plan, and
+// the file is read again with it.
 
+#include "core/ImportAnswer.h"
 #include "wordlist/WordList.h"
 
 #include <QByteArray>
@@ -70,15 +71,15 @@ struct WordListPreview {
     QString summary() const;
 };
 
-// The bytes read as a word list with the given choices.
-WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices = {});
-
 // A file in the dialog: its bytes, read once, and the choices made so far.
+// This is the one way a word list comes in: the dialog shows its preview and
+// makes the user's choices on it, and the user's answer takes the list from
+// it.
 class ImportPlan {
 public:
     explicit ImportPlan(QByteArray bytes);
-    // Reads the file as ImportWordListFile does; a file that cannot be read
-    // gives a preview that says why.
+    // Only a regular file of at most 64 MiB is read; a file that cannot be
+    // read gives a preview that says why.
     static ImportPlan fromFile(const QString& path);
 
     const WordListPreview& preview() const { return current; }
@@ -91,9 +92,11 @@ public:
     void setFirstLineNames(bool names);
     void setColumns(int question, int answer);
 
-    // The list as a quiz takes it: refused when it holds more pairs than a
-    // quiz, as ImportWordList refuses it.
-    WordListImport quizImport() const;
+    // The list the user's answer takes with the choices made: for Import the
+    // list as a quiz takes it, refused when it holds more pairs than a quiz;
+    // for FirstQuiz its first quiz's worth of pairs; for Split the whole list,
+    // to be split into quizzes. Cancel takes nothing: an empty list.
+    WordListImport take(ImportAnswer answer) const;
 
 private:
     void update();
@@ -102,31 +105,5 @@ private:
     ImportChoices chosen;
     WordListPreview current;
 };
-
-// The sizes of the quizzes a list of n pairs is split into: ceil(n / 200),
-// in order, none more than one pair larger than another.
-QList<int> SplitSizes(qsizetype pairs);
-
-struct QuizPart {
-    QString fileName; // name-1.qz, name-2.qz, ...
-    WordList list;    // its pairs, and the whole list's notes
-};
-
-// The list in parts of SplitSizes, named after baseName (the list's file name
-// without its extension).
-QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName);
-
-struct SplitWrite {
-    QStringList written;  // the paths written, in order
-    QStringList existing; // the paths that are there already, when refused for them
-    QString error;        // empty on success
-    bool ok() const { return error.isEmpty(); }
-};
-
-// Writes the parts into folder, each atomically. Unless replaceExisting, a
-// part whose file is there already stops everything before a file is written.
-// A failure part-way stops there; written says which files were.
-SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
-                             bool replaceExisting);
 
 } // namespace vocarium

@@ -6,6 +6,7 @@
 
 #include "quizfile/QuizFile.h"
 #include "ui/auxiliary/NotesWindow.h"
+#include "wordlist/QuizSplit.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
 
@@ -299,7 +300,7 @@ void TestWordListCommands::importRefusedChangesNothing() {
     MainWindow& w = h.w();
     const auto before = h.snapshot();
     const QString path = wordList(file);
-    const WordListImport read = ImportWordListFile(path);
+    const WordListImport read = ImportPlan::fromFile(path).take(ImportAnswer::Import);
     QVERIFY(read.message().startsWith(fault));
     h.dialogs.expectOpen(path);
     h.boxes.expectNotice(

@@ -1,5 +1,6 @@
 #include "quizfile/QuizFile.h"
 #include "support/TestFiles.h"
+#include "wordlist/QuizSplit.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
 
@@ -20,15 +21,29 @@ QString dataPath(const QString& name) {
 }
 
 // Pairs as a flat list: question, answer, question, answer...
-QStringList flat(const QList<WordPair>& pairs) {
+QStringList flat(const QList<QuizPair>& pairs) {
     QStringList out;
-    for (const WordPair& p : pairs)
+    for (const QuizPair& p : pairs)
         out << p.question << p.answer;
     return out;
 }
 
 QString u8(const char* text) {
     return QString::fromUtf8(text);
+}
+
+// What OK in the dialog takes from the file under the dialog's defaults.
+WordListImport importFile(const QString& path) {
+    return ImportPlan::fromFile(path).take(ImportAnswer::Import);
+}
+
+WordListImport importBytes(const QByteArray& bytes) {
+    return ImportPlan(bytes).take(ImportAnswer::Import);
+}
+
+// What the dialog shows of the bytes as it opens.
+WordListPreview previewOf(const QByteArray& bytes) {
+    return ImportPlan(bytes).preview();
 }
 
 } // namespace
@@ -118,7 +133,7 @@ void TestWordList::importsFixture() {
     QFETCH(QStringList, pairs);
     QFETCH(int, skipped);
     QFETCH(QString, notes);
-    const WordListImport read = ImportWordListFile(dataPath(file));
+    const WordListImport read = importFile(dataPath(file));
     QVERIFY2(read.ok(), qPrintable(read.message()));
     QCOMPARE(flat(read.list.pairs), pairs);
     QCOMPARE(read.list.skipped, skipped);
@@ -153,7 +168,7 @@ void TestWordList::refusesFixture() {
     QFETCH(int, line);
     QFETCH(QString, element);
     QFETCH(QString, says);
-    const WordListImport read = ImportWordListFile(dataPath(file));
+    const WordListImport read = importFile(dataPath(file));
     QVERIFY(!read.ok());
     QVERIFY(read.list.pairs.isEmpty());
     QVERIFY2(read.error.contains(says), qPrintable(read.error));
@@ -199,17 +214,14 @@ void TestWordList::roundTrip() {
     list.notes = QStringLiteral("Unit 1\r\n\r\nReview before the test\r\n");
 
     const QByteArray bytes = ExportWordList(list, kind);
-    const WordListImport back = ImportWordList(bytes);
+    const WordListImport back = importBytes(bytes);
     QVERIFY2(back.ok(), qPrintable(back.message()));
     QCOMPARE(flat(back.list.pairs), flat(list.pairs));
     QCOMPARE(back.list.skipped, 0);
     QCOMPARE(back.list.notes, kind == WordListFormat::Kvtml ? list.notes : QString());
 
     // What comes back goes into a quiz file and out again unchanged.
-    QList<QuizPair> pairs;
-    for (const WordPair& pair : back.list.pairs)
-        pairs.append({pair.question, pair.answer});
-    const QuizEncoding quiz = EncodeQuizFile(pairs, back.list.notes);
+    const QuizEncoding quiz = EncodeQuizFile(back.list.pairs, back.list.notes);
     QVERIFY2(quiz.ok(), qPrintable(quiz.error));
     QuizFileContent read;
     QVERIFY(ReadQuizBytes(read, quiz.bytes).ok);
@@ -294,7 +306,7 @@ void TestWordList::kvtmlExportForOtherPrograms() {
     QCOMPARE(children.value(QStringLiteral("identifier")),
              (QStringList{"name", "locale", "name", "locale"}));
     // And our own reader takes it back, languages and all.
-    const WordListPreview back = PreviewWordList(titled);
+    const WordListPreview back = previewOf(titled);
     QVERIFY(back.kvtml);
     QCOMPARE(back.columnNames, (QStringList{"Question", "Answer"}));
     QCOMPARE(flat(back.read.list.pairs), flat(list.pairs));
@@ -341,7 +353,7 @@ void TestWordList::failedWriteKeepsTheOldFile() {
 }
 
 void TestWordList::fileThatCannotBeRead() {
-    const WordListImport read = ImportWordListFile(dataPath(QStringLiteral("no such file.csv")));
+    const WordListImport read = importFile(dataPath(QStringLiteral("no such file.csv")));
     QVERIFY(!read.ok());
     QCOMPARE(read.line, 0);
     QVERIFY2(read.error.contains(QStringLiteral("could not be opened")), qPrintable(read.error));
@@ -504,7 +516,7 @@ void TestWordList::sniffing() {
     QFETCH(int, answer);
     QFETCH(QList<int>, legacyLines);
     QFETCH(QStringList, firstPair);
-    const WordListPreview preview = PreviewWordList(bytes);
+    const WordListPreview preview = previewOf(bytes);
     QVERIFY2(preview.ok(), qPrintable(preview.summary()));
     QCOMPARE(preview.separator, separator);
     QCOMPARE(static_cast<int>(preview.encoding), encoding);
@@ -513,9 +525,11 @@ void TestWordList::sniffing() {
     QCOMPARE(preview.answerColumn, answer);
     QCOMPARE(preview.windows1252Lines, legacyLines);
     QCOMPARE(flat(preview.read.list.pairs.mid(0, 1)), firstPair);
-    // The import without a preview takes the same columns, and a line of
-    // names for a pair.
-    const WordListImport read = ImportWordList(bytes);
+    // Told the first line is no names, the plan takes the same columns, and
+    // the line of names for a pair.
+    ImportPlan unticked(bytes);
+    unticked.setFirstLineNames(false);
+    const WordListImport read = unticked.take(ImportAnswer::Import);
     QVERIFY2(read.ok(), qPrintable(read.message()));
     QCOMPARE(flat(read.list.pairs.mid(names ? 1 : 0)), flat(preview.read.list.pairs));
 }
@@ -553,7 +567,7 @@ void TestWordList::ankiHtml() {
     QFETCH(QByteArray, field);
     QFETCH(QString, text);
     const QByteArray bytes = "#separator:tab\n#html:true\nel sol\t" + field + "\nuno\tone\n";
-    const WordListPreview preview = PreviewWordList(bytes);
+    const WordListPreview preview = previewOf(bytes);
     QVERIFY2(preview.ok(), qPrintable(preview.summary()));
     QVERIFY(preview.html);
     if (text.isEmpty()) {
@@ -564,7 +578,7 @@ void TestWordList::ankiHtml() {
     }
     QCOMPARE(flat(preview.read.list.pairs), (QStringList{"el sol", text, "uno", "one"}));
     // Without the header the markup is text, as the file says.
-    const WordListPreview plain = PreviewWordList("el sol\t" + field + "\nuno\tone\n");
+    const WordListPreview plain = previewOf("el sol\t" + field + "\nuno\tone\n");
     if (!field.contains('"'))
         QCOMPARE(plain.read.list.pairs.value(0).answer, QString::fromUtf8(field.trimmed()));
 }
@@ -596,7 +610,7 @@ void TestWordList::summaryLine_data() {
 void TestWordList::summaryLine() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, summary);
-    QCOMPARE(PreviewWordList(bytes).summary(), summary);
+    QCOMPARE(previewOf(bytes).summary(), summary);
 }
 
 void TestWordList::changedChoicesReadAgain() {
@@ -645,10 +659,21 @@ void TestWordList::longListIsPreviewedButNotImported() {
     QCOMPARE(plan.preview().lengthNote(), QStringLiteral("1001 pairs: a quiz holds 200"));
     QCOMPARE(plan.preview().summary(), QStringLiteral("1001 pairs: a quiz holds 200"));
     QCOMPARE(plan.preview().rows.size(), WordListPreview::PreviewRows);
-    QCOMPARE(plan.quizImport().error,
+    const WordListImport whole = plan.take(ImportAnswer::Import);
+    QCOMPARE(whole.error,
              QStringLiteral("the list holds 1001 pairs, but a quiz holds at most 200"));
-    QCOMPARE(ImportWordList(bytes).error, plan.quizImport().error);
-    QVERIFY(PreviewWordList(bytes.left(bytes.indexOf("pregunta 201,"))).lengthNote().isEmpty());
+    QVERIFY(whole.list.pairs.isEmpty());
+    // The dialog's other two answers take the first quiz, or every pair for
+    // the split.
+    const WordListImport first = plan.take(ImportAnswer::FirstQuiz);
+    QVERIFY2(first.ok(), qPrintable(first.message()));
+    QCOMPARE(first.list.pairs, plan.preview().read.list.pairs.mid(0, 200));
+    QCOMPARE(first.list.pairs.back().question, QStringLiteral("pregunta 200"));
+    const WordListImport split = plan.take(ImportAnswer::Split);
+    QCOMPARE(split.list.pairs.size(), 1001);
+    QCOMPARE(split.list.pairs.back().answer, QStringLiteral("question 1001"));
+    QVERIFY(plan.take(ImportAnswer::Cancel).list.pairs.isEmpty());
+    QVERIFY(previewOf(bytes.left(bytes.indexOf("pregunta 201,"))).lengthNote().isEmpty());
 }
 
 void TestWordList::splitSizes_data() {

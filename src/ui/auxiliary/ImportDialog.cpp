@@ -1,6 +1,7 @@
 #include "ui/auxiliary/ImportDialog.h"
 
 #include "core/QuizDocument.h"
+#include "wordlist/QuizSplit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
