@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned char pick = size > 0 ? data[0] : 0;
     ImportPlan other(bytes);
     other.setSeparator(";,\t|"[pick % 4]);
-    other.setEncoding(static_cast<TextEncoding>((pick / 4) % 4));
+    other.setEncoding(static_cast<TextEncoding>((pick / 4) % 5));
     other.setFirstLineNames((pick & 0x10) != 0);
     other.setColumns((pick >> 5) % 4, (pick >> 6) % 3);
     checkPreview(other.preview());

@@ -23,11 +23,19 @@ struct LocatedText {
     int line = 0;
 };
 
-// Any line break (CR LF, lone CR, lone LF) becomes CR LF, the bank's break.
-// Whether bytes open with a UTF-16 byte-order mark, of either byte order.
-inline bool startsWithUtf16Mark(QByteArrayView bytes) {
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(QByteArrayView text);
+
+// The byte order of a UTF-16 file: the one its byte-order mark says, else the
+// one its NUL bytes give away (text of the Latin alphabet has one in every
+// other byte); unset for a file that is not UTF-16.
+std::optional<TextEncoding> utf16Order(QByteArrayView bytes);
+
+// Why bytes are no text the dialog can show: NUL bytes other than UTF-16's,
+// or control characters (other than tab and line ends) in more than 1 % of
+// the characters. Unset for text.
+std::optional<WordListImport> notText(QByteArrayView bytes);
 
 WordListImport failure(int line, const QString& error, const QString& element = {});
 

@@ -209,6 +209,13 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
         // Where the file names its columns, only a line that repeats the
         // names is taken for them.
         names = names || (table.names.isEmpty() && looksLikeColumnNames(first));
+        // A title above the pairs: one text alone on the first line, and two
+        // or more on each line below it that the table shows.
+        const auto rowsBelow = table.rows.sliced(1).first(
+            std::min<qsizetype>(table.rows.size() - 1, WordListPreview::PreviewRows));
+        names = names || (first.size() == 1 && !rowsBelow.isEmpty() &&
+                          std::all_of(rowsBelow.begin(), rowsBelow.end(),
+                                      [](const TableRow& row) { return row.cells.size() >= 2; }));
     }
     preview.firstLineNames = !table.kvtml && choices.firstLineNames.value_or(names);
     if (preview.firstLineNames && !table.rows.isEmpty()) {
@@ -286,6 +293,7 @@ QString WordListPreview::summary() const {
 }
 
 ImportPlan::ImportPlan(QByteArray bytes) : bytes(std::move(bytes)) {
+    refused = notText(this->bytes);
     update();
 }
 
@@ -295,7 +303,8 @@ ImportPlan ImportPlan::fromFile(const QString& path) {
     ImportPlan plan(std::move(bytes));
     if (failed) {
         plan.current = {};
-        plan.current.read = std::move(*failed);
+        plan.current.read = *failed;
+        plan.refused = std::move(failed);
     }
     return plan;
 }

@@ -23,7 +23,8 @@ enum class TextEncoding {
     Windows1252,
     // UTF-8 where a line is valid UTF-8, Windows-1252 where it is not.
     LineByLine,
-    Utf16, // only with a byte-order mark
+    Utf16, // little-endian, with or without a byte-order mark
+    Utf16BigEndian,
 };
 
 // What the user chose in the dialog; what is left unset is found in the file.
@@ -82,6 +83,10 @@ public:
     // read gives a preview that says why.
     static ImportPlan fromFile(const QString& path);
 
+    // Why the dialog cannot show the file at all: it could not be read, or
+    // it is no text in any encoding the dialog offers. Unset for every file
+    // of text, even one whose preview finds no list: a choice may read it.
+    const std::optional<WordListImport>& refusal() const { return refused; }
     const WordListPreview& preview() const { return current; }
     const ImportChoices& choices() const { return chosen; }
 
@@ -104,6 +109,7 @@ private:
     QByteArray bytes;
     ImportChoices chosen;
     WordListPreview current;
+    std::optional<WordListImport> refused;
 };
 
 } // namespace vocarium

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void fileThatCannotBeRead();
     void realFiles_data();
     void realFiles();
+    void whatIsText_data();
+    void whatIsText();
     void sniffing_data();
     void sniffing();
     void ankiHtml_data();
@@ -402,6 +404,15 @@ void TestWordList::realFiles_data() {
     QTest::newRow("one Windows-1252 line in UTF-8")
         << "mixed-encoding.csv" << 4 << 2 << u8("cañón") << "canyon"
         << "4 pairs; line 3 was read as Windows-1252";
+    QTest::newRow("a title line above the pairs")
+        << "title-line.csv" << 3 << 2 << u8("el árbol") << "the tree"
+        << "3 pairs; the first line is taken as column names: Vocabulario unidad 1";
+    QTest::newRow("UTF-16 without a mark, little-endian")
+        << "utf-16le-no-mark.txt" << 3 << 1 << u8("la canción") << "the song"
+        << "3 pairs";
+    QTest::newRow("UTF-16 without a mark, big-endian")
+        << "utf-16be-no-mark.txt" << 3 << 2 << u8("el niño") << "the child"
+        << "3 pairs";
     QTest::newRow("a level column the same in every row")
         << "constant-level-column.csv" << 3 << 1 << u8("adiós") << "goodbye"
         << "3 pairs; the first line is taken as column names: Level, Spanish, English";
@@ -427,6 +438,55 @@ void TestWordList::realFiles() {
     QCOMPARE(preview.read.list.pairs[sample].question, question);
     QCOMPARE(preview.read.list.pairs[sample].answer, answer);
     QVERIFY(!preview.rows.isEmpty());
+}
+
+// Which bytes the dialog shows, and which are refused before it as no text.
+void TestWordList::whatIsText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal"); // empty: shown
+
+    const auto utf16 = [](const char* text, bool bigEndian) {
+        QByteArray out;
+        for (const QChar c : QString::fromUtf8(text)) {
+            const auto high = static_cast<char>(c.unicode() >> 8);
+            const auto low = static_cast<char>(c.unicode() & 0xFF);
+            out.append(bigEndian ? high : low);
+            out.append(bigEndian ? low : high);
+        }
+        return out;
+    };
+    const QByteArray pairs = "uno,one\ndos,two\ntres,three\ncuatro,four\ncinco,five\n";
+    QTest::newRow("UTF-16LE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", false) << QString();
+    QTest::newRow("UTF-16BE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", true) << QString();
+    QTest::newRow("one NUL byte in UTF-8")
+        << QByteArray("uno,one\ndos,t\0wo\n", 16) << "the file holds NUL bytes";
+    // 100 characters with one control character among them, and with two.
+    QByteArray one = QByteArray(98, 'a') + "\x01\n";
+    one[40] = ',';
+    QTest::newRow("1 % control characters") << one << QString();
+    QByteArray two = one;
+    two[10] = '\x1b';
+    QTest::newRow("2 % control characters") << two << "the file holds control characters";
+    QTest::newRow("a form feed between pairs") << pairs + "\f" + pairs + pairs << QString();
+    // Five bytes stand for no letter in Windows-1252.
+    QTest::newRow("bytes Windows-1252 has no letter for")
+        << QByteArray("a\x81,b\x8d\nc\x8f,d\x90\n") << "the file holds control characters";
+    QTest::newRow("C1 controls in UTF-8")
+        << QByteArray("a\xc2\x80,b\xc2\x9f\nuno,one\n") << "the file holds control characters";
+    QTest::newRow("an empty file") << QByteArray() << QString();
+}
+
+void TestWordList::whatIsText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    const ImportPlan plan(bytes);
+    if (refusal.isEmpty()) {
+        QVERIFY2(!plan.refusal(), plan.refusal() ? qPrintable(plan.refusal()->message()) : "");
+        return;
+    }
+    QVERIFY(plan.refusal());
+    QVERIFY2(plan.refusal()->message().startsWith(refusal), qPrintable(plan.refusal()->message()));
+    QCOMPARE(plan.refusal()->line, 0);
 }
 
 // What the preview finds in a file, rule by rule.

@@ -61,11 +61,12 @@ void MainWindow::importWordList() {
                            QStringLiteral("\r\n") + read.message() + QStringLiteral("\r\n") +
                            tr("The quiz is as it was."));
     };
-    // A file that gives no list as found is refused before the dialog: what
-    // it could offer would be a table of the fault.
+    // Only a file that cannot be read, or is no text, is refused before the
+    // dialog; for any other the dialog says what its reading found, and a
+    // choice there may give a list.
     ImportPlan plan = ImportPlan::fromFile(*chosen);
-    if (!plan.preview().ok()) {
-        refuse(plan.preview().read);
+    if (plan.refusal()) {
+        refuse(*plan.refusal());
         return;
     }
     const ImportAnswer answer = outside.importer.choose(plan, *chosen);
