@@ -3,10 +3,12 @@
 
 #include "wordlist/WordListCommon.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace vocarium::wordlist {
 
@@ -118,10 +120,74 @@ bool namesAColumn(QStringView text) {
 
 } // namespace
 
-bool looksLikeColumnNames(const QList<Cell>& cells) {
-    // Two cells of names at least, and names in most of them: a column of
-    // the list's own (a level, a source) may have a name no list holds, but a
-    // row of a list may hold a language or two among its texts.
+namespace {
+
+// The languages lists name most, each by its names in the languages above,
+// folded; the first name is the language's own.
+const std::array<const char*, 10> LanguageNames = {
+    "english ingles englisch anglais inglese engels",
+    "espanol spanish castellano spanisch espagnol spagnolo espanhol spaans",
+    "deutsch german aleman allemand tedesco alemao duits",
+    "francais french frances franzosisch francese frans",
+    "italiano italian italienisch italien",
+    "portugues portuguese portugiesisch portugais portoghese",
+    "nederlands dutch niederlandisch neerlandais olandese holandes",
+    "русскии russian russisch russe ruso russo",
+    "中文 chinese mandarin chinesisch chinois cinese chino chines",
+    "日本語 japanese japanisch japonais giapponese japones",
+};
+
+// Which of LanguageNames a cell names, if it is one of their names alone.
+std::optional<int> languageNamed(QStringView text) {
+    static const QHash<QString, int> languages = [] {
+        QHash<QString, int> map;
+        for (int i = 0; i < int(LanguageNames.size()); ++i) {
+            const QStringList names =
+                QString::fromUtf8(LanguageNames[i]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& name : names)
+                map.insert(folded(name), i);
+        }
+        return map;
+    }();
+    const QStringList words = wordsOf(text);
+    if (words.size() != 1)
+        return std::nullopt;
+    const auto found = languages.constFind(words.front());
+    return found == languages.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+// A number, a date or a time: digits with their signs and separators only.
+bool isNumber(QStringView text) {
+    const QStringView t = text.trimmed();
+    return !t.isEmpty() && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }) &&
+           std::all_of(t.begin(), t.end(), [](QChar c) {
+               return c.isDigit() || c == u'.' || c == u',' || c == u'-' || c == u'/' ||
+                      c == u':' || c == u'+' || c == u' ' || c == u'%';
+           });
+}
+
+QStringView cellAt(const QList<Cell>& cells, int column) {
+    return column >= 0 && column < cells.size() ? QStringView(cells[column].text) : QStringView();
+}
+
+} // namespace
+
+bool looksLikeColumnNames(const Table& table, int question, int answer) {
+    if (table.rows.isEmpty())
+        return false;
+    const QList<Cell>& cells = table.rows.front().cells;
+    const QStringView questionCell = cellAt(cells, question);
+    const QStringView answerCell = cellAt(cells, answer);
+    // "inglés,English" is a word and its translation: both name one language.
+    const std::optional<int> questionLanguage = languageNamed(questionCell);
+    if (questionLanguage && questionLanguage == languageNamed(answerCell))
+        return false;
+    // The question's and the answer's cells both name their columns...
+    if (namesAColumn(questionCell) && namesAColumn(answerCell))
+        return true;
+    // ... or two cells of names at least, and names in most of them: a column
+    // of the list's own (a level, a source) may have a name no list holds, but
+    // a row of a list may hold a language or two among its texts.
     int filled = 0;
     int names = 0;
     for (const Cell& cell : cells) {
@@ -131,7 +197,26 @@ bool looksLikeColumnNames(const QList<Cell>& cells) {
         if (namesAColumn(cell.text))
             ++names;
     }
-    return names >= 2 && names * 2 > filled;
+    if (names >= 2 && names * 2 > filled)
+        return true;
+    // ... or a column holds numbers in the rows below a word: "chapter" over
+    // 1, 2, 3.
+    constexpr qsizetype Sample = 50;
+    const qsizetype below = std::min(table.rows.size() - 1, Sample);
+    if (below < 2)
+        return false;
+    for (int c = 0; c < cells.size(); ++c) {
+        const QStringView top = cells[c].text;
+        if (top.isEmpty() || isNumber(top) ||
+            std::none_of(top.begin(), top.end(), [](QChar ch) { return ch.isLetter(); }))
+            continue;
+        bool numbers = true;
+        for (qsizetype r = 1; numbers && r <= below; ++r)
+            numbers = isNumber(cellAt(table.rows[r].cells, c));
+        if (numbers)
+            return true;
+    }
+    return false;
 }
 
 std::optional<int> namedColumn(const QStringList& names, bool question) {

@@ -85,8 +85,9 @@ Table readDelimitedTable(const QByteArray& bytes, const ImportChoices& choices);
 Table readKvtmlTable(const QByteArray& bytes);
 bool looksLikeXml(const QByteArray& bytes);
 
-// Whether the cells of a first line are column names rather than a pair.
-bool looksLikeColumnNames(const QList<Cell>& cells);
+// Whether the first line of the table is a line of column names rather than
+// a pair, given the columns the question and the answer would come from.
+bool looksLikeColumnNames(const Table& table, int question, int answer);
 
 // The question's or the answer's column, from the names a file gives them.
 std::optional<int> namedColumn(const QStringList& names, bool question);

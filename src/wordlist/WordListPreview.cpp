@@ -208,7 +208,11 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
         }
         // Where the file names its columns, only a line that repeats the
         // names is taken for them.
-        names = names || (table.names.isEmpty() && looksLikeColumnNames(first));
+        if (!names && table.names.isEmpty()) {
+            // The columns the question and the answer would come from.
+            const Columns candidates = defaultColumns(table, true);
+            names = looksLikeColumnNames(table, candidates.question, candidates.answer);
+        }
         // A title above the pairs: one text alone on the first line, and two
         // or more on each line below it that the table shows.
         const auto rowsBelow = table.rows.sliced(1).first(

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void realFiles();
     void whatIsText_data();
     void whatIsText();
+    void firstLineNames_data();
+    void firstLineNames();
     void sniffing_data();
     void sniffing();
     void ankiHtml_data();
@@ -487,6 +489,59 @@ void TestWordList::whatIsText() {
     QVERIFY(plan.refusal());
     QVERIFY2(plan.refusal()->message().startsWith(refusal), qPrintable(plan.refusal()->message()));
     QCOMPARE(plan.refusal()->line, 0);
+}
+
+// First lines of the shapes real lists have: column names, told by their
+// words or by how they differ from the rows below, and pairs that look like
+// names.
+void TestWordList::firstLineNames_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("names");
+    QTest::addColumn<int>("pairs"); // what the rows give under the defaults
+
+    // Names.
+    QTest::newRow("a verb table: Word, Meaning and the persons")
+        << QByteArray("Word,Meaning,Yo,T\xc3\xba,\xc3\x89l/Ella/Usted,Nosotros,Vosotros,Ellos\n"
+                      "hablar,to speak,hablo,hablas,habla,hablamos,habl\xc3\xa1is,hablan\n"
+                      "comer,to eat,como,comes,come,comemos,com\xc3\xa9is,comen\n")
+        << true << 2;
+    QTest::newRow("numbered chapters and sections")
+        << QByteArray("chapt,sec,stat1,val1,ger,span,keywords\n"
+                      "1,1,0,0,der Hund,el perro,animal\n"
+                      "1,2,0,1,die Katze,el gato,animal\n"
+                      "2,1,1,0,das Haus,la casa,\n")
+        << true << 3;
+    QTest::newRow("two languages in German")
+        << QByteArray("Deutsch;Englisch\nHund;dog\nKatze;cat\n") << true << 2;
+    QTest::newRow("two languages, Spanish lower case")
+        << QByteArray("espa\xc3\xb1ol,ingl\xc3\xa9s\nperro,dog\ngato,cat\n") << true << 2;
+    QTest::newRow("Front and Back with a tags column")
+        << QByteArray("Front,Back,Tags\nperro,dog,animal\ngato,cat,animal\n") << true << 2;
+    QTest::newRow("a date column under its name")
+        << QByteArray("Added,Spanish,English\n2024-01-05,perro,dog\n2024-01-06,gato,cat\n") << true
+        << 2;
+    // Pairs.
+    QTest::newRow("a language and its name in English")
+        << QByteArray("ingl\xc3\xa9s,English\nperro,dog\ngato,cat\n") << false << 3;
+    QTest::newRow("the other way round")
+        << QByteArray("German,alem\xc3\xa1n\ndog,perro\ncat,gato\n") << false << 3;
+    QTest::newRow("two words") << QByteArray("perro,dog\ngato,cat\npez,fish\n") << false << 3;
+    QTest::newRow("a word of names among the words")
+        << QByteArray("the answer,la respuesta\nthe word,la palabra\n") << false << 2;
+    QTest::newRow("numbers throughout")
+        << QByteArray("1,uno,one\n2,dos,two\n3,tres,three\n") << false << 3;
+    QTest::newRow("a number in words over numbers")
+        << QByteArray("cero,0\nuno,1\ndos,2\n") << false << 3;
+}
+
+void TestWordList::firstLineNames() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, names);
+    QFETCH(int, pairs);
+    const WordListPreview preview = previewOf(bytes);
+    QCOMPARE(preview.firstLineNames, names);
+    QVERIFY2(preview.ok(), qPrintable(preview.summary()));
+    QCOMPARE(preview.read.list.pairs.size(), pairs);
 }
 
 // What the preview finds in a file, rule by rule.
