@@ -172,6 +172,29 @@ QStringView cellAt(const QList<Cell>& cells, int column) {
 
 } // namespace
 
+QList<int> languageColumns(const QStringList& names) {
+    QList<int> columns;
+    for (int i = 0; i < names.size(); ++i) {
+        if (languageNamed(names[i]))
+            columns.append(i);
+    }
+    return columns;
+}
+
+bool numericColumn(const Table& table, int column, qsizetype firstRow) {
+    constexpr qsizetype Sample = 50;
+    bool any = false;
+    for (qsizetype r = firstRow; r < std::min(table.rows.size(), firstRow + Sample); ++r) {
+        const QStringView text = cellAt(table.rows[r].cells, column);
+        if (text.isEmpty())
+            continue;
+        if (!isNumber(text))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 bool looksLikeColumnNames(const Table& table, int question, int answer) {
     if (table.rows.isEmpty())
         return false;

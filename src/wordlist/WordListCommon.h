@@ -89,6 +89,13 @@ bool looksLikeXml(const QByteArray& bytes);
 // a pair, given the columns the question and the answer would come from.
 bool looksLikeColumnNames(const Table& table, int question, int answer);
 
+// The columns whose names are languages ("English", "español"), in order.
+QList<int> languageColumns(const QStringList& names);
+
+// Whether a column holds only numbers, dates or times in its first rows from
+// firstRow on (at least one of them).
+bool numericColumn(const Table& table, int column, qsizetype firstRow);
+
 // The question's or the answer's column, from the names a file gives them.
 std::optional<int> namedColumn(const QStringList& names, bool question);
 

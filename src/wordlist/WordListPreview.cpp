@@ -37,35 +37,50 @@ struct Columns {
     int answer = 1;
 };
 
-// The question's and the answer's columns: where the file names them, else
-// the first two it does not call other columns and that are not the same in
-// every row (a deck, a level), else the first two it does not call other.
+// The question's and the answer's columns: where the file (its header or its
+// line of names) calls them the front and the back, else the first two it
+// calls languages, else the first two it does not call other columns that
+// hold texts to learn (not the same in every row, not only numbers or
+// dates), else the first two it does not call other.
 Columns defaultColumns(const Table& table, bool firstLineNames) {
     Columns columns;
+    QStringList names = table.names;
+    if (firstLineNames && names.isEmpty() && !table.rows.isEmpty()) {
+        for (const Cell& cell : table.rows.front().cells)
+            names.append(cell.text);
+    }
     QList<int> other = table.otherColumns;
     // Anki names its extra columns, too.
-    for (int i = 0; i < table.names.size(); ++i) {
-        const QString name = table.names[i].trimmed().toLower();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names[i].trimmed().toLower();
         if (name == u"tags" || name == u"deck" || name == u"notetype" || name == u"guid")
             other.append(i);
     }
-    const std::optional<int> question =
-        table.question ? table.question : namedColumn(table.names, true);
-    const std::optional<int> answer = table.answer ? table.answer : namedColumn(table.names, false);
+    std::optional<int> question = table.question ? table.question : namedColumn(names, true);
+    std::optional<int> answer = table.answer ? table.answer : namedColumn(names, false);
+    if (!question && !answer) {
+        const QList<int> languages = languageColumns(names);
+        if (languages.size() >= 2) {
+            question = languages[0];
+            answer = languages[1];
+        }
+    }
     const qsizetype firstRow = firstLineNames ? 1 : 0;
     QList<int> free;
-    QList<int> varying;
+    QList<int> texts;
     for (int c = 0; c < std::max(table.columns, 2); ++c) {
         if (other.contains(c) || c == question || c == answer)
             continue;
         free.append(c);
-        if (!constantColumn(table, c, firstRow))
-            varying.append(c);
+        if (!constantColumn(table, c, firstRow) && !numericColumn(table, c, firstRow))
+            texts.append(c);
     }
-    const QList<int>& pick = varying.size() >= 2 ? varying : free;
+    // Where the file names only one of the two, the other is the first
+    // column of texts.
+    const QList<int>& pick = texts.size() >= (question || answer ? 1 : 2) ? texts : free;
     qsizetype next = 0;
-    columns.question = question.value_or(next < pick.size() ? pick[next++] : 0);
-    columns.answer = answer.value_or(next < pick.size() ? pick[next] : 1);
+    columns.question = question ? *question : next < pick.size() ? pick[next++] : 0;
+    columns.answer = answer ? *answer : next < pick.size() ? pick[next] : 1;
     return columns;
 }
 

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void whatIsText();
     void firstLineNames_data();
     void firstLineNames();
+    void defaultColumns_data();
+    void defaultColumns();
     void sniffing_data();
     void sniffing();
     void ankiHtml_data();
@@ -542,6 +544,56 @@ void TestWordList::firstLineNames() {
     QCOMPARE(preview.firstLineNames, names);
     QVERIFY2(preview.ok(), qPrintable(preview.summary()));
     QCOMPARE(preview.read.list.pairs.size(), pairs);
+}
+
+// The columns the dialog asks by default: those the file calls the front and
+// the back or the languages, else the first two of texts to learn.
+void TestWordList::defaultColumns_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("firstPair");
+
+    QTest::newRow("numbered chapters and sections under names")
+        << QByteArray("chapt,sec,stat1,val1,ger,span,keywords\n"
+                      "1,1,0,0,der Hund,el perro,animal\n"
+                      "1,2,0,1,die Katze,el gato,animal\n"
+                      "2,1,1,0,das Haus,la casa,\n")
+        << 4 << 5 << QStringList{"der Hund", "el perro"};
+    QTest::newRow("chapter and section numbers, no names")
+        << QByteArray("1,1,perro,dog\n1,2,gato,cat\n2,1,pez,fish\n") << 2 << 3
+        << QStringList{"perro", "dog"};
+    QTest::newRow("a date column first")
+        << QByteArray("Added,Spanish,English\n2024-01-05,perro,dog\n2024-01-06,gato,cat\n") << 1
+        << 2 << QStringList{"perro", "dog"};
+    QTest::newRow("a level repeated, then the pairs")
+        << QByteArray("A1;perro;dog\nA1;gato;cat\nA1;pez;fish\n") << 1 << 2
+        << QStringList{"perro", "dog"};
+    QTest::newRow("the languages after a column of notes")
+        << QByteArray("Notes,English,Spanish\nanimals,dog,perro\nfood,bread,pan\n") << 1 << 2
+        << QStringList{"dog", "perro"};
+    QTest::newRow("#columns naming the languages")
+        << QByteArray("#separator:semicolon\n#columns:Topic;Deutsch;Espa\xc3\xb1ol\n"
+                      "Tiere;Hund;perro\nEssen;Brot;pan\n")
+        << 1 << 2 << QStringList{"Hund", "perro"};
+    QTest::newRow("Front and Back out of order")
+        << QByteArray("#columns:Extra,Back,Front\nnote,dog,perro\nnote 2,cat,gato\n") << 2 << 1
+        << QStringList{"perro", "dog"};
+    QTest::newRow("only the front named")
+        << QByteArray("#columns:Level,Front,Meaning 2\n1,perro,dog\n2,gato,cat\n") << 1 << 2
+        << QStringList{"perro", "dog"};
+}
+
+void TestWordList::defaultColumns() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, question);
+    QFETCH(int, answer);
+    QFETCH(QStringList, firstPair);
+    const WordListPreview preview = previewOf(bytes);
+    QVERIFY2(preview.ok(), qPrintable(preview.summary()));
+    QCOMPARE(preview.questionColumn, question);
+    QCOMPARE(preview.answerColumn, answer);
+    QCOMPARE(flat(preview.read.list.pairs.mid(0, 1)), firstPair);
 }
 
 // What the preview finds in a file, rule by rule.
