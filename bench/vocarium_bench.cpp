@@ -1,6 +1,7 @@
 // Throughput of the quiz file reader and writer against a plain file of the
-// same bytes, of the word-list importers against the quiz file reader, and of
-// the accent conversion.
+// same bytes, of the word-list imports (through the plan, as the dialog
+// imports) against the quiz file reader and the bare parsers, of the dialog's
+// preview and its changed choices, and of the accent conversion.
 
 #include "core/SpanishAccents.h"
 #include "quizfile/QuizFile.h"
@@ -101,8 +102,7 @@ void PlainSaveFileRoundTrip(benchmark::State& bm) {
 // spreadsheet or KWordQuiz.
 WordList fullList() {
     WordList list;
-    for (const QuizPair& pair : fullBank())
-        list.pairs.append({pair.question, pair.answer});
+    list.pairs = fullBank();
     return list;
 }
 
@@ -110,9 +110,11 @@ QByteArray fullQuizBytes() {
     return EncodeQuizFile(fullBank(), QString()).bytes;
 }
 
+// As the user imports: the plan of the file, and OK in the dialog under its
+// defaults.
 void importBytes(benchmark::State& bm, const QByteArray& bytes) {
     for (auto _ : bm) {
-        const WordListImport read = ImportWordList(bytes);
+        const WordListImport read = ImportPlan(bytes).take(ImportAnswer::Import);
         if (read.list.pairs.size() != QuizDocument::MaxPairs)
             bm.SkipWithError("import failed");
         benchmark::DoNotOptimize(read.list.pairs.data());
@@ -126,7 +128,7 @@ void importFile(benchmark::State& bm, const QByteArray& bytes, const QString& na
     if (WriteWordListFile(path, bytes).size() > 0)
         bm.SkipWithError("write failed");
     for (auto _ : bm) {
-        const WordListImport read = ImportWordListFile(path);
+        const WordListImport read = ImportPlan::fromFile(path).take(ImportAnswer::Import);
         if (read.list.pairs.size() != QuizDocument::MaxPairs)
             bm.SkipWithError("import failed");
         benchmark::DoNotOptimize(read.list.pairs.data());
@@ -172,25 +174,30 @@ void KvtmlBareXmlReader200(benchmark::State& bm) {
     bm.SetBytesProcessed(bm.iterations() * bytes.size());
 }
 
-// The floor under CsvImport200: the same bytes through libcsv alone, with
-// callbacks that only count. The byte-order mark is left out, as the importer
-// takes it off before the parser.
+// The floor under CsvImport200: the same bytes through libcsv alone, each
+// field decoded to a QString and kept, which any importer must do at least.
+// The byte-order mark is left out, as the importer takes it off before the
+// parser.
 void CsvBareParser200(benchmark::State& bm) {
     const QByteArray bytes = ExportWordList(fullList(), WordListFormat::Comma).sliced(3);
     for (auto _ : bm) {
         csv_parser parser;
         if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
             bm.SkipWithError("no parser");
-        std::size_t fields = 0;
-        const auto onField = [](void*, std::size_t, void* count) {
-            ++*static_cast<std::size_t*>(count);
+        QList<QString> fields;
+        fields.reserve(2 * QuizDocument::MaxPairs);
+        const auto onField = [](void* data, std::size_t size, void* out) {
+            static_cast<QList<QString>*>(out)->append(
+                QString::fromUtf8(static_cast<const char*>(data), static_cast<qsizetype>(size)));
         };
         const auto size = static_cast<std::size_t>(bytes.size());
         if (csv_parse(&parser, bytes.constData(), size, onField, nullptr, &fields) != size ||
             csv_fini(&parser, onField, nullptr, &fields) != 0)
             bm.SkipWithError("not parsed");
         csv_free(&parser);
-        benchmark::DoNotOptimize(fields);
+        if (fields.size() != 2 * QuizDocument::MaxPairs)
+            bm.SkipWithError("fields lost");
+        benchmark::DoNotOptimize(fields.data());
     }
     bm.SetBytesProcessed(bm.iterations() * bytes.size());
 }
@@ -233,11 +240,13 @@ void SpanishAccentsMegabyte(benchmark::State& bm) {
 
 } // namespace
 
-// A spreadsheet of 1,000 rows in five columns, with a line of column names and
+namespace {
+
+// A spreadsheet of n rows in five columns, with a line of column names and
 // accents: what the import dialog previews the moment the file is chosen.
-QByteArray spreadsheet1000() {
+QByteArray spreadsheet(int rows) {
     QByteArray bytes = "Word,Meaning,Example,Level,Notes\r\n";
-    for (int i = 1; i <= 1000; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         const QByteArray n = QByteArray::number(i);
         bytes += "la canci\xc3\xb3n " + n + ",the song " + n +
                  ",\"Escucho la canci\xc3\xb3n, y canto.\",A" + QByteArray::number(i % 3 + 1) +
@@ -246,29 +255,61 @@ QByteArray spreadsheet1000() {
     return bytes;
 }
 
-void PreviewSpreadsheet1000(benchmark::State& bm) {
-    const QByteArray bytes = spreadsheet1000();
+void checkPairs(benchmark::State& bm, const ImportPlan& plan, qsizetype pairs) {
+    if (plan.preview().read.list.pairs.size() != pairs)
+        bm.SkipWithError("preview failed");
+    benchmark::DoNotOptimize(plan.preview().rows.data());
+}
+
+void PreviewSpreadsheet(benchmark::State& bm) {
+    const int rows = static_cast<int>(bm.range(0));
+    const QByteArray bytes = spreadsheet(rows);
     for (auto _ : bm) {
         const ImportPlan plan(bytes);
-        if (plan.preview().read.list.pairs.size() != 1000)
-            bm.SkipWithError("preview failed");
-        benchmark::DoNotOptimize(plan.preview().rows.data());
+        checkPairs(bm, plan, rows);
     }
     bm.SetBytesProcessed(bm.iterations() * bytes.size());
 }
 
-// The file read again after a changed choice: the other columns.
-void PreviewChangedChoice1000(benchmark::State& bm) {
-    ImportPlan plan(spreadsheet1000());
+// A changed choice in the dialog: the other columns.
+void PreviewChangedColumns(benchmark::State& bm) {
+    const int rows = static_cast<int>(bm.range(0));
+    ImportPlan plan(spreadsheet(rows));
     bool swapped = false;
     for (auto _ : bm) {
         swapped = !swapped;
         plan.setColumns(swapped ? 1 : 0, swapped ? 0 : 1);
-        if (plan.preview().read.list.pairs.size() != 1000)
-            bm.SkipWithError("preview failed");
+        checkPairs(bm, plan, rows);
+    }
+}
+
+// The line of names taken for a pair and back.
+void PreviewChangedNames(benchmark::State& bm) {
+    const int rows = static_cast<int>(bm.range(0));
+    ImportPlan plan(spreadsheet(rows));
+    bool names = true;
+    for (auto _ : bm) {
+        names = !names;
+        plan.setFirstLineNames(names);
+        checkPairs(bm, plan, names ? rows : rows + 1);
+    }
+}
+
+// Another separator, and back: the file is split anew each time.
+void PreviewChangedSeparator(benchmark::State& bm) {
+    const int rows = static_cast<int>(bm.range(0));
+    ImportPlan plan(spreadsheet(rows));
+    bool comma = true;
+    for (auto _ : bm) {
+        comma = !comma;
+        plan.setSeparator(comma ? ',' : ';');
+        if (comma)
+            checkPairs(bm, plan, rows);
         benchmark::DoNotOptimize(plan.preview().rows.data());
     }
 }
+
+} // namespace
 
 BENCHMARK(QuizFileRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainFileRoundTrip)->Unit(benchmark::kMillisecond);
@@ -281,8 +322,10 @@ BENCHMARK(CsvBareParser200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QuizFileRead200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CsvFileImport200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KvtmlFileImport200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PreviewSpreadsheet1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PreviewChangedChoice1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewSpreadsheet)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewChangedColumns)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewChangedNames)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewChangedSeparator)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpanishAccentsMegabyte)->Name("SpanishAccents")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

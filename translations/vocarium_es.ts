@@ -418,6 +418,14 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>%1 of the files are there already, the first %2</source>
         <translation>ya existen %1 de los archivos; el primero, %2</translation>
     </message>
+    <message>
+        <source>the file holds NUL bytes: it is no text, and so no word list</source>
+        <translation>el archivo contiene bytes NUL: no es texto y, por tanto, tampoco una lista de palabras</translation>
+    </message>
+    <message>
+        <source>the file holds control characters in place of text: it is no word list</source>
+        <translation>el archivo contiene caracteres de control en lugar de texto: no es una lista de palabras</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::AboutDialog</name>

@@ -2,6 +2,7 @@
 
 #include "core/BrowserLauncher.h"
 #include "core/HelpViewer.h"
+#include "core/ImportAnswer.h"
 #include "core/ProgramStarter.h"
 #include "core/Registry.h"
 
@@ -99,16 +100,6 @@ public:
 // The word-list reader's plan of an import. The core knows it only by name:
 // the chooser is handed one and gives it back changed.
 class ImportPlan;
-
-// What the user does with a word list in the import dialog.
-enum class ImportAnswer {
-    Cancel,
-    Import,
-    // A list longer than a quiz: only its first quiz's worth of pairs.
-    FirstQuiz,
-    // A list longer than a quiz: split into quiz files in a folder.
-    Split,
-};
 
 // The import dialog: shows the plan's preview of the file at path, and makes
 // the user's choices (separator, encoding, columns...) on the plan.

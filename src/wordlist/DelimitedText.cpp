@@ -5,6 +5,7 @@
 #include "core/LineBreaks.h"
 #include "core/QuizDocument.h"
 #include "quizfile/CodePage.h"
+#include "wordlist/AnkiHtml.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListCommon.h"
 
@@ -19,6 +20,48 @@
 #include <cstring>
 
 namespace vocarium::wordlist {
+
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(QByteArrayView text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < low || p[1] > high)
+            return false;
+        for (int k = 2; k <= more; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+        }
+        p += more + 1;
+    }
+    return true;
+}
 
 namespace {
 
@@ -68,48 +111,6 @@ bool isAscii(QByteArrayView text) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
-    }
-    return true;
-}
-
-// Whether the bytes are well-formed UTF-8: no stray or missing continuation
-// byte, no overlong form, no surrogate, nothing above U+10FFFF.
-bool isUtf8(QByteArrayView text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = p + text.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int more = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p <= more || p[1] < low || p[1] > high)
-            return false;
-        for (int k = 2; k <= more; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                return false;
-        }
-        p += more + 1;
     }
     return true;
 }
@@ -441,12 +442,12 @@ void appendField(QByteArray& out, const QString& text, char delimiter) {
 QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderMark) {
     QByteArray out;
     qsizetype size = 3;
-    for (const WordPair& p : list.pairs)
+    for (const QuizPair& p : list.pairs)
         size += (p.question.size() + p.answer.size()) * 2 + 8;
     out.reserve(size);
     if (byteOrderMark)
         out.append("\xEF\xBB\xBF");
-    for (const WordPair& p : list.pairs) {
+    for (const QuizPair& p : list.pairs) {
         appendField(out, p.question, delimiter);
         out.append(delimiter);
         appendField(out, p.answer, delimiter);
@@ -459,13 +460,21 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     Table table;
     QByteArray converted;
     QByteArrayView bytes(input);
-    // Spreadsheets save "Unicode text" as UTF-16 with a byte-order mark.
-    const bool marked = startsWithUtf16Mark(bytes);
-    if (marked || choices.encoding == TextEncoding::Utf16) {
-        QStringDecoder utf16(marked ? QStringDecoder::Utf16 : QStringDecoder::Utf16LE);
-        converted = QString(utf16(bytes)).toUtf8();
+    // Spreadsheets save "Unicode text" as UTF-16 with a byte-order mark, other
+    // programs without one. An encoding the user chose wins over either.
+    const auto isUtf16 = [](TextEncoding e) {
+        return e == TextEncoding::Utf16 || e == TextEncoding::Utf16BigEndian;
+    };
+    const std::optional<TextEncoding> utf16 =
+        choices.encoding ? (isUtf16(*choices.encoding) ? choices.encoding : std::nullopt)
+                         : utf16Order(bytes);
+    if (utf16) {
+        // The decoder drops a mark of its own byte order.
+        QStringDecoder decoder(*utf16 == TextEncoding::Utf16BigEndian ? QStringDecoder::Utf16BE
+                                                                      : QStringDecoder::Utf16LE);
+        converted = QString(decoder(bytes)).toUtf8();
         bytes = converted;
-        table.encoding = TextEncoding::Utf16;
+        table.encoding = *utf16;
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
@@ -474,7 +483,7 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     // Spreadsheets write the system's 8-bit code page, and a list put together
     // from several sources can hold lines of both.
     QList<bool> legacy(lines.size(), false);
-    if (table.encoding != TextEncoding::Utf16) {
+    if (!utf16) {
         if (choices.encoding)
             table.encoding = *choices.encoding;
         else if (isUtf8(bytes))

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+
 namespace vocarium {
 
 namespace wordlist {
@@ -89,13 +92,85 @@ WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText
     return result;
 }
 
+std::optional<TextEncoding> utf16Order(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextEncoding::Utf16BigEndian;
+    // Enough of the start to tell; a third of the high bytes NUL and next to
+    // none of the low ones.
+    const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), 4096));
+    const qsizetype units = start.size() / 2;
+    if (units < 2)
+        return std::nullopt;
+    std::array<qsizetype, 2> nuls{};
+    for (qsizetype i = 0; i < units * 2; ++i) {
+        if (start[i] == '\0')
+            ++nuls[i % 2];
+    }
+    const auto many = [&](qsizetype n) { return n * 3 >= units; };
+    const auto few = [&](qsizetype n) { return n * 20 <= units; };
+    if (many(nuls[1]) && few(nuls[0]))
+        return TextEncoding::Utf16;
+    if (many(nuls[0]) && few(nuls[1]))
+        return TextEncoding::Utf16BigEndian;
+    return std::nullopt;
+}
+
+std::optional<WordListImport> notText(QByteArrayView bytes) {
+    qsizetype characters = 0;
+    qsizetype controls = 0;
+    const auto control = [](char32_t c) {
+        return (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || (c >= 0x7F && c < 0xA0);
+    };
+    const std::optional<TextEncoding> utf16 = utf16Order(bytes);
+    if (utf16) {
+        QStringDecoder decoder(*utf16 == TextEncoding::Utf16BigEndian ? QStringDecoder::Utf16BE
+                                                                      : QStringDecoder::Utf16LE);
+        const QString text = decoder(bytes);
+        characters = text.size();
+        controls =
+            std::count_if(text.begin(), text.end(), [&](QChar c) { return control(c.unicode()); });
+    } else {
+        const bool utf8 = isUtf8(bytes);
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (b == 0)
+                return failure(0, QCoreApplication::translate(
+                                      "WordList", "the file holds NUL bytes: it is no text, and "
+                                                  "so no word list"));
+            if (utf8) {
+                // A character is its first byte; C1 controls are C2 80 to C2 9F.
+                if ((b & 0xC0) == 0x80)
+                    continue;
+                ++characters;
+                if ((b < 0x80 && control(b)) || (b == 0xC2 && i + 1 < bytes.size() &&
+                                                 static_cast<unsigned char>(bytes[i + 1]) < 0xA0))
+                    ++controls;
+            } else {
+                // Windows-1252 has no letter for five of its bytes.
+                ++characters;
+                if ((b < 0x80 && control(b)) || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 ||
+                    b == 0x9D)
+                    ++controls;
+            }
+        }
+    }
+    if (controls * 100 > characters)
+        return failure(0, QCoreApplication::translate(
+                              "WordList", "the file holds control characters in place of text: it "
+                                          "is no word list"));
+    return std::nullopt;
+}
+
 bool looksLikeXml(const QByteArray& bytes) {
     // Enough of the start to see past a byte-order mark and white space.
     const QByteArray start = bytes.left(256);
     QString head;
-    if (startsWithUtf16Mark(start)) {
-        QStringDecoder utf16(QStringDecoder::Utf16);
-        head = utf16(start);
+    if (const std::optional<TextEncoding> utf16 = utf16Order(start)) {
+        QStringDecoder decoder(*utf16 == TextEncoding::Utf16BigEndian ? QStringDecoder::Utf16BE
+                                                                      : QStringDecoder::Utf16LE);
+        head = decoder(start);
     } else {
         head = QString::fromUtf8(start);
     }
@@ -154,25 +229,6 @@ std::optional<WordListFormat> WordListFormatFor(const QString& path) {
     if (suffix == u"kvtml")
         return WordListFormat::Kvtml;
     return std::nullopt;
-}
-
-WordListImport ImportWordList(const QByteArray& bytes) {
-    return looksLikeXml(bytes) ? ImportKvtml(bytes) : ImportDelimitedText(bytes);
-}
-
-WordListImport ImportDelimitedText(const QByteArray& bytes) {
-    return importQuiz(readDelimitedTable(bytes, {}));
-}
-
-WordListImport ImportKvtml(const QByteArray& bytes) {
-    return importQuiz(readKvtmlTable(bytes));
-}
-
-WordListImport ImportWordListFile(const QString& path) {
-    QByteArray bytes;
-    if (std::optional<WordListImport> failed = readListFile(path, bytes))
-        return *failed;
-    return ImportWordList(bytes);
 }
 
 QByteArray ExportWordList(const WordList& list, WordListFormat format) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/QuizDocument.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,19 +13,14 @@ namespace vocarium {
 // Word lists other programs read and write: comma-, semicolon- or
 // tab-separated text from spreadsheets and flash-card programs (Anki's headers
 // and HTML fields among them), and the KVTML files of KWordQuiz, Parley and
-// their forerunners. Bytes in, pairs out, and back; the commands
-// that use them live with the main window.
-
-struct WordPair {
-    QString question; // line breaks are CR LF, as in the bank
-    QString answer;
-
-    bool operator==(const WordPair&) const = default;
-};
+// their forerunners. A file comes in through an import plan
+// (WordListPreview.h), the one way the dialog and everything else read a
+// list; pairs go out, and back, from here. The commands that use them live
+// with the main window.
 
 struct WordList {
-    QList<WordPair> pairs;
-    QString notes; // CR LF breaks; only KVTML carries notes
+    QList<QuizPair> pairs; // line breaks are CR LF, as in the bank
+    QString notes;         // CR LF breaks; only KVTML carries notes
     // Lines or entries that had only one of the two texts, left out.
     int skipped = 0;
 };
@@ -49,18 +46,6 @@ enum class WordListFormat {
 
 // The format a file name's extension stands for, if any.
 std::optional<WordListFormat> WordListFormatFor(const QString& path);
-
-// Reads KVTML when the bytes are XML, delimited text otherwise, with the
-// columns a preview (WordListPreview.h) finds, but taking a first line of
-// column names for a pair: only a user who sees the preview can say it is
-// not. Refused when it holds more pairs than a quiz.
-WordListImport ImportWordList(const QByteArray& bytes);
-WordListImport ImportDelimitedText(const QByteArray& bytes);
-WordListImport ImportKvtml(const QByteArray& bytes);
-
-// Reads the file at path as ImportWordList does. Only a regular file of at most
-// 64 MiB is read; anything else is refused with the reason.
-WordListImport ImportWordListFile(const QString& path);
 
 // The pairs (and, for KVTML, the notes) as a file of the format, in UTF-8.
 // KVTML carries a title: the one given (ExportTitleFor the file's path), else

@@ -13,7 +13,7 @@ namespace vocarium::wordlist {
 // A pair with the lines its two texts start on, so that a later check can say
 // where a fault lies.
 struct LocatedPair {
-    WordPair pair;
+    QuizPair pair;
     int questionLine = 0;
     int answerLine = 0;
 };
@@ -23,11 +23,19 @@ struct LocatedText {
     int line = 0;
 };
 
-// Any line break (CR LF, lone CR, lone LF) becomes CR LF, the bank's break.
-// Whether bytes open with a UTF-16 byte-order mark, of either byte order.
-inline bool startsWithUtf16Mark(QByteArrayView bytes) {
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(QByteArrayView text);
+
+// The byte order of a UTF-16 file: the one its byte-order mark says, else the
+// one its NUL bytes give away (text of the Latin alphabet has one in every
+// other byte); unset for a file that is not UTF-16.
+std::optional<TextEncoding> utf16Order(QByteArrayView bytes);
+
+// Why bytes are no text the dialog can show: NUL bytes other than UTF-16's,
+// or control characters (other than tab and line ends) in more than 1 % of
+// the characters. Unset for text.
+std::optional<WordListImport> notText(QByteArrayView bytes);
 
 WordListImport failure(int line, const QString& error, const QString& element = {});
 
@@ -77,20 +85,19 @@ Table readDelimitedTable(const QByteArray& bytes, const ImportChoices& choices);
 Table readKvtmlTable(const QByteArray& bytes);
 bool looksLikeXml(const QByteArray& bytes);
 
-// Anki's HTML fields as plain text: entities become characters, white space
-// collapses, <br> and blocks become line breaks, other tags and [sound:...]
-// go. picture is set when the field held nothing but pictures.
-QString htmlToText(QStringView html, bool& picture);
+// Whether the first line of the table is a line of column names rather than
+// a pair, given the columns the question and the answer would come from.
+bool looksLikeColumnNames(const Table& table, int question, int answer);
 
-// Whether the cells of a first line are column names rather than a pair.
-bool looksLikeColumnNames(const QList<Cell>& cells);
+// The columns whose names are languages ("English", "español"), in order.
+QList<int> languageColumns(const QStringList& names);
+
+// Whether a column holds only numbers, dates or times in its first rows from
+// firstRow on (at least one of them).
+bool numericColumn(const Table& table, int column, qsizetype firstRow);
 
 // The question's or the answer's column, from the names a file gives them.
 std::optional<int> namedColumn(const QStringList& names, bool question);
-
-// What ImportWordList makes of a table: what a preview makes of it, but with
-// the first line always a pair.
-WordListImport importQuiz(const Table& table);
 
 QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderMark);
 QByteArray exportKvtml(const WordList& list, const QString& title);

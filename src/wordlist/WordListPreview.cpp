@@ -1,6 +1,5 @@
 #include "wordlist/WordListPreview.h"
 
-#include "quizfile/QuizFile.h"
 #include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
@@ -38,35 +37,50 @@ struct Columns {
     int answer = 1;
 };
 
-// The question's and the answer's columns: where the file names them, else
-// the first two it does not call other columns and that are not the same in
-// every row (a deck, a level), else the first two it does not call other.
+// The question's and the answer's columns: where the file (its header or its
+// line of names) calls them the front and the back, else the first two it
+// calls languages, else the first two it does not call other columns that
+// hold texts to learn (not the same in every row, not only numbers or
+// dates), else the first two it does not call other.
 Columns defaultColumns(const Table& table, bool firstLineNames) {
     Columns columns;
+    QStringList names = table.names;
+    if (firstLineNames && names.isEmpty() && !table.rows.isEmpty()) {
+        for (const Cell& cell : table.rows.front().cells)
+            names.append(cell.text);
+    }
     QList<int> other = table.otherColumns;
     // Anki names its extra columns, too.
-    for (int i = 0; i < table.names.size(); ++i) {
-        const QString name = table.names[i].trimmed().toLower();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names[i].trimmed().toLower();
         if (name == u"tags" || name == u"deck" || name == u"notetype" || name == u"guid")
             other.append(i);
     }
-    const std::optional<int> question =
-        table.question ? table.question : namedColumn(table.names, true);
-    const std::optional<int> answer = table.answer ? table.answer : namedColumn(table.names, false);
+    std::optional<int> question = table.question ? table.question : namedColumn(names, true);
+    std::optional<int> answer = table.answer ? table.answer : namedColumn(names, false);
+    if (!question && !answer) {
+        const QList<int> languages = languageColumns(names);
+        if (languages.size() >= 2) {
+            question = languages[0];
+            answer = languages[1];
+        }
+    }
     const qsizetype firstRow = firstLineNames ? 1 : 0;
     QList<int> free;
-    QList<int> varying;
+    QList<int> texts;
     for (int c = 0; c < std::max(table.columns, 2); ++c) {
         if (other.contains(c) || c == question || c == answer)
             continue;
         free.append(c);
-        if (!constantColumn(table, c, firstRow))
-            varying.append(c);
+        if (!constantColumn(table, c, firstRow) && !numericColumn(table, c, firstRow))
+            texts.append(c);
     }
-    const QList<int>& pick = varying.size() >= 2 ? varying : free;
+    // Where the file names only one of the two, the other is the first
+    // column of texts.
+    const QList<int>& pick = texts.size() >= (question || answer ? 1 : 2) ? texts : free;
     qsizetype next = 0;
-    columns.question = question.value_or(next < pick.size() ? pick[next++] : 0);
-    columns.answer = answer.value_or(next < pick.size() ? pick[next] : 1);
+    columns.question = question ? *question : next < pick.size() ? pick[next++] : 0;
+    columns.answer = answer ? *answer : next < pick.size() ? pick[next] : 1;
     return columns;
 }
 
@@ -186,15 +200,73 @@ QString windows1252Text(const QList<int>& lines) {
         .arg(named.join(QStringLiteral(", ")), last);
 }
 
-} // namespace
+// The bytes read as a word list with the given choices.
+WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices) {
+    const Table table = readTable(bytes, choices);
+    WordListPreview preview;
+    preview.kvtml = table.kvtml;
+    preview.separator = table.separator;
+    preview.encoding = table.encoding;
+    preview.windows1252Lines = table.windows1252Lines;
+    preview.html = table.html;
+    preview.columnCount = table.columns;
 
-// The import that ImportWordList makes: the preview's, but for the line of
-// column names, which only a user who sees the preview can confirm.
-WordListImport importQuiz(const Table& table) {
-    const Columns columns = defaultColumns(table, false);
-    return pairUp(table, {columns.question, columns.answer, false, QuizDocument::MaxPairs},
-                  nullptr);
+    // A first line of names: one that repeats what "#columns:" says, or one
+    // whose cells are the words lists name their columns with.
+    bool names = false;
+    if (!table.kvtml && !table.rows.isEmpty()) {
+        const QList<Cell>& first = table.rows.front().cells;
+        if (!table.names.isEmpty()) {
+            names = first.size() == table.names.size();
+            for (qsizetype i = 0; names && i < first.size(); ++i)
+                names = first[i].text.compare(table.names[i], Qt::CaseInsensitive) == 0;
+        }
+        // Where the file names its columns, only a line that repeats the
+        // names is taken for them.
+        if (!names && table.names.isEmpty()) {
+            // The columns the question and the answer would come from.
+            const Columns candidates = defaultColumns(table, true);
+            names = looksLikeColumnNames(table, candidates.question, candidates.answer);
+        }
+        // A title above the pairs: one text alone on the first line, and two
+        // or more on each line below it that the table shows.
+        const auto rowsBelow = table.rows.sliced(1).first(
+            std::min<qsizetype>(table.rows.size() - 1, WordListPreview::PreviewRows));
+        names = names || (first.size() == 1 && !rowsBelow.isEmpty() &&
+                          std::all_of(rowsBelow.begin(), rowsBelow.end(),
+                                      [](const TableRow& row) { return row.cells.size() >= 2; }));
+    }
+    preview.firstLineNames = !table.kvtml && choices.firstLineNames.value_or(names);
+    if (preview.firstLineNames && !table.rows.isEmpty()) {
+        for (const Cell& cell : table.rows.front().cells)
+            preview.columnNames.append(cell.text);
+    } else {
+        preview.columnNames = table.names;
+    }
+
+    const Columns found = defaultColumns(table, preview.firstLineNames);
+    const auto inRange = [&](std::optional<int> column) {
+        return column && *column >= 0 && *column < std::max(table.columns, 2);
+    };
+    preview.questionColumn =
+        inRange(choices.questionColumn) ? *choices.questionColumn : found.question;
+    preview.answerColumn = inRange(choices.answerColumn) ? *choices.answerColumn : found.answer;
+
+    for (qsizetype r = 0; r < std::min<qsizetype>(table.rows.size(), WordListPreview::PreviewRows);
+         ++r) {
+        QStringList cells;
+        for (const Cell& cell : table.rows[r].cells)
+            cells.append(cell.text);
+        preview.rows.append(std::move(cells));
+    }
+    preview.read = pairUp(table,
+                          {preview.questionColumn, preview.answerColumn, preview.firstLineNames,
+                           std::numeric_limits<qsizetype>::max()},
+                          &preview.pictures);
+    return preview;
 }
+
+} // namespace
 
 } // namespace wordlist
 
@@ -239,61 +311,8 @@ QString WordListPreview::summary() const {
     return text;
 }
 
-WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices) {
-    const Table table = readTable(bytes, choices);
-    WordListPreview preview;
-    preview.kvtml = table.kvtml;
-    preview.separator = table.separator;
-    preview.encoding = table.encoding;
-    preview.windows1252Lines = table.windows1252Lines;
-    preview.html = table.html;
-    preview.columnCount = table.columns;
-
-    // A first line of names: one that repeats what "#columns:" says, or one
-    // whose cells are the words lists name their columns with.
-    bool names = false;
-    if (!table.kvtml && !table.rows.isEmpty()) {
-        const QList<Cell>& first = table.rows.front().cells;
-        if (!table.names.isEmpty()) {
-            names = first.size() == table.names.size();
-            for (qsizetype i = 0; names && i < first.size(); ++i)
-                names = first[i].text.compare(table.names[i], Qt::CaseInsensitive) == 0;
-        }
-        // Where the file names its columns, only a line that repeats the
-        // names is taken for them.
-        names = names || (table.names.isEmpty() && looksLikeColumnNames(first));
-    }
-    preview.firstLineNames = !table.kvtml && choices.firstLineNames.value_or(names);
-    if (preview.firstLineNames && !table.rows.isEmpty()) {
-        for (const Cell& cell : table.rows.front().cells)
-            preview.columnNames.append(cell.text);
-    } else {
-        preview.columnNames = table.names;
-    }
-
-    const Columns found = defaultColumns(table, preview.firstLineNames);
-    const auto inRange = [&](std::optional<int> column) {
-        return column && *column >= 0 && *column < std::max(table.columns, 2);
-    };
-    preview.questionColumn =
-        inRange(choices.questionColumn) ? *choices.questionColumn : found.question;
-    preview.answerColumn = inRange(choices.answerColumn) ? *choices.answerColumn : found.answer;
-
-    for (qsizetype r = 0; r < std::min<qsizetype>(table.rows.size(), WordListPreview::PreviewRows);
-         ++r) {
-        QStringList cells;
-        for (const Cell& cell : table.rows[r].cells)
-            cells.append(cell.text);
-        preview.rows.append(std::move(cells));
-    }
-    preview.read = pairUp(table,
-                          {preview.questionColumn, preview.answerColumn, preview.firstLineNames,
-                           std::numeric_limits<qsizetype>::max()},
-                          &preview.pictures);
-    return preview;
-}
-
 ImportPlan::ImportPlan(QByteArray bytes) : bytes(std::move(bytes)) {
+    refused = notText(this->bytes);
     update();
 }
 
@@ -303,7 +322,8 @@ ImportPlan ImportPlan::fromFile(const QString& path) {
     ImportPlan plan(std::move(bytes));
     if (failed) {
         plan.current = {};
-        plan.current.read = std::move(*failed);
+        plan.current.read = *failed;
+        plan.refused = std::move(failed);
     }
     return plan;
 }
@@ -329,85 +349,32 @@ void ImportPlan::setColumns(int question, int answer) {
     update();
 }
 
-WordListImport ImportPlan::quizImport() const {
-    if (current.read.ok() && current.longerThanAQuiz())
-        return failure(0, QCoreApplication::translate(
-                              "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
-                              .arg(current.read.list.pairs.size())
-                              .arg(QuizDocument::MaxPairs));
-    return current.read;
+WordListImport ImportPlan::take(ImportAnswer answer) const {
+    switch (answer) {
+    case ImportAnswer::Cancel:
+        return {};
+    case ImportAnswer::Import:
+        if (current.read.ok() && current.longerThanAQuiz())
+            return failure(0,
+                           QCoreApplication::translate(
+                               "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
+                               .arg(current.read.list.pairs.size())
+                               .arg(QuizDocument::MaxPairs));
+        return current.read;
+    case ImportAnswer::FirstQuiz: {
+        WordListImport first = current.read;
+        if (first.list.pairs.size() > QuizDocument::MaxPairs)
+            first.list.pairs.resize(QuizDocument::MaxPairs);
+        return first;
+    }
+    case ImportAnswer::Split:
+        return current.read;
+    }
+    return {};
 }
 
 void ImportPlan::update() {
     current = PreviewWordList(bytes, chosen);
-}
-
-QList<int> SplitSizes(qsizetype pairs) {
-    if (pairs <= 0)
-        return {};
-    const qsizetype parts = (pairs + QuizDocument::MaxPairs - 1) / QuizDocument::MaxPairs;
-    QList<int> sizes;
-    // The first ones take the pairs left over, one each.
-    for (qsizetype i = 0; i < parts; ++i)
-        sizes.append(static_cast<int>(pairs / parts + (i < pairs % parts ? 1 : 0)));
-    return sizes;
-}
-
-QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName) {
-    QList<QuizPart> parts;
-    qsizetype from = 0;
-    const QList<int> sizes = SplitSizes(list.pairs.size());
-    for (qsizetype i = 0; i < sizes.size(); ++i) {
-        QuizPart part;
-        part.fileName = QStringLiteral("%1-%2.qz").arg(baseName).arg(i + 1);
-        part.list.pairs = list.pairs.mid(from, sizes[i]);
-        part.list.notes = list.notes;
-        from += sizes[i];
-        parts.append(std::move(part));
-    }
-    return parts;
-}
-
-SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
-                             bool replaceExisting) {
-    SplitWrite result;
-    const QList<QuizPart> parts = SplitWordList(list, baseName);
-    const QDir dir(folder);
-    if (!replaceExisting) {
-        for (const QuizPart& part : parts) {
-            const QString path = dir.filePath(part.fileName);
-            if (QFileInfo::exists(path))
-                result.existing.append(path);
-        }
-        if (!result.existing.isEmpty()) {
-            result.error =
-                result.existing.size() == 1
-                    ? QCoreApplication::translate("WordList", "the file %1 is there already")
-                          .arg(QDir::toNativeSeparators(result.existing.front()))
-                    : QCoreApplication::translate("WordList",
-                                                  "%1 of the files are there already, the first %2")
-                          .arg(result.existing.size())
-                          .arg(QDir::toNativeSeparators(result.existing.front()));
-            return result;
-        }
-    }
-    for (const QuizPart& part : parts) {
-        const QString path = dir.filePath(part.fileName);
-        QList<QuizPair> pairs;
-        pairs.reserve(part.list.pairs.size());
-        for (const WordPair& pair : part.list.pairs)
-            pairs.append({pair.question, pair.answer});
-        // Written as File > Save writes a quiz; every part holds far more
-        // than the two pairs a quiz file needs.
-        const QuizWriteResult written = WriteQuizFile(pairs, path, part.list.notes);
-        if (!written.written()) {
-            result.error =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), written.reason);
-            return result;
-        }
-        result.written.append(path);
-    }
-    return result;
 }
 
 } // namespace vocarium

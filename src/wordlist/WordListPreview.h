@@ -3,9 +3,10 @@
 // What the import dialog shows before anything is imported: the first rows of
 // the file as a table, what was found in it (separator, encoding, a line of
 // column names, the question's and the answer's columns), and what an import
-// with those choices would give. Every choice can be changed and the file read
-// again with it.
+// with those choices would give. Every choice can be changed on the plan, and
+// the file is read again with it.
 
+#include "core/ImportAnswer.h"
 #include "wordlist/WordList.h"
 
 #include <QByteArray>
@@ -22,7 +23,8 @@ enum class TextEncoding {
     Windows1252,
     // UTF-8 where a line is valid UTF-8, Windows-1252 where it is not.
     LineByLine,
-    Utf16, // only with a byte-order mark
+    Utf16, // little-endian, with or without a byte-order mark
+    Utf16BigEndian,
 };
 
 // What the user chose in the dialog; what is left unset is found in the file.
@@ -70,17 +72,21 @@ struct WordListPreview {
     QString summary() const;
 };
 
-// The bytes read as a word list with the given choices.
-WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices = {});
-
 // A file in the dialog: its bytes, read once, and the choices made so far.
+// This is the one way a word list comes in: the dialog shows its preview and
+// makes the user's choices on it, and the user's answer takes the list from
+// it.
 class ImportPlan {
 public:
     explicit ImportPlan(QByteArray bytes);
-    // Reads the file as ImportWordListFile does; a file that cannot be read
-    // gives a preview that says why.
+    // Only a regular file of at most 64 MiB is read; a file that cannot be
+    // read gives a preview that says why.
     static ImportPlan fromFile(const QString& path);
 
+    // Why the dialog cannot show the file at all: it could not be read, or
+    // it is no text in any encoding the dialog offers. Unset for every file
+    // of text, even one whose preview finds no list: a choice may read it.
+    const std::optional<WordListImport>& refusal() const { return refused; }
     const WordListPreview& preview() const { return current; }
     const ImportChoices& choices() const { return chosen; }
 
@@ -91,9 +97,11 @@ public:
     void setFirstLineNames(bool names);
     void setColumns(int question, int answer);
 
-    // The list as a quiz takes it: refused when it holds more pairs than a
-    // quiz, as ImportWordList refuses it.
-    WordListImport quizImport() const;
+    // The list the user's answer takes with the choices made: for Import the
+    // list as a quiz takes it, refused when it holds more pairs than a quiz;
+    // for FirstQuiz its first quiz's worth of pairs; for Split the whole list,
+    // to be split into quizzes. Cancel takes nothing: an empty list.
+    WordListImport take(ImportAnswer answer) const;
 
 private:
     void update();
@@ -101,32 +109,7 @@ private:
     QByteArray bytes;
     ImportChoices chosen;
     WordListPreview current;
+    std::optional<WordListImport> refused;
 };
-
-// The sizes of the quizzes a list of n pairs is split into: ceil(n / 200),
-// in order, none more than one pair larger than another.
-QList<int> SplitSizes(qsizetype pairs);
-
-struct QuizPart {
-    QString fileName; // name-1.qz, name-2.qz, ...
-    WordList list;    // its pairs, and the whole list's notes
-};
-
-// The list in parts of SplitSizes, named after baseName (the list's file name
-// without its extension).
-QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName);
-
-struct SplitWrite {
-    QStringList written;  // the paths written, in order
-    QStringList existing; // the paths that are there already, when refused for them
-    QString error;        // empty on success
-    bool ok() const { return error.isEmpty(); }
-};
-
-// Writes the parts into folder, each atomically. Unless replaceExisting, a
-// part whose file is there already stops everything before a file is written.
-// A failure part-way stops there; written says which files were.
-SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
-                             bool replaceExisting);
 
 } // namespace vocarium

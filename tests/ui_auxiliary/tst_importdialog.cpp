@@ -109,6 +109,19 @@ void TestImportDialog::defaults_data() {
         << "UTF-8, else Windows-1252, line by line" << false << "Column 1"
         << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"}
         << QString::fromUtf8("año") << "4 pairs; line 3 was read as Windows-1252";
+    QTest::newRow("UTF-16 without a mark, big-endian")
+        << "real/utf-16be-no-mark.txt"
+        << "Tab"
+        << "UTF-16BE" << false << "Column 1"
+        << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"} << "el perro"
+        << "3 pairs";
+    QTest::newRow("a title line")
+        << "real/title-line.csv"
+        << "Comma"
+        << "UTF-8" << true << "Vocabulario unidad 1"
+        << "Column 2" << QStringList{"Vocabulario unidad 1 (question)", "Column 2 (answer)"}
+        << "el perro"
+        << "3 pairs; the first line is taken as column names: Vocabulario unidad 1";
     QTest::newRow("KVTML") << "real/kwordquiz-example.kvtml" << QString() << QString() << false
                            << "English"
                            << "Spanish" << QStringList{"English (question)", "Spanish (answer)"}

@@ -6,6 +6,7 @@
 
 #include "quizfile/QuizFile.h"
 #include "ui/auxiliary/NotesWindow.h"
+#include "wordlist/QuizSplit.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
 
@@ -278,36 +279,58 @@ void TestWordListCommands::importAsksAboutUnsavedChanges() {
     QVERIFY(w.document().notes().isEmpty());
 }
 
+// A file that is no text, or cannot be read, is refused before the dialog;
+// any text reaches it, its reading's fault in the summary with OK greyed, and
+// Cancel there leaves the quiz as it was.
 void TestWordListCommands::importRefusedChangesNothing_data() {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("dialog");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("one column") << "one-column.csv"
+    QTest::newRow("one column") << "one-column.csv" << true
                                 << "line 2: the line holds only one column";
     QTest::newRow("letter a quiz file cannot store")
-        << "unencodable.csv" << u8("line 3: the question holds the character \"д\" (U+0434)");
-    QTest::newRow("malformed XML") << "malformed.kvtml"
-                                   << "line 6: the file is not well-formed";
-    QTest::newRow("missing file") << "no such file.csv"
-                                  << "the file could not be opened";
+        << "unencodable.csv" << true
+        << u8("line 3: the question holds the character \"д\" (U+0434)");
+    QTest::newRow("malformed XML")
+        << "malformed.kvtml" << true << "line 6: the file is not well-formed";
+    QTest::newRow("missing file") << "no such file.csv" << false << "the file could not be opened";
+    QTest::newRow("a folder") << "real" << false << "it is a folder, not a regular file";
+    QTest::newRow("NUL bytes") << "binary.csv" << false << "the file holds NUL bytes";
+    QTest::newRow("control characters")
+        << "control-characters.csv" << false << "the file holds control characters";
 }
 
 void TestWordListCommands::importRefusedChangesNothing() {
     QFETCH(QString, file);
+    QFETCH(bool, dialog);
     QFETCH(QString, fault);
     Session h;
     QVERIFY(h.openExample());
     MainWindow& w = h.w();
     const auto before = h.snapshot();
     const QString path = wordList(file);
-    const WordListImport read = ImportWordListFile(path);
-    QVERIFY(read.message().startsWith(fault));
     h.dialogs.expectOpen(path);
-    h.boxes.expectNotice(
-        QStringLiteral("Cannot import the word list \"%1\":\r\n").arg(native(path)) +
-        read.message() + QStringLiteral("\r\nThe quiz is as it was."));
+    if (dialog) {
+        h.importer.expect(ImportAnswer::Cancel);
+    } else {
+        const ImportPlan plan = ImportPlan::fromFile(path);
+        QVERIFY(plan.refusal());
+        QVERIFY2(plan.refusal()->message().startsWith(fault),
+                 qPrintable(plan.refusal()->message()));
+        h.boxes.expectNotice(
+            QStringLiteral("Cannot import the word list \"%1\":\r\n").arg(native(path)) +
+            plan.refusal()->message() + QStringLiteral("\r\nThe quiz is as it was."));
+    }
     ui(w).action(objectName::importAction)->trigger();
     QVERIFY(h.boxes.done());
     QVERIFY(h.dialogs.done());
+    QVERIFY(h.importer.done());
+    QCOMPARE(h.importer.offered.size(), dialog ? 1 : 0);
+    if (dialog) {
+        const WordListPreview& shown = h.importer.offered.front();
+        QVERIFY(!shown.ok());
+        QVERIFY2(shown.summary().startsWith(fault), qPrintable(shown.summary()));
+    }
     h.compare(h.snapshot(), before);
     QCOMPARE(w.document().path(), quizFixture("example.qz"));
 }

@@ -1,5 +1,6 @@
 #include "quizfile/QuizFile.h"
 #include "support/TestFiles.h"
+#include "wordlist/QuizSplit.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
 
@@ -20,15 +21,29 @@ QString dataPath(const QString& name) {
 }
 
 // Pairs as a flat list: question, answer, question, answer...
-QStringList flat(const QList<WordPair>& pairs) {
+QStringList flat(const QList<QuizPair>& pairs) {
     QStringList out;
-    for (const WordPair& p : pairs)
+    for (const QuizPair& p : pairs)
         out << p.question << p.answer;
     return out;
 }
 
 QString u8(const char* text) {
     return QString::fromUtf8(text);
+}
+
+// What OK in the dialog takes from the file under the dialog's defaults.
+WordListImport importFile(const QString& path) {
+    return ImportPlan::fromFile(path).take(ImportAnswer::Import);
+}
+
+WordListImport importBytes(const QByteArray& bytes) {
+    return ImportPlan(bytes).take(ImportAnswer::Import);
+}
+
+// What the dialog shows of the bytes as it opens.
+WordListPreview previewOf(const QByteArray& bytes) {
+    return ImportPlan(bytes).preview();
 }
 
 } // namespace
@@ -51,6 +66,12 @@ private Q_SLOTS:
     void fileThatCannotBeRead();
     void realFiles_data();
     void realFiles();
+    void whatIsText_data();
+    void whatIsText();
+    void firstLineNames_data();
+    void firstLineNames();
+    void defaultColumns_data();
+    void defaultColumns();
     void sniffing_data();
     void sniffing();
     void ankiHtml_data();
@@ -118,7 +139,7 @@ void TestWordList::importsFixture() {
     QFETCH(QStringList, pairs);
     QFETCH(int, skipped);
     QFETCH(QString, notes);
-    const WordListImport read = ImportWordListFile(dataPath(file));
+    const WordListImport read = importFile(dataPath(file));
     QVERIFY2(read.ok(), qPrintable(read.message()));
     QCOMPARE(flat(read.list.pairs), pairs);
     QCOMPARE(read.list.skipped, skipped);
@@ -153,7 +174,7 @@ void TestWordList::refusesFixture() {
     QFETCH(int, line);
     QFETCH(QString, element);
     QFETCH(QString, says);
-    const WordListImport read = ImportWordListFile(dataPath(file));
+    const WordListImport read = importFile(dataPath(file));
     QVERIFY(!read.ok());
     QVERIFY(read.list.pairs.isEmpty());
     QVERIFY2(read.error.contains(says), qPrintable(read.error));
@@ -199,17 +220,14 @@ void TestWordList::roundTrip() {
     list.notes = QStringLiteral("Unit 1\r\n\r\nReview before the test\r\n");
 
     const QByteArray bytes = ExportWordList(list, kind);
-    const WordListImport back = ImportWordList(bytes);
+    const WordListImport back = importBytes(bytes);
     QVERIFY2(back.ok(), qPrintable(back.message()));
     QCOMPARE(flat(back.list.pairs), flat(list.pairs));
     QCOMPARE(back.list.skipped, 0);
     QCOMPARE(back.list.notes, kind == WordListFormat::Kvtml ? list.notes : QString());
 
     // What comes back goes into a quiz file and out again unchanged.
-    QList<QuizPair> pairs;
-    for (const WordPair& pair : back.list.pairs)
-        pairs.append({pair.question, pair.answer});
-    const QuizEncoding quiz = EncodeQuizFile(pairs, back.list.notes);
+    const QuizEncoding quiz = EncodeQuizFile(back.list.pairs, back.list.notes);
     QVERIFY2(quiz.ok(), qPrintable(quiz.error));
     QuizFileContent read;
     QVERIFY(ReadQuizBytes(read, quiz.bytes).ok);
@@ -294,7 +312,7 @@ void TestWordList::kvtmlExportForOtherPrograms() {
     QCOMPARE(children.value(QStringLiteral("identifier")),
              (QStringList{"name", "locale", "name", "locale"}));
     // And our own reader takes it back, languages and all.
-    const WordListPreview back = PreviewWordList(titled);
+    const WordListPreview back = previewOf(titled);
     QVERIFY(back.kvtml);
     QCOMPARE(back.columnNames, (QStringList{"Question", "Answer"}));
     QCOMPARE(flat(back.read.list.pairs), flat(list.pairs));
@@ -341,7 +359,7 @@ void TestWordList::failedWriteKeepsTheOldFile() {
 }
 
 void TestWordList::fileThatCannotBeRead() {
-    const WordListImport read = ImportWordListFile(dataPath(QStringLiteral("no such file.csv")));
+    const WordListImport read = importFile(dataPath(QStringLiteral("no such file.csv")));
     QVERIFY(!read.ok());
     QCOMPARE(read.line, 0);
     QVERIFY2(read.error.contains(QStringLiteral("could not be opened")), qPrintable(read.error));
@@ -390,6 +408,15 @@ void TestWordList::realFiles_data() {
     QTest::newRow("one Windows-1252 line in UTF-8")
         << "mixed-encoding.csv" << 4 << 2 << u8("cañón") << "canyon"
         << "4 pairs; line 3 was read as Windows-1252";
+    QTest::newRow("a title line above the pairs")
+        << "title-line.csv" << 3 << 2 << u8("el árbol") << "the tree"
+        << "3 pairs; the first line is taken as column names: Vocabulario unidad 1";
+    QTest::newRow("UTF-16 without a mark, little-endian")
+        << "utf-16le-no-mark.txt" << 3 << 1 << u8("la canción") << "the song"
+        << "3 pairs";
+    QTest::newRow("UTF-16 without a mark, big-endian")
+        << "utf-16be-no-mark.txt" << 3 << 2 << u8("el niño") << "the child"
+        << "3 pairs";
     QTest::newRow("a level column the same in every row")
         << "constant-level-column.csv" << 3 << 1 << u8("adiós") << "goodbye"
         << "3 pairs; the first line is taken as column names: Level, Spanish, English";
@@ -415,6 +442,158 @@ void TestWordList::realFiles() {
     QCOMPARE(preview.read.list.pairs[sample].question, question);
     QCOMPARE(preview.read.list.pairs[sample].answer, answer);
     QVERIFY(!preview.rows.isEmpty());
+}
+
+// Which bytes the dialog shows, and which are refused before it as no text.
+void TestWordList::whatIsText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal"); // empty: shown
+
+    const auto utf16 = [](const char* text, bool bigEndian) {
+        QByteArray out;
+        for (const QChar c : QString::fromUtf8(text)) {
+            const auto high = static_cast<char>(c.unicode() >> 8);
+            const auto low = static_cast<char>(c.unicode() & 0xFF);
+            out.append(bigEndian ? high : low);
+            out.append(bigEndian ? low : high);
+        }
+        return out;
+    };
+    const QByteArray pairs = "uno,one\ndos,two\ntres,three\ncuatro,four\ncinco,five\n";
+    QTest::newRow("UTF-16LE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", false) << QString();
+    QTest::newRow("UTF-16BE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", true) << QString();
+    QTest::newRow("one NUL byte in UTF-8")
+        << QByteArray("uno,one\ndos,t\0wo\n", 16) << "the file holds NUL bytes";
+    // 100 characters with one control character among them, and with two.
+    QByteArray one = QByteArray(98, 'a') + "\x01\n";
+    one[40] = ',';
+    QTest::newRow("1 % control characters") << one << QString();
+    QByteArray two = one;
+    two[10] = '\x1b';
+    QTest::newRow("2 % control characters") << two << "the file holds control characters";
+    QTest::newRow("a form feed between pairs") << pairs + "\f" + pairs + pairs << QString();
+    // Five bytes stand for no letter in Windows-1252.
+    QTest::newRow("bytes Windows-1252 has no letter for")
+        << QByteArray("a\x81,b\x8d\nc\x8f,d\x90\n") << "the file holds control characters";
+    QTest::newRow("C1 controls in UTF-8")
+        << QByteArray("a\xc2\x80,b\xc2\x9f\nuno,one\n") << "the file holds control characters";
+    QTest::newRow("an empty file") << QByteArray() << QString();
+}
+
+void TestWordList::whatIsText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    const ImportPlan plan(bytes);
+    if (refusal.isEmpty()) {
+        QVERIFY2(!plan.refusal(), plan.refusal() ? qPrintable(plan.refusal()->message()) : "");
+        return;
+    }
+    QVERIFY(plan.refusal());
+    QVERIFY2(plan.refusal()->message().startsWith(refusal), qPrintable(plan.refusal()->message()));
+    QCOMPARE(plan.refusal()->line, 0);
+}
+
+// First lines of the shapes real lists have: column names, told by their
+// words or by how they differ from the rows below, and pairs that look like
+// names.
+void TestWordList::firstLineNames_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("names");
+    QTest::addColumn<int>("pairs"); // what the rows give under the defaults
+
+    // Names.
+    QTest::newRow("a verb table: Word, Meaning and the persons")
+        << QByteArray("Word,Meaning,Yo,T\xc3\xba,\xc3\x89l/Ella/Usted,Nosotros,Vosotros,Ellos\n"
+                      "hablar,to speak,hablo,hablas,habla,hablamos,habl\xc3\xa1is,hablan\n"
+                      "comer,to eat,como,comes,come,comemos,com\xc3\xa9is,comen\n")
+        << true << 2;
+    QTest::newRow("numbered chapters and sections")
+        << QByteArray("chapt,sec,stat1,val1,ger,span,keywords\n"
+                      "1,1,0,0,der Hund,el perro,animal\n"
+                      "1,2,0,1,die Katze,el gato,animal\n"
+                      "2,1,1,0,das Haus,la casa,\n")
+        << true << 3;
+    QTest::newRow("two languages in German")
+        << QByteArray("Deutsch;Englisch\nHund;dog\nKatze;cat\n") << true << 2;
+    QTest::newRow("two languages, Spanish lower case")
+        << QByteArray("espa\xc3\xb1ol,ingl\xc3\xa9s\nperro,dog\ngato,cat\n") << true << 2;
+    QTest::newRow("Front and Back with a tags column")
+        << QByteArray("Front,Back,Tags\nperro,dog,animal\ngato,cat,animal\n") << true << 2;
+    QTest::newRow("a date column under its name")
+        << QByteArray("Added,Spanish,English\n2024-01-05,perro,dog\n2024-01-06,gato,cat\n") << true
+        << 2;
+    // Pairs.
+    QTest::newRow("a language and its name in English")
+        << QByteArray("ingl\xc3\xa9s,English\nperro,dog\ngato,cat\n") << false << 3;
+    QTest::newRow("the other way round")
+        << QByteArray("German,alem\xc3\xa1n\ndog,perro\ncat,gato\n") << false << 3;
+    QTest::newRow("two words") << QByteArray("perro,dog\ngato,cat\npez,fish\n") << false << 3;
+    QTest::newRow("a word of names among the words")
+        << QByteArray("the answer,la respuesta\nthe word,la palabra\n") << false << 2;
+    QTest::newRow("numbers throughout")
+        << QByteArray("1,uno,one\n2,dos,two\n3,tres,three\n") << false << 3;
+    QTest::newRow("a number in words over numbers")
+        << QByteArray("cero,0\nuno,1\ndos,2\n") << false << 3;
+}
+
+void TestWordList::firstLineNames() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, names);
+    QFETCH(int, pairs);
+    const WordListPreview preview = previewOf(bytes);
+    QCOMPARE(preview.firstLineNames, names);
+    QVERIFY2(preview.ok(), qPrintable(preview.summary()));
+    QCOMPARE(preview.read.list.pairs.size(), pairs);
+}
+
+// The columns the dialog asks by default: those the file calls the front and
+// the back or the languages, else the first two of texts to learn.
+void TestWordList::defaultColumns_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("firstPair");
+
+    QTest::newRow("numbered chapters and sections under names")
+        << QByteArray("chapt,sec,stat1,val1,ger,span,keywords\n"
+                      "1,1,0,0,der Hund,el perro,animal\n"
+                      "1,2,0,1,die Katze,el gato,animal\n"
+                      "2,1,1,0,das Haus,la casa,\n")
+        << 4 << 5 << QStringList{"der Hund", "el perro"};
+    QTest::newRow("chapter and section numbers, no names")
+        << QByteArray("1,1,perro,dog\n1,2,gato,cat\n2,1,pez,fish\n") << 2 << 3
+        << QStringList{"perro", "dog"};
+    QTest::newRow("a date column first")
+        << QByteArray("Added,Spanish,English\n2024-01-05,perro,dog\n2024-01-06,gato,cat\n") << 1
+        << 2 << QStringList{"perro", "dog"};
+    QTest::newRow("a level repeated, then the pairs")
+        << QByteArray("A1;perro;dog\nA1;gato;cat\nA1;pez;fish\n") << 1 << 2
+        << QStringList{"perro", "dog"};
+    QTest::newRow("the languages after a column of notes")
+        << QByteArray("Notes,English,Spanish\nanimals,dog,perro\nfood,bread,pan\n") << 1 << 2
+        << QStringList{"dog", "perro"};
+    QTest::newRow("#columns naming the languages")
+        << QByteArray("#separator:semicolon\n#columns:Topic;Deutsch;Espa\xc3\xb1ol\n"
+                      "Tiere;Hund;perro\nEssen;Brot;pan\n")
+        << 1 << 2 << QStringList{"Hund", "perro"};
+    QTest::newRow("Front and Back out of order")
+        << QByteArray("#columns:Extra,Back,Front\nnote,dog,perro\nnote 2,cat,gato\n") << 2 << 1
+        << QStringList{"perro", "dog"};
+    QTest::newRow("only the front named")
+        << QByteArray("#columns:Level,Front,Meaning 2\n1,perro,dog\n2,gato,cat\n") << 1 << 2
+        << QStringList{"perro", "dog"};
+}
+
+void TestWordList::defaultColumns() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, question);
+    QFETCH(int, answer);
+    QFETCH(QStringList, firstPair);
+    const WordListPreview preview = previewOf(bytes);
+    QVERIFY2(preview.ok(), qPrintable(preview.summary()));
+    QCOMPARE(preview.questionColumn, question);
+    QCOMPARE(preview.answerColumn, answer);
+    QCOMPARE(flat(preview.read.list.pairs.mid(0, 1)), firstPair);
 }
 
 // What the preview finds in a file, rule by rule.
@@ -504,7 +683,7 @@ void TestWordList::sniffing() {
     QFETCH(int, answer);
     QFETCH(QList<int>, legacyLines);
     QFETCH(QStringList, firstPair);
-    const WordListPreview preview = PreviewWordList(bytes);
+    const WordListPreview preview = previewOf(bytes);
     QVERIFY2(preview.ok(), qPrintable(preview.summary()));
     QCOMPARE(preview.separator, separator);
     QCOMPARE(static_cast<int>(preview.encoding), encoding);
@@ -513,9 +692,11 @@ void TestWordList::sniffing() {
     QCOMPARE(preview.answerColumn, answer);
     QCOMPARE(preview.windows1252Lines, legacyLines);
     QCOMPARE(flat(preview.read.list.pairs.mid(0, 1)), firstPair);
-    // The import without a preview takes the same columns, and a line of
-    // names for a pair.
-    const WordListImport read = ImportWordList(bytes);
+    // Told the first line is no names, the plan takes the same columns, and
+    // the line of names for a pair.
+    ImportPlan unticked(bytes);
+    unticked.setFirstLineNames(false);
+    const WordListImport read = unticked.take(ImportAnswer::Import);
     QVERIFY2(read.ok(), qPrintable(read.message()));
     QCOMPARE(flat(read.list.pairs.mid(names ? 1 : 0)), flat(preview.read.list.pairs));
 }
@@ -553,7 +734,7 @@ void TestWordList::ankiHtml() {
     QFETCH(QByteArray, field);
     QFETCH(QString, text);
     const QByteArray bytes = "#separator:tab\n#html:true\nel sol\t" + field + "\nuno\tone\n";
-    const WordListPreview preview = PreviewWordList(bytes);
+    const WordListPreview preview = previewOf(bytes);
     QVERIFY2(preview.ok(), qPrintable(preview.summary()));
     QVERIFY(preview.html);
     if (text.isEmpty()) {
@@ -564,7 +745,7 @@ void TestWordList::ankiHtml() {
     }
     QCOMPARE(flat(preview.read.list.pairs), (QStringList{"el sol", text, "uno", "one"}));
     // Without the header the markup is text, as the file says.
-    const WordListPreview plain = PreviewWordList("el sol\t" + field + "\nuno\tone\n");
+    const WordListPreview plain = previewOf("el sol\t" + field + "\nuno\tone\n");
     if (!field.contains('"'))
         QCOMPARE(plain.read.list.pairs.value(0).answer, QString::fromUtf8(field.trimmed()));
 }
@@ -596,7 +777,7 @@ void TestWordList::summaryLine_data() {
 void TestWordList::summaryLine() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, summary);
-    QCOMPARE(PreviewWordList(bytes).summary(), summary);
+    QCOMPARE(previewOf(bytes).summary(), summary);
 }
 
 void TestWordList::changedChoicesReadAgain() {
@@ -645,10 +826,21 @@ void TestWordList::longListIsPreviewedButNotImported() {
     QCOMPARE(plan.preview().lengthNote(), QStringLiteral("1001 pairs: a quiz holds 200"));
     QCOMPARE(plan.preview().summary(), QStringLiteral("1001 pairs: a quiz holds 200"));
     QCOMPARE(plan.preview().rows.size(), WordListPreview::PreviewRows);
-    QCOMPARE(plan.quizImport().error,
+    const WordListImport whole = plan.take(ImportAnswer::Import);
+    QCOMPARE(whole.error,
              QStringLiteral("the list holds 1001 pairs, but a quiz holds at most 200"));
-    QCOMPARE(ImportWordList(bytes).error, plan.quizImport().error);
-    QVERIFY(PreviewWordList(bytes.left(bytes.indexOf("pregunta 201,"))).lengthNote().isEmpty());
+    QVERIFY(whole.list.pairs.isEmpty());
+    // The dialog's other two answers take the first quiz, or every pair for
+    // the split.
+    const WordListImport first = plan.take(ImportAnswer::FirstQuiz);
+    QVERIFY2(first.ok(), qPrintable(first.message()));
+    QCOMPARE(first.list.pairs, plan.preview().read.list.pairs.mid(0, 200));
+    QCOMPARE(first.list.pairs.back().question, QStringLiteral("pregunta 200"));
+    const WordListImport split = plan.take(ImportAnswer::Split);
+    QCOMPARE(split.list.pairs.size(), 1001);
+    QCOMPARE(split.list.pairs.back().answer, QStringLiteral("question 1001"));
+    QVERIFY(plan.take(ImportAnswer::Cancel).list.pairs.isEmpty());
+    QVERIFY(previewOf(bytes.left(bytes.indexOf("pregunta 201,"))).lengthNote().isEmpty());
 }
 
 void TestWordList::splitSizes_data() {

@@ -1,6 +1,7 @@
 #include "ui/auxiliary/ImportDialog.h"
 
 #include "core/QuizDocument.h"
+#include "wordlist/QuizSplit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,10 +35,11 @@ const std::array<std::pair<char, const char*>, 3> Separators{{
     {'\t', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Tab")},
 }};
 
-const std::array<std::pair<TextEncoding, const char*>, 4> Encodings{{
+const std::array<std::pair<TextEncoding, const char*>, 5> Encodings{{
     {TextEncoding::Utf8, "UTF-8"},
     {TextEncoding::Windows1252, "Windows-1252"},
-    {TextEncoding::Utf16, "UTF-16"},
+    {TextEncoding::Utf16, "UTF-16LE"},
+    {TextEncoding::Utf16BigEndian, "UTF-16BE"},
     {TextEncoding::LineByLine,
      QT_TRANSLATE_NOOP("vocarium::ImportDialog", "UTF-8, else Windows-1252, line by line")},
 }};

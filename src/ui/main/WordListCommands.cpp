@@ -7,14 +7,13 @@
 #include "core/QuotedPath.h"
 #include "ui/auxiliary/NotesWindow.h"
 #include "ui/main/QuizTextBox.h"
+#include "wordlist/QuizSplit.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace vocarium {
 
@@ -41,15 +40,11 @@ QString pairs(qsizetype n) {
 
 void MainWindow::takeWordList(const WordList& list) {
     endQuizPass();
-    QList<QuizPair> pairs;
-    pairs.reserve(list.pairs.size());
-    for (const WordPair& pair : list.pairs)
-        pairs.append({pair.question, pair.answer});
     // Importing loads the notes window, hidden when it is not shown.
     notesWindow();
     // Untitled, so that the next Save asks where the quiz file goes and no file
     // the list came from is written over.
-    doc.replaceBank(BankContent{std::move(pairs), list.notes, QString(), true});
+    doc.replaceBank(BankContent{list.pairs, list.notes, QString(), true});
     enterEditMode();
     showRecord();
     if (!list.notes.isEmpty() && !settings.notesOn())
@@ -66,27 +61,24 @@ void MainWindow::importWordList() {
                            QStringLiteral("\r\n") + read.message() + QStringLiteral("\r\n") +
                            tr("The quiz is as it was."));
     };
-    // A file that gives no list as found is refused before the dialog: what
-    // it could offer would be a table of the fault.
+    // Only a file that cannot be read, or is no text, is refused before the
+    // dialog; for any other the dialog says what its reading found, and a
+    // choice there may give a list.
     ImportPlan plan = ImportPlan::fromFile(*chosen);
-    if (!plan.preview().ok()) {
-        refuse(plan.preview().read);
+    if (plan.refusal()) {
+        refuse(*plan.refusal());
         return;
     }
     const ImportAnswer answer = outside.importer.choose(plan, *chosen);
     if (answer == ImportAnswer::Cancel)
         return;
-    if (answer == ImportAnswer::Split) {
-        splitWordList(plan.preview().read.list, *chosen);
-        return;
-    }
-    WordListImport read = plan.quizImport();
-    if (answer == ImportAnswer::FirstQuiz) {
-        read = plan.preview().read;
-        read.list.pairs.resize(std::min<qsizetype>(read.list.pairs.size(), QuizDocument::MaxPairs));
-    }
+    const WordListImport read = plan.take(answer);
     if (!read.ok()) {
         refuse(read);
+        return;
+    }
+    if (answer == ImportAnswer::Split) {
+        splitWordList(read.list, *chosen);
         return;
     }
     takeWordList(read.list);
@@ -143,10 +135,9 @@ void MainWindow::exportWordList() {
     WordList list;
     list.notes = doc.notes();
     for (int i = 0; i < doc.count(); ++i) {
-        const QuizPair pair = currentMode == Mode::Edit && i == doc.current()
-                                  ? QuizPair{questionEdit->text(), answerEdit->text()}
-                                  : doc.pair(i);
-        list.pairs.append({pair.question, pair.answer});
+        list.pairs.append(currentMode == Mode::Edit && i == doc.current()
+                              ? QuizPair{questionEdit->text(), answerEdit->text()}
+                              : doc.pair(i));
     }
     // The blank record kept ready for the next pair is no pair, as for Save.
     if (!list.pairs.isEmpty() && list.pairs.back().question.isEmpty() &&
