@@ -564,9 +564,10 @@ const char* const PairDueFirstRight =
     " WHERE a.pair_id = p.id AND a.correct = 1 AND a.direction = 0 AND a.redo = 0"
     " ORDER BY a.answered_at LIMIT 1) FROM temp.asked t JOIN pairs p"
     " ON p.question = t.question AND p.answer = t.answer";
+// What the triggers keep of each sitting's first pass.
 const char* const SittingScoresRead =
-    "SELECT sitting, MIN(answered_at) AS started, COUNT(*), SUM(correct) FROM answers"
-    " WHERE file_id = ? AND redo = 0 GROUP BY sitting ORDER BY started, sitting";
+    "SELECT sitting, started_at, asked, answered_right FROM sitting_scores"
+    " WHERE file_id = ? ORDER BY started_at, sitting";
 // Ties go to the pair missed last.
 const char* const MostMissedRead =
     "SELECT p.question, p.answer, m.misses,"
