@@ -23,10 +23,10 @@ CREATE TABLE answers(
     file_id INTEGER REFERENCES files(id)))";
 
 // One index for each read: the sittings of a file (which keep sitting_scores
-// below), the misses of a file by pair with the time of each, a pair's right
-// answers in time order (the last right one, the first right one forwards),
-// and a pair and direction's first-pass answers by sitting (grading and
-// replaying).
+// below), the misses of a file by pair with the time of each (and the pairs a
+// file asked), a pair's right answers in time order (the last right one, the
+// first right one forwards), and a pair and direction's first-pass answers by
+// sitting (grading and replaying).
 const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_sitting ON answers(file_id, sitting,"
                    " redo, correct, answered_at)"),

@@ -215,6 +215,7 @@ private Q_SLOTS:
     void readsOfAFile();
     void sittingsFollowTheAnswers_data();
     void sittingsFollowTheAnswers();
+    void forgettingAFile_data();
     void forgettingAFile();
     void journal_data();
     void journal();
@@ -505,7 +506,18 @@ void ProgressStoreTest::sittingsFollowTheAnswers() {
              QStringLiteral("0"));
 }
 
+void ProgressStoreTest::forgettingAFile_data() {
+    QTest::addColumn<int>("moreOfA");
+    QTest::addColumn<int>("untitled");
+    // The file's answers most of them, or few: the store removes them
+    // either way, and what stays is the same.
+    QTest::newRow("most of the answers the file's") << 5 << 0;
+    QTest::newRow("few of the answers the file's") << 0 << 20;
+}
+
 void ProgressStoreTest::forgettingAFile() {
+    QFETCH(int, moreOfA);
+    QFETCH(int, untitled);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("quizzes")));
@@ -516,16 +528,27 @@ void ProgressStoreTest::forgettingAFile() {
     const QuizPair inBoth = numbered(2);
     const QuizPair alsoUntitled = numbered(3);
     const QuizPair onlyB = numbered(4);
+    // Only ever missed in a, and only backwards.
+    const QuizPair missedInA = numbered(6);
     ProgressStore store(path);
     store.record(answer(onlyA, Christmas, false, 1, a));
     store.record(answer(inBoth, Christmas + 1, true, 1, a));
     store.record(answer(alsoUntitled, Christmas + 2, true, 1, a));
     store.record(answer(onlyA, Christmas + 3, true, 1, a, Reverse, true));
+    store.record(answer(missedInA, Christmas + 4, false, 1, a, Reverse));
     store.record(answer(inBoth, Christmas + 10, false, 2, b));
     store.record(answer(onlyB, Christmas + 11, false, 2, b));
     store.record(answer(alsoUntitled, Christmas + 20, true, 3));
+    store.record(answer(missedInA, Christmas + 21, true, 3, {}, Reverse));
+    for (int n = 0; n < moreOfA; ++n)
+        store.record(answer(onlyA, Christmas + Day * (n + 1), n % 2 == 0, 10 + n, a));
+    const QuizPair onlyUntitled = numbered(5);
+    for (int n = 0; n < untitled; ++n)
+        store.record(answer(onlyUntitled, Christmas + 30 + n, true, 4, {}, Forward, true));
     QCOMPARE(store.schedules({inBoth}).value(0).forward,
              foldOf({{Christmas + 1, true, 1}, {Christmas + 10, false, 2}}));
+    QCOMPARE(store.schedules({missedInA}).value(0).reverse,
+             foldOf({{Christmas + 4, false, 1}, {Christmas + 21, true, 3}}));
     const QList<SittingScore> scoresOfB = store.sittingScores(b);
     const QList<MissedPair> missedInB = store.mostMissed(b);
     QCOMPARE(scoresOfB.size(), 1);
@@ -535,11 +558,12 @@ void ProgressStoreTest::forgettingAFile() {
     QCOMPARE(store.sittingScores(a), QList<SittingScore>{});
     QCOMPARE(store.mostMissed(a), QList<MissedPair>{});
     // What stays is made again from the answers that stay.
-    QCOMPARE(store.schedules({onlyA, inBoth, alsoUntitled, onlyB}),
+    QCOMPARE(store.schedules({onlyA, inBoth, alsoUntitled, onlyB, missedInA}),
              (QList<PairSchedules>{{},
                                    {foldOf({{Christmas + 10, false, 2}}), {}},
                                    {foldOf({{Christmas + 20, true, 3}}), {}},
-                                   {foldOf({{Christmas + 11, false, 2}}), {}}}));
+                                   {foldOf({{Christmas + 11, false, 2}}), {}},
+                                   {{}, foldOf({{Christmas + 21, true, 3}})}}));
     QCOMPARE(store.sittingScores(b), scoresOfB);
     // The right answer from a no longer counts.
     QCOMPARE(missedInB[1], (MissedPair{.pair = inBoth, .misses = 1, .lastRight = Christmas + 1}));
@@ -547,15 +571,34 @@ void ProgressStoreTest::forgettingAFile() {
              (QList<MissedPair>{missedInB[0], {.pair = inBoth, .misses = 1, .lastRight = {}}}));
     // A file without history has nothing to forget.
     QVERIFY(store.forgetFile(dir.filePath(QStringLiteral("quizzes/never.qz"))));
+    // Answered again, it starts a history of its own.
+    store.record(answer(onlyA, Christmas + 100 * Day, true, 50, a));
+    QCOMPARE(store.sittingScores(a),
+             (QList<SittingScore>{
+                 {.sitting = 50, .startedAt = Christmas + 100 * Day, .asked = 1, .right = 1}}));
+    QVERIFY(store.forgetFile(a));
     QVERIFY(store.flush());
 
     // The pair asked only from a is gone, texts and all.
     Inspector on(path);
-    QCOMPARE(on.rows(QStringLiteral("SELECT question FROM pairs ORDER BY question")),
-             (QStringList{inBoth.question, alsoUntitled.question, onlyB.question}));
+    QStringList pairsLeft = {inBoth.question, alsoUntitled.question, onlyB.question};
+    if (untitled > 0)
+        pairsLeft.append(onlyUntitled.question);
+    pairsLeft.append(missedInA.question);
+    QCOMPARE(on.rows(QStringLiteral("SELECT question FROM pairs ORDER BY question")), pairsLeft);
     QCOMPARE(on.rows(QStringLiteral("SELECT path FROM files")),
              QStringList{QFileInfo(b).canonicalFilePath()});
-    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("3"));
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")),
+             QString::number(4 + untitled));
+    // No sitting of a is left, not even under the number it had.
+    QCOMPARE(on.rows(QStringLiteral("SELECT f.path, s.sitting FROM sitting_scores s"
+                                    " LEFT JOIN files f ON f.id = s.file_id")),
+             QStringList{QFileInfo(b).canonicalFilePath() + QStringLiteral("|2")});
+    // The same tables, indexes and triggers as a new database.
+    QCOMPARE(on.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
+    QCOMPARE(ProgressStore(fresh).schedules({}), QList<PairSchedules>{});
+    QCOMPARE(on.layout(), Inspector(fresh).layout());
 }
 
 void ProgressStoreTest::journal_data() {
