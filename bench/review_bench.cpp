@@ -235,13 +235,16 @@ void Statistics(benchmark::State& state) {
 
 // Forget This Quiz's History clicked in the Statistics window of a program
 // that has read its history, until the window shows the file's history gone.
-// Meanwhile a timer asks the event loop to run it as often as it can: the
-// longest gap between two of its runs is the longest the window could not
-// answer the user.
+// How long the click itself keeps the window is told apart from the rest: from
+// then on a timer asks the event loop to run it as often as it can, and the
+// longest gap between two of its runs, or before the first or after the last,
+// is the longest the window could not answer the user meanwhile.
 void Forget(benchmark::State& state) {
     const SeededHistory& seeded = seededHistory(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
+    double longestClick = 0;
     double longestStall = 0;
+    qint64 beats = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto p = std::make_unique<Program>(copyHistory(seeded, dir.path()));
@@ -258,7 +261,7 @@ void Forget(benchmark::State& state) {
             state.ResumeTiming();
             break;
         }
-        SteadyClock::time_point last = SteadyClock::now();
+        SteadyClock::time_point last;
         double stall = 0;
         QTimer beat;
         beat.setInterval(0);
@@ -266,11 +269,14 @@ void Forget(benchmark::State& state) {
             const SteadyClock::time_point now = SteadyClock::now();
             stall = std::max(stall, msBetween(last, now));
             last = now;
+            ++beats;
         });
         beat.start();
-        last = SteadyClock::now();
         state.ResumeTiming();
+        const SteadyClock::time_point clicked = SteadyClock::now();
         QTest::mouseClick(forgetButton, Qt::LeftButton);
+        last = SteadyClock::now();
+        longestClick = std::max(longestClick, msBetween(clicked, last));
         runUntil([&] { return stats->isFilled() && stats->scores().isEmpty(); });
         state.PauseTiming();
         beat.stop();
@@ -281,7 +287,10 @@ void Forget(benchmark::State& state) {
         p.reset();
         state.ResumeTiming();
     }
+    state.counters["click_ms"] = longestClick;
     state.counters["longest_stall_ms"] = longestStall;
+    state.counters["timer_runs"] =
+        benchmark::Counter(static_cast<double>(beats), benchmark::Counter::kAvgIterations);
 }
 
 using Function = void (*)(benchmark::State&);
