@@ -1,184 +1,142 @@
-// The progress store with 100,000 answers in it: what recording an answer
-// costs the caller, the schedules behind a 200-pair file's due list, the reads
-// of the statistics, and the first use of a store, which opens and checks the
-// database. Run with --benchmark_repetitions=N for medians.
+// The progress store after years of use, at 10,000, 100,000 and 1,000,000
+// answers of one 200-pair file (bench/SeededHistory.h): what recording an
+// answer costs the worker, the reads behind a due list and the statistics,
+// forgetting the file, and a store's first use, which opens and checks the
+// database. All of it is done on the store's worker, so every figure is wall
+// time. Medians: --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "SeededHistory.h"
 
 #include "progress/ProgressStore.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
+#include <string>
 
 using namespace vocarium;
+using namespace vocarium::bench;
 
 namespace {
 
-// Ten files of 200 pairs, each taken fifty times: 100,000 answers.
-constexpr int Files = 10;
-constexpr int PairsPerFile = 200;
-constexpr int SittingsPerFile = 50;
-constexpr qint64 Start = 1767258000000; // 2026-01-01 09:00 UTC
-constexpr qint64 Day = 24 * 3600 * 1000;
+constexpr qint64 Minute = 60 * 1000;
 
-QString fileOf(int file) {
-    return QStringLiteral("/home/learner/quizzes/vocabulario-%1.qz").arg(file);
+// A store on the seeded history, opened before the timing starts.
+std::unique_ptr<ProgressStore> openStore(const QString& path) {
+    auto store = std::make_unique<ProgressStore>(path);
+    store->schedules({});
+    return store;
 }
 
-QuizPair pairOf(int file, int n) {
-    return {QString::fromUtf8("la palabra número %1 del cuaderno %2").arg(n).arg(file),
-            QStringLiteral("word number %1 of book %2").arg(n).arg(file)};
-}
-
-QList<QuizPair> pairsOf(int file) {
-    QList<QuizPair> pairs;
-    for (int n = 0; n < PairsPerFile; ++n)
-        pairs.append(pairOf(file, n));
-    return pairs;
-}
-
-// Steady numbers that look random.
-quint32 mix(quint32 x) {
-    x ^= x >> 16;
-    x *= 0x7feb352d;
-    x ^= x >> 15;
-    x *= 0x846ca68b;
-    return x ^ (x >> 16);
-}
-
-struct Seeded {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("progress.sqlite"));
-    int answers = 0;
-};
-
-const Seeded& seeded() {
-    static Seeded* const seeded = [] {
-        auto* s = new Seeded;
-        ProgressStore store(s->path);
-        for (int sitting = 0; sitting < SittingsPerFile; ++sitting) {
-            for (int file = 0; file < Files; ++file) {
-                const qint64 begun = Start + (sitting * Files + file) * Day / 4;
-                for (int n = 0; n < PairsPerFile; ++n) {
-                    const quint32 r =
-                        mix(static_cast<quint32>((sitting * Files + file) * 1000 + n));
-                    const qint64 at = begun + n * 6000;
-                    store.record(RecordedAnswer{.answeredAt = at,
-                                                .pair = pairOf(file, n),
-                                                .direction = (r & 8) ? QuizDirection::Reverse
-                                                                     : QuizDirection::Forward,
-                                                .right = r % 4 != 0,
-                                                .redoPass = false,
-                                                .sitting = sitting * Files + file + 1,
-                                                .filePath = fileOf(file)});
-                    ++s->answers;
-                }
-            }
-        }
-        if (!store.flush())
-            qFatal("could not seed the progress database");
-        return s;
-    }();
-    return *seeded;
-}
-
-// The file whose due list and statistics are asked for.
-constexpr int Asked = 3;
-
-void RecordOneAnswer(benchmark::State& state) {
-    // A copy, so that the answers added leave the other benchmarks' database alone.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
-    QFile::copy(seeded().path, path);
-    ProgressStore store(path);
-    store.schedules({});
-    qint64 n = 0;
-    for (auto _ : state) {
-        store.record(RecordedAnswer{.answeredAt = Start + 400 * Day + n,
-                                    .pair = pairOf(Asked, static_cast<int>(n % PairsPerFile)),
-                                    .direction = QuizDirection::Forward,
-                                    .right = n % 3 != 0,
-                                    .redoPass = false,
-                                    .sitting = 999999,
-                                    .filePath = fileOf(Asked)});
-        ++n;
-    }
-    if (!store.flush())
-        state.SkipWithError("the answers were not written");
-}
-BENCHMARK(RecordOneAnswer)->Iterations(1000)->Unit(benchmark::kMicrosecond);
-
-// Recorded and on disk: the worker's share, which the caller does not wait for.
+// A first-pass answer written, graded against its schedule and committed:
+// the answers of a new sitting after the seeded ones, one at a time.
 void RecordAndCommit(benchmark::State& state) {
+    const SeededHistory& seeded = seededHistory(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
-    QFile::copy(seeded().path, path);
-    ProgressStore store(path);
-    store.schedules({});
+    const auto store = openStore(copyHistory(seeded, dir.path()));
+    const QList<QuizPair> pairs = askedPairs();
     qint64 n = 0;
     for (auto _ : state) {
-        store.record(RecordedAnswer{.answeredAt = Start + 400 * Day + n,
-                                    .pair = pairOf(Asked, static_cast<int>(n % PairsPerFile)),
-                                    .direction = QuizDirection::Forward,
-                                    .right = true,
-                                    .redoPass = false,
-                                    .sitting = 999999,
-                                    .filePath = fileOf(Asked)});
-        if (!store.flush())
+        store->record(
+            RecordedAnswer{.answeredAt = SeededNow + Minute + n * 5000,
+                           .pair = pairs[n % PairsAsked],
+                           .direction = n % 2 ? QuizDirection::Reverse : QuizDirection::Forward,
+                           .right = n % 5 != 0,
+                           .redoPass = false,
+                           .sitting = 77 + n / PairsAsked,
+                           .filePath = askedFile()});
+        if (!store->flush())
             state.SkipWithError("the answer was not written");
         ++n;
     }
 }
-BENCHMARK(RecordAndCommit)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-void SchedulesOfAFile(benchmark::State& state) {
-    ProgressStore store(seeded().path);
-    const QList<QuizPair> pairs = pairsOf(Asked);
-    store.schedules({});
+// What a review's due list and the statistics read of the schedules.
+void PairDueOfFile(benchmark::State& state) {
+    const auto store = openStore(seededHistory(static_cast<int>(state.range(0))).path);
+    const QList<QuizPair> pairs = askedPairs();
     for (auto _ : state) {
-        const QList<PairSchedules> found = store.schedules(pairs);
-        if (!found.first().forward && !found.first().reverse)
-            state.SkipWithError("no schedule found");
-        benchmark::DoNotOptimize(found.data());
-    }
-}
-BENCHMARK(SchedulesOfAFile)->Unit(benchmark::kMicrosecond);
-
-// What the statistics window shows: the sittings' scores, the due counts
-// and the ten pairs missed most.
-void Statistics(benchmark::State& state) {
-    ProgressStore store(seeded().path);
-    const QList<QuizPair> pairs = pairsOf(Asked);
-    store.schedules({});
-    for (auto _ : state) {
-        const QList<SittingScore> scores = store.sittingScores(fileOf(Asked));
-        const QList<PairDue> due = store.pairDue(pairs);
-        const QList<MissedPair> missed = store.mostMissed(fileOf(Asked));
-        if (scores.size() != SittingsPerFile || missed.size() != 10)
+        const QList<PairDue> due = store->pairDue(pairs);
+        if (due.size() != PairsAsked || !due.first().forwardDue)
             state.SkipWithError("not the history seeded");
-        benchmark::DoNotOptimize(due.data());
     }
 }
-BENCHMARK(Statistics)->Unit(benchmark::kMicrosecond);
+
+void SittingScoresOfFile(benchmark::State& state) {
+    const SeededHistory& seeded = seededHistory(static_cast<int>(state.range(0)));
+    const auto store = openStore(seeded.path);
+    for (auto _ : state) {
+        const QList<SittingScore> scores = store->sittingScores(askedFile());
+        if (scores.size() != seeded.sittingsOfFile)
+            state.SkipWithError("not the history seeded");
+    }
+}
+
+void MostMissedOfFile(benchmark::State& state) {
+    const auto store = openStore(seededHistory(static_cast<int>(state.range(0))).path);
+    for (auto _ : state) {
+        const QList<MissedPair> missed = store->mostMissed(askedFile());
+        if (missed.size() != 10 || !missed.first().lastRight)
+            state.SkipWithError("not the history seeded");
+    }
+}
+
+// Every answer of the file forgotten and its pairs' schedules made again
+// from what stays, on a copy opened before the timing starts.
+void ForgetFile(benchmark::State& state) {
+    const SeededHistory& seeded = seededHistory(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    const QList<QuizPair> pairs = askedPairs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = openStore(copyHistory(seeded, dir.path()));
+        state.ResumeTiming();
+        const bool forgotten = store->forgetFile(askedFile());
+        state.PauseTiming();
+        // The pairs the other file shares keep a schedule of its answers;
+        // the others have none.
+        const QList<PairSchedules> left = store->schedules(pairs);
+        if (!forgotten || !store->sittingScores(askedFile()).isEmpty() || !left.first().forward ||
+            left.first().reverse || left.last().forward || left.last().reverse)
+            state.SkipWithError("the file was not forgotten");
+        store.reset();
+        state.ResumeTiming();
+    }
+}
 
 // A store's first read: the worker starts, opens the database, checks every
-// page and reads.
+// page and reads the due list's schedules.
 void FirstUse(benchmark::State& state) {
-    const QList<QuizPair> pairs = pairsOf(Asked);
+    const QString path = seededHistory(static_cast<int>(state.range(0))).path;
+    const QList<QuizPair> pairs = askedPairs();
     for (auto _ : state) {
-        auto store = std::make_unique<ProgressStore>(seeded().path);
-        benchmark::DoNotOptimize(store->schedules(pairs).size());
+        auto store = std::make_unique<ProgressStore>(path);
+        if (!store->pairDue(pairs).first().forwardDue)
+            state.SkipWithError("not the history seeded");
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(FirstUse)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+using Function = void (*)(benchmark::State&);
+
+// One benchmark at each size, with the iterations given for each.
+void atEachSize(const char* name, Function function, std::initializer_list<int> iterations,
+                benchmark::TimeUnit unit) {
+    const int* count = iterations.begin();
+    for (const int size : HistorySizes) {
+        benchmark::RegisterBenchmark(name, function)
+            ->ArgName("answers")
+            ->Arg(size)
+            ->Iterations(*count++)
+            ->UseRealTime()
+            ->Unit(unit);
+    }
+}
 
 } // namespace
 
@@ -187,8 +145,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    std::fprintf(stderr, "%d answers stored, %lld KiB\n", seeded().answers,
-                 static_cast<long long>(QFileInfo(seeded().path).size() / 1024));
+    atEachSize("RecordAndCommit", RecordAndCommit, {200, 200, 200}, benchmark::kMillisecond);
+    atEachSize("PairDueOfFile", PairDueOfFile, {200, 200, 200}, benchmark::kMillisecond);
+    atEachSize("SittingScoresOfFile", SittingScoresOfFile, {100, 20, 5}, benchmark::kMillisecond);
+    atEachSize("MostMissedOfFile", MostMissedOfFile, {100, 20, 5}, benchmark::kMillisecond);
+    atEachSize("ForgetFile", ForgetFile, {10, 5, 3}, benchmark::kMillisecond);
+    atEachSize("FirstUse", FirstUse, {10, 5, 3}, benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,12 @@
-// The window over a database of 100,000 answers: a press of the big button
-// with the answer recorded and without, the due list of a 200-pair file, and
-// the statistics window opened. Each reports its median in median_ms.
+// The window over a learning history after years of use, at 10,000, 100,000
+// and 1,000,000 answers of one 200-pair file (bench/SeededHistory.h): a press
+// of the big button, the first of a run among them; the file's due list; the
+// Statistics window made, filled and painted; and Forget This Quiz's History,
+// with how long the window's event loop is kept from running meanwhile. All on
+// the offscreen platform, timed by the wall clock. Medians:
+// --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "SeededHistory.h"
 
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
@@ -13,154 +19,300 @@
 #include "ui/main/QuizTextBox.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 
 using namespace vocarium;
+using namespace vocarium::bench;
 using vocarium::testing::AgreeingBoxes;
 using vocarium::testing::InOrder;
 using vocarium::testing::ui;
 
 namespace {
 
-constexpr int Files = 10;
-constexpr int Pairs = 200;
-constexpr int Sittings = 50;
-constexpr qint64 Day = 24 * 3600 * 1000;
+using SteadyClock = std::chrono::steady_clock;
 
-QString fileOf(const QTemporaryDir& dir, int file) {
-    return dir.filePath(QStringLiteral("vocabulario-%1.qz").arg(file));
+QtMessageHandler passOn = nullptr;
+
+// The offscreen platform says it cannot pass a window's size hints on each
+// time they change: nothing the benchmarks need to hear.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    passOn(type, context, message);
 }
 
-QuizPair pairOf(int file, int n) {
-    return {QString::fromUtf8("la palabra número %1 del cuaderno %2").arg(n).arg(file),
-            QStringLiteral("word number %1 of book %2").arg(n).arg(file)};
+double msBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// The main window with the file asked open, over a history at path.
 struct Program {
-    Program() {
-        for (int f = 0; f < Files; ++f)
-            QFile(fileOf(files, f)).open(QIODevice::WriteOnly);
-        {
-            ProgressStore seed(path);
-            const qint64 start = outside.clock.at.toMSecsSinceEpoch() - 400 * Day;
-            for (int s = 0; s < Sittings; ++s)
-                for (int f = 0; f < Files; ++f)
-                    for (int n = 0; n < Pairs; ++n) {
-                        const qint64 at = start + (s * Files + f) * Day / 4 + n * 6000;
-                        seed.record({at, pairOf(f, n), QuizDirection::Forward, (n + s) % 4 != 0,
-                                     false, s * Files + f + 1, fileOf(files, f)});
-                    }
-            seed.flush();
-        }
+    explicit Program(const QString& path) : history(outside.clock, path) {
+        outside.clock.at = QDateTime::fromMSecsSinceEpoch(SeededNow, Qt::UTC);
         outside.boxesInstead = &boxes;
         outside.randomInstead = &random;
         window = std::make_unique<MainWindow>(document, settings, history, outside.view());
         window->load();
         settings.setColorRamp(false);
-        QList<QuizPair> bank;
-        for (int n = 0; n < Pairs; ++n)
-            bank.append(pairOf(3, n));
-        document.replaceBank(BankContent{bank, std::nullopt, fileOf(files, 3), false});
+        document.replaceBank(BankContent{askedPairs(), std::nullopt, askedFile(), false});
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("the window never showed");
+        // What the windows do as they first show, the notes window's first
+        // paint among it, done before anything is timed.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
 
-    QTemporaryDir files;
-    QString path = files.filePath(QStringLiteral("progress.sqlite"));
+    // The window the user is at: the one whose answer box has the focus.
+    void activate() {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("the window never became active");
+    }
+
+    // As in a program that has read its history once already.
+    void openHistory() {
+        bool read = false;
+        history.readDue(document.pairs(), window.get(),
+                        [&read](const DueReading&) { read = true; });
+        while (!read)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // The answer expected put in the box, a quiz started first if none is
+    // under way.
+    void answerReady() {
+        if (!window->session().hasPass())
+            ui(*window).action(objectName::quizAction)->trigger();
+        ui(*window).answerEdit()->setText(window->session().expectedReply());
+    }
+
+    // The button clicked, and what the window does for it until its event
+    // loop has nothing left to do: the answer judged and recorded, the next
+    // question shown and painted.
+    void press() {
+        QTest::mouseClick(ui(*window).nextButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
     QuizDocument document;
     MemorySettingsStore store;
     Settings settings{store};
     AgreeingBoxes boxes;
-    InOrder random{Pairs};
+    InOrder random{PairsAsked};
     testing::ScriptedOutside outside;
-    LearningHistory history{outside.clock, path};
+    LearningHistory history;
     std::unique_ptr<MainWindow> window;
 };
 
-Program* program = nullptr;
+// One program for each size over the seeded history, which it only reads; and
+// one over a copy of it, for the presses that record. Both go before the
+// application does.
+std::map<int, std::unique_ptr<Program>> readers;
+std::map<int, std::unique_ptr<Program>> writers;
 
-double median(std::vector<double>& samples) {
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-// A right answer typed and the button pressed, through the window.
-void Press(benchmark::State& bm) {
-    Program& p = *program;
-    p.window->learningHistory().setRecording(bm.range(0) != 0);
-    std::vector<double> samples;
-    for (auto _ : bm) {
-        if (!p.window->session().hasPass()) {
-            bm.PauseTiming();
-            ui(*p.window).action(objectName::quizAction)->trigger();
-            bm.ResumeTiming();
-        }
-        ui(*p.window).answerEdit()->setText(p.window->session().expectedReply());
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mouseClick(ui(*p.window).nextButton(), Qt::LeftButton);
-        samples.push_back(msSince(start));
-        p.outside.clock.advance(5);
+Program& reader(int size) {
+    auto& program = readers[size];
+    if (!program) {
+        program = std::make_unique<Program>(seededHistory(size).path);
+        program->openHistory();
     }
-    bm.counters["median_ms"] = median(samples);
+    program->activate();
+    return *program;
 }
 
-void DueList(benchmark::State& bm) {
-    Program& p = *program;
-    std::vector<double> samples;
-    for (auto _ : bm) {
-        const auto start = std::chrono::steady_clock::now();
+Program& writer(int size) {
+    static QTemporaryDir dir;
+    auto& program = writers[size];
+    if (!program) {
+        program = std::make_unique<Program>(copyHistory(
+            seededHistory(size), dir.path(), QStringLiteral("progress-%1.sqlite").arg(size)));
+        program->openHistory();
+    }
+    program->activate();
+    return *program;
+}
+
+// A press in a quiz under way, with the history open; between presses the
+// worker is given the time to write the last answer, as a learner reading
+// the next question gives it.
+void Press(benchmark::State& state) {
+    Program& p = writer(static_cast<int>(state.range(0)));
+    p.history.setRecording(state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.answerReady();
+        state.ResumeTiming();
+        p.press();
+        state.PauseTiming();
+        if (!p.history.store().flush())
+            state.SkipWithError("the answer was not written");
+        p.outside.clock.advance(5);
+        state.ResumeTiming();
+    }
+    p.history.setRecording(true);
+}
+
+// The first press of a run: a new window whose history is not open yet, so
+// that the press starts the store's worker, which opens the database meanwhile.
+void FirstPress(benchmark::State& state) {
+    const SeededHistory& seeded = seededHistory(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = copyHistory(seeded, dir.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = std::make_unique<Program>(path);
+        p->activate();
+        p->answerReady();
+        const bool wasOpen = p->history.isOpen();
+        state.ResumeTiming();
+        p->press();
+        state.PauseTiming();
+        if (wasOpen || !p->history.isOpen() || !p->history.store().flush())
+            state.SkipWithError("not the first answer, or not written");
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+
+// LearningHistory::readDue through to its answer on the window's thread.
+void DueList(benchmark::State& state) {
+    Program& p = reader(static_cast<int>(state.range(0)));
+    const QList<QuizPair> pairs = p.document.pairs();
+    for (auto _ : state) {
         bool read = false;
-        p.history.readDue(p.document.pairs(), p.window.get(),
-                          [&read](const DueReading&) { read = true; });
+        DueReading reading;
+        p.history.readDue(pairs, p.window.get(), [&](const DueReading& r) {
+            reading = r;
+            read = true;
+        });
         while (!read)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        samples.push_back(msSince(start));
+        if (!reading.readable || reading.questions.size() < PairsAsked)
+            state.SkipWithError("not the history seeded");
     }
-    bm.counters["median_ms"] = median(samples);
 }
 
-void OpenStatistics(benchmark::State& bm) {
-    Program& p = *program;
-    std::vector<double> samples;
-    for (auto _ : bm) {
-        const auto start = std::chrono::steady_clock::now();
-        auto* stats =
-            new StatisticsWindow(p.window->learningHistory(), p.document, p.boxes, p.window.get());
+// Waits, running the event loop, until done says so.
+template <typename Done> void runUntil(Done done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The window made and shown, filled with the chart and the pairs missed most
+// once its reading has come, and painted.
+void Statistics(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    Program& p = reader(size);
+    for (auto _ : state) {
+        auto stats =
+            std::make_unique<StatisticsWindow>(p.history, p.document, p.boxes, p.window.get());
         stats->refresh();
         stats->show();
-        if (!QTest::qWaitForWindowExposed(stats))
-            bm.SkipWithError("the statistics window never showed");
+        runUntil([&] {
+            return stats->isFilled() && stats->windowHandle() && stats->windowHandle()->isExposed();
+        });
         stats->repaint();
-        samples.push_back(msSince(start));
-        delete stats;
+        state.PauseTiming();
+        if (stats->scores().size() != seededHistory(size).sittingsOfFile ||
+            stats->missed().size() != 10)
+            state.SkipWithError("not the history seeded");
+        stats.reset();
+        state.ResumeTiming();
     }
-    bm.counters["median_ms"] = median(samples);
+}
+
+// Forget This Quiz's History clicked in the Statistics window of a program
+// that has read its history, until the window shows the file's history gone.
+// How long the click itself keeps the window is told apart from the rest: from
+// then on a timer asks the event loop to run it as often as it can, and the
+// longest gap between two of its runs, or before the first or after the last,
+// is the longest the window could not answer the user meanwhile.
+void Forget(benchmark::State& state) {
+    const SeededHistory& seeded = seededHistory(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    double longestClick = 0;
+    double longestStall = 0;
+    qint64 beats = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = std::make_unique<Program>(copyHistory(seeded, dir.path()));
+        p->activate();
+        p->openHistory();
+        auto stats =
+            std::make_unique<StatisticsWindow>(p->history, p->document, p->boxes, p->window.get());
+        stats->refresh();
+        stats->show();
+        runUntil([&] { return stats->isFilled(); });
+        auto* forgetButton = stats->findChild<QPushButton*>(QStringLiteral("cmdForget"));
+        if (!forgetButton || !forgetButton->isEnabled() || stats->scores().isEmpty()) {
+            state.SkipWithError("nothing to forget");
+            state.ResumeTiming();
+            break;
+        }
+        SteadyClock::time_point last;
+        double stall = 0;
+        QTimer beat;
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const SteadyClock::time_point now = SteadyClock::now();
+            stall = std::max(stall, msBetween(last, now));
+            last = now;
+            ++beats;
+        });
+        beat.start();
+        state.ResumeTiming();
+        const SteadyClock::time_point clicked = SteadyClock::now();
+        QTest::mouseClick(forgetButton, Qt::LeftButton);
+        last = SteadyClock::now();
+        longestClick = std::max(longestClick, msBetween(clicked, last));
+        runUntil([&] { return stats->isFilled() && stats->scores().isEmpty(); });
+        state.PauseTiming();
+        beat.stop();
+        longestStall = std::max(longestStall, std::max(stall, msBetween(last, SteadyClock::now())));
+        if (!stats->missed().isEmpty() || !p->history.store().sittingScores(askedFile()).isEmpty())
+            state.SkipWithError("the history was not forgotten");
+        stats.reset();
+        p.reset();
+        state.ResumeTiming();
+    }
+    state.counters["click_ms"] = longestClick;
+    state.counters["longest_stall_ms"] = longestStall;
+    state.counters["timer_runs"] =
+        benchmark::Counter(static_cast<double>(beats), benchmark::Counter::kAvgIterations);
+}
+
+using Function = void (*)(benchmark::State&);
+
+// One benchmark at each size, with the iterations given for each.
+void atEachSize(const char* name, Function function, std::initializer_list<int> iterations,
+                std::vector<int64_t> more = {}) {
+    const int* count = iterations.begin();
+    for (const int size : HistorySizes) {
+        std::vector<int64_t> args = {size};
+        args.insert(args.end(), more.begin(), more.end());
+        auto* b = benchmark::RegisterBenchmark(name, function);
+        b->ArgNames(more.empty() ? std::vector<std::string>{"answers"}
+                                 : std::vector<std::string>{"answers", "recording"})
+            ->Args(args)
+            ->Iterations(*count++)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 } // namespace
-
-BENCHMARK(Press)
-    ->ArgName("recording")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(400)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(DueList)->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenStatistics)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -170,11 +322,18 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    passOn = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
     nameApplication();
-    program = new Program;
+    atEachSize("Press", Press, {400, 400, 400}, {0});
+    atEachSize("Press", Press, {400, 400, 400}, {1});
+    atEachSize("FirstPress", FirstPress, {10, 10, 5});
+    atEachSize("DueList", DueList, {100, 100, 100});
+    atEachSize("Statistics", Statistics, {20, 20, 10});
+    atEachSize("Forget", Forget, {5, 5, 3});
     benchmark::RunSpecifiedBenchmarks();
-    delete program;
+    readers.clear();
+    writers.clear();
     benchmark::Shutdown();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <set>
 
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -564,9 +565,10 @@ const char* const PairDueFirstRight =
     " WHERE a.pair_id = p.id AND a.correct = 1 AND a.direction = 0 AND a.redo = 0"
     " ORDER BY a.answered_at LIMIT 1) FROM temp.asked t JOIN pairs p"
     " ON p.question = t.question AND p.answer = t.answer";
+// What the triggers keep of each sitting's first pass.
 const char* const SittingScoresRead =
-    "SELECT sitting, MIN(answered_at) AS started, COUNT(*), SUM(correct) FROM answers"
-    " WHERE file_id = ? AND redo = 0 GROUP BY sitting ORDER BY started, sitting";
+    "SELECT sitting, started_at, asked, answered_right FROM sitting_scores"
+    " WHERE file_id = ? ORDER BY started_at, sitting";
 // Ties go to the pair missed last.
 const char* const MostMissedRead =
     "SELECT p.question, p.answer, m.misses,"
@@ -582,6 +584,20 @@ const char* const GradingRead =
     " AND sitting = ? AND (answered_at < ? OR (answered_at = ? AND id < ?)) LIMIT 1";
 const char* const ReplayRead = "SELECT sitting, answered_at, id, correct FROM answers"
                                " WHERE pair_id = ? AND direction = ? AND redo = 0";
+// The pairs a file's answers right (or wrong) name, each found by one step of
+// answers_by_misses from the one before rather than by reading every answer.
+const char* const FilePairsRead =
+    "WITH RECURSIVE touched(pair_id) AS ("
+    " SELECT (SELECT MIN(pair_id) FROM answers WHERE file_id = ? AND correct = ?)"
+    " UNION ALL SELECT (SELECT MIN(a.pair_id) FROM answers a WHERE a.file_id = ?"
+    " AND a.correct = ? AND a.pair_id > t.pair_id) FROM touched t WHERE t.pair_id IS NOT NULL)"
+    " SELECT pair_id FROM touched WHERE pair_id IS NOT NULL";
+// The answers of every other file and of untitled quizzes, by the ranges of
+// the file index on either side of the file and its null end.
+const char* const KeptAnswersCopy =
+    "INSERT INTO answers_kept SELECT * FROM answers WHERE id IN ("
+    "SELECT id FROM answers WHERE file_id < ? UNION ALL SELECT id FROM answers WHERE file_id > ?"
+    " UNION ALL SELECT id FROM answers WHERE file_id IS NULL) ORDER BY id";
 
 } // namespace
 
@@ -833,25 +849,40 @@ bool ProgressDatabase::forgetFile(const QString& filePath) {
             return false;
         if (!file)
             return true;
-        // Every pair and direction the file answered is made again from the
-        // answers that stay, an untitled quiz's and other files' alike.
-        QSqlQuery touched(db);
-        touched.prepare(QStringLiteral("SELECT DISTINCT pair_id, direction FROM answers"
-                                       " WHERE file_id = ?"));
-        touched.addBindValue(file);
-        if (!exec(touched))
-            return false;
-        QList<std::pair<qint64, int>> replayed;
-        while (touched.next())
-            replayed.append({touched.value(0).toLongLong(), touched.value(1).toInt()});
-        touched.finish();
-        if (!query("DELETE FROM answers WHERE file_id = ?", {file}))
-            return false;
-        for (const auto& [pair, direction] : replayed)
-            if (!replay(pair, direction))
+        // Every pair the file answered is made again, both ways, from the
+        // answers that stay, an untitled quiz's and other files' alike; a
+        // direction the file never asked comes out as it was.
+        std::set<qint64> touched;
+        for (const int correct : {0, 1}) {
+            QSqlQuery* pairs = query(FilePairsRead, {file, correct, file, correct});
+            if (!pairs)
                 return false;
-        for (const auto& [pair, direction] : replayed) {
-            Q_UNUSED(direction);
+            while (pairs->next())
+                touched.insert(pairs->value(0).toLongLong());
+            pairs->finish();
+        }
+        // The file's first-pass answers, as its sittings count them, against
+        // all the answers: near enough to choose how to remove them.
+        const std::optional<QVariant> going = firstValue(
+            "SELECT COALESCE(SUM(asked), 0) FROM sitting_scores WHERE file_id = ?", {file});
+        const std::optional<QVariant> all =
+            going ? firstValue("SELECT COUNT(*) FROM answers", {}) : std::nullopt;
+        if (!all)
+            return false;
+        // Gone first, so that the triggers find nothing to count down.
+        if (!query("DELETE FROM sitting_scores WHERE file_id = ?", {file}))
+            return false;
+        const qint64 staying = all->toLongLong() - going->toLongLong();
+        const bool removed =
+            going->toLongLong() >= staying
+                ? keepAnswersExcept(file)
+                : query("DELETE FROM answers WHERE file_id = ?", {file}) != nullptr;
+        if (!removed)
+            return false;
+        for (const qint64 pair : touched)
+            if (!replay(pair, 0) || !replay(pair, 1))
+                return false;
+        for (const qint64 pair : touched) {
             if (!query("DELETE FROM pairs WHERE id = ?"
                        " AND NOT EXISTS (SELECT 1 FROM answers a WHERE a.pair_id = pairs.id)"
                        " AND NOT EXISTS (SELECT 1 FROM schedules s WHERE s.pair_id = pairs.id)",
@@ -862,6 +893,50 @@ bool ProgressDatabase::forgetFile(const QString& filePath) {
     });
     fileIds.clear();
     return done;
+}
+
+// When most of the answers go, deleting them one by one rewrites every page
+// of the table and its four indexes, often several times over; copying what
+// stays into a table of the same definition and dropping the old one writes
+// the pages of what stays and frees the rest. The copy takes the old table's
+// name, indexes and triggers, whoever made them, so that the database is
+// what it was but for the answers.
+bool ProgressDatabase::keepAnswersExcept(qint64 file) {
+    QString table;
+    QStringList dependents;
+    {
+        QSqlQuery schema(db);
+        if (!schema.exec(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE"
+                                        " tbl_name = 'answers' AND sql IS NOT NULL"
+                                        " ORDER BY rowid"))) {
+            fail(schema.lastError());
+            return false;
+        }
+        while (schema.next()) {
+            if (schema.value(0).toString() == QLatin1String("table"))
+                table = schema.value(1).toString();
+            else
+                dependents.append(schema.value(1).toString());
+        }
+    }
+    const qsizetype columns = table.indexOf(u'(');
+    if (columns < 0) {
+        fail(Kind::Failed, QStringLiteral("the answers table has no columns: %1").arg(table));
+        return false;
+    }
+    if (!exec(QStringLiteral("CREATE TABLE answers_kept") + table.mid(columns)) ||
+        !query(KeptAnswersCopy, {file, file}))
+        return false;
+    // No statement of this connection may be reading the table it drops.
+    for (auto& [sql, prepared] : statements)
+        prepared.finish();
+    if (!exec(QStringLiteral("DROP TABLE answers")) ||
+        !exec(QStringLiteral("ALTER TABLE answers_kept RENAME TO answers")))
+        return false;
+    for (const QString& sql : dependents)
+        if (!exec(sql))
+            return false;
+    return true;
 }
 
 bool ProgressDatabase::replayAll() {

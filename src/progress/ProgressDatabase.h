@@ -95,6 +95,8 @@ private:
     // direction when it came out of order.
     bool grade(qint64 answerId, qint64 pairId, const RecordedAnswer& answer);
     bool replay(qint64 pairId, int direction);
+    // forgetFile's removal of the file's answers when they are most of them.
+    bool keepAnswersExcept(qint64 file);
     // replayAll's work, inside a transaction of the caller's.
     bool replaySchedules();
     bool storeSchedule(qint64 pairId, int direction, const MemoryState& state);

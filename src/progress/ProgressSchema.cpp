@@ -22,10 +22,11 @@ CREATE TABLE answers(
     sitting INTEGER NOT NULL,
     file_id INTEGER REFERENCES files(id)))";
 
-// One index for each read: the sittings of a file, the misses of a file by
-// pair with the time of each, a pair's right answers in time order (the last
-// right one, the first right one forwards), and a pair and direction's
-// first-pass answers by sitting (grading and replaying).
+// One index for each read: the sittings of a file (which keep sitting_scores
+// below), the misses of a file by pair with the time of each (and the pairs a
+// file asked), a pair's right answers in time order (the last right one, the
+// first right one forwards), and a pair and direction's first-pass answers by
+// sitting (grading and replaying).
 const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_sitting ON answers(file_id, sitting,"
                    " redo, correct, answered_at)"),
@@ -36,6 +37,74 @@ const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_grade ON answers(pair_id, direction,"
                    " redo, sitting, answered_at, correct)"),
 };
+
+// The first pass of each sitting of a file, as the statistics chart it: kept
+// by triggers as answers come and go, so that the chart of years of sittings
+// reads a row a sitting rather than every answer. The triggers live in the
+// database, so a program that knows nothing of the table keeps it right too.
+const char* const sittingScores = R"(
+CREATE TABLE IF NOT EXISTS sitting_scores(
+    file_id INTEGER NOT NULL,
+    sitting INTEGER NOT NULL,
+    started_at INTEGER NOT NULL,
+    asked INTEGER NOT NULL,
+    answered_right INTEGER NOT NULL,
+    PRIMARY KEY(file_id, sitting)) WITHOUT ROWID)";
+
+// A first-pass answer of a file counted in its sitting.
+const char* const countNew = R"(
+    INSERT INTO sitting_scores(file_id, sitting, started_at, asked, answered_right)
+    SELECT NEW.file_id, NEW.sitting, NEW.answered_at, 1, NEW.correct
+    WHERE NEW.redo = 0 AND NEW.file_id IS NOT NULL
+    ON CONFLICT(file_id, sitting) DO UPDATE SET
+        started_at = MIN(started_at, excluded.started_at),
+        asked = asked + 1,
+        answered_right = answered_right + excluded.answered_right;)";
+
+// One taken away again; when it was the sitting's first, the sitting starts
+// at the first that stays, found by two steps of answers_by_sitting. A sitting
+// with none left goes.
+const char* const uncountOld = R"(
+    UPDATE sitting_scores SET
+        asked = asked - 1,
+        answered_right = answered_right - OLD.correct,
+        started_at = CASE WHEN started_at < OLD.answered_at THEN started_at ELSE COALESCE(
+            (SELECT MIN(first) FROM (
+                SELECT MIN(answered_at) AS first FROM answers WHERE file_id = OLD.file_id
+                    AND sitting = OLD.sitting AND redo = 0 AND correct = 0
+                UNION ALL
+                SELECT MIN(answered_at) FROM answers WHERE file_id = OLD.file_id
+                    AND sitting = OLD.sitting AND redo = 0 AND correct = 1)),
+            OLD.answered_at) END
+    WHERE OLD.redo = 0 AND file_id = OLD.file_id AND sitting = OLD.sitting;
+    DELETE FROM sitting_scores
+    WHERE OLD.redo = 0 AND file_id = OLD.file_id AND sitting = OLD.sitting AND asked <= 0;)";
+
+QStringList sittingScoreStatements() {
+    const QString countNewSql = QString::fromUtf8(countNew);
+    const QString uncountOldSql = QString::fromUtf8(uncountOld);
+    return {
+        QString::fromUtf8(sittingScores),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS sitting_scores_insert AFTER INSERT ON answers"
+                       " BEGIN") +
+            countNewSql + QStringLiteral("\nEND"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS sitting_scores_delete AFTER DELETE ON answers"
+                       " BEGIN") +
+            uncountOldSql + QStringLiteral("\nEND"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS sitting_scores_update AFTER UPDATE OF"
+                       " answered_at, correct, redo, sitting, file_id ON answers BEGIN") +
+            uncountOldSql + countNewSql + QStringLiteral("\nEND"),
+        // Filled from the answers when it is new: an empty table beside
+        // first-pass answers of a file is one no trigger has kept yet. The
+        // join runs over the answers only when the table is empty.
+        QStringLiteral(
+            "INSERT INTO sitting_scores(file_id, sitting, started_at, asked, answered_right)"
+            " SELECT a.file_id, a.sitting, MIN(a.answered_at), COUNT(*), SUM(a.correct)"
+            " FROM (SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM sitting_scores) LIMIT 1) AS fresh"
+            " CROSS JOIN answers a WHERE a.file_id IS NOT NULL AND a.redo = 0"
+            " GROUP BY a.file_id, a.sitting"),
+    };
+}
 
 } // namespace
 
@@ -95,6 +164,7 @@ QStringList refresh() {
     statements += QStringLiteral("DROP INDEX IF EXISTS answers_by_miss");
     statements += QStringLiteral("CREATE TABLE IF NOT EXISTS schedule_model(version INTEGER"
                                  " NOT NULL)");
+    statements += sittingScoreStatements();
     return statements;
 }
 

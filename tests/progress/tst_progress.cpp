@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -216,6 +217,9 @@ private Q_SLOTS:
     void pairKnownByItsTexts_data();
     void pairKnownByItsTexts();
     void readsOfAFile();
+    void sittingsFollowTheAnswers_data();
+    void sittingsFollowTheAnswers();
+    void forgettingAFile_data();
     void forgettingAFile();
     void gradingFollowsTheAnswers_data();
     void gradingFollowsTheAnswers();
@@ -398,7 +402,135 @@ void ProgressStoreTest::readsOfAFile() {
     QCOMPARE(store.pairDue(file), expected);
 }
 
+void ProgressStoreTest::sittingsFollowTheAnswers_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("reopened");
+
+    const QString a = QStringLiteral("(SELECT id FROM files WHERE path = '/quizzes/a.qz')");
+    const QString b = QStringLiteral("(SELECT id FROM files WHERE path = '/quizzes/b.qz')");
+    const QString pair4 = QStringLiteral("(SELECT id FROM pairs WHERE question = 'pregunta 4')");
+    // An answer as a program that knows nothing of the sittings' scores
+    // writes one.
+    const auto insert = [&](qint64 at, bool right, bool redo, qint64 sitting, const QString& file) {
+        return QStringLiteral("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
+                              " sitting, file_id) VALUES(%1, %2, 0, %3, %4, %5, %6)")
+            .arg(at)
+            .arg(pair4)
+            .arg(right ? 1 : 0)
+            .arg(redo ? 1 : 0)
+            .arg(sitting)
+            .arg(file);
+    };
+    const qint64 t0 = Christmas;
+    QTest::newRow("an answer before a sitting's first")
+        << QStringList{insert(t0 - 5000, true, false, 1, a)} << false;
+    QTest::newRow("an answer of a new sitting")
+        << QStringList{insert(t0 + 2 * Day, false, false, 7, a)} << false;
+    QTest::newRow("a redo answer") << QStringList{insert(t0 - 5000, false, true, 1, a)} << false;
+    QTest::newRow("an untitled quiz's answer")
+        << QStringList{insert(t0 - 5000, true, false, 1, QStringLiteral("NULL"))} << false;
+    QTest::newRow("a sitting's first answer deleted")
+        << QStringList{QStringLiteral("DELETE FROM answers WHERE answered_at = %1").arg(t0)}
+        << false;
+    QTest::newRow("a right answer deleted")
+        << QStringList{QStringLiteral("DELETE FROM answers WHERE answered_at = %1").arg(t0 + 2000)}
+        << false;
+    QTest::newRow("a sitting deleted")
+        << QStringList{QStringLiteral("DELETE FROM answers WHERE sitting = 2")} << false;
+    QTest::newRow("a file's answers deleted")
+        << QStringList{QStringLiteral("DELETE FROM answers WHERE file_id = %1").arg(a)} << false;
+    QTest::newRow("a first-pass answer made a redo")
+        << QStringList{QStringLiteral("UPDATE answers SET redo = 1 WHERE answered_at = %1").arg(t0)}
+        << false;
+    QTest::newRow("a redo answer made a first-pass one")
+        << QStringList{QStringLiteral("UPDATE answers SET redo = 0 WHERE redo = 1")} << false;
+    QTest::newRow("an answer moved to another sitting")
+        << QStringList{QStringLiteral("UPDATE answers SET sitting = 2 WHERE answered_at = %1")
+                           .arg(t0 + 1000)}
+        << false;
+    QTest::newRow("an answer moved to another file")
+        << QStringList{QStringLiteral("UPDATE answers SET file_id = %1 WHERE answered_at = %2")
+                           .arg(b)
+                           .arg(t0 + 2000)}
+        << false;
+    QTest::newRow("a wrong answer made right")
+        << QStringList{QStringLiteral("UPDATE answers SET correct = 1 WHERE answered_at = %1")
+                           .arg(t0 + 1000)}
+        << false;
+    QTest::newRow("a sitting's first answer made later")
+        << QStringList{QStringLiteral("UPDATE answers SET answered_at = %1 WHERE answered_at = %2")
+                           .arg(t0 + 9000)
+                           .arg(t0)}
+        << false;
+    // A database of a program that kept no scores, answered in since.
+    QTest::newRow("kept by no program until now")
+        << QStringList{QStringLiteral("DROP TRIGGER sitting_scores_insert"),
+                       QStringLiteral("DROP TRIGGER sitting_scores_delete"),
+                       QStringLiteral("DROP TRIGGER sitting_scores_update"),
+                       QStringLiteral("DROP TABLE sitting_scores"),
+                       insert(t0 + 3 * Day, true, false, 8, a),
+                       QStringLiteral("DELETE FROM answers WHERE answered_at = %1").arg(t0)}
+        << true;
+}
+
+// The sittings' scores are kept as the answers change, by this program or by
+// any other, and always say what the answers do.
+void ProgressStoreTest::sittingsFollowTheAnswers() {
+    QFETCH(QStringList, changes);
+    QFETCH(bool, reopened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    const QString a = QStringLiteral("/quizzes/a.qz");
+    const QString b = QStringLiteral("/quizzes/b.qz");
+    auto store = std::make_unique<ProgressStore>(path);
+    const qint64 t0 = Christmas;
+    store->record(answer(numbered(1), t0, true, 1, a));
+    store->record(answer(numbered(2), t0 + 1000, false, 1, a));
+    store->record(answer(numbered(3), t0 + 2000, true, 1, a));
+    store->record(answer(numbered(2), t0 + 3000, true, 1, a, Forward, true));
+    store->record(answer(numbered(1), t0 + Day, false, 2, a, Reverse));
+    store->record(answer(numbered(4), t0 + Day + 1000, true, 2, a));
+    store->record(answer(numbered(4), t0 + Day + 2000, true, 3, b));
+    store->record(answer(numbered(5), t0 + Day + 3000, true, 4));
+    QVERIFY(store->flush());
+
+    Inspector on(path);
+    for (const QString& sql : changes)
+        QVERIFY2(on.exec(sql), qPrintable(sql));
+    if (reopened)
+        store = std::make_unique<ProgressStore>(path);
+    for (const QString& file : {a, b}) {
+        // What the answers say, read from them all.
+        const QStringList fromAnswers = on.rows(
+            QStringLiteral("SELECT sitting, MIN(answered_at) AS started, COUNT(*), SUM(correct)"
+                           " FROM answers WHERE file_id = (SELECT id FROM files WHERE path = '%1')"
+                           " AND redo = 0 GROUP BY sitting ORDER BY started, sitting")
+                .arg(file));
+        QStringList kept;
+        for (const SittingScore& s : store->sittingScores(file))
+            kept.append(QStringLiteral("%1|%2|%3|%4")
+                            .arg(s.sitting)
+                            .arg(s.startedAt)
+                            .arg(s.asked)
+                            .arg(s.right));
+        QCOMPARE(kept, fromAnswers);
+    }
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM sitting_scores WHERE asked <= 0")),
+             QStringLiteral("0"));
+}
+
+void ProgressStoreTest::forgettingAFile_data() {
+    QTest::addColumn<int>("moreOfA");
+    QTest::addColumn<int>("untitled");
+    // The file's answers most of them, or few: the store removes them
+    // either way, and what stays is the same.
+    QTest::newRow("most of the answers the file's") << 5 << 0;
+    QTest::newRow("few of the answers the file's") << 0 << 20;
+}
+
 void ProgressStoreTest::forgettingAFile() {
+    QFETCH(int, moreOfA);
+    QFETCH(int, untitled);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("quizzes")));
@@ -409,16 +541,27 @@ void ProgressStoreTest::forgettingAFile() {
     const QuizPair inBoth = numbered(2);
     const QuizPair alsoUntitled = numbered(3);
     const QuizPair onlyB = numbered(4);
+    // Only ever missed in a, and only backwards.
+    const QuizPair missedInA = numbered(6);
     ProgressStore store(path);
     store.record(answer(onlyA, Christmas, false, 1, a));
     store.record(answer(inBoth, Christmas + 1, true, 1, a));
     store.record(answer(alsoUntitled, Christmas + 2, true, 1, a));
     store.record(answer(onlyA, Christmas + 3, true, 1, a, Reverse, true));
+    store.record(answer(missedInA, Christmas + 4, false, 1, a, Reverse));
     store.record(answer(inBoth, Christmas + 10, false, 2, b));
     store.record(answer(onlyB, Christmas + 11, false, 2, b));
     store.record(answer(alsoUntitled, Christmas + 20, true, 3));
+    store.record(answer(missedInA, Christmas + 21, true, 3, {}, Reverse));
+    for (int n = 0; n < moreOfA; ++n)
+        store.record(answer(onlyA, Christmas + Day * (n + 1), n % 2 == 0, 10 + n, a));
+    const QuizPair onlyUntitled = numbered(5);
+    for (int n = 0; n < untitled; ++n)
+        store.record(answer(onlyUntitled, Christmas + 30 + n, true, 4, {}, Forward, true));
     QCOMPARE(store.schedules({inBoth}).value(0).forward,
              foldOf({{Christmas + 1, true, 1}, {Christmas + 10, false, 2}}));
+    QCOMPARE(store.schedules({missedInA}).value(0).reverse,
+             foldOf({{Christmas + 4, false, 1}, {Christmas + 21, true, 3}}));
     const QList<SittingScore> scoresOfB = store.sittingScores(b);
     const QList<MissedPair> missedInB = store.mostMissed(b);
     QCOMPARE(scoresOfB.size(), 1);
@@ -428,11 +571,12 @@ void ProgressStoreTest::forgettingAFile() {
     QCOMPARE(store.sittingScores(a), QList<SittingScore>{});
     QCOMPARE(store.mostMissed(a), QList<MissedPair>{});
     // What stays is made again from the answers that stay.
-    QCOMPARE(store.schedules({onlyA, inBoth, alsoUntitled, onlyB}),
+    QCOMPARE(store.schedules({onlyA, inBoth, alsoUntitled, onlyB, missedInA}),
              (QList<PairSchedules>{{},
                                    {foldOf({{Christmas + 10, false, 2}}), {}},
                                    {foldOf({{Christmas + 20, true, 3}}), {}},
-                                   {foldOf({{Christmas + 11, false, 2}}), {}}}));
+                                   {foldOf({{Christmas + 11, false, 2}}), {}},
+                                   {{}, foldOf({{Christmas + 21, true, 3}})}}));
     QCOMPARE(store.sittingScores(b), scoresOfB);
     // The right answer from a no longer counts.
     QCOMPARE(missedInB[1], (MissedPair{.pair = inBoth, .misses = 1, .lastRight = Christmas + 1}));
@@ -440,15 +584,34 @@ void ProgressStoreTest::forgettingAFile() {
              (QList<MissedPair>{missedInB[0], {.pair = inBoth, .misses = 1, .lastRight = {}}}));
     // A file without history has nothing to forget.
     QVERIFY(store.forgetFile(dir.filePath(QStringLiteral("quizzes/never.qz"))));
+    // Answered again, it starts a history of its own.
+    store.record(answer(onlyA, Christmas + 100 * Day, true, 50, a));
+    QCOMPARE(store.sittingScores(a),
+             (QList<SittingScore>{
+                 {.sitting = 50, .startedAt = Christmas + 100 * Day, .asked = 1, .right = 1}}));
+    QVERIFY(store.forgetFile(a));
     QVERIFY(store.flush());
 
     // The pair asked only from a is gone, texts and all.
     Inspector on(path);
-    QCOMPARE(on.rows(QStringLiteral("SELECT question FROM pairs ORDER BY question")),
-             (QStringList{inBoth.question, alsoUntitled.question, onlyB.question}));
+    QStringList pairsLeft = {inBoth.question, alsoUntitled.question, onlyB.question};
+    if (untitled > 0)
+        pairsLeft.append(onlyUntitled.question);
+    pairsLeft.append(missedInA.question);
+    QCOMPARE(on.rows(QStringLiteral("SELECT question FROM pairs ORDER BY question")), pairsLeft);
     QCOMPARE(on.rows(QStringLiteral("SELECT path FROM files")),
              QStringList{QFileInfo(b).canonicalFilePath()});
-    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("3"));
+    QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")),
+             QString::number(4 + untitled));
+    // No sitting of a is left, not even under the number it had.
+    QCOMPARE(on.rows(QStringLiteral("SELECT f.path, s.sitting FROM sitting_scores s"
+                                    " LEFT JOIN files f ON f.id = s.file_id")),
+             QStringList{QFileInfo(b).canonicalFilePath() + QStringLiteral("|2")});
+    // The same tables, indexes and triggers as a new database.
+    QCOMPARE(on.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
+    QCOMPARE(ProgressStore(fresh).schedules({}), QList<PairSchedules>{});
+    QCOMPARE(on.layout(), Inspector(fresh).layout());
 }
 
 void ProgressStoreTest::journal_data() {
