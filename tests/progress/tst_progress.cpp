@@ -1147,7 +1147,8 @@ void ProgressStoreTest::readsUseTheirIndexes_data() {
     QTest::newRow("grading") << ProgressRead::Grading << QStringList{"answers_by_grade"};
     QTest::newRow("replay") << ProgressRead::Replay << QStringList{"answers_by_grade"};
     QTest::newRow("due list") << ProgressRead::PairDue << QStringList{"answers_by_pair"};
-    QTest::newRow("sittings") << ProgressRead::SittingScores << QStringList{"answers_by_sitting"};
+    QTest::newRow("sittings") << ProgressRead::SittingScores
+                              << QStringList{"sitting_scores USING PRIMARY KEY"};
     QTest::newRow("most missed") << ProgressRead::MostMissed
                                  << QStringList{"answers_by_misses", "answers_by_pair"};
 }
