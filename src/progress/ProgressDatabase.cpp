@@ -4,9 +4,11 @@
 #include "progress/ProgressSchema.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -201,14 +203,25 @@ bool ProgressDatabase::open() {
                                           : QStringLiteral("%1 is not a file").arg(options.path));
         return false;
     }
-    // The version is read before anything is written: a newer program's
-    // database stays as it is, down to its journal mode.
-    isOpen = openConnection() && checkHealth() && checkVersion() && chooseJournal() &&
-             exec(QStringLiteral("PRAGMA foreign_keys = ON")) && upgradeSchema();
-    // A damaged file stays open until it has been moved aside.
-    if (!isOpen && !damaged())
-        close();
-    return isOpen;
+    // Changing the journal takes the file to itself, and SQLite does not wait
+    // for that as it waits for a lock: another copy opening the database at
+    // the same moment makes it busy at once. Such an open is tried again, for
+    // as long as the busy timeout allows.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // The version is read before anything is written: a newer program's
+        // database stays as it is, down to its journal mode.
+        isOpen = openConnection() && checkHealth() && checkVersion() && chooseJournal() &&
+                 exec(QStringLiteral("PRAGMA foreign_keys = ON")) && upgradeSchema();
+        // A damaged file stays open until it has been moved aside.
+        if (!isOpen && !damaged())
+            close();
+        if (isOpen || failure.kind != Kind::Timeout || waited.elapsed() >= options.busyTimeoutMs)
+            return isOpen;
+        failure = {};
+        QThread::msleep(10);
+    }
 }
 
 bool ProgressDatabase::openConnection() {
