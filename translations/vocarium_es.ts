@@ -315,10 +315,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>no hay memoria suficiente para leerlo</translation>
     </message>
     <message>
-        <source>a double quote is out of place: a text that holds one must be in quotes, with its own quotes doubled</source>
-        <translation>hay una comilla doble fuera de lugar: un texto que contenga alguna debe ir entre comillas, con sus propias comillas duplicadas</translation>
-    </message>
-    <message>
         <source>a quoted text that begins on this line is never closed</source>
         <translation>un texto entre comillas que empieza en esta línea no se cierra nunca</translation>
     </message>
@@ -425,6 +421,24 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>the file holds control characters in place of text: it is no word list</source>
         <translation>el archivo contiene caracteres de control en lugar de texto: no es una lista de palabras</translation>
+    </message>
+    <message>
+        <source>a double quote is out of place: a text in quotes ends at its closing quote, and its own quotes are doubled</source>
+        <translation>hay una comilla doble fuera de lugar: un texto entre comillas termina en su comilla de cierre, y sus propias comillas van duplicadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line left out (a NUL character, which no one can type)</source>
+        <translation>
+            <numerusform>%n línea omitida (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>%n líneas omitidas (un carácter NUL, que nadie puede escribir)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines left out (a NUL character, which no one can type)</source>
+        <translation>
+            <numerusform>%n línea omitida (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>%n líneas omitidas (un carácter NUL, que nadie puede escribir)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,8 @@ struct WordListPreview {
     WordListImport read;
     // Of read.list.skipped, the rows whose missing text was a picture.
     int pictures = 0;
+    // ... and those whose question or answer holds a NUL character.
+    int nuls = 0;
 
     bool ok() const { return read.ok(); }
     // More pairs than one quiz holds: the list is split or cut.

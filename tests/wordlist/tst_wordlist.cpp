@@ -32,6 +32,18 @@ QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
 
+// The text as UTF-16 without a byte-order mark.
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray out;
+    for (const QChar c : text) {
+        const auto high = static_cast<char>(c.unicode() >> 8);
+        const auto low = static_cast<char>(c.unicode() & 0xFF);
+        out.append(bigEndian ? high : low);
+        out.append(bigEndian ? low : high);
+    }
+    return out;
+}
+
 // What OK in the dialog takes from the file under the dialog's defaults.
 WordListImport importFile(const QString& path) {
     return ImportPlan::fromFile(path).take(ImportAnswer::Import);
@@ -122,6 +134,9 @@ void TestWordList::importsFixture_data() {
         << QString();
     QTest::newRow("header naming other columns")
         << "anki.txt" << QStringList{"el perro", "the dog", "el gato", "the cat"} << 0 << QString();
+    QTest::newRow("quotes inside unquoted texts are letters")
+        << "stray-quote.csv" << QStringList{"uno", "one", "he said \"hi\"", "dijo \"hola\""} << 0
+        << QString();
     QTest::newRow("blank lines skipped, a half-empty line counted")
         << "blank-lines.csv" << QStringList{"uno", "one", "tres", "three"} << 1 << QString();
     QStringList full;
@@ -154,7 +169,8 @@ void TestWordList::refusesFixture_data() {
 
     QTest::newRow("one column") << "one-column.csv" << 2 << QString() << "only one column";
     QTest::newRow("unclosed quote") << "unclosed-quote.csv" << 2 << QString() << "never closed";
-    QTest::newRow("stray quote") << "stray-quote.csv" << 2 << QString() << "double quote";
+    QTest::newRow("text after a closing quote")
+        << "quote-after-closing.csv" << 2 << QString() << "double quote is out of place";
     QTest::newRow("unknown separator") << "unknown-separator.csv" << 1 << QString() << "\"banana\"";
     QTest::newRow("201 pairs") << "201-pairs.csv" << 0 << QString()
                                << "the list holds 201 pairs, but a quiz holds at most 200";
@@ -417,6 +433,10 @@ void TestWordList::realFiles_data() {
     QTest::newRow("UTF-16 without a mark, big-endian")
         << "utf-16be-no-mark.txt" << 3 << 2 << u8("el niño") << "the child"
         << "3 pairs";
+    QTest::newRow("an HTML link in a tab-separated export")
+        << "anki-link-no-header.txt" << 3 << 1 << "el gato"
+        << "<a href=\"https://es.wiktionary.org/wiki/gato\">the cat</a>"
+        << "3 pairs";
     QTest::newRow("a level column the same in every row")
         << "constant-level-column.csv" << 3 << 1 << u8("adiós") << "goodbye"
         << "3 pairs; the first line is taken as column names: Level, Spanish, English";
@@ -449,19 +469,9 @@ void TestWordList::whatIsText_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("refusal"); // empty: shown
 
-    const auto utf16 = [](const char* text, bool bigEndian) {
-        QByteArray out;
-        for (const QChar c : QString::fromUtf8(text)) {
-            const auto high = static_cast<char>(c.unicode() >> 8);
-            const auto low = static_cast<char>(c.unicode() & 0xFF);
-            out.append(bigEndian ? high : low);
-            out.append(bigEndian ? low : high);
-        }
-        return out;
-    };
     const QByteArray pairs = "uno,one\ndos,two\ntres,three\ncuatro,four\ncinco,five\n";
-    QTest::newRow("UTF-16LE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", false) << QString();
-    QTest::newRow("UTF-16BE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", true) << QString();
+    QTest::newRow("UTF-16LE, no mark") << utf16(u8("niño,child\nuno,one\n"), false) << QString();
+    QTest::newRow("UTF-16BE, no mark") << utf16(u8("niño,child\nuno,one\n"), true) << QString();
     QTest::newRow("one NUL byte in UTF-8")
         << QByteArray("uno,one\ndos,t\0wo\n", 16) << "the file holds NUL bytes";
     // 100 characters with one control character among them, and with two.
@@ -651,6 +661,10 @@ void TestWordList::sniffing_data() {
     QTest::newRow("semicolons between, commas in the texts")
         << QByteArray("uno, dos;one, two\ntres, cuatro;three, four\n") << ';' << utf8 << false << 0
         << 1 << none << QStringList{"uno, dos", "one, two"};
+    // A quote inside a text opens nothing: the semicolons after it count.
+    QTest::newRow("a lone quote inside a text")
+        << QByteArray("una pizza de 12\";a twelve-inch pizza\nuno;one\ndos;two\n") << ';' << utf8
+        << false << 0 << 1 << none << QStringList{"una pizza de 12\"", "a twelve-inch pizza"};
     QTest::newRow("Anki comment lines in the header")
         << QByteArray("# this is a comment\n#separator:tab\n# another one\nperro\tdog\ngato\tcat\n")
         << '\t' << utf8 << false << 0 << 1 << none << QStringList{"perro", "dog"};
@@ -770,6 +784,17 @@ void TestWordList::summaryLine_data() {
         lines += line;
     QTest::newRow("many lines of Windows-1252")
         << lines << "8 pairs; lines 2, 4, 5, 6, 7 and 1 more were read as Windows-1252";
+    QTest::newRow("spaces between a closing quote and the separator")
+        << QByteArray("\"uno\" ,one\n\"dos\"  ,\"two\" \n") << "2 pairs";
+    // A quoted text is named by the line it opens on, not the row's first.
+    QTest::newRow("a quote that never closes, opened in a row's second line")
+        << QByteArray("uno,one\n\"dos\ndos\",x,\"two\ntres,three\n")
+        << "line 3: a quoted text that begins on this line is never closed";
+    QTest::newRow("a NUL character in a UTF-16 list")
+        << utf16(QStringLiteral("uno,one\ndos,t") + QChar::Null +
+                     QStringLiteral("wo\ntres,three\n"),
+                 false)
+        << "2 pairs, 1 line left out (a NUL character, which no one can type)";
     QTest::newRow("refused") << QByteArray("uno,\r\n")
                              << "no pair of the list has both a question and an answer";
 }
