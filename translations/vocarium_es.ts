@@ -569,6 +569,14 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>Split it into %1 quizzes of %2 pairs, %3-1.qz to %3-%1.qz, in a folder you choose</source>
         <translation>Dividirla en %1 cuestionarios de %2 pares, de %3-1.qz a %3-%1.qz, en una carpeta a elegir</translation>
     </message>
+    <message>
+        <source>Fields hold &amp;HTML</source>
+        <translation>Los campos contienen &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Tags and entities become the text they show, as Anki reads them</source>
+        <translation>Las etiquetas y las entidades se convierten en el texto que muestran, como las lee Anki</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::LearningHistory</name>

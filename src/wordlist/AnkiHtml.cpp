@@ -74,6 +74,25 @@ bool isHtmlSpace(QChar c) {
 
 } // namespace
 
+bool holdsTag(QStringView text) {
+    const auto asciiLetter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i + 1)) {
+        qsizetype n = i + 1;
+        if (n < text.size() && text[n] == u'/')
+            ++n;
+        if (n >= text.size() || !asciiLetter(text[n]))
+            continue;
+        while (n < text.size() && (asciiLetter(text[n]) || text[n].isDigit()))
+            ++n;
+        if (n < text.size() && (text[n] == u'>' || text[n] == u'/' || isHtmlSpace(text[n])) &&
+            text.indexOf(u'>', n) >= 0)
+            return true;
+    }
+    return false;
+}
+
 QString htmlToText(QStringView html, bool& picture) {
     QString out;
     out.reserve(html.size());

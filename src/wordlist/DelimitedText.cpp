@@ -122,7 +122,7 @@ struct Header {
     // deck or a note type.
     QList<int> otherColumns;
     QString columns; // the "#columns:" value, split once the separator is known
-    bool html = false;
+    std::optional<bool> html;
     qsizetype firstDataLine = 0;
 };
 
@@ -280,6 +280,10 @@ struct Rows {
     bool anyLegacy = false;
     bool allLegacy = false;
     bool html = false;
+    // Whether the fields are HTML is not said: each is kept as written,
+    // and looked at for a tag.
+    bool lookForTags = false;
+    bool tagFound = false;
     int line = 0;     // the line being fed
     int rowStart = 0; // the line the row under way began on
     bool rowEnded = false;
@@ -349,6 +353,8 @@ void onField(void* data, std::size_t size, void* context) {
     cell.line = line;
     if (rows.html)
         cell.text = htmlToText(cell.text, cell.picture);
+    else if (rows.lookForTags && !rows.tagFound)
+        rows.tagFound = holdsTag(cell.text);
     if (broken || rows.html)
         cell.text = withCrLfBreaks(std::move(cell.text));
     rows.fields.append(std::move(cell));
@@ -536,6 +542,12 @@ QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderM
     out.reserve(size);
     if (byteOrderMark)
         out.append("\xEF\xBB\xBF");
+    // A text that holds a tag would make the fields HTML to Anki and to the
+    // import here; Anki's header says they are text as written.
+    if (std::any_of(list.pairs.begin(), list.pairs.end(), [](const QuizPair& p) {
+            return holdsTag(p.question) || holdsTag(p.answer);
+        }))
+        out.append("#html:false\r\n");
     for (const QuizPair& p : list.pairs) {
         appendField(out, p.question, delimiter);
         out.append(delimiter);
@@ -616,7 +628,6 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     }
     table.separator = choices.separator.value_or(
         header.separator.value_or(sniffSeparator(bytes, lines, header.firstDataLine)));
-    table.html = header.html;
     table.otherColumns = header.otherColumns;
     if (!header.columns.isEmpty()) {
         const QStringList names = header.columns.split(QLatin1Char(table.separator));
@@ -624,9 +635,19 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
             table.names.append(name.trimmed());
     }
 
-    rows.html = header.html;
+    // Anki takes the fields for HTML when the header says so, or when any of
+    // them holds a tag.
+    rows.html = choices.html.value_or(header.html.value_or(false));
+    rows.lookForTags = !choices.html && !header.html;
     readRows(bytes, lines, header.firstDataLine, table.separator, rows, table);
     table.rows = std::move(rows.rows);
+    table.html = rows.html || rows.tagFound;
+    if (rows.tagFound) {
+        for (TableRow& row : table.rows) {
+            for (Cell& cell : row.cells)
+                cell.text = withCrLfBreaks(htmlToText(cell.text, cell.picture));
+        }
+    }
     table.columns = std::max<int>(rows.columns, static_cast<int>(table.names.size()));
     return table;
 }

@@ -353,12 +353,12 @@ ImportPlan ImportPlan::fromFile(const QString& path) {
 }
 
 void ImportPlan::setSeparator(char separator) {
-    chosen = {separator, chosen.encoding, {}, {}, {}};
+    chosen = {separator, chosen.encoding, {}, {}, {}, chosen.html};
     update();
 }
 
 void ImportPlan::setEncoding(TextEncoding encoding) {
-    chosen = {chosen.separator, encoding, {}, {}, {}};
+    chosen = {chosen.separator, encoding, {}, {}, {}, chosen.html};
     update();
 }
 
@@ -370,6 +370,11 @@ void ImportPlan::setFirstLineNames(bool names) {
 void ImportPlan::setColumns(int question, int answer) {
     chosen.questionColumn = question;
     chosen.answerColumn = answer;
+    update();
+}
+
+void ImportPlan::setHtml(bool html) {
+    chosen.html = html;
     update();
 }
 

@@ -371,7 +371,7 @@ void TestWordListCommands::importDialogDefaults_data() {
         << "real/anki-link-no-header.txt" << false << int('\t') << false << QStringList{} << 0 << 1
         << "3 pairs"
         << "el perro"
-        << "the dog <a href=\"https://es.wiktionary.org/wiki/perro\">perro</a>";
+        << "the dog perro";
     QTest::newRow("mixed encodings")
         << "real/mixed-encoding.csv" << false << int(',') << false << QStringList{} << 0 << 1
         << "4 pairs; line 3 was read as Windows-1252" << u8("año") << "year";

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void sniffing();
     void ankiHtml_data();
     void ankiHtml();
+    void htmlFound_data();
+    void htmlFound();
     void summaryLine_data();
     void summaryLine();
     void changedChoicesReadAgain();
@@ -435,7 +437,7 @@ void TestWordList::realFiles_data() {
         << "3 pairs";
     QTest::newRow("an HTML link in a tab-separated export")
         << "anki-link-no-header.txt" << 3 << 1 << "el gato"
-        << "<a href=\"https://es.wiktionary.org/wiki/gato\">the cat</a>"
+        << "the cat"
         << "3 pairs";
     QTest::newRow("a level column the same in every row")
         << "constant-level-column.csv" << 3 << 1 << u8("adiós") << "goodbye"
@@ -758,10 +760,49 @@ void TestWordList::ankiHtml() {
         return;
     }
     QCOMPARE(flat(preview.read.list.pairs), (QStringList{"el sol", text, "uno", "one"}));
-    // Without the header the markup is text, as the file says.
+    // Without the header a field is HTML when one of them holds a tag
+    // (htmlFound), and its text is then the same; else it is as written.
     const WordListPreview plain = previewOf("el sol\t" + field + "\nuno\tone\n");
-    if (!field.contains('"'))
+    if (plain.html && !text.isEmpty())
+        QCOMPARE(plain.read.list.pairs.value(0).answer, text);
+    else if (!plain.html)
         QCOMPARE(plain.read.list.pairs.value(0).answer, QString::fromUtf8(field.trimmed()));
+}
+
+// Anki's rule without "#html:true": the fields are HTML when any of them
+// holds a tag; an explicit "#html:false" keeps them as written.
+void TestWordList::htmlFound_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QStringList>("pairs");
+
+    QTest::newRow("<br> in one answer")
+        << QByteArray("uno\tone\nlargo\tthis is<br>a two line answer\n") << true
+        << QStringList{"uno", "one", "largo", "this is\r\na two line answer"};
+    QTest::newRow("a link, and an entity elsewhere")
+        << QByteArray("perro\t<a href=\"x.html\">dog</a>\nfish &amp; chips\tpescado\n") << true
+        << QStringList{"perro", "dog", "fish & chips", "pescado"};
+    QTest::newRow("comparisons are no tags")
+        << QByteArray("menor\ta < b\ncorazón\t<3 &amp;\n") << false
+        << QStringList{"menor", "a < b", u8("corazón"), "<3 &amp;"};
+    QTest::newRow("an entity alone is text") << QByteArray("espacio\tnon&nbsp;breaking\n") << false
+                                             << QStringList{"espacio", "non&nbsp;breaking"};
+    QTest::newRow("#html:false keeps the tags") << QByteArray("#html:false\nnegrita\t<b>bold</b>\n")
+                                                << false << QStringList{"negrita", "<b>bold</b>"};
+}
+
+void TestWordList::htmlFound() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, html);
+    QFETCH(QStringList, pairs);
+    ImportPlan plan(bytes);
+    QCOMPARE(plan.preview().html, html);
+    QCOMPARE(flat(plan.preview().read.list.pairs), pairs);
+    // The user's choice wins either way.
+    plan.setHtml(!html);
+    QCOMPARE(plan.preview().html, !html);
+    QCOMPARE(plan.choices().html, std::optional(!html));
+    QVERIFY(flat(plan.preview().read.list.pairs) != pairs);
 }
 
 void TestWordList::summaryLine_data() {
