@@ -93,6 +93,21 @@ bool holdsTag(QStringView text) {
     return false;
 }
 
+QString ankiFieldToText(QStringView html, bool& picture) {
+    // <hr id=answer>, <hr id="answer">, <HR ID='answer' />.
+    for (qsizetype at = html.indexOf(u"<hr", 0, Qt::CaseInsensitive); at >= 0;
+         at = html.indexOf(u"<hr", at + 1, Qt::CaseInsensitive)) {
+        const qsizetype close = html.indexOf(u'>', at);
+        if (close < 0)
+            break;
+        QString tag = html.sliced(at + 3, close - at - 3).toString().toLower();
+        tag.remove(u'"').remove(u'\'').remove(u' ').remove(u'/');
+        if (tag == u"id=answer")
+            return htmlToText(html.sliced(close + 1), picture);
+    }
+    return htmlToText(html, picture);
+}
+
 QString htmlToText(QStringView html, bool& picture) {
     QString out;
     out.reserve(html.size());
@@ -132,6 +147,7 @@ QString htmlToText(QStringView html, bool& picture) {
             if (name == u"br") {
                 lineBreak();
             } else if (name == u"div" || name == u"p" || name == u"li" || name == u"tr" ||
+                       name == u"hr" ||
                        (name.size() == 2 && name[0] == u'h' && name[1].isDigit())) {
                 if (!out.isEmpty() && out.back() != u'\n')
                     lineBreak();

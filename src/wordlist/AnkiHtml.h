@@ -14,4 +14,9 @@ bool holdsTag(QStringView text);
 // go. picture is set when the field held nothing but pictures.
 QString htmlToText(QStringView html, bool& picture);
 
+// A field of Anki's as the text a learner types: htmlToText, and of a card's
+// answer as Anki exports it (the front, <hr id=answer>, the back) only the
+// back.
+QString ankiFieldToText(QStringView html, bool& picture);
+
 } // namespace vocarium::wordlist

@@ -352,7 +352,7 @@ void onField(void* data, std::size_t size, void* context) {
     cell.text = rows.decode(bytes, line);
     cell.line = line;
     if (rows.html)
-        cell.text = htmlToText(cell.text, cell.picture);
+        cell.text = ankiFieldToText(cell.text, cell.picture);
     else if (rows.lookForTags && !rows.tagFound)
         rows.tagFound = holdsTag(cell.text);
     if (broken || rows.html)
@@ -544,9 +544,8 @@ QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderM
         out.append("\xEF\xBB\xBF");
     // A text that holds a tag would make the fields HTML to Anki and to the
     // import here; Anki's header says they are text as written.
-    if (std::any_of(list.pairs.begin(), list.pairs.end(), [](const QuizPair& p) {
-            return holdsTag(p.question) || holdsTag(p.answer);
-        }))
+    if (std::any_of(list.pairs.begin(), list.pairs.end(),
+                    [](const QuizPair& p) { return holdsTag(p.question) || holdsTag(p.answer); }))
         out.append("#html:false\r\n");
     for (const QuizPair& p : list.pairs) {
         appendField(out, p.question, delimiter);
@@ -645,7 +644,7 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     if (rows.tagFound) {
         for (TableRow& row : table.rows) {
             for (Cell& cell : row.cells)
-                cell.text = withCrLfBreaks(htmlToText(cell.text, cell.picture));
+                cell.text = withCrLfBreaks(ankiFieldToText(cell.text, cell.picture));
         }
     }
     table.columns = std::max<int>(rows.columns, static_cast<int>(table.names.size()));

@@ -435,6 +435,10 @@ void TestWordList::realFiles_data() {
     QTest::newRow("UTF-16 without a mark, big-endian")
         << "utf-16be-no-mark.txt" << 3 << 2 << u8("el niño") << "the child"
         << "3 pairs";
+    QTest::newRow("Anki's cards in plain text")
+        << "anki-cards-plain-text.txt" << 3 << 0 << "la casa"
+        << "the house\r\ncasa grande: a big house"
+        << "3 pairs";
     QTest::newRow("an HTML link in a tab-separated export")
         << "anki-link-no-header.txt" << 3 << 1 << "el gato"
         << "the cat"
@@ -742,6 +746,12 @@ void TestWordList::ankiHtml_data() {
     QTest::newRow("text beside a picture stays")
         << QByteArray("<img src=sun.jpg> the sun") << "the sun";
     QTest::newRow("only a picture") << QByteArray("<img src=sun.jpg>") << QString();
+    QTest::newRow("a card's answer: the back after the rule")
+        << QByteArray("el sol<br><hr id=answer><br>the sun") << "the sun";
+    QTest::newRow("the rule's id in quotes, upper case")
+        << QByteArray("el sol<HR ID=\"answer\" />the <b>sun</b>") << "the sun";
+    QTest::newRow("another rule is a break")
+        << QByteArray("arriba<hr>abajo<hr id=other>fin") << "arriba\r\nabajo\r\nfin";
     QTest::newRow("only pictures and a sound")
         << QByteArray("<div><img src=a.jpg><img src=b.jpg></div>[sound:x.mp3]") << QString();
 }
