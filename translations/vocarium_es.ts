@@ -440,6 +440,18 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
             <numerusform>%n líneas omitidas (un carácter NUL, que nadie puede escribir)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>every question is a picture, which a quiz cannot show; a quiz needs a question and an answer of text</source>
+        <translation>todas las preguntas son imágenes, que un cuestionario no puede mostrar; un cuestionario necesita una pregunta y una respuesta de texto</translation>
+    </message>
+    <message>
+        <source>every answer is a picture, which a quiz cannot show; a quiz needs a question and an answer of text</source>
+        <translation>todas las respuestas son imágenes, que un cuestionario no puede mostrar; un cuestionario necesita una pregunta y una respuesta de texto</translation>
+    </message>
+    <message>
+        <source>every pair has a picture in place of a text, which a quiz cannot show</source>
+        <translation>cada par tiene una imagen en lugar de un texto, que un cuestionario no puede mostrar</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::AboutDialog</name>

@@ -95,6 +95,8 @@ struct Pairing {
 // What pairUp left out, by kind, of the rows it counts as skipped.
 struct LeftOut {
     int pictures = 0;
+    int questionPictures = 0;
+    int answerPictures = 0;
     int nuls = 0;
 };
 
@@ -138,6 +140,8 @@ WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) 
             ++skipped;
             if (question.picture || answer.picture)
                 ++kinds.pictures;
+            kinds.questionPictures += question.picture ? 1 : 0;
+            kinds.answerPictures += answer.picture ? 1 : 0;
             continue;
         }
         // No one can type a NUL, nor would a quiz file keep it.
@@ -152,6 +156,22 @@ WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) 
         return *table.fault;
     if (leftOut != nullptr)
         *leftOut = kinds;
+    // Pictures in place of every pair: say so, not that texts are missing.
+    if (pairs.isEmpty() && skipped > 0 && kinds.pictures == skipped) {
+        if (kinds.questionPictures == skipped)
+            return failure(0,
+                           QCoreApplication::translate(
+                               "WordList", "every question is a picture, which a quiz cannot "
+                                           "show; a quiz needs a question and an answer of text"));
+        if (kinds.answerPictures == skipped)
+            return failure(0,
+                           QCoreApplication::translate(
+                               "WordList", "every answer is a picture, which a quiz cannot "
+                                           "show; a quiz needs a question and an answer of text"));
+        return failure(0, QCoreApplication::translate(
+                              "WordList", "every pair has a picture in place of a text, which a "
+                                          "quiz cannot show"));
+    }
     const QString element = table.kvtml ? QStringLiteral("text") : QString();
     const QString notesElement = table.kvtml ? QStringLiteral("comment") : QString();
     return finish(std::move(pairs), skipped, table.notes, element, notesElement, how.limit);

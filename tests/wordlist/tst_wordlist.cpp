@@ -402,6 +402,14 @@ void TestWordList::realFiles_data() {
         << "kvtml1-one-language.kvtml" << -1 << 0 << QString() << QString()
         << "the file holds words of only one language (de); a quiz needs a question and an "
            "answer";
+    QTest::newRow("KVTML, a translation whose identifier is not declared")
+        << "kvtml-undeclared-translation.kvtml" << 2 << 1 << "el gato"
+        << "the cat"
+        << "2 pairs";
+    QTest::newRow("KVTML, a picture for every question")
+        << "kvtml-all-pictures.kvtml" << -1 << 0 << QString() << QString()
+        << "every question is a picture, which a quiz cannot show; a quiz needs a question and "
+           "an answer of text";
     QTest::newRow("Parley, separator rows")
         << "parley-separator-rows.kvtml" << 2 << 1 << "die Katze"
         << "the cat"
@@ -846,6 +854,10 @@ void TestWordList::summaryLine_data() {
                      QStringLiteral("wo\ntres,three\n"),
                  false)
         << "2 pairs, 1 line left out (a NUL character, which no one can type)";
+    QTest::newRow("a picture for every answer")
+        << QByteArray("el sol\t<img src=\"sol.jpg\">\nla luna\t<img src=\"luna.jpg\">\n")
+        << "every answer is a picture, which a quiz cannot show; a quiz needs a question and an "
+           "answer of text";
     QTest::newRow("refused") << QByteArray("uno,\r\n")
                              << "no pair of the list has both a question and an answer";
 }
