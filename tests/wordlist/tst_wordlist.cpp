@@ -207,26 +207,32 @@ void TestWordList::roundTrip_data() {
     QTest::addColumn<int>("format");
     // Only the start of a list can pass for a header or for XML.
     QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstAnswer");
     const std::array<std::pair<const char*, WordListFormat>, 3> formats = {
         {{"csv", WordListFormat::Comma},
          {"tsv", WordListFormat::Tab},
          {"kvtml", WordListFormat::Kvtml}}};
     for (const auto& [name, format] : formats) {
         QTest::addRow("%s, a header line first", name)
-            << static_cast<int>(format) << QStringLiteral("#separator:tab");
+            << static_cast<int>(format) << QStringLiteral("#separator:tab") << "#1: a header?";
         QTest::addRow("%s, XML first", name)
-            << static_cast<int>(format) << QStringLiteral("<?xml is how it begins");
+            << static_cast<int>(format) << QStringLiteral("<?xml is how it begins")
+            << "#1: a header?";
+        // Two words that could name columns, written as no line of names.
+        QTest::addRow("%s, a language and its name first", name)
+            << static_cast<int>(format) << u8("inglés") << "English";
     }
 }
 
 void TestWordList::roundTrip() {
     QFETCH(int, format);
     QFETCH(QString, first);
+    QFETCH(QString, firstAnswer);
     const auto kind = static_cast<WordListFormat>(format);
     // Every text here trips one rule of quoting or sniffing.
     WordList list;
     list.pairs = {
-        {first, "#1: a header?"},
+        {first, firstAnswer},
         {u8("buenos días"), "good morning, good day"},
         {"uno; dos", "one\ttwo"},
         {"say \"hi\"", "\"quoted\""},
