@@ -315,10 +315,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>no hay memoria suficiente para leerlo</translation>
     </message>
     <message>
-        <source>a double quote is out of place: a text that holds one must be in quotes, with its own quotes doubled</source>
-        <translation>hay una comilla doble fuera de lugar: un texto que contenga alguna debe ir entre comillas, con sus propias comillas duplicadas</translation>
-    </message>
-    <message>
         <source>a quoted text that begins on this line is never closed</source>
         <translation>un texto entre comillas que empieza en esta línea no se cierra nunca</translation>
     </message>
@@ -425,6 +421,36 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>the file holds control characters in place of text: it is no word list</source>
         <translation>el archivo contiene caracteres de control en lugar de texto: no es una lista de palabras</translation>
+    </message>
+    <message>
+        <source>a double quote is out of place: a text in quotes ends at its closing quote, and its own quotes are doubled</source>
+        <translation>hay una comilla doble fuera de lugar: un texto entre comillas termina en su comilla de cierre, y sus propias comillas van duplicadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line left out (a NUL character, which no one can type)</source>
+        <translation>
+            <numerusform>%n línea omitida (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>%n líneas omitidas (un carácter NUL, que nadie puede escribir)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines left out (a NUL character, which no one can type)</source>
+        <translation>
+            <numerusform>%n línea omitida (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>%n líneas omitidas (un carácter NUL, que nadie puede escribir)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every question is a picture, which a quiz cannot show; a quiz needs a question and an answer of text</source>
+        <translation>todas las preguntas son imágenes, que un cuestionario no puede mostrar; un cuestionario necesita una pregunta y una respuesta de texto</translation>
+    </message>
+    <message>
+        <source>every answer is a picture, which a quiz cannot show; a quiz needs a question and an answer of text</source>
+        <translation>todas las respuestas son imágenes, que un cuestionario no puede mostrar; un cuestionario necesita una pregunta y una respuesta de texto</translation>
+    </message>
+    <message>
+        <source>every pair has a picture in place of a text, which a quiz cannot show</source>
+        <translation>cada par tiene una imagen en lugar de un texto, que un cuestionario no puede mostrar</translation>
     </message>
 </context>
 <context>
@@ -554,6 +580,14 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Split it into %1 quizzes of %2 pairs, %3-1.qz to %3-%1.qz, in a folder you choose</source>
         <translation>Dividirla en %1 cuestionarios de %2 pares, de %3-1.qz a %3-%1.qz, en una carpeta a elegir</translation>
+    </message>
+    <message>
+        <source>Fields hold &amp;HTML</source>
+        <translation>Los campos contienen &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Tags and entities become the text they show, as Anki reads them</source>
+        <translation>Las etiquetas y las entidades se convierten en el texto que muestran, como las lee Anki</translation>
     </message>
 </context>
 <context>

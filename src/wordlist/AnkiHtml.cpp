@@ -74,6 +74,40 @@ bool isHtmlSpace(QChar c) {
 
 } // namespace
 
+bool holdsTag(QStringView text) {
+    const auto asciiLetter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i + 1)) {
+        qsizetype n = i + 1;
+        if (n < text.size() && text[n] == u'/')
+            ++n;
+        if (n >= text.size() || !asciiLetter(text[n]))
+            continue;
+        while (n < text.size() && (asciiLetter(text[n]) || text[n].isDigit()))
+            ++n;
+        if (n < text.size() && (text[n] == u'>' || text[n] == u'/' || isHtmlSpace(text[n])) &&
+            text.indexOf(u'>', n) >= 0)
+            return true;
+    }
+    return false;
+}
+
+QString ankiFieldToText(QStringView html, bool& picture) {
+    // <hr id=answer>, <hr id="answer">, <HR ID='answer' />.
+    for (qsizetype at = html.indexOf(u"<hr", 0, Qt::CaseInsensitive); at >= 0;
+         at = html.indexOf(u"<hr", at + 1, Qt::CaseInsensitive)) {
+        const qsizetype close = html.indexOf(u'>', at);
+        if (close < 0)
+            break;
+        QString tag = html.sliced(at + 3, close - at - 3).toString().toLower();
+        tag.remove(u'"').remove(u'\'').remove(u' ').remove(u'/');
+        if (tag == u"id=answer")
+            return htmlToText(html.sliced(close + 1), picture);
+    }
+    return htmlToText(html, picture);
+}
+
 QString htmlToText(QStringView html, bool& picture) {
     QString out;
     out.reserve(html.size());
@@ -113,6 +147,7 @@ QString htmlToText(QStringView html, bool& picture) {
             if (name == u"br") {
                 lineBreak();
             } else if (name == u"div" || name == u"p" || name == u"li" || name == u"tr" ||
+                       name == u"hr" ||
                        (name.size() == 2 && name[0] == u'h' && name[1].isDigit())) {
                 if (!out.isEmpty() && out.back() != u'\n')
                     lineBreak();

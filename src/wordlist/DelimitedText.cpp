@@ -122,7 +122,7 @@ struct Header {
     // deck or a note type.
     QList<int> otherColumns;
     QString columns; // the "#columns:" value, split once the separator is known
-    bool html = false;
+    std::optional<bool> html;
     qsizetype firstDataLine = 0;
 };
 
@@ -214,14 +214,29 @@ char sniffSeparator(QByteArrayView bytes, const QList<Line>& lines, qsizetype fr
         const QByteArrayView text = bytes.sliced(lines[i].start, lines[i].end - lines[i].start);
         if (!quoted && isBlank(text))
             continue;
+        // A quote opens a quoted text only where a field begins: elsewhere
+        // it is a letter, as in <a href="x">.
+        bool fieldStart = !quoted;
         for (qsizetype j = 0; j < text.size(); ++j) {
-            const unsigned char k = kind[static_cast<unsigned char>(text[j])];
-            if (k == 4) {
-                quoted = !quoted;
-            } else if (k != 0 && !quoted) {
+            const char c = text[j];
+            const unsigned char k = kind[static_cast<unsigned char>(c)];
+            if (quoted) {
+                if (k == 4) {
+                    if (j + 1 < text.size() && text[j + 1] == '"')
+                        ++j;
+                    else
+                        quoted = false;
+                }
+            } else if (k == 4 && fieldStart) {
+                quoted = true;
+                fieldStart = false;
+            } else if (k != 0 && k != 4) {
                 ++counts[k - 1];
                 if (j + 1 < text.size() && text[j + 1] == ' ')
                     ++spaced[k - 1];
+                fieldStart = true;
+            } else if (c != ' ') {
+                fieldStart = false;
             }
         }
         if (!quoted) {
@@ -265,6 +280,10 @@ struct Rows {
     bool anyLegacy = false;
     bool allLegacy = false;
     bool html = false;
+    // Whether the fields are HTML is not said: each is kept as written,
+    // and looked at for a tag.
+    bool lookForTags = false;
+    bool tagFound = false;
     int line = 0;     // the line being fed
     int rowStart = 0; // the line the row under way began on
     bool rowEnded = false;
@@ -333,7 +352,9 @@ void onField(void* data, std::size_t size, void* context) {
     cell.text = rows.decode(bytes, line);
     cell.line = line;
     if (rows.html)
-        cell.text = htmlToText(cell.text, cell.picture);
+        cell.text = ankiFieldToText(cell.text, cell.picture);
+    else if (rows.lookForTags && !rows.tagFound)
+        rows.tagFound = holdsTag(cell.text);
     if (broken || rows.html)
         cell.text = withCrLfBreaks(std::move(cell.text));
     rows.fields.append(std::move(cell));
@@ -352,11 +373,76 @@ void onRowEnd(int, void* context) {
     rows.fields.clear();
 }
 
+// Where quotes stand in a record, as spreadsheets and Anki read them: a
+// field that begins with a quote is quoted up to its closing quote, with its
+// own quotes doubled; in any other field a quote is a letter. libcsv, lax,
+// reads the same, but would take a quote after a closing one for the start
+// of more quoted text and run on to the file's end; this says where that
+// happens, and where a quoted text begins that never closes.
+class QuoteCheck {
+public:
+    explicit QuoteCheck(char separator) : separator(separator) {}
+
+    // False when a quote is out of place on the line.
+    bool feed(QByteArrayView text, int line) {
+        if (state != State::Quoted && !text.contains('"')) {
+            state = State::Start;
+            return true;
+        }
+        for (const char c : text) {
+            switch (state) {
+            case State::Start:
+                if (c == '"') {
+                    state = State::Quoted;
+                    openedOn = line;
+                } else if (c != ' ' && c != '\t' && c != separator) {
+                    state = State::Unquoted;
+                }
+                break;
+            case State::Unquoted:
+                if (c == separator)
+                    state = State::Start;
+                break;
+            case State::Quoted:
+                if (c == '"')
+                    state = State::Closed;
+                break;
+            case State::Closed:
+                if (c == '"' && !spaced)
+                    state = State::Quoted;
+                else if (c == separator)
+                    state = State::Start;
+                else if (c == ' ' || c == '\t')
+                    spaced = true;
+                else
+                    return false;
+                break;
+            }
+            if (state != State::Closed)
+                spaced = false;
+        }
+        // A line end inside quotes is the text's; any other ends the record.
+        if (state != State::Quoted)
+            state = State::Start;
+        return true;
+    }
+
+    // The line a quoted text that is still open began on, or 0.
+    int unclosed() const { return state == State::Quoted ? openedOn : 0; }
+
+private:
+    enum class State { Start, Unquoted, Quoted, Closed };
+    char separator;
+    State state = State::Start;
+    bool spaced = false;
+    int openedOn = 0;
+};
+
 // Feeds the lines after the header to libcsv, one at a time.
 void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLine, char separator,
               Rows& rows, Table& table) {
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+    if (csv_init(&parser, 0) != 0) {
         table.fault =
             failure(0, QCoreApplication::translate("WordList", "the text parser could not start"));
         return;
@@ -369,10 +455,22 @@ void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLin
     // A record ends at a line end outside quotes, so a line either begins a
     // record or goes on with one whose quoted text spans lines.
     bool betweenRows = true;
+    QuoteCheck quotes(separator);
+    const auto misplacedQuote = [] {
+        return QCoreApplication::translate(
+            "WordList", "a double quote is out of place: a text in quotes ends at its closing "
+                        "quote, and its own quotes are doubled");
+    };
     for (qsizetype i = firstLine; i < lines.size(); ++i) {
         const Line& line = lines[i];
         rows.line = static_cast<int>(i) + 1;
-        const bool blank = isBlank(bytes.sliced(line.start, line.end - line.start));
+        const QByteArrayView text = bytes.sliced(line.start, line.end - line.start);
+        if (!quotes.feed(text, rows.line)) {
+            csv_free(&parser);
+            table.fault = failure(rows.line, misplacedQuote());
+            return;
+        }
+        const bool blank = isBlank(text);
         if (betweenRows && !blank)
             rows.rowStart = rows.line;
         rows.rowEnded = false;
@@ -386,21 +484,18 @@ void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLin
             table.fault = failure(
                 rows.line, noMemory ? QCoreApplication::translate(
                                           "WordList", "there is not enough memory to read it")
-                                    : QCoreApplication::translate(
-                                          "WordList", "a double quote is out of place: a text "
-                                                      "that holds one must be in quotes, with "
-                                                      "its own quotes doubled"));
+                                    : misplacedQuote());
             return;
         }
         betweenRows = rows.rowEnded || (betweenRows && blank);
     }
-    const bool unclosed = csv_fini(&parser, onField, onRowEnd, &rows) != 0;
+    const int unclosed = quotes.unclosed();
+    csv_fini(&parser, onField, onRowEnd, &rows);
     csv_free(&parser);
-    if (unclosed)
-        table.fault =
-            failure(rows.rowStart,
-                    QCoreApplication::translate(
-                        "WordList", "a quoted text that begins on this line is never closed"));
+    if (unclosed > 0)
+        table.fault = failure(
+            unclosed, QCoreApplication::translate(
+                          "WordList", "a quoted text that begins on this line is never closed"));
 }
 
 // Whether a field needs quotes to be read back unchanged: libcsv trims spaces
@@ -447,6 +542,11 @@ QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderM
     out.reserve(size);
     if (byteOrderMark)
         out.append("\xEF\xBB\xBF");
+    // A text that holds a tag would make the fields HTML to Anki and to the
+    // import here; Anki's header says they are text as written.
+    if (std::any_of(list.pairs.begin(), list.pairs.end(),
+                    [](const QuizPair& p) { return holdsTag(p.question) || holdsTag(p.answer); }))
+        out.append("#html:false\r\n");
     for (const QuizPair& p : list.pairs) {
         appendField(out, p.question, delimiter);
         out.append(delimiter);
@@ -527,7 +627,6 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     }
     table.separator = choices.separator.value_or(
         header.separator.value_or(sniffSeparator(bytes, lines, header.firstDataLine)));
-    table.html = header.html;
     table.otherColumns = header.otherColumns;
     if (!header.columns.isEmpty()) {
         const QStringList names = header.columns.split(QLatin1Char(table.separator));
@@ -535,9 +634,19 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
             table.names.append(name.trimmed());
     }
 
-    rows.html = header.html;
+    // Anki takes the fields for HTML when the header says so, or when any of
+    // them holds a tag.
+    rows.html = choices.html.value_or(header.html.value_or(false));
+    rows.lookForTags = !choices.html && !header.html;
     readRows(bytes, lines, header.firstDataLine, table.separator, rows, table);
     table.rows = std::move(rows.rows);
+    table.html = rows.html || rows.tagFound;
+    if (rows.tagFound) {
+        for (TableRow& row : table.rows) {
+            for (Cell& cell : row.cells)
+                cell.text = withCrLfBreaks(ankiFieldToText(cell.text, cell.picture));
+        }
+    }
     table.columns = std::max<int>(rows.columns, static_cast<int>(table.names.size()));
     return table;
 }

@@ -23,6 +23,7 @@ namespace {
 struct Translation {
     QString id;
     LocatedText text;
+    bool image = false; // KWordQuiz's <image>, which a quiz cannot show
 };
 
 // The start of the element the reader stands on.
@@ -44,6 +45,11 @@ QList<Translation> readEntry(QXmlStreamReader& xml) {
             if (xml.name() == u"text") {
                 text.line = lineOf(xml);
                 text.text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            } else if (xml.name() == u"image") {
+                all.back().image = true;
+                if (text.line == 0)
+                    text.line = lineOf(xml);
+                xml.skipCurrentElement();
             } else {
                 xml.skipCurrentElement();
             }
@@ -302,6 +308,15 @@ Table readKvtmlTable(const QByteArray& input) {
     // Files without identifiers number their translations 0 and 1 all the same.
     if (identifiers.isEmpty())
         identifiers = {{QStringLiteral("0"), {}}, {QStringLiteral("1"), {}}};
+    // A translation whose identifier is not declared is a language of its
+    // own, without a name.
+    for (const QList<Translation>& all : std::as_const(entries)) {
+        for (const Translation& t : all) {
+            if (std::none_of(identifiers.begin(), identifiers.end(),
+                             [&](const Identifier& i) { return i.id == t.id; }))
+                identifiers.append({t.id, {}});
+        }
+    }
     for (const Identifier& identifier : std::as_const(identifiers))
         table.names.append(identifier.name);
     table.columns = static_cast<int>(identifiers.size());
@@ -311,15 +326,19 @@ Table readKvtmlTable(const QByteArray& input) {
             // The first translation with the identifier; the same identifier
             // twice takes the same text twice.
             LocatedText text;
+            bool image = false;
             for (const Translation& t : std::as_const(all)) {
                 if (t.id == identifier.id) {
                     text = t.text;
+                    image = t.image;
                     break;
                 }
             }
             if (row.line == 0)
                 row.line = text.line;
-            row.cells.append(cell(std::move(text)));
+            Cell c = cell(std::move(text));
+            c.picture = image && c.text.isEmpty();
+            row.cells.append(std::move(c));
         }
         table.rows.append(std::move(row));
     }

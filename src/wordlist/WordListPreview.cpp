@@ -92,7 +92,15 @@ struct Pairing {
 };
 
 // The pairs of the table's rows; a row with one text is left out and counted.
-WordListImport pairUp(const Table& table, const Pairing& how, int* pictures) {
+// What pairUp left out, by kind, of the rows it counts as skipped.
+struct LeftOut {
+    int pictures = 0;
+    int questionPictures = 0;
+    int answerPictures = 0;
+    int nuls = 0;
+};
+
+WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) {
     if (table.kvtml && table.columns < 2 && !table.rows.isEmpty() && !table.fault) {
         const QString language = table.names.value(0).trimmed();
         return failure(0, language.isEmpty()
@@ -107,7 +115,7 @@ WordListImport pairUp(const Table& table, const Pairing& how, int* pictures) {
     QList<LocatedPair> pairs;
     pairs.reserve(std::min(table.rows.size(), how.limit));
     int skipped = 0;
-    int pictureRows = 0;
+    LeftOut kinds;
     const int faultLine = table.fault ? table.fault->line : std::numeric_limits<int>::max();
     for (qsizetype r = how.firstLineNames ? 1 : 0; r < table.rows.size(); ++r) {
         const TableRow& row = table.rows[r];
@@ -131,15 +139,39 @@ WordListImport pairUp(const Table& table, const Pairing& how, int* pictures) {
                 continue;
             ++skipped;
             if (question.picture || answer.picture)
-                ++pictureRows;
+                ++kinds.pictures;
+            kinds.questionPictures += question.picture ? 1 : 0;
+            kinds.answerPictures += answer.picture ? 1 : 0;
+            continue;
+        }
+        // No one can type a NUL, nor would a quiz file keep it.
+        if (question.text.contains(QChar::Null) || answer.text.contains(QChar::Null)) {
+            ++skipped;
+            ++kinds.nuls;
             continue;
         }
         pairs.append({{question.text, answer.text}, question.line, answer.line});
     }
     if (table.fault)
         return *table.fault;
-    if (pictures != nullptr)
-        *pictures = pictureRows;
+    if (leftOut != nullptr)
+        *leftOut = kinds;
+    // Pictures in place of every pair: say so, not that texts are missing.
+    if (pairs.isEmpty() && skipped > 0 && kinds.pictures == skipped) {
+        if (kinds.questionPictures == skipped)
+            return failure(0,
+                           QCoreApplication::translate(
+                               "WordList", "every question is a picture, which a quiz cannot "
+                                           "show; a quiz needs a question and an answer of text"));
+        if (kinds.answerPictures == skipped)
+            return failure(0,
+                           QCoreApplication::translate(
+                               "WordList", "every answer is a picture, which a quiz cannot "
+                                           "show; a quiz needs a question and an answer of text"));
+        return failure(0, QCoreApplication::translate(
+                              "WordList", "every pair has a picture in place of a text, which a "
+                                          "quiz cannot show"));
+    }
     const QString element = table.kvtml ? QStringLiteral("text") : QString();
     const QString notesElement = table.kvtml ? QStringLiteral("comment") : QString();
     return finish(std::move(pairs), skipped, table.notes, element, notesElement, how.limit);
@@ -259,10 +291,13 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
             cells.append(cell.text);
         preview.rows.append(std::move(cells));
     }
+    LeftOut leftOut;
     preview.read = pairUp(table,
                           {preview.questionColumn, preview.answerColumn, preview.firstLineNames,
                            std::numeric_limits<qsizetype>::max()},
-                          &preview.pictures);
+                          &leftOut);
+    preview.pictures = leftOut.pictures;
+    preview.nuls = leftOut.nuls;
     return preview;
 }
 
@@ -289,11 +324,20 @@ QString WordListPreview::summary() const {
         return read.message();
     QStringList parts;
     parts.append(longerThanAQuiz() ? lengthNote() : pairsText(read.list.pairs.size()));
-    const int texts = read.list.skipped - pictures;
+    const int texts = read.list.skipped - pictures - nuls;
     if (texts > 0)
         parts.append(leftOutText(texts, kvtml, false));
     if (pictures > 0)
         parts.append(leftOutText(pictures, kvtml, true));
+    if (nuls > 0)
+        parts.append(
+            nuls == 1
+                ? QCoreApplication::translate(
+                      "WordList", "%n line left out (a NUL character, which no one can type)",
+                      nullptr, nuls)
+                : QCoreApplication::translate(
+                      "WordList", "%n lines left out (a NUL character, which no one can type)",
+                      nullptr, nuls));
     QString text = parts.join(QStringLiteral(", "));
     if (firstLineNames) {
         QStringList names;
@@ -329,12 +373,12 @@ ImportPlan ImportPlan::fromFile(const QString& path) {
 }
 
 void ImportPlan::setSeparator(char separator) {
-    chosen = {separator, chosen.encoding, {}, {}, {}};
+    chosen = {separator, chosen.encoding, {}, {}, {}, chosen.html};
     update();
 }
 
 void ImportPlan::setEncoding(TextEncoding encoding) {
-    chosen = {chosen.separator, encoding, {}, {}, {}};
+    chosen = {chosen.separator, encoding, {}, {}, {}, chosen.html};
     update();
 }
 
@@ -346,6 +390,11 @@ void ImportPlan::setFirstLineNames(bool names) {
 void ImportPlan::setColumns(int question, int answer) {
     chosen.questionColumn = question;
     chosen.answerColumn = answer;
+    update();
+}
+
+void ImportPlan::setHtml(bool html) {
+    chosen.html = html;
     update();
 }
 

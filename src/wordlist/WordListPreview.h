@@ -34,6 +34,8 @@ struct ImportChoices {
     std::optional<bool> firstLineNames;
     std::optional<int> questionColumn; // from 0
     std::optional<int> answerColumn;
+    // Whether the fields are HTML, as Anki writes them.
+    std::optional<bool> html;
 };
 
 struct WordListPreview {
@@ -45,6 +47,8 @@ struct WordListPreview {
     TextEncoding encoding = TextEncoding::Utf8;
     // Lines (from 1) read as Windows-1252 in a file that is otherwise UTF-8.
     QList<int> windows1252Lines;
+    // The fields are read as HTML: the file's header says so, one of them
+    // holds a tag, or the user chose it.
     bool html = false;
     bool firstLineNames = false;
     // Column names: the first line's cells when it holds them, else what the
@@ -61,6 +65,8 @@ struct WordListPreview {
     WordListImport read;
     // Of read.list.skipped, the rows whose missing text was a picture.
     int pictures = 0;
+    // ... and those whose question or answer holds a NUL character.
+    int nuls = 0;
 
     bool ok() const { return read.ok(); }
     // More pairs than one quiz holds: the list is split or cut.
@@ -96,6 +102,7 @@ public:
     void setEncoding(TextEncoding encoding);
     void setFirstLineNames(bool names);
     void setColumns(int question, int answer);
+    void setHtml(bool html);
 
     // The list the user's answer takes with the choices made: for Import the
     // list as a quiz takes it, refused when it holds more pairs than a quiz;

@@ -36,6 +36,7 @@ struct Shown {
     QComboBox* separator() { return child<QComboBox>(dialog, on::separator); }
     QComboBox* encoding() { return child<QComboBox>(dialog, on::encoding); }
     QCheckBox* names() { return child<QCheckBox>(dialog, on::firstLineNames); }
+    QCheckBox* html() { return child<QCheckBox>(dialog, on::html); }
     QComboBox* question() { return child<QComboBox>(dialog, on::questionColumn); }
     QComboBox* answer() { return child<QComboBox>(dialog, on::answerColumn); }
     QTableWidget* table() { return child<QTableWidget>(dialog, on::table); }
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void defaults();
     void changedSeparatorUpdatesThePreview();
     void columnsAndNamesChangeThePlan();
+    void htmlBoxReadsTheFieldsAgain();
     void longListOffersSplitOrFirstQuiz();
     void chooserAnswersWithTheButton_data();
     void chooserAnswersWithTheButton();
@@ -76,19 +78,20 @@ void TestImportDialog::defaults_data() {
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<QString>("firstCell");
     QTest::addColumn<QString>("summary");
+    QTest::addColumn<bool>("html");
 
     QTest::newRow("CSV with a line of names")
         << "real/spreadsheet-word-meaning.csv"
         << "Comma"
         << "UTF-8" << true << "Word"
         << "Meaning" << QStringList{"Word (question)", "Meaning (answer)"} << "bonito"
-        << "4 pairs; the first line is taken as column names: Word, Meaning";
+        << "4 pairs; the first line is taken as column names: Word, Meaning" << false;
     QTest::newRow("TSV") << "tab.tsv"
                          << "Tab"
                          << "UTF-8" << false << "Column 1"
                          << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"}
                          << "el perro"
-                         << "2 pairs";
+                         << "2 pairs" << false;
     QTest::newRow("Anki text") << "real/anki-front-back-names.csv"
                                << "Comma"
                                << "UTF-8" << false << "front"
@@ -96,42 +99,48 @@ void TestImportDialog::defaults_data() {
                                << QStringList{"front_name", "front (question)", "back_name",
                                               "back (answer)", "Column 5"}
                                << "Spanish"
-                               << "3 pairs";
+                               << "3 pairs" << false;
     QTest::newRow("German spreadsheet, Windows-1252")
         << "real/deutsch-englisch-1252.csv"
         << "Semicolon"
         << "Windows-1252" << true << "Deutsch"
         << "Englisch" << QStringList{"Deutsch (question)", "Englisch (answer)"} << "Hund"
-        << "4 pairs; the first line is taken as column names: Deutsch, Englisch";
+        << "4 pairs; the first line is taken as column names: Deutsch, Englisch" << false;
     QTest::newRow("mixed encodings")
         << "real/mixed-encoding.csv"
         << "Comma"
         << "UTF-8, else Windows-1252, line by line" << false << "Column 1"
         << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"}
-        << QString::fromUtf8("año") << "4 pairs; line 3 was read as Windows-1252";
+        << QString::fromUtf8("año") << "4 pairs; line 3 was read as Windows-1252" << false;
     QTest::newRow("UTF-16 without a mark, big-endian")
         << "real/utf-16be-no-mark.txt"
         << "Tab"
         << "UTF-16BE" << false << "Column 1"
         << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"} << "el perro"
-        << "3 pairs";
+        << "3 pairs" << false;
+    QTest::newRow("TSV, an HTML link in a field")
+        << "real/anki-link-no-header.txt"
+        << "Tab"
+        << "UTF-8" << false << "Column 1"
+        << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"} << "el perro"
+        << "3 pairs" << true;
     QTest::newRow("a title line")
         << "real/title-line.csv"
         << "Comma"
         << "UTF-8" << true << "Vocabulario unidad 1"
         << "Column 2" << QStringList{"Vocabulario unidad 1 (question)", "Column 2 (answer)"}
         << "el perro"
-        << "3 pairs; the first line is taken as column names: Vocabulario unidad 1";
+        << "3 pairs; the first line is taken as column names: Vocabulario unidad 1" << false;
     QTest::newRow("KVTML") << "real/kwordquiz-example.kvtml" << QString() << QString() << false
                            << "English"
                            << "Spanish" << QStringList{"English (question)", "Spanish (answer)"}
                            << "red"
-                           << "3 pairs";
+                           << "3 pairs" << false;
     QTest::newRow("KVTML 1") << "real/kvoctrain-sample.kvtml" << QString() << QString() << false
                              << "de"
                              << "en" << QStringList{"de (question)", "en (answer)", "fr"}
                              << QString::fromUtf8("Löffel")
-                             << "3 pairs, 1 entry left out (only one text)";
+                             << "3 pairs, 1 entry left out (only one text)" << false;
 }
 
 void TestImportDialog::defaults() {
@@ -144,17 +153,20 @@ void TestImportDialog::defaults() {
     QFETCH(QStringList, headers);
     QFETCH(QString, firstCell);
     QFETCH(QString, summary);
+    QFETCH(bool, html);
     Shown d(wordList(file));
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
     const bool kvtml = separator.isEmpty();
     QCOMPARE(d.separator()->isVisible(), !kvtml);
     QCOMPARE(d.encoding()->isVisible(), !kvtml);
     QCOMPARE(d.names()->isVisible(), !kvtml);
+    QCOMPARE(d.html()->isVisible(), !kvtml);
     QCOMPARE(d.languages()->isVisible(), kvtml);
     if (!kvtml) {
         QCOMPARE(d.separator()->currentText(), separator);
         QCOMPARE(d.encoding()->currentText(), encoding);
         QCOMPARE(d.names()->isChecked(), names);
+        QCOMPARE(d.html()->isChecked(), html);
     } else {
         QCOMPARE(d.languages()->text(),
                  QStringLiteral("Languages: ") +
@@ -222,6 +234,26 @@ void TestImportDialog::columnsAndNamesChangeThePlan() {
     QCOMPARE(d.plan.preview().questionColumn, 1);
     QCOMPARE(d.header(1), QStringLiteral("Column 2 (question)"));
     QCOMPARE(d.plan.preview().read.list.pairs.front().question, QStringLiteral("Meaning"));
+}
+
+// The box is ticked for a file whose fields hold tags; unticked, the tags are
+// text again, and ticked once more they go.
+void TestImportDialog::htmlBoxReadsTheFieldsAgain() {
+    Shown d(wordList(QStringLiteral("real/anki-link-no-header.txt")));
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    QVERIFY(d.html()->isChecked());
+    QCOMPARE(d.table()->item(1, 1)->text(), QStringLiteral("the cat"));
+    QTest::mouseClick(d.html(), Qt::LeftButton, {}, QPoint(5, d.html()->height() / 2));
+    QVERIFY(!d.html()->isChecked());
+    QCOMPARE(d.plan.choices().html, std::optional(false));
+    QCOMPARE(d.table()->item(1, 1)->text(),
+             QStringLiteral("<a href=\"https://es.wiktionary.org/wiki/gato\">the cat</a>"));
+    QCOMPARE(d.plan.preview().read.list.pairs.value(2).question,
+             QStringLiteral("<a href=\"https://es.wiktionary.org/wiki/casa\">la casa</a>"));
+    QCOMPARE(d.summary()->text(), QStringLiteral("3 pairs"));
+    QTest::mouseClick(d.html(), Qt::LeftButton, {}, QPoint(5, d.html()->height() / 2));
+    QCOMPARE(d.plan.preview().read.list.pairs.value(2).question, QStringLiteral("la casa"));
+    QCOMPARE(d.table()->item(1, 1)->text(), QStringLiteral("the cat"));
 }
 
 void TestImportDialog::longListOffersSplitOrFirstQuiz() {

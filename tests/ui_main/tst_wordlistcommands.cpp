@@ -367,6 +367,11 @@ void TestWordListCommands::importDialogDefaults_data() {
         << "4 pairs, 1 line left out (only a picture)"
         << "el perro"
         << "the dog";
+    QTest::newRow("TSV, an HTML link in a field")
+        << "real/anki-link-no-header.txt" << false << int('\t') << false << QStringList{} << 0 << 1
+        << "3 pairs"
+        << "el perro"
+        << "the dog perro";
     QTest::newRow("mixed encodings")
         << "real/mixed-encoding.csv" << false << int(',') << false << QStringList{} << 0 << 1
         << "4 pairs; line 3 was read as Windows-1252" << u8("año") << "year";

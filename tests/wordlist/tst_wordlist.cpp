@@ -32,6 +32,18 @@ QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
 
+// The text as UTF-16 without a byte-order mark.
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray out;
+    for (const QChar c : text) {
+        const auto high = static_cast<char>(c.unicode() >> 8);
+        const auto low = static_cast<char>(c.unicode() & 0xFF);
+        out.append(bigEndian ? high : low);
+        out.append(bigEndian ? low : high);
+    }
+    return out;
+}
+
 // What OK in the dialog takes from the file under the dialog's defaults.
 WordListImport importFile(const QString& path) {
     return ImportPlan::fromFile(path).take(ImportAnswer::Import);
@@ -76,6 +88,8 @@ private Q_SLOTS:
     void sniffing();
     void ankiHtml_data();
     void ankiHtml();
+    void htmlFound_data();
+    void htmlFound();
     void summaryLine_data();
     void summaryLine();
     void changedChoicesReadAgain();
@@ -122,6 +136,9 @@ void TestWordList::importsFixture_data() {
         << QString();
     QTest::newRow("header naming other columns")
         << "anki.txt" << QStringList{"el perro", "the dog", "el gato", "the cat"} << 0 << QString();
+    QTest::newRow("quotes inside unquoted texts are letters")
+        << "stray-quote.csv" << QStringList{"uno", "one", "he said \"hi\"", "dijo \"hola\""} << 0
+        << QString();
     QTest::newRow("blank lines skipped, a half-empty line counted")
         << "blank-lines.csv" << QStringList{"uno", "one", "tres", "three"} << 1 << QString();
     QStringList full;
@@ -154,7 +171,8 @@ void TestWordList::refusesFixture_data() {
 
     QTest::newRow("one column") << "one-column.csv" << 2 << QString() << "only one column";
     QTest::newRow("unclosed quote") << "unclosed-quote.csv" << 2 << QString() << "never closed";
-    QTest::newRow("stray quote") << "stray-quote.csv" << 2 << QString() << "double quote";
+    QTest::newRow("text after a closing quote")
+        << "quote-after-closing.csv" << 2 << QString() << "double quote is out of place";
     QTest::newRow("unknown separator") << "unknown-separator.csv" << 1 << QString() << "\"banana\"";
     QTest::newRow("201 pairs") << "201-pairs.csv" << 0 << QString()
                                << "the list holds 201 pairs, but a quiz holds at most 200";
@@ -189,26 +207,32 @@ void TestWordList::roundTrip_data() {
     QTest::addColumn<int>("format");
     // Only the start of a list can pass for a header or for XML.
     QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstAnswer");
     const std::array<std::pair<const char*, WordListFormat>, 3> formats = {
         {{"csv", WordListFormat::Comma},
          {"tsv", WordListFormat::Tab},
          {"kvtml", WordListFormat::Kvtml}}};
     for (const auto& [name, format] : formats) {
         QTest::addRow("%s, a header line first", name)
-            << static_cast<int>(format) << QStringLiteral("#separator:tab");
+            << static_cast<int>(format) << QStringLiteral("#separator:tab") << "#1: a header?";
         QTest::addRow("%s, XML first", name)
-            << static_cast<int>(format) << QStringLiteral("<?xml is how it begins");
+            << static_cast<int>(format) << QStringLiteral("<?xml is how it begins")
+            << "#1: a header?";
+        // Two words that could name columns, written as no line of names.
+        QTest::addRow("%s, a language and its name first", name)
+            << static_cast<int>(format) << u8("inglés") << "English";
     }
 }
 
 void TestWordList::roundTrip() {
     QFETCH(int, format);
     QFETCH(QString, first);
+    QFETCH(QString, firstAnswer);
     const auto kind = static_cast<WordListFormat>(format);
     // Every text here trips one rule of quoting or sniffing.
     WordList list;
     list.pairs = {
-        {first, "#1: a header?"},
+        {first, firstAnswer},
         {u8("buenos días"), "good morning, good day"},
         {"uno; dos", "one\ttwo"},
         {"say \"hi\"", "\"quoted\""},
@@ -384,6 +408,14 @@ void TestWordList::realFiles_data() {
         << "kvtml1-one-language.kvtml" << -1 << 0 << QString() << QString()
         << "the file holds words of only one language (de); a quiz needs a question and an "
            "answer";
+    QTest::newRow("KVTML, a translation whose identifier is not declared")
+        << "kvtml-undeclared-translation.kvtml" << 2 << 1 << "el gato"
+        << "the cat"
+        << "2 pairs";
+    QTest::newRow("KVTML, a picture for every question")
+        << "kvtml-all-pictures.kvtml" << -1 << 0 << QString() << QString()
+        << "every question is a picture, which a quiz cannot show; a quiz needs a question and "
+           "an answer of text";
     QTest::newRow("Parley, separator rows")
         << "parley-separator-rows.kvtml" << 2 << 1 << "die Katze"
         << "the cat"
@@ -417,6 +449,14 @@ void TestWordList::realFiles_data() {
     QTest::newRow("UTF-16 without a mark, big-endian")
         << "utf-16be-no-mark.txt" << 3 << 2 << u8("el niño") << "the child"
         << "3 pairs";
+    QTest::newRow("Anki's cards in plain text")
+        << "anki-cards-plain-text.txt" << 3 << 0 << "la casa"
+        << "the house\r\ncasa grande: a big house"
+        << "3 pairs";
+    QTest::newRow("an HTML link in a tab-separated export")
+        << "anki-link-no-header.txt" << 3 << 1 << "el gato"
+        << "the cat"
+        << "3 pairs";
     QTest::newRow("a level column the same in every row")
         << "constant-level-column.csv" << 3 << 1 << u8("adiós") << "goodbye"
         << "3 pairs; the first line is taken as column names: Level, Spanish, English";
@@ -449,19 +489,9 @@ void TestWordList::whatIsText_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("refusal"); // empty: shown
 
-    const auto utf16 = [](const char* text, bool bigEndian) {
-        QByteArray out;
-        for (const QChar c : QString::fromUtf8(text)) {
-            const auto high = static_cast<char>(c.unicode() >> 8);
-            const auto low = static_cast<char>(c.unicode() & 0xFF);
-            out.append(bigEndian ? high : low);
-            out.append(bigEndian ? low : high);
-        }
-        return out;
-    };
     const QByteArray pairs = "uno,one\ndos,two\ntres,three\ncuatro,four\ncinco,five\n";
-    QTest::newRow("UTF-16LE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", false) << QString();
-    QTest::newRow("UTF-16BE, no mark") << utf16("ni\xc3\xb1o,child\nuno,one\n", true) << QString();
+    QTest::newRow("UTF-16LE, no mark") << utf16(u8("niño,child\nuno,one\n"), false) << QString();
+    QTest::newRow("UTF-16BE, no mark") << utf16(u8("niño,child\nuno,one\n"), true) << QString();
     QTest::newRow("one NUL byte in UTF-8")
         << QByteArray("uno,one\ndos,t\0wo\n", 16) << "the file holds NUL bytes";
     // 100 characters with one control character among them, and with two.
@@ -651,6 +681,10 @@ void TestWordList::sniffing_data() {
     QTest::newRow("semicolons between, commas in the texts")
         << QByteArray("uno, dos;one, two\ntres, cuatro;three, four\n") << ';' << utf8 << false << 0
         << 1 << none << QStringList{"uno, dos", "one, two"};
+    // A quote inside a text opens nothing: the semicolons after it count.
+    QTest::newRow("a lone quote inside a text")
+        << QByteArray("una pizza de 12\";a twelve-inch pizza\nuno;one\ndos;two\n") << ';' << utf8
+        << false << 0 << 1 << none << QStringList{"una pizza de 12\"", "a twelve-inch pizza"};
     QTest::newRow("Anki comment lines in the header")
         << QByteArray("# this is a comment\n#separator:tab\n# another one\nperro\tdog\ngato\tcat\n")
         << '\t' << utf8 << false << 0 << 1 << none << QStringList{"perro", "dog"};
@@ -726,6 +760,12 @@ void TestWordList::ankiHtml_data() {
     QTest::newRow("text beside a picture stays")
         << QByteArray("<img src=sun.jpg> the sun") << "the sun";
     QTest::newRow("only a picture") << QByteArray("<img src=sun.jpg>") << QString();
+    QTest::newRow("a card's answer: the back after the rule")
+        << QByteArray("el sol<br><hr id=answer><br>the sun") << "the sun";
+    QTest::newRow("the rule's id in quotes, upper case")
+        << QByteArray("el sol<HR ID=\"answer\" />the <b>sun</b>") << "the sun";
+    QTest::newRow("another rule is a break")
+        << QByteArray("arriba<hr>abajo<hr id=other>fin") << "arriba\r\nabajo\r\nfin";
     QTest::newRow("only pictures and a sound")
         << QByteArray("<div><img src=a.jpg><img src=b.jpg></div>[sound:x.mp3]") << QString();
 }
@@ -744,10 +784,49 @@ void TestWordList::ankiHtml() {
         return;
     }
     QCOMPARE(flat(preview.read.list.pairs), (QStringList{"el sol", text, "uno", "one"}));
-    // Without the header the markup is text, as the file says.
+    // Without the header a field is HTML when one of them holds a tag
+    // (htmlFound), and its text is then the same; else it is as written.
     const WordListPreview plain = previewOf("el sol\t" + field + "\nuno\tone\n");
-    if (!field.contains('"'))
+    if (plain.html && !text.isEmpty())
+        QCOMPARE(plain.read.list.pairs.value(0).answer, text);
+    else if (!plain.html)
         QCOMPARE(plain.read.list.pairs.value(0).answer, QString::fromUtf8(field.trimmed()));
+}
+
+// Anki's rule without "#html:true": the fields are HTML when any of them
+// holds a tag; an explicit "#html:false" keeps them as written.
+void TestWordList::htmlFound_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QStringList>("pairs");
+
+    QTest::newRow("<br> in one answer")
+        << QByteArray("uno\tone\nlargo\tthis is<br>a two line answer\n") << true
+        << QStringList{"uno", "one", "largo", "this is\r\na two line answer"};
+    QTest::newRow("a link, and an entity elsewhere")
+        << QByteArray("perro\t<a href=\"x.html\">dog</a>\nfish &amp; chips\tpescado\n") << true
+        << QStringList{"perro", "dog", "fish & chips", "pescado"};
+    QTest::newRow("comparisons are no tags")
+        << QByteArray("menor\ta < b\ncorazón\t<3 &amp;\n") << false
+        << QStringList{"menor", "a < b", u8("corazón"), "<3 &amp;"};
+    QTest::newRow("an entity alone is text") << QByteArray("espacio\tnon&nbsp;breaking\n") << false
+                                             << QStringList{"espacio", "non&nbsp;breaking"};
+    QTest::newRow("#html:false keeps the tags") << QByteArray("#html:false\nnegrita\t<b>bold</b>\n")
+                                                << false << QStringList{"negrita", "<b>bold</b>"};
+}
+
+void TestWordList::htmlFound() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, html);
+    QFETCH(QStringList, pairs);
+    ImportPlan plan(bytes);
+    QCOMPARE(plan.preview().html, html);
+    QCOMPARE(flat(plan.preview().read.list.pairs), pairs);
+    // The user's choice wins either way.
+    plan.setHtml(!html);
+    QCOMPARE(plan.preview().html, !html);
+    QCOMPARE(plan.choices().html, std::optional(!html));
+    QVERIFY(flat(plan.preview().read.list.pairs) != pairs);
 }
 
 void TestWordList::summaryLine_data() {
@@ -770,6 +849,21 @@ void TestWordList::summaryLine_data() {
         lines += line;
     QTest::newRow("many lines of Windows-1252")
         << lines << "8 pairs; lines 2, 4, 5, 6, 7 and 1 more were read as Windows-1252";
+    QTest::newRow("spaces between a closing quote and the separator")
+        << QByteArray("\"uno\" ,one\n\"dos\"  ,\"two\" \n") << "2 pairs";
+    // A quoted text is named by the line it opens on, not the row's first.
+    QTest::newRow("a quote that never closes, opened in a row's second line")
+        << QByteArray("uno,one\n\"dos\ndos\",x,\"two\ntres,three\n")
+        << "line 3: a quoted text that begins on this line is never closed";
+    QTest::newRow("a NUL character in a UTF-16 list")
+        << utf16(QStringLiteral("uno,one\ndos,t") + QChar::Null +
+                     QStringLiteral("wo\ntres,three\n"),
+                 false)
+        << "2 pairs, 1 line left out (a NUL character, which no one can type)";
+    QTest::newRow("a picture for every answer")
+        << QByteArray("el sol\t<img src=\"sol.jpg\">\nla luna\t<img src=\"luna.jpg\">\n")
+        << "every answer is a picture, which a quiz cannot show; a quiz needs a question and an "
+           "answer of text";
     QTest::newRow("refused") << QByteArray("uno,\r\n")
                              << "no pair of the list has both a question and an answer";
 }

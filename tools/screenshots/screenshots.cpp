@@ -135,8 +135,10 @@ int main(int argc, char* argv[]) {
         if (QTest::qWaitForWindowExposed(&about))
             ok = save(about, out + QStringLiteral("/about.png")) && ok;
     }
-    // A spreadsheet with a line of names, and a list longer than a quiz.
-    for (const char* list : {"real/constant-level-column.csv", "201-pairs.csv"}) {
+    // A spreadsheet with a line of names, a list longer than a quiz, and
+    // fields of HTML.
+    for (const char* list :
+         {"real/constant-level-column.csv", "201-pairs.csv", "real/anki-link-no-header.txt"}) {
         const QString path = QStringLiteral("tests/data/wordlist/") + QLatin1String(list);
         ImportPlan plan = ImportPlan::fromFile(path);
         ImportDialog import(plan, path, &window);

@@ -86,6 +86,9 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
 
     firstLineNamesBox = new QCheckBox(tr("&First line holds column names"), this);
     firstLineNamesBox->setObjectName(on::firstLineNames);
+    htmlBox = new QCheckBox(tr("Fields hold &HTML"), this);
+    htmlBox->setObjectName(on::html);
+    htmlBox->setToolTip(tr("Tags and entities become the text they show, as Anki reads them"));
 
     questionBox = new QComboBox(this);
     questionBox->setObjectName(on::questionColumn);
@@ -131,7 +134,8 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     choices->addWidget(separatorBox, 0, 1);
     choices->addWidget(encodingLabel, 0, 2);
     choices->addWidget(encodingBox, 0, 3);
-    choices->addWidget(firstLineNamesBox, 1, 0, 1, 4);
+    choices->addWidget(firstLineNamesBox, 1, 0, 1, 2);
+    choices->addWidget(htmlBox, 1, 2, 1, 2);
     choices->addWidget(questionLabel, 2, 0);
     choices->addWidget(questionBox, 2, 1);
     choices->addWidget(answerLabel, 2, 2);
@@ -149,6 +153,7 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     connect(separatorBox, &QComboBox::activated, this, &ImportDialog::chooseSeparator);
     connect(encodingBox, &QComboBox::activated, this, &ImportDialog::chooseEncoding);
     connect(firstLineNamesBox, &QCheckBox::toggled, this, &ImportDialog::chooseFirstLineNames);
+    connect(htmlBox, &QCheckBox::toggled, this, &ImportDialog::chooseHtml);
     connect(questionBox, &QComboBox::activated, this, &ImportDialog::chooseColumns);
     connect(answerBox, &QComboBox::activated, this, &ImportDialog::chooseColumns);
 
@@ -179,6 +184,11 @@ void ImportDialog::chooseFirstLineNames(bool names) {
     showPreview();
 }
 
+void ImportDialog::chooseHtml(bool html) {
+    plan.setHtml(html);
+    showPreview();
+}
+
 void ImportDialog::chooseColumns() {
     plan.setColumns(questionBox->currentIndex(), answerBox->currentIndex());
     showPreview();
@@ -194,7 +204,7 @@ void ImportDialog::showPreview() {
     for (QWidget* widget :
          {static_cast<QWidget*>(separatorLabel), static_cast<QWidget*>(separatorBox),
           static_cast<QWidget*>(encodingLabel), static_cast<QWidget*>(encodingBox),
-          static_cast<QWidget*>(firstLineNamesBox)})
+          static_cast<QWidget*>(firstLineNamesBox), static_cast<QWidget*>(htmlBox)})
         widget->setVisible(!kvtml);
     questionLabel->setText(kvtml ? tr("&Question language:") : tr("&Question column:"));
     answerLabel->setText(kvtml ? tr("&Answer language:") : tr("&Answer column:"));
@@ -215,10 +225,11 @@ void ImportDialog::showPreview() {
 
     {
         const QSignalBlocker a(separatorBox), b(encodingBox), c(firstLineNamesBox), d(questionBox),
-            e(answerBox);
+            e(answerBox), f(htmlBox);
         separatorBox->setCurrentIndex(separatorBox->findData(int(preview.separator)));
         encodingBox->setCurrentIndex(encodingBox->findData(int(preview.encoding)));
         firstLineNamesBox->setChecked(preview.firstLineNames);
+        htmlBox->setChecked(preview.html);
         // The column choices come from the plan, which may change a choice the
         // file does not allow.
         const int choosable = std::max(preview.columnCount, 2);

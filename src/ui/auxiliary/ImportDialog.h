@@ -25,6 +25,7 @@ inline constexpr QLatin1String table{"importPreview"};
 inline constexpr QLatin1String separator{"importSeparator"};
 inline constexpr QLatin1String encoding{"importEncoding"};
 inline constexpr QLatin1String firstLineNames{"importFirstLineNames"};
+inline constexpr QLatin1String html{"importHtml"};
 inline constexpr QLatin1String questionColumn{"importQuestion"};
 inline constexpr QLatin1String answerColumn{"importAnswer"};
 inline constexpr QLatin1String languages{"importLanguages"};
@@ -52,6 +53,7 @@ private:
     void chooseSeparator(int index);
     void chooseEncoding(int index);
     void chooseFirstLineNames(bool names);
+    void chooseHtml(bool html);
     void chooseColumns();
 
     ImportPlan& plan;
@@ -62,6 +64,7 @@ private:
     QLabel* encodingLabel = nullptr;
     QComboBox* encodingBox = nullptr;
     QCheckBox* firstLineNamesBox = nullptr;
+    QCheckBox* htmlBox = nullptr;
     QLabel* questionLabel = nullptr;
     QComboBox* questionBox = nullptr;
     QLabel* answerLabel = nullptr;
