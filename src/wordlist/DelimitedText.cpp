@@ -21,44 +21,18 @@
 
 namespace vocarium::wordlist {
 
-// Whether the bytes are well-formed UTF-8: no stray or missing continuation
-// byte, no overlong form, no surrogate, nothing above U+10FFFF.
 bool isUtf8(QByteArrayView text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
     while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
+        if (*p < 0x80) {
             ++p;
             continue;
         }
-        int more = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
+        const int length = utf8Sequence(p, end);
+        if (length == 0)
             return false;
-        }
-        if (end - p <= more || p[1] < low || p[1] > high)
-            return false;
-        for (int k = 2; k <= more; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                return false;
-        }
-        p += more + 1;
+        p += length;
     }
     return true;
 }
@@ -383,15 +357,24 @@ class QuoteCheck {
 public:
     explicit QuoteCheck(char separator) : separator(separator) {}
 
-    // False when a quote is out of place on the line.
+    // False when a quote is out of place on the line. Inside a text, quoted
+    // or not, only its end matters, and the search for it skips the rest.
     bool feed(QByteArrayView text, int line) {
-        if (state != State::Quoted && !text.contains('"')) {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        if (state != State::Quoted && std::memchr(p, '"', text.size()) == nullptr) {
             state = State::Start;
             return true;
         }
-        for (const char c : text) {
+        const auto skipTo = [&](char c) {
+            const auto* found = static_cast<const char*>(std::memchr(p, c, end - p));
+            p = found != nullptr ? found + 1 : end;
+            return found != nullptr;
+        };
+        while (p < end) {
             switch (state) {
-            case State::Start:
+            case State::Start: {
+                const char c = *p++;
                 if (c == '"') {
                     state = State::Quoted;
                     openedOn = line;
@@ -399,15 +382,19 @@ public:
                     state = State::Unquoted;
                 }
                 break;
+            }
             case State::Unquoted:
-                if (c == separator)
+                if (skipTo(separator))
                     state = State::Start;
                 break;
             case State::Quoted:
-                if (c == '"')
+                if (skipTo('"')) {
                     state = State::Closed;
+                    spaced = false;
+                }
                 break;
-            case State::Closed:
+            case State::Closed: {
+                const char c = *p++;
                 if (c == '"' && !spaced)
                     state = State::Quoted;
                 else if (c == separator)
@@ -418,8 +405,7 @@ public:
                     return false;
                 break;
             }
-            if (state != State::Closed)
-                spaced = false;
+            }
         }
         // A line end inside quotes is the text's; any other ends the record.
         if (state != State::Quoted)
@@ -556,7 +542,8 @@ QByteArray exportDelimited(const WordList& list, char delimiter, bool byteOrderM
     return out;
 }
 
-Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) {
+Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices,
+                         const TextScan& scan) {
     Table table;
     QByteArray converted;
     QByteArrayView bytes(input);
@@ -567,7 +554,7 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     };
     const std::optional<TextEncoding> utf16 =
         choices.encoding ? (isUtf16(*choices.encoding) ? choices.encoding : std::nullopt)
-                         : utf16Order(bytes);
+                         : scan.utf16;
     if (utf16) {
         // The decoder drops a mark of its own byte order.
         QStringDecoder decoder(*utf16 == TextEncoding::Utf16BigEndian ? QStringDecoder::Utf16BE
@@ -586,7 +573,7 @@ Table readDelimitedTable(const QByteArray& input, const ImportChoices& choices) 
     if (!utf16) {
         if (choices.encoding)
             table.encoding = *choices.encoding;
-        else if (isUtf8(bytes))
+        else if (scan.utf8)
             table.encoding = TextEncoding::Utf8;
         else
             table.encoding = TextEncoding::Windows1252;

@@ -15,14 +15,37 @@ namespace vocarium::wordlist {
 namespace {
 
 // A word without its accents and case, so that "Español", "espanol" and
-// "ESPAÑOL" are one.
-QString folded(QStringView word) {
+// "ESPAÑOL" are one: decomposed, without its marks, in lower case.
+QString foldedSlowly(QStringView word) {
     QString out;
     const QString decomposed = word.toString().normalized(QString::NormalizationForm_D);
     out.reserve(decomposed.size());
     for (const QChar c : decomposed) {
         if (c.category() != QChar::Mark_NonSpacing)
             out.append(c.toLower());
+    }
+    return out;
+}
+
+// The same, without the decomposition, for the words of Latin-1 that lists
+// are mostly written in: each of its letters folds to one letter alone (0
+// where it does not).
+QString folded(QStringView word) {
+    static const std::array<char16_t, 256> latin1 = [] {
+        std::array<char16_t, 256> table{};
+        for (char16_t c = 0; c < 256; ++c) {
+            const QString one = foldedSlowly(QStringView(&c, 1));
+            table[c] = one.size() == 1 ? one[0].unicode() : 0;
+        }
+        return table;
+    }();
+    QString out(word.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u >= 256 || latin1[u] == 0)
+            return foldedSlowly(word);
+        *to++ = QChar(latin1[u]);
     }
     return out;
 }
@@ -247,11 +270,14 @@ std::optional<int> namedColumn(const QStringList& names, bool question) {
                                                          "expression", "word",     "recto"};
     static const std::array<const char*, 6> answers = {"back",    "answer",      "definition",
                                                        "meaning", "translation", "verso"};
+    QStringList foldedNames;
+    foldedNames.reserve(names.size());
+    for (const QString& name : names)
+        foldedNames.append(folded(QStringView(name).trimmed()));
     for (const char* wanted : question ? questions : answers) {
-        for (int i = 0; i < names.size(); ++i) {
-            if (folded(names[i].trimmed()) == QLatin1String(wanted))
-                return i;
-        }
+        const qsizetype i = foldedNames.indexOf(QLatin1String(wanted));
+        if (i >= 0)
+            return static_cast<int>(i);
     }
     return std::nullopt;
 }

@@ -9,8 +9,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace vocarium {
 
@@ -117,50 +120,117 @@ std::optional<TextEncoding> utf16Order(QByteArrayView bytes) {
     return std::nullopt;
 }
 
-std::optional<WordListImport> notText(QByteArrayView bytes) {
+namespace {
+
+bool controlCharacter(char32_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || (c >= 0x7F && c < 0xA0);
+}
+
+// Windows-1252 has no letter for five of its bytes.
+bool unassigned1252(unsigned char b) {
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+} // namespace
+
+TextScan scanText(QByteArrayView bytes) {
+    TextScan scan;
     qsizetype characters = 0;
     qsizetype controls = 0;
-    const auto control = [](char32_t c) {
-        return (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || (c >= 0x7F && c < 0xA0);
-    };
-    const std::optional<TextEncoding> utf16 = utf16Order(bytes);
-    if (utf16) {
-        QStringDecoder decoder(*utf16 == TextEncoding::Utf16BigEndian ? QStringDecoder::Utf16BE
-                                                                      : QStringDecoder::Utf16LE);
+    scan.utf16 = utf16Order(bytes);
+    if (scan.utf16) {
+        QStringDecoder decoder(*scan.utf16 == TextEncoding::Utf16BigEndian
+                                   ? QStringDecoder::Utf16BE
+                                   : QStringDecoder::Utf16LE);
         const QString text = decoder(bytes);
         characters = text.size();
-        controls =
-            std::count_if(text.begin(), text.end(), [&](QChar c) { return control(c.unicode()); });
+        controls = std::count_if(text.begin(), text.end(),
+                                 [](QChar c) { return controlCharacter(c.unicode()); });
     } else {
-        const bool utf8 = isUtf8(bytes);
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
-            if (b == 0)
-                return failure(0, QCoreApplication::translate(
-                                      "WordList", "the file holds NUL bytes: it is no text, and "
-                                                  "so no word list"));
-            if (utf8) {
-                // A character is its first byte; C1 controls are C2 80 to C2 9F.
-                if ((b & 0xC0) == 0x80)
-                    continue;
-                ++characters;
-                if ((b < 0x80 && control(b)) || (b == 0xC2 && i + 1 < bytes.size() &&
-                                                 static_cast<unsigned char>(bytes[i + 1]) < 0xA0))
-                    ++controls;
-            } else {
-                // Windows-1252 has no letter for five of its bytes.
-                ++characters;
-                if ((b < 0x80 && control(b)) || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 ||
-                    b == 0x9D)
-                    ++controls;
+        // Both readings at once, as UTF-8 and as Windows-1252 (one character
+        // a byte), eight bytes at a time and without branches; Qt's check of
+        // UTF-8 is as quick. Characters are bytes less the continuation bytes
+        // of UTF-8; C1 controls are C2 80 to C2 9F there.
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype size = bytes.size();
+        qsizetype nuls = 0;
+        qsizetype asciiControls = 0;
+        qsizetype c1Controls = 0;
+        qsizetype continuations = 0;
+        constexpr std::uint64_t Ones = 0x0101010101010101;
+        constexpr std::uint64_t Highs = Ones * 0x80;
+        constexpr std::uint64_t Lows = ~Highs;
+        // The high bit of each byte of w that equals v.
+        const auto equal = [](std::uint64_t w, unsigned char v) {
+            const std::uint64_t t = w ^ (Ones * v);
+            return ~(((t & Lows) + Lows) | t) & Highs;
+        };
+        // Counts kept a byte each, gathered before a byte can overflow.
+        std::array<std::uint64_t, 4> tallies{};
+        const auto gather = [&] {
+            const auto sum = [](std::uint64_t t) {
+                return static_cast<qsizetype>(
+                    ((t & 0x00FF00FF00FF00FF) + ((t >> 8) & 0x00FF00FF00FF00FF)) *
+                        0x0001000100010001 >>
+                    48);
+            };
+            nuls += sum(tallies[0]);
+            asciiControls += sum(tallies[1]);
+            continuations += sum(tallies[2]);
+            c1Controls += sum(tallies[3]);
+            tallies = {};
+        };
+        std::uint64_t c2Before = 0; // the last byte of the word before was C2
+        qsizetype i = 0;
+        int inTally = 0;
+        for (; i + 8 <= size; i += 8) {
+            const std::uint64_t w = qFromLittleEndian<std::uint64_t>(p + i);
+            const std::uint64_t belowSpace = ~(((w & Lows) | Highs) - Ones * 0x20) & Highs & ~w;
+            const std::uint64_t control =
+                (belowSpace & ~equal(w, '\t') & ~equal(w, '\r') & ~equal(w, '\n')) | equal(w, 0x7F);
+            const std::uint64_t continuation = w & Highs & ~(w << 1);
+            // 80 to 9F: the high bit alone of the top three.
+            const std::uint64_t c1Second = continuation & ~(w << 2);
+            const std::uint64_t c2 = equal(w, 0xC2);
+            tallies[0] += equal(w, 0) >> 7;
+            tallies[1] += control >> 7;
+            tallies[2] += continuation >> 7;
+            tallies[3] += (((c2 << 8) | c2Before) & c1Second) >> 7;
+            c2Before = (c2 >> 56) & 0x80;
+            if (++inTally == 255) {
+                gather();
+                inTally = 0;
             }
         }
+        gather();
+        for (; i < size; ++i) {
+            const unsigned char b = p[i];
+            nuls += b == 0 ? 1 : 0;
+            asciiControls += b < 0x80 && controlCharacter(b) ? 1 : 0;
+            continuations += (b & 0xC0) == 0x80 ? 1 : 0;
+            c1Controls += b >= 0x80 && b < 0xA0 && c2Before != 0 ? 1 : 0;
+            c2Before = b == 0xC2 ? 0x80 : 0;
+        }
+        if (nuls > 0) {
+            scan.refusal =
+                failure(0, QCoreApplication::translate(
+                               "WordList", "the file holds NUL bytes: it is no text, and "
+                                           "so no word list"));
+            return scan;
+        }
+        scan.utf8 = bytes.isValidUtf8();
+        characters = scan.utf8 ? size - continuations : size;
+        controls = asciiControls;
+        if (scan.utf8)
+            controls += c1Controls;
+        else
+            controls += std::count_if(p, p + size, unassigned1252);
     }
     if (controls * 100 > characters)
-        return failure(0, QCoreApplication::translate(
-                              "WordList", "the file holds control characters in place of text: it "
-                                          "is no word list"));
-    return std::nullopt;
+        scan.refusal = failure(
+            0, QCoreApplication::translate("WordList", "the file holds control characters in place "
+                                                       "of text: it is no word list"));
+    return scan;
 }
 
 bool looksLikeXml(const QByteArray& bytes) {

@@ -26,16 +26,56 @@ struct LocatedText {
 // Whether the bytes are well-formed UTF-8: no stray or missing continuation
 // byte, no overlong form, no surrogate, nothing above U+10FFFF.
 bool isUtf8(QByteArrayView text);
+// The length of the well-formed UTF-8 sequence at p (a byte of 0x80 or
+// above), or 0: no stray or missing continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+inline int utf8Sequence(const unsigned char* p, const unsigned char* end) {
+    const unsigned char c = *p;
+    int more = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        more = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        more = 2;
+        if (c == 0xE0)
+            low = 0xA0;
+        else if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        more = 3;
+        if (c == 0xF0)
+            low = 0x90;
+        else if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (end - p <= more || p[1] < low || p[1] > high)
+        return 0;
+    for (int k = 2; k <= more; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+    }
+    return more + 1;
+}
 
 // The byte order of a UTF-16 file: the one its byte-order mark says, else the
 // one its NUL bytes give away (text of the Latin alphabet has one in every
 // other byte); unset for a file that is not UTF-16.
 std::optional<TextEncoding> utf16Order(QByteArrayView bytes);
 
-// Why bytes are no text the dialog can show: NUL bytes other than UTF-16's,
-// or control characters (other than tab and line ends) in more than 1 % of
-// the characters. Unset for text.
-std::optional<WordListImport> notText(QByteArrayView bytes);
+// What one pass over a file's bytes finds out, for the dialog and for each
+// reading of the file after it.
+struct TextScan {
+    std::optional<TextEncoding> utf16; // the byte order of a UTF-16 file
+    bool utf8 = false;                 // not UTF-16, and well-formed UTF-8
+    // Why the bytes are no text the dialog can show: NUL bytes other than
+    // UTF-16's, or control characters (other than tab and line ends) in more
+    // than 1 % of the characters. Unset for text.
+    std::optional<WordListImport> refusal;
+};
+TextScan scanText(QByteArrayView bytes);
 
 WordListImport failure(int line, const QString& error, const QString& element = {});
 
@@ -81,7 +121,9 @@ struct Table {
 // Reads a word list's file whole into bytes, or says why it cannot.
 std::optional<WordListImport> readListFile(const QString& path, QByteArray& bytes);
 
-Table readDelimitedTable(const QByteArray& bytes, const ImportChoices& choices);
+// scan is what scanText found in the same bytes.
+Table readDelimitedTable(const QByteArray& bytes, const ImportChoices& choices,
+                         const TextScan& scan);
 Table readKvtmlTable(const QByteArray& bytes);
 bool looksLikeXml(const QByteArray& bytes);
 

@@ -177,8 +177,8 @@ WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) 
     return finish(std::move(pairs), skipped, table.notes, element, notesElement, how.limit);
 }
 
-Table readTable(const QByteArray& bytes, const ImportChoices& choices) {
-    return looksLikeXml(bytes) ? readKvtmlTable(bytes) : readDelimitedTable(bytes, choices);
+Table readTable(const QByteArray& bytes, const ImportChoices& choices, const TextScan& scan) {
+    return looksLikeXml(bytes) ? readKvtmlTable(bytes) : readDelimitedTable(bytes, choices, scan);
 }
 
 // Whole phrases, one and many apart, so that every language can word them.
@@ -233,8 +233,9 @@ QString windows1252Text(const QList<int>& lines) {
 }
 
 // The bytes read as a word list with the given choices.
-WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices) {
-    const Table table = readTable(bytes, choices);
+WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices,
+                                const TextScan& scan) {
+    const Table table = readTable(bytes, choices, scan);
     WordListPreview preview;
     preview.kvtml = table.kvtml;
     preview.separator = table.separator;
@@ -262,10 +263,11 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
         }
         // A title above the pairs: one text alone on the first line, and two
         // or more on each line below it that the table shows.
-        const auto rowsBelow = table.rows.sliced(1).first(
-            std::min<qsizetype>(table.rows.size() - 1, WordListPreview::PreviewRows));
-        names = names || (first.size() == 1 && !rowsBelow.isEmpty() &&
-                          std::all_of(rowsBelow.begin(), rowsBelow.end(),
+        const auto below = table.rows.cbegin() + 1;
+        const auto belowEnd =
+            below + std::min<qsizetype>(table.rows.size() - 1, WordListPreview::PreviewRows);
+        names = names || (first.size() == 1 && below != belowEnd &&
+                          std::all_of(below, belowEnd,
                                       [](const TableRow& row) { return row.cells.size() >= 2; }));
     }
     preview.firstLineNames = !table.kvtml && choices.firstLineNames.value_or(names);
@@ -356,7 +358,10 @@ QString WordListPreview::summary() const {
 }
 
 ImportPlan::ImportPlan(QByteArray bytes) : bytes(std::move(bytes)) {
-    refused = notText(this->bytes);
+    TextScan scan = scanText(this->bytes);
+    utf16 = scan.utf16;
+    utf8 = scan.utf8;
+    refused = std::move(scan.refusal);
     update();
 }
 
@@ -423,7 +428,10 @@ WordListImport ImportPlan::take(ImportAnswer answer) const {
 }
 
 void ImportPlan::update() {
-    current = PreviewWordList(bytes, chosen);
+    TextScan scan;
+    scan.utf16 = utf16;
+    scan.utf8 = utf8;
+    current = PreviewWordList(bytes, chosen, scan);
 }
 
 } // namespace vocarium

@@ -114,6 +114,10 @@ private:
     void update();
 
     QByteArray bytes;
+    // What the one pass over the bytes found besides the refusal: UTF-16's
+    // byte order, else whether they are UTF-8.
+    std::optional<TextEncoding> utf16;
+    bool utf8 = false;
     ImportChoices chosen;
     WordListPreview current;
     std::optional<WordListImport> refused;

@@ -507,6 +507,18 @@ void TestWordList::whatIsText_data() {
         << QByteArray("a\x81,b\x8d\nc\x8f,d\x90\n") << "the file holds control characters";
     QTest::newRow("C1 controls in UTF-8")
         << QByteArray("a\xc2\x80,b\xc2\x9f\nuno,one\n") << "the file holds control characters";
+    // The bytes are looked at eight at a time: a C1 control whose two bytes
+    // straddle two of them, or in the last few, counts all the same.
+    QTest::newRow("C1 control across eight bytes")
+        << QByteArray("abcdefg\xc2\x85,uno\n") << "the file holds control characters";
+    QTest::newRow("C1 control in the last bytes")
+        << QByteArray("uno,one\ndos,two\n\xc2\x85") << "the file holds control characters";
+    QTest::newRow("NUL in the last bytes")
+        << QByteArray("uno,one\ndos,two\n\0", 17) << "the file holds NUL bytes";
+    QTest::newRow("an escape in the last bytes of few")
+        << QByteArray("uno,one\n\x1b") << "the file holds control characters";
+    QTest::newRow("accents, no control")
+        << QByteArray("ni\xc3\xb1o,child\ncanci\xc3\xb3n,song\n") << QString();
     QTest::newRow("an empty file") << QByteArray() << QString();
 }
 
@@ -701,6 +713,13 @@ void TestWordList::sniffing_data() {
     QTest::newRow("Windows-1252 throughout")
         << QByteArray("ni\xf1o,child\ncanci\xf3n,song\n") << ',' << cp1252 << false << 0 << 1
         << none << QStringList{u8("niño"), "child"};
+    // Not UTF-8, though each begins like it: an overlong form, a surrogate.
+    QTest::newRow("an overlong form is Windows-1252")
+        << QByteArray("\xc0\xa1no,child\nuno,one\n") << ',' << cp1252 << false << 0 << 1 << none
+        << QStringList{u8("À¡no"), "child"};
+    QTest::newRow("a surrogate is Windows-1252")
+        << QByteArray("a\xed\xa0\x80,b\nuno,one\n") << ',' << cp1252 << false << 0 << 1 << none
+        << QStringList{u8("a\xc3\xad\xc2\xa0\xe2\x82\xac"), "b"};
     QTest::newRow("a Windows-1252 line inside a quoted text")
         << QByteArray("\"ni\xc3\xb1o\nni\xf1"
                       "a\",children\nuno,one\n")
