@@ -589,6 +589,22 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>Tags and entities become the text they show, as Anki reads them</source>
         <translation>Las etiquetas y las entidades se convierten en el texto que muestran, como las lee Anki</translation>
     </message>
+    <message>
+        <source>Pipe (|)</source>
+        <translation>Barra vertical (|)</translation>
+    </message>
+    <message>
+        <source>Colon (:)</source>
+        <translation>Dos puntos (:)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::LearningHistory</name>
@@ -905,33 +921,12 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>Valores separados por comas (*.csv)|*.csv|Valores separados por tabuladores (*.tsv *.txt)|*.tsv;*.txt|KWordQuiz y Parley (*.kvtml)|*.kvtml</translation>
     </message>
     <message>
-        <source>1 pair</source>
-        <translation>1 par</translation>
-    </message>
-    <message>
-        <source>%1 pairs</source>
-        <translation>%1 pares</translation>
-    </message>
-    <message>
         <source>Cannot import the word list %1:</source>
         <translation>No se puede importar la lista de palabras %1:</translation>
     </message>
     <message>
         <source>The quiz is as it was.</source>
         <translation>El cuestionario queda como estaba.</translation>
-    </message>
-    <message>
-        <source>%1 imported. %2 without both a question and an answer %3 left out.</source>
-        <translation>Importados: %1. %2 sin pregunta o sin respuesta %3 fuera.</translation>
-    </message>
-    <message>
-        <source>was</source>
-        <extracomment>The verb of &quot;%2 ... %3 left out&quot;, for one pair and for several.</extracomment>
-        <translation>se dejó</translation>
-    </message>
-    <message>
-        <source>were</source>
-        <translation>se dejaron</translation>
     </message>
     <message>
         <source>This file is there already:</source>
@@ -1032,6 +1027,48 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>What the database said: %1</source>
         <translation>Lo que dijo la base de datos (en inglés): %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair imported</source>
+        <translation>
+            <numerusform>%n par importado</numerusform>
+            <numerusform>%n pares importados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs imported</source>
+        <translation>
+            <numerusform>%n par importado</numerusform>
+            <numerusform>%n pares importados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair after them left out</source>
+        <translation>
+            <numerusform>%n par posterior omitido</numerusform>
+            <numerusform>%n pares posteriores omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs after them left out</source>
+        <translation>
+            <numerusform>%n par posterior omitido</numerusform>
+            <numerusform>%n pares posteriores omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair without both a question and an answer was left out.</source>
+        <translation>
+            <numerusform>Se ha omitido %n par sin pregunta y respuesta a la vez.</numerusform>
+            <numerusform>Se han omitido %n pares sin pregunta y respuesta a la vez.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs without both a question and an answer were left out.</source>
+        <translation>
+            <numerusform>Se ha omitido %n par sin pregunta y respuesta a la vez.</numerusform>
+            <numerusform>Se han omitido %n pares sin pregunta y respuesta a la vez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

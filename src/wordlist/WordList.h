@@ -23,6 +23,9 @@ struct WordList {
     QString notes;         // CR LF breaks; only KVTML carries notes
     // Lines or entries that had only one of the two texts, left out.
     int skipped = 0;
+    // Pairs after the first quiz's worth, left out when only those are
+    // imported; skipped then counts only the lines read up to them.
+    int cut = 0;
 };
 
 // What became of an import. On failure the list is empty and the fault says

@@ -98,6 +98,8 @@ struct LeftOut {
     int questionPictures = 0;
     int answerPictures = 0;
     int nuls = 0;
+    // Rows left out before the pair after a quiz's worth.
+    int inFirstQuiz = 0;
 };
 
 WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) {
@@ -151,7 +153,12 @@ WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) 
             continue;
         }
         pairs.append({{question.text, answer.text}, question.line, answer.line});
+        // The first quiz's import reads no further.
+        if (pairs.size() == QuizDocument::MaxPairs)
+            kinds.inFirstQuiz = skipped;
     }
+    if (pairs.size() < QuizDocument::MaxPairs)
+        kinds.inFirstQuiz = skipped;
     if (table.fault)
         return *table.fault;
     if (leftOut != nullptr)
@@ -300,6 +307,7 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
                           &leftOut);
     preview.pictures = leftOut.pictures;
     preview.nuls = leftOut.nuls;
+    preview.skippedInFirstQuiz = leftOut.inFirstQuiz;
     return preview;
 }
 
@@ -417,8 +425,11 @@ WordListImport ImportPlan::take(ImportAnswer answer) const {
         return current.read;
     case ImportAnswer::FirstQuiz: {
         WordListImport first = current.read;
-        if (first.list.pairs.size() > QuizDocument::MaxPairs)
+        if (first.list.pairs.size() > QuizDocument::MaxPairs) {
+            first.list.cut = static_cast<int>(first.list.pairs.size() - QuizDocument::MaxPairs);
             first.list.pairs.resize(QuizDocument::MaxPairs);
+            first.list.skipped = current.skippedInFirstQuiz;
+        }
         return first;
     }
     case ImportAnswer::Split:

@@ -67,6 +67,9 @@ struct WordListPreview {
     int pictures = 0;
     // ... and those whose question or answer holds a NUL character.
     int nuls = 0;
+    // Of read.list.skipped, those above the pair after a quiz's worth: the
+    // lines an import of the first quiz reads and leaves out.
+    int skippedInFirstQuiz = 0;
 
     bool ok() const { return read.ok(); }
     // More pairs than one quiz holds: the list is split or cut.

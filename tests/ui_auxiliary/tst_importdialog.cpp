@@ -33,6 +33,9 @@ struct Shown {
     explicit Shown(const QString& path) : plan(ImportPlan::fromFile(path)), dialog(plan, path) {
         dialog.show();
     }
+    Shown(const QByteArray& bytes, const QString& path) : plan(bytes), dialog(plan, path) {
+        dialog.show();
+    }
     QComboBox* separator() { return child<QComboBox>(dialog, on::separator); }
     QComboBox* encoding() { return child<QComboBox>(dialog, on::encoding); }
     QCheckBox* names() { return child<QCheckBox>(dialog, on::firstLineNames); }
@@ -60,6 +63,8 @@ class TestImportDialog : public QObject {
 private Q_SLOTS:
     void defaults_data();
     void defaults();
+    void separatorBoxNamesTheHeadersSeparator_data();
+    void separatorBoxNamesTheHeadersSeparator();
     void changedSeparatorUpdatesThePreview();
     void columnsAndNamesChangeThePlan();
     void htmlBoxReadsTheFieldsAgain();
@@ -184,6 +189,33 @@ void TestImportDialog::defaults() {
     QVERIFY(d.ok()->isEnabled());
     QVERIFY(!d.length()->isVisible());
     QCOMPARE(d.dialog.answer(), ImportAnswer::Cancel); // not accepted yet
+}
+
+// Every separator a "#separator:" header can name is shown by name, and
+// one of the other characters it may name as itself: the box is never blank.
+void TestImportDialog::separatorBoxNamesTheHeadersSeparator_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pipe") << QByteArray("#separator:pipe\nuno|one\ndos|two\n") << "Pipe (|)";
+    QTest::newRow("colon") << QByteArray("#separator:colon\nuno:one\ndos:two\n") << "Colon (:)";
+    QTest::newRow("space") << QByteArray("#separator:space\nuno one\ndos two\n") << "Space";
+    QTest::newRow("a character of its own")
+        << QByteArray("#separator:!\nuno!one\ndos!two\n") << "\"!\"";
+}
+
+void TestImportDialog::separatorBoxNamesTheHeadersSeparator() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    Shown d(bytes, QStringLiteral("list.txt"));
+    QCOMPARE(d.separator()->currentText(), shown);
+    QCOMPARE(d.summary()->text(), QStringLiteral("2 pairs"));
+    // Chosen again after another, the same character is still one item.
+    const int items = d.separator()->count();
+    d.separator()->setFocus();
+    QTest::keyClick(d.separator(), Qt::Key_Home);
+    QTest::keyClick(d.separator(), Qt::Key_End);
+    QCOMPARE(d.separator()->count(), items);
+    QVERIFY(!d.separator()->currentText().isEmpty());
 }
 
 void TestImportDialog::changedSeparatorUpdatesThePreview() {

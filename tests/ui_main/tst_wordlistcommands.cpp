@@ -148,6 +148,8 @@ private Q_SLOTS:
     void importTakesTheChoicesMade();
     void importCancelledChangesNothing();
     void longListFirstQuiz();
+    void firstQuizCountsOnlyTheLinesItRead_data();
+    void firstQuizCountsOnlyTheLinesItRead();
     void longListSplitOpensTheFirst();
     void splitAsksBeforeReplacing_data();
     void splitAsksBeforeReplacing();
@@ -484,8 +486,10 @@ void TestWordListCommands::longListFirstQuiz() {
     MainWindow& w = h.w();
     h.dialogs.expectOpen(wordList(QStringLiteral("201-pairs.csv")));
     h.importer.expect(ImportAnswer::FirstQuiz);
+    h.boxes.expectNotice(QStringLiteral("200 pairs imported; 1 pair after them left out."));
     ui(w).action(objectName::importAction)->trigger();
     QVERIFY(h.importer.done());
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     const WordListPreview& shown = h.importer.offered.front();
     QVERIFY(shown.longerThanAQuiz());
     QCOMPARE(shown.lengthNote(), QStringLiteral("201 pairs: a quiz holds 200"));
@@ -493,6 +497,47 @@ void TestWordListCommands::longListFirstQuiz() {
     QCOMPARE(h.doc().pair(199).question, shown.read.list.pairs[199].question);
     QVERIFY(w.document().path().isEmpty());
     QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
+}
+
+// Of a long list, only the lines up to the first quiz's last pair are read:
+// those among them with one text are counted, the ones after are not.
+void TestWordListCommands::firstQuizCountsOnlyTheLinesItRead_data() {
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<QList<int>>("oneText"); // after which pairs a line has one text
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("1,001 pairs") << 1001 << QList<int>{}
+                                 << "200 pairs imported; 801 pairs after them left out.";
+    QTest::newRow("one line left out above, three below")
+        << 1001 << QList<int>{50, 200, 300, 900}
+        << "200 pairs imported; 801 pairs after them left out. 1 pair without both a question "
+           "and an answer was left out.";
+    QTest::newRow("two above") << 202 << QList<int>{1, 199}
+                               << "200 pairs imported; 2 pairs after them left out. 2 pairs "
+                                  "without both a question and an answer were left out.";
+}
+
+void TestWordListCommands::firstQuizCountsOnlyTheLinesItRead() {
+    QFETCH(int, pairs);
+    QFETCH(QList<int>, oneText);
+    QFETCH(QString, notice);
+    Session h;
+    QVERIFY(h.openExample());
+    QByteArray bytes;
+    for (int i = 1; i <= pairs; ++i) {
+        bytes += "uno " + QByteArray::number(i) + ",one " + QByteArray::number(i) + "\n";
+        if (oneText.contains(i))
+            bytes += "solo,\n";
+    }
+    const QString path = h.dir.filePath(QStringLiteral("long.csv"));
+    QCOMPARE(WriteWordListFile(path, bytes), QString());
+    h.dialogs.expectOpen(path);
+    h.importer.expect(ImportAnswer::FirstQuiz);
+    h.boxes.expectNotice(notice);
+    ui(h.w()).action(objectName::importAction)->trigger();
+    QVERIFY(h.importer.done());
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(h.doc().count(), QuizDocument::MaxPairs);
+    QCOMPARE(h.doc().pair(199).question, QStringLiteral("uno 200"));
 }
 
 namespace {

@@ -29,10 +29,15 @@ namespace {
 
 namespace on = importDialogName;
 
-const std::array<std::pair<char, const char*>, 3> Separators{{
+// The separators the reader takes by name in a "#separator:" header; any
+// other character that header names is added to the box as itself.
+const std::array<std::pair<char, const char*>, 6> Separators{{
     {',', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Comma")},
     {';', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Semicolon")},
     {'\t', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Tab")},
+    {'|', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Pipe (|)")},
+    {':', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Colon (:)")},
+    {' ', QT_TRANSLATE_NOOP("vocarium::ImportDialog", "Space")},
 }};
 
 const std::array<std::pair<TextEncoding, const char*>, 5> Encodings{{
@@ -226,6 +231,11 @@ void ImportDialog::showPreview() {
     {
         const QSignalBlocker a(separatorBox), b(encodingBox), c(firstLineNamesBox), d(questionBox),
             e(answerBox), f(htmlBox);
+        // The box never shows blank: a separator the file's header names
+        // that is none of the above is shown as itself.
+        if (!kvtml && separatorBox->findData(int(preview.separator)) < 0)
+            separatorBox->addItem(tr("\"%1\"").arg(QLatin1Char(preview.separator)),
+                                  int(preview.separator));
         separatorBox->setCurrentIndex(separatorBox->findData(int(preview.separator)));
         encodingBox->setCurrentIndex(encodingBox->findData(int(preview.encoding)));
         firstLineNamesBox->setChecked(preview.firstLineNames);

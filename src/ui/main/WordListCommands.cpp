@@ -31,11 +31,37 @@ QString ExportFilter() {
         "*.tsv;*.txt|KWordQuiz and Parley (*.kvtml)|*.kvtml");
 }
 
-QString pairs(qsizetype n) {
-    return n == 1 ? QCoreApplication::translate("vocarium::MainWindow", "1 pair")
-                  : QCoreApplication::translate("vocarium::MainWindow", "%1 pairs").arg(n);
+// "200 pairs imported; 801 pairs after them left out. 1 pair without both a
+// question and an answer was left out." Each text with a count has its one
+// and its many in English, chosen by the count, and Qt's plural forms in
+// every language.
+QString importedText(const WordList& list) {
+    const int n = static_cast<int>(list.pairs.size());
+    QString text =
+        n == 1
+            ? QCoreApplication::translate("vocarium::MainWindow", "%n pair imported", nullptr, n)
+            : QCoreApplication::translate("vocarium::MainWindow", "%n pairs imported", nullptr, n);
+    if (list.cut > 0)
+        text +=
+            QStringLiteral("; ") +
+            (list.cut == 1
+                 ? QCoreApplication::translate("vocarium::MainWindow",
+                                               "%n pair after them left out", nullptr, list.cut)
+                 : QCoreApplication::translate("vocarium::MainWindow",
+                                               "%n pairs after them left out", nullptr, list.cut));
+    text += u'.';
+    if (list.skipped > 0)
+        text += u' ' + (list.skipped == 1
+                            ? QCoreApplication::translate(
+                                  "vocarium::MainWindow",
+                                  "%n pair without both a question and an answer was left out.",
+                                  nullptr, list.skipped)
+                            : QCoreApplication::translate(
+                                  "vocarium::MainWindow",
+                                  "%n pairs without both a question and an answer were left out.",
+                                  nullptr, list.skipped));
+    return text;
 }
-
 } // namespace
 
 void MainWindow::takeWordList(const WordList& list) {
@@ -82,12 +108,8 @@ void MainWindow::importWordList() {
         return;
     }
     takeWordList(read.list);
-    if (read.list.skipped > 0)
-        outside.boxes.show(
-            tr("%1 imported. %2 without both a question and an answer %3 left out.")
-                .arg(pairs(read.list.pairs.size()), pairs(read.list.skipped),
-                     //: The verb of "%2 ... %3 left out", for one pair and for several.
-                     read.list.skipped == 1 ? tr("was") : tr("were")));
+    if (read.list.skipped > 0 || read.list.cut > 0)
+        outside.boxes.show(importedText(read.list));
 }
 
 void MainWindow::splitWordList(const WordList& list, const QString& source) {
