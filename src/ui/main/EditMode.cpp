@@ -4,12 +4,9 @@
 #include "ui/main/MainWindow.h"
 
 #include "core/SpanishAccents.h"
-#include "ui/main/PictureButton.h"
-#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMenu>
 
 namespace vocarium {
@@ -28,7 +25,7 @@ void MainWindow::markDataChanged() {
 }
 
 void MainWindow::storeBoxes() {
-    doc.storeCurrent({questionEdit->text(), answerEdit->text()});
+    doc.storeCurrent(face->typedPair());
 }
 
 void MainWindow::showEditMode() {
@@ -39,18 +36,13 @@ void MainWindow::showEditMode() {
 void MainWindow::enterEditMode() {
     if (currentMode == Mode::Edit)
         return;
-    const QuizPair shown = doc.currentPair();
-    questionEdit->setText(shown.question);
-    answerEdit->setText(shown.answer);
+    face->fillBoxes(doc.currentPair());
     setWindowTitle(tr("Edit Mode..."));
     setMode(Mode::Edit);
-    questionEdit->setReadOnly(false);
     setEditMenuEnabled(true);
     setEditButtonsVisible(true);
-    for (QLabel* info : infoLabels())
-        info->setVisible(false);
-    recordLabel->setVisible(true);
-    showInfo(recordLabel, doc.current() + 1);
+    face->showEditLook();
+    face->showRecordNumber(doc.current() + 1);
 }
 
 void MainWindow::nextQuestion() {
@@ -60,7 +52,7 @@ void MainWindow::nextQuestion() {
 void MainWindow::nextStep() {
     // Presses that arrive while the ramp plays are not answers, nor those
     // while a review waits for its questions.
-    if (rampRunning || reviewWaiting)
+    if (face->rampPlaying() || reviewWaiting)
         return;
     if (currentMode == Mode::Edit)
         editStep();
@@ -71,11 +63,10 @@ void MainWindow::nextStep() {
 void MainWindow::editStep() {
     takeQuestionEdit();
     takeAnswerEdit();
-    if (doc.storeAndAdvance({questionEdit->text(), answerEdit->text()}) ==
-        QuizDocument::Advance::Full)
+    if (doc.storeAndAdvance(face->typedPair()) == QuizDocument::Advance::Full)
         outside.boxes.show(QuizDocument::QuizFullMessage);
     showRecord();
-    questionEdit->setFocus(Qt::OtherFocusReason);
+    face->focusBox(QuizFace::Box::Question);
 }
 
 void MainWindow::refresh() {
@@ -83,10 +74,10 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::showRecord() {
-    const QuizPair shown = doc.currentPair();
-    questionEdit->setText(currentMode == Mode::ReverseQuiz ? shown.answer : shown.question);
-    answerEdit->setText(currentMode == Mode::ReverseQuiz ? shown.question : shown.answer);
-    showInfo(recordLabel, doc.current() + 1);
+    face->showRecord(doc.currentPair(),
+                     currentMode == Mode::ReverseQuiz ? QuizDirection::Reverse
+                                                      : QuizDirection::Forward,
+                     doc.current() + 1);
 }
 
 void MainWindow::goToFirst() {
@@ -126,7 +117,8 @@ void MainWindow::addQuestion() {
     storeBoxes();
     doc.moveToLast();
     showRecord();
-    if (!answerEdit->text().isEmpty() && !questionEdit->text().isEmpty())
+    if (!face->typed(QuizFace::Box::Answer).isEmpty() &&
+        !face->typed(QuizFace::Box::Question).isEmpty())
         nextStep();
 }
 
@@ -140,22 +132,22 @@ void MainWindow::deleteQuestion() {
     showRecord();
 }
 
-void MainWindow::lostFocusStep(QuizTextBox* box, const QString& stored) {
+void MainWindow::lostFocusStep(QuizFace::Box box, const QString& stored) {
     if (settings.spanish()) {
         // Assigned even when nothing changes, as typing would be: the caret
         // and the selection start afresh.
-        box->setText(SpanishAccents(box->text()));
+        face->retype(box, SpanishAccents(face->typed(box)));
     }
-    if (currentMode == Mode::Edit && !box->holds(stored))
+    if (currentMode == Mode::Edit && !face->holds(box, stored))
         markDataChanged();
 }
 
 void MainWindow::takeQuestionEdit() {
-    lostFocusStep(questionEdit, doc.currentPair().question);
+    lostFocusStep(QuizFace::Box::Question, doc.currentPair().question);
 }
 
 void MainWindow::takeAnswerEdit() {
-    lostFocusStep(answerEdit, doc.currentPair().answer);
+    lostFocusStep(QuizFace::Box::Answer, doc.currentPair().answer);
 }
 
 void MainWindow::showChangeMark() {

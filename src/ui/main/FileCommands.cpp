@@ -6,11 +6,9 @@
 #include "core/QuotedPath.h"
 #include "quizfile/QuizFile.h"
 #include "ui/auxiliary/NotesWindow.h"
-#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
 
 #include <chrono>
 
@@ -58,9 +56,7 @@ void MainWindow::showEmptyQuiz() {
     enterEditMode();
     // The notes go with the quiz they belong to.
     doc.replaceBank(BankContent{{QuizPair{}}, QString(), QString(), false});
-    questionEdit->setText(QString());
-    answerEdit->setText(QString());
-    recordLabel->setText(QStringLiteral("1"));
+    face->showRecord(QuizPair{}, QuizDirection::Forward, 1);
     showTitle();
 }
 
@@ -219,8 +215,7 @@ bool MainWindow::saveAsChecks() {
         outside.boxes.show(EditModeToSave());
         return false;
     }
-    if (const std::optional<QString> refusal =
-            doc.saveAsRefusal({questionEdit->text(), answerEdit->text()})) {
+    if (const std::optional<QString> refusal = doc.saveAsRefusal(face->typedPair())) {
         outside.boxes.show(*refusal);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "ui/auxiliary/NotesWindow.h"
 #include "ui/auxiliary/StatisticsWindow.h"
 #include "ui/common/WindowPlace.h"
+#include "ui/main/QuizFace.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,21 +22,19 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QMouseEvent;
 class QStatusBar;
 class QTimer;
 class QToolBar;
 
 namespace vocarium {
 
-class PictureButton;
 class QuizTextBox;
 struct WordList;
 
-// The main window: the pair on screen, the big "Next Question" button, the
-// menus, the toolbar and the status bar. Each command is one action, used by
-// the menu and, through the button's key, by the toolbar. Its members are
-// defined in one file per concern, grouped below in the same way.
+// The main window: the menus, the toolbar and the status bar around the
+// face, which shows the pair. Each command is one action, used by the menu
+// and, through the button's key, by the toolbar. Its members are defined in
+// one file per concern, grouped below in the same way.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -83,7 +82,7 @@ public:
     // Whether the clipboard holds the whole pair rather than a piece of text.
     bool clipHoldsPair() const { return pairCopied; }
     // Whether the colour ramp is playing; input to the window waits meanwhile.
-    bool rampPlaying() const { return rampRunning; }
+    bool rampPlaying() const { return face->rampPlaying(); }
     // Whether a review waits for its due list: the button does nothing then.
     bool reviewPending() const { return reviewWaiting; }
 
@@ -95,7 +94,6 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Shows a text in a status bar panel, 1 to 3.
@@ -103,11 +101,8 @@ private:
 
     // --- MainWindow.cpp: building the window ------------------------------
     void buildMenus();
-    void buildControls();
+    void buildFace();
     void setEditMenuEnabled(bool enabled);
-    void showInfo(QLabel* label, int value);
-    std::array<QLabel*, 4> infoLabels() const;
-    bool isOwnBackground(const QMouseEvent* event) const;
     // Ticks the mode's item; the group clears the others.
     void setMode(Mode mode);
 
@@ -134,7 +129,7 @@ private:
     // The big button's step: store and advance in edit mode, judge in a quiz.
     void nextStep();
     void editStep();
-    void lostFocusStep(QuizTextBox* box, const QString& stored);
+    void lostFocusStep(QuizFace::Box box, const QString& stored);
 
     // --- QuizMode.cpp: quizzes and reverse quizzes -------------------------
     void startQuiz();
@@ -148,7 +143,6 @@ private:
     void playColorRamp();
     void endOfPass(const AnswerOutcome& outcome);
     void showPrompt();
-    void showScore(const QString& text);
     void showPosition();
 
     // --- ProgressCommands.cpp: what is kept between sittings -------------
@@ -170,11 +164,10 @@ private:
     void cut();
     void copy();
     void paste();
-    QuizTextBox* activeBox() const;
     // What Copy and Cut took: the whole pair, or the selection of a box.
     struct Copied {
         bool pair;
-        QuizTextBox* box;
+        std::optional<QuizFace::Box> box;
     };
     Copied copyToClip();
 
@@ -272,23 +265,15 @@ private:
     QString copiedAnswer;
     bool pairCopied = false;
 
-    QWidget* client = nullptr;
-    QuizTextBox* questionEdit = nullptr;
-    QuizTextBox* answerEdit = nullptr;
-    QLabel* questionLabel = nullptr;
-    QLabel* answerLabel = nullptr;
-    PictureButton* nextButton = nullptr;
-    // Under the boxes: the question's place in the pass, the pass's size, the
-    // record's number and the score.
-    QLabel* positionLabel = nullptr;
-    QLabel* passSizeLabel = nullptr;
-    QLabel* recordLabel = nullptr;
-    QLabel* scoreLabel = nullptr;
+    QuizFace* face = nullptr;
+    // Read by the word-list commands alone, which are still to ask the face
+    // for the boxes' typing.
+    const QuizTextBox* questionEdit = nullptr;
+    const QuizTextBox* answerEdit = nullptr;
     QToolBar* toolbar = nullptr;
     std::array<QAction*, 24> toolButtons{}; // 1 to 23, separators among them
     std::array<QLabel*, 4> panels{};        // 1 to 3
     QTimer* clock = nullptr;
-    QPixmap buttonPicture;
     QPointer<NotesWindow> notes;
     QPointer<StatisticsWindow> statistics;
 
@@ -332,7 +317,6 @@ private:
 
     // Puts the window where the settings say.
     WindowPlace* place = nullptr;
-    bool rampRunning = false;
 };
 
 } // namespace vocarium

@@ -50,9 +50,9 @@ constexpr std::array<ToolButtonLook, 23> Buttons = {{
 } // namespace
 
 void MainWindow::buildToolbar() {
-    toolbar = new QToolBar(client);
+    toolbar = new QToolBar(face);
     setUpToolBar(toolbar);
-    toolbar->setGeometry(0, 0, client->width(), toPixels(420));
+    toolbar->setGeometry(0, 0, face->width(), toPixels(420));
     // A bar of its own colour across the top, over the background picture.
     toolbar->setAutoFillBackground(true);
 
