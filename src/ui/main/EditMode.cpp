@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 
 namespace vocarium {
@@ -21,7 +22,7 @@ QString EditedMark() {
 
 void MainWindow::markDataChanged() {
     doc.setModified(true);
-    setPanelText(1, doc.title() + EditedMark());
+    titlePanel->setText(doc.title() + EditedMark());
 }
 
 void MainWindow::storeBoxes() {
@@ -40,13 +41,9 @@ void MainWindow::enterEditMode() {
     setWindowTitle(tr("Edit Mode..."));
     setMode(Mode::Edit);
     setEditMenuEnabled(true);
-    setEditButtonsVisible(true);
+    showEditButtons();
     face->showEditLook();
     face->showRecordNumber(doc.current() + 1);
-}
-
-void MainWindow::nextQuestion() {
-    nextStep();
 }
 
 void MainWindow::nextStep() {
@@ -152,7 +149,7 @@ void MainWindow::takeAnswerEdit() {
 
 void MainWindow::showChangeMark() {
     if (doc.isModified())
-        setPanelText(1, doc.title() + EditedMark());
+        titlePanel->setText(doc.title() + EditedMark());
 }
 
 } // namespace vocarium

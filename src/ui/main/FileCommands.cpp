@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <chrono>
 
@@ -43,7 +44,7 @@ void MainWindow::takePendingEdits() {
 }
 
 void MainWindow::showTitle() {
-    setPanelText(1, doc.title());
+    titlePanel->setText(doc.title());
 }
 
 void MainWindow::endQuizPass() {
@@ -186,10 +187,10 @@ bool MainWindow::writeBank(const QString& path) {
     doc.markSaved(path);
 
     QString progress = tr("Saving File");
-    setPanelText(1, progress);
+    titlePanel->setText(progress);
     for (int dot = 0; dot < 16; ++dot) {
         progress.append(u'.');
-        setPanelText(1, progress);
+        titlePanel->setText(progress);
         outside.pacing.pause(SavingDotPause);
     }
     showTitle();

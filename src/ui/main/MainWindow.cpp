@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -212,7 +213,9 @@ void MainWindow::setMode(Mode mode) {
 void MainWindow::buildFace() {
     questionEdit = face->findChild<const QuizTextBox*>(objectName::questionEdit);
     answerEdit = face->findChild<const QuizTextBox*>(objectName::answerEdit);
-    connect(face, &QuizFace::nextPressed, this, &MainWindow::nextQuestion);
+    nextStepAction = new QAction(this);
+    connect(nextStepAction, &QAction::triggered, this, &MainWindow::nextStep);
+    connect(face, &QuizFace::nextPressed, nextStepAction, &QAction::trigger);
     connect(face, &QuizFace::boxLeft, this, [this](QuizFace::Box box) {
         if (box == QuizFace::Box::Question)
             takeQuestionEdit();
@@ -246,7 +249,7 @@ void MainWindow::load() {
     place->restore(settings.mainPlace());
 
     showRecentEntries();
-    setPanelText(1, doc.title());
+    titlePanel->setText(doc.title());
     if (settings.notesOn())
         showNotes();
 }

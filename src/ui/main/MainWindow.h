@@ -8,6 +8,7 @@
 #include "progress/LearningHistory.h"
 #include "ui/auxiliary/NotesWindow.h"
 #include "ui/auxiliary/StatisticsWindow.h"
+#include "ui/common/ToolButtons.h"
 #include "ui/common/WindowPlace.h"
 #include "ui/main/QuizFace.h"
 
@@ -96,9 +97,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Shows a text in a status bar panel, 1 to 3.
-    void setPanelText(int panel, const QString& text);
-
     // --- MainWindow.cpp: building the window ------------------------------
     void buildMenus();
     void buildFace();
@@ -109,7 +107,6 @@ private:
     // --- EditMode.cpp: edit mode and record navigation --------------------
     void showEditMode();
     void enterEditMode();
-    void nextQuestion();
     void refresh();
     // The record on screen, in the mode's direction, and its number.
     void showRecord();
@@ -222,13 +219,31 @@ private:
     void splitWordList(const WordList& list, const QString& source);
 
     // --- Toolbar.cpp: toolbar, status bar and the view toggles -------------
+    // When a toolbar entry shows.
+    enum class Shows {
+        Always,
+        // Only in edit mode.
+        InEditMode,
+        // From start-up until a quiz mode is chosen, and in edit mode.
+        UntilQuizAndInEditMode,
+    };
+    // One entry of the toolbar: a button, or a separator when its look has no
+    // key and it has no action.
+    struct ToolbarEntry {
+        ToolButtonLook look;
+        QAction* MainWindow::*action;
+        Shows shows;
+    };
+    static constexpr int ToolbarSize = 23;
+    // The toolbar in its order, left to right.
+    static const std::array<ToolbarEntry, ToolbarSize>& toolbarEntries();
     void buildToolbar();
     void buildStatusBar();
     void updateClock();
     void setToolbarShown(bool shown);
     void setStatusBarShown(bool shown);
-    void setEditButtonsVisible(bool visible);
-    void setQuizButtonsHidden();
+    void showEditButtons();
+    void hideQuizButtons();
 
     // The outside's message boxes, counted while one is open.
     class TrackedBoxes final : public MessageBoxes {
@@ -271,8 +286,13 @@ private:
     const QuizTextBox* questionEdit = nullptr;
     const QuizTextBox* answerEdit = nullptr;
     QToolBar* toolbar = nullptr;
-    std::array<QAction*, 24> toolButtons{}; // 1 to 23, separators among them
-    std::array<QLabel*, 4> panels{};        // 1 to 3
+    // The toolbar's entries, separators among them, in the order of toolbarEntries().
+    std::array<QAction*, ToolbarSize> toolButtons{};
+    // The status bar: the quiz's title, or what the window is doing; the
+    // date; the time.
+    QLabel* titlePanel = nullptr;
+    QLabel* datePanel = nullptr;
+    QLabel* timePanel = nullptr;
     QTimer* clock = nullptr;
     QPointer<NotesWindow> notes;
     QPointer<StatisticsWindow> statistics;
@@ -298,6 +318,9 @@ private:
     QAction* lastAction = nullptr;
     QAction* addQuestionAction = nullptr;
     QAction* deleteQuestionAction = nullptr;
+    // The big button's step, which the toolbar's Next runs: not the Edit
+    // menu's Next, which takes the boxes' typing first.
+    QAction* nextStepAction = nullptr;
     QMenu* viewMenu = nullptr;
     QAction* toolbarAction = nullptr;
     QAction* statusBarAction = nullptr;

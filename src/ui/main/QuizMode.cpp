@@ -29,7 +29,7 @@ void MainWindow::switchToQuizMode(Mode mode) {
         quiz.setDirection(mode == Mode::ReverseQuiz ? QuizDirection::Reverse
                                                     : QuizDirection::Forward);
     setEditMenuEnabled(false);
-    setQuizButtonsHidden();
+    hideQuizButtons();
     face->showQuizLook();
 }
 
