@@ -64,7 +64,8 @@ struct Program {
         window = std::make_unique<MainWindow>(document, settings, history, outside.view());
         window->load();
         settings.setColorRamp(false);
-        document.replaceBank(BankContent{askedPairs(), std::nullopt, askedFile(), false});
+        document.replaceBank(BankContent{
+            .pairs = askedPairs(), .notes = std::nullopt, .path = askedFile(), .modified = false});
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("the window never showed");

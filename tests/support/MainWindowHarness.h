@@ -96,8 +96,10 @@ public:
         QList<QuizPair> bank;
         for (const auto& [question, answer] : pairs)
             bank.append({question, answer});
-        document.replaceBank(
-            BankContent{std::move(bank), std::nullopt, document.path(), document.isModified()});
+        document.replaceBank(BankContent{.pairs = std::move(bank),
+                                         .notes = std::nullopt,
+                                         .path = document.path(),
+                                         .modified = document.isModified()});
     }
 
     QTemporaryDir settingsDir;

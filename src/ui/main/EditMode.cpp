@@ -58,8 +58,7 @@ void MainWindow::nextStep() {
 }
 
 void MainWindow::editStep() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     if (doc.storeAndAdvance(face->typedPair()) == QuizDocument::Advance::Full)
         outside.boxes.show(QuizDocument::QuizFullMessage);
     showRecord();
@@ -78,30 +77,26 @@ void MainWindow::showRecord() {
 }
 
 void MainWindow::goToFirst() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     doc.moveToFirst();
     showRecord();
 }
 
 void MainWindow::goToPrevious() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     if (doc.moveToPrevious())
         showRecord();
 }
 
 void MainWindow::goToNext() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     nextStep();
 }
 
 void MainWindow::goToLast() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     doc.moveToLast();
     showRecord();
@@ -109,8 +104,7 @@ void MainWindow::goToLast() {
 
 void MainWindow::addQuestion() {
     // What was typed into the record on screen is kept, as First and Last keep it.
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     doc.moveToLast();
     showRecord();
@@ -145,6 +139,11 @@ void MainWindow::takeQuestionEdit() {
 
 void MainWindow::takeAnswerEdit() {
     lostFocusStep(QuizFace::Box::Answer, doc.currentPair().answer);
+}
+
+void MainWindow::takePendingEdits() {
+    takeQuestionEdit();
+    takeAnswerEdit();
 }
 
 void MainWindow::showChangeMark() {

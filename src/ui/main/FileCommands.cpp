@@ -38,11 +38,6 @@ MessageRequest okCancel(const QString& text, const QString& title) {
 
 } // namespace
 
-void MainWindow::takePendingEdits() {
-    takeQuestionEdit();
-    takeAnswerEdit();
-}
-
 void MainWindow::showTitle() {
     titlePanel->setText(doc.title());
 }
@@ -56,7 +51,8 @@ void MainWindow::showEmptyQuiz() {
     endQuizPass();
     enterEditMode();
     // The notes go with the quiz they belong to.
-    doc.replaceBank(BankContent{{QuizPair{}}, QString(), QString(), false});
+    doc.replaceBank(BankContent{
+        .pairs = {QuizPair{}}, .notes = QString(), .path = QString(), .modified = false});
     face->showRecord(QuizPair{}, QuizDirection::Forward, 1);
     showTitle();
 }
@@ -87,7 +83,10 @@ bool MainWindow::readQuizPath(const QString& path) {
     }
     // Opening loads the notes window, hidden when it is not shown.
     notesWindow();
-    doc.replaceBank(BankContent{std::move(read.pairs), std::move(read.notes), path, false});
+    doc.replaceBank(BankContent{.pairs = std::move(read.pairs),
+                                .notes = std::move(read.notes),
+                                .path = path,
+                                .modified = false});
     if (!doc.notes().isEmpty() && !settings.notesOn())
         showNotes();
     showRecord();

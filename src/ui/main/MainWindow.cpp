@@ -262,8 +262,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool MainWindow::unload() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     outside.pacing.letEventsRun();
     if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your data changes?"),
                                       MsgButtons::YesNo, MsgIcon::None, tr("Save Changes"),

@@ -119,6 +119,8 @@ private:
     // The focus-loss steps of the two boxes: accents, and the change mark.
     void takeQuestionEdit();
     void takeAnswerEdit();
+    // Both, before a command reads the boxes or leaves the record.
+    void takePendingEdits();
     // A click on the window, a letter or a box shows the change mark again.
     void showChangeMark();
     void markDataChanged();
@@ -177,7 +179,6 @@ private:
     void showProperties();
     void openRecent(int index);
     void exitProgram();
-    void takePendingEdits();
     // A pass belongs to the bank it was drawn from.
     void endQuizPass();
     // Edit mode on the blank record 1 of an untitled quiz, with no pass.

@@ -18,8 +18,7 @@ void MainWindow::startReverseQuiz() {
 
 void MainWindow::switchToQuizMode(Mode mode) {
     if (currentMode == Mode::Edit) {
-        takeQuestionEdit();
-        takeAnswerEdit();
+        takePendingEdits();
         storeBoxes();
     }
     setMode(mode);
