@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "support/MainWindowUi.h"
+#include "support/MemorySettingsStore.h"
 #include "support/Scripted.h"
 #include "support/Unattended.h"
 #include "ui/auxiliary/StatisticsWindow.h"

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "support/MainWindowUi.h"
+#include "support/MemorySettingsStore.h"
 #include "support/Scripted.h"
 #include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"

@@ -11,6 +11,7 @@
 #include "core/Translations.h"
 #include "quizfile/QuizFile.h"
 #include "support/MainWindowUi.h"
+#include "support/MemorySettingsStore.h"
 #include "support/Scripted.h"
 #include "support/Unattended.h"
 #include "ui/auxiliary/AboutDialog.h"
