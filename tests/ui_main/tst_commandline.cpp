@@ -3,6 +3,7 @@
 // File > Open opens a file. The program itself runs without a display.
 
 #include "CommandLine.h"
+#include "Program.h"
 #include "support/MainWindowHarness.h"
 #include "support/TestFiles.h"
 
@@ -246,7 +247,7 @@ void TestCommandLine::commandLine() {
         h.boxes.expectNotice(openFailure(path, failure));
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    openStartFile(w, line.file);
+    Program::openStartFile(w, line.file);
     // Queued: nothing happens before the event loop runs after the window is shown.
     QCOMPARE((w.mode() == MainWindow::Mode::Edit), false);
     QTRY_COMPARE((w.mode() == MainWindow::Mode::Edit), !path.isEmpty());
