@@ -33,9 +33,9 @@ class QuizTextBox;
 struct WordList;
 
 // The main window: the menus, the toolbar and the status bar around the
-// face, which shows the pair. Each command is one action, used by the menu
-// and, through the button's key, by the toolbar. Its members are defined in
-// one file per concern, grouped below in the same way.
+// face, which shows the pair. Each command is one action, which the menu and
+// the toolbar trigger alike. Its members are defined in one file per concern,
+// grouped below in the same way.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
