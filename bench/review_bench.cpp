@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "support/MainWindowUi.h"
+#include "support/MemorySettingsStore.h"
 #include "support/Scripted.h"
 #include "support/Unattended.h"
 #include "ui/auxiliary/StatisticsWindow.h"
@@ -64,7 +65,8 @@ struct Program {
         window = std::make_unique<MainWindow>(document, settings, history, outside.view());
         window->load();
         settings.setColorRamp(false);
-        document.replaceBank(BankContent{askedPairs(), std::nullopt, askedFile(), false});
+        document.replaceBank(BankContent{
+            .pairs = askedPairs(), .notes = std::nullopt, .path = askedFile(), .modified = false});
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("the window never showed");

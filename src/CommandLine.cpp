@@ -1,12 +1,8 @@
 #include "CommandLine.h"
 
-#include "ui/main/MainWindow.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMetaObject>
-#include <QPointer>
 #include <QRegularExpression>
 
 #include <cstdlib>
@@ -218,18 +214,6 @@ int printAllOptions() {
     parser.process(
         QStringList{QCoreApplication::arguments().value(0), QStringLiteral("--help-all")});
     return EXIT_SUCCESS;
-}
-
-void openStartFile(MainWindow& window, const QString& file) {
-    if (file.isEmpty())
-        return;
-    QMetaObject::invokeMethod(
-        &window,
-        [w = QPointer<MainWindow>(&window), file] {
-            if (w)
-                w->openQuizPath(file);
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace vocarium

@@ -7,8 +7,6 @@
 
 namespace vocarium {
 
-class MainWindow;
-
 // What the command line asks for: run, with a quiz file to open or none, or
 // end at once with text for the terminal (help, the version, a usage error).
 struct CommandLine {
@@ -35,9 +33,5 @@ CommandLine readCommandLine(const QStringList& arguments, const QDir& currentFol
 // process with status 0, the value returned for main otherwise. Needs a
 // QApplication (any platform will do).
 int printAllOptions();
-
-// Opens the file of the command line as File > Open would, once the event
-// loop runs: after the main window has been shown.
-void openStartFile(MainWindow& window, const QString& file);
 
 } // namespace vocarium

@@ -1,7 +1,9 @@
 #include "Program.h"
 
-#include "CommandLine.h"
 #include "ui/main/Main.h"
+
+#include <QMetaObject>
+#include <QPointer>
 
 namespace vocarium {
 
@@ -11,6 +13,18 @@ Program::Program(const QString& startFile) {
     outside.setParent(window.get());
     importer.setParent(window.get());
     openStartFile(*window, startFile);
+}
+
+void Program::openStartFile(MainWindow& window, const QString& file) {
+    if (file.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        &window,
+        [w = QPointer<MainWindow>(&window), file] {
+            if (w)
+                w->openQuizPath(file);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace vocarium

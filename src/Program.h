@@ -17,6 +17,10 @@ class Program {
 public:
     explicit Program(const QString& startFile = {});
 
+    // Opens the file of the command line as File > Open would, once the event
+    // loop runs: after the main window has been shown. No file, nothing.
+    static void openStartFile(MainWindow& window, const QString& file);
+
 private:
     QuizDocument document;
     UserSettingsStore store;

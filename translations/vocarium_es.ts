@@ -773,18 +773,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>&amp;Acerca de Vocarium...</translation>
     </message>
     <message>
-        <source>Q</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>Next Question</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
         <source>Do you want to save your data changes?</source>
         <translation>¿Desea guardar los cambios en sus datos?</translation>
     </message>
@@ -1115,6 +1103,21 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::QuizFace</name>
+    <message>
+        <source>Q</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>

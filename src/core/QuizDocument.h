@@ -26,11 +26,15 @@ struct QuizPair {
 // with a lone CR or LF, which a box hands back as CR LF. Otherwise exact.
 bool sameText(const QString& a, const QString& b);
 
-// What a bank is replaced with, whole: Open, Close, New and Import.
+// What a bank is replaced with, whole: Open, Close, New and Import. Give the
+// members by name (.notes = std::nullopt keeps the notes, .notes = QString()
+// clears them): in a row of positional values the difference does not show.
 struct BankContent {
     // An empty quiz is one blank record. A file may declare no records at all.
     QList<QuizPair> pairs{QuizPair{}};
-    // Unset: the notes stay as they are (Close, and an Open that failed).
+    // Unset: the notes stay as they are, as for the blank quiz the window
+    // starts with. New, Close and an Open that failed clear them with an
+    // empty text.
     std::optional<QString> notes;
     // Empty: untitled.
     QString path;

@@ -41,22 +41,4 @@ private:
     std::unique_ptr<QSettings> open;
 };
 
-// Settings that live only as long as the object: a fixture for tests, and a
-// record of what has been made permanent.
-class MemorySettingsStore : public SettingsStore {
-public:
-    MemorySettingsStore() = default;
-    explicit MemorySettingsStore(QMap<QString, QString> values) : values(std::move(values)) {}
-
-    std::optional<QString> value(const QString& key) override;
-    void setValue(const QString& key, const QString& text) override;
-    void sync() override;
-
-    // Every value, synced or not.
-    QMap<QString, QString> values;
-    // The values as the last sync() left them.
-    QMap<QString, QString> synced;
-    int syncs = 0;
-};
-
 } // namespace vocarium

@@ -1,6 +1,7 @@
 #include "progress/ProgressDatabase.h"
 
 #include "core/LineBreaks.h"
+#include "progress/DatabaseFiles.h"
 #include "progress/ProgressSchema.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 
 #include <sys/stat.h>
 #include <sys/vfs.h>
-#include <unistd.h>
 
 namespace vocarium {
 
@@ -60,73 +60,6 @@ Kind kindOf(const QSqlError& error) {
     default:
         return Kind::Failed;
     }
-}
-
-// WAL's index is shared memory, which a file system shared between machines
-// cannot keep coherent: there the rollback journal is the only safe one.
-bool onNetworkFileSystem(const QString& folder) {
-    struct statfs info {};
-    if (::statfs(QFile::encodeName(folder).constData(), &info) != 0)
-        return false;
-    switch (static_cast<unsigned long>(info.f_type)) {
-    case 0x6969:     // NFS
-    case 0x517b:     // SMB
-    case 0xff534d42: // CIFS
-    case 0xfe534d42: // SMB2
-    case 0x5346414f: // AFS
-    case 0x73757245: // Coda
-    case 0x01021997: // 9P
-    case 0x00c36400: // Ceph
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The files SQLite keeps beside a database and reads as its own.
-const QStringList companions = {QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                QStringLiteral("-journal")};
-
-bool anyExists(const QString& path) {
-    if (QFileInfo::exists(path))
-        return true;
-    for (const QString& suffix : companions)
-        if (QFileInfo::exists(path + suffix))
-            return true;
-    return false;
-}
-
-// Names every file of the database (the companions that exist) with the
-// target's name too; all or none.
-bool linkAll(const QString& path, const QString& target) {
-    QStringList made;
-    for (const QString& suffix : QStringList{QString()} + companions) {
-        if (suffix.isEmpty() || QFileInfo::exists(path + suffix)) {
-            if (::link(QFile::encodeName(path + suffix).constData(),
-                       QFile::encodeName(target + suffix).constData()) != 0) {
-                for (const QString& name : made)
-                    QFile::remove(name);
-                return false;
-            }
-            made.append(target + suffix);
-        }
-    }
-    return true;
-}
-
-bool renameAll(const QString& path, const QString& target) {
-    if (!QFile::rename(path, target))
-        return false;
-    for (const QString& suffix : companions)
-        if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, target + suffix))
-            return false;
-    return true;
-}
-
-void removeAll(const QString& path) {
-    QFile::remove(path);
-    for (const QString& suffix : companions)
-        QFile::remove(path + suffix);
 }
 
 QString nextConnectionName() {
@@ -271,6 +204,9 @@ bool ProgressDatabase::checkVersion() {
 
 bool ProgressDatabase::chooseJournal() {
     bool wal = false;
+    // WAL's index is shared memory, which a file system shared between
+    // machines cannot keep coherent: there the rollback journal is the only
+    // safe one.
     if (!onNetworkFileSystem(QFileInfo(options.path).absolutePath())) {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
@@ -378,23 +314,19 @@ bool ProgressDatabase::moveAside() {
         close();
         return true;
     }
-    const QString stem = path + QStringLiteral(".damaged-") +
-                         options.clock().toString(QStringLiteral("yyyyMMdd-HHmm"));
-    QString target = stem;
-    for (int n = 2; anyExists(target); ++n)
-        target = stem + QStringLiteral("-%1").arg(n);
+    const QString target = damagedCopyName(path, options.clock());
     // SQLite tidies its -wal and -shm away as it closes the file, so they get
     // their new names first. Links keep the old ones until then, where the
     // file system allows them, so that no other copy meets a missing file.
-    const bool linked = linkAll(path, target);
-    if (!linked && !renameAll(path, target)) {
+    const bool linked = linkDatabaseFiles(path, target);
+    if (!linked && !renameDatabaseFiles(path, target)) {
         close();
         fail(Kind::NoWriteRight, QStringLiteral("cannot move %1 to %2").arg(path, target));
         return false;
     }
     close();
     if (linked)
-        removeAll(path);
+        removeDatabaseFiles(path);
     reporter(ProgressProblem{
         .kind = Kind::Damaged, .databasePath = path, .movedTo = target, .detail = found.detail});
     failure = {};

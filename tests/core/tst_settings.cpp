@@ -3,6 +3,7 @@
 #include "core/RecentFiles.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "support/MemorySettingsStore.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "support/MainWindowUi.h"
+#include "support/MemorySettingsStore.h"
 #include "support/Scripted.h"
 #include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
@@ -96,8 +97,10 @@ public:
         QList<QuizPair> bank;
         for (const auto& [question, answer] : pairs)
             bank.append({question, answer});
-        document.replaceBank(
-            BankContent{std::move(bank), std::nullopt, document.path(), document.isModified()});
+        document.replaceBank(BankContent{.pairs = std::move(bank),
+                                         .notes = std::nullopt,
+                                         .path = document.path(),
+                                         .modified = document.isModified()});
     }
 
     QTemporaryDir settingsDir;

@@ -3,6 +3,7 @@
 // File > Open opens a file. The program itself runs without a display.
 
 #include "CommandLine.h"
+#include "Program.h"
 #include "support/MainWindowHarness.h"
 #include "support/TestFiles.h"
 
@@ -59,7 +60,25 @@ private:
     bool seen = false;
 };
 
+// One run of commandLine_data: the arguments; the bytes of quiz.qz in the
+// current folder (empty: none); the exit code (-1: the program runs); the
+// patterns of standard output and error; and, when it runs, the file it
+// opens, relative to the current folder, and the failure it reports (both
+// empty for none).
+struct CommandLineCase {
+    const char* name = "";
+    QStringList arguments;
+    QByteArray bytes;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+    QString opened;
+    QString failure;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(CommandLineCase)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -74,118 +93,170 @@ private Q_SLOTS:
 };
 
 void TestCommandLine::commandLine_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("bytes"); // of quiz.qz in the current folder; empty: none
-    QTest::addColumn<int>("exitCode");     // -1: the program runs
-    QTest::addColumn<QString>("output");   // patterns of standard output and error
-    QTest::addColumn<QString>("errors");
-    // When it runs: the file it opens, relative to the current folder, and the
-    // failure it reports; both empty for none.
-    QTest::addColumn<QString>("opened");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<CommandLineCase>("run");
 
     const QByteArray example = fileBytes(fixture("example.qz"));
-    QTest::newRow("no file") << QStringList{} << example << -1 << ""
-                             << ""
-                             << ""
-                             << "";
-    QTest::newRow("one file, relative") << QStringList{QuizName} << example << -1 << ""
-                                        << "" << QuizName << "";
-    QTest::newRow("one file, absolute")
-        << QStringList{QStringLiteral("@/") + QuizName} << example << -1 << ""
-        << "" << QuizName << "";
-    QTest::newRow("missing file") << QStringList{QStringLiteral("gone.qz")} << QByteArray() << -1
-                                  << ""
-                                  << ""
-                                  << "gone.qz"
-                                  << "the file could not be opened (No such file or directory)";
-    QTest::newRow("bad file") << QStringList{QuizName} << QByteArray("<html>\r\n") << -1 << ""
-                              << "" << QuizName
-                              << "line 1: the first line is not a number of questions, so this "
-                                 "is not a quiz file (it reads \"<html>\")";
-    QTest::newRow("two files") << QStringList{QuizName, QStringLiteral("other.qz")} << example << 1
-                               << "^$"
-                               << "^Vocarium: Only one file can be opened; 2 were given\\.\\n$"
-                               << ""
-                               << "";
-    QTest::newRow("unknown option")
-        << QStringList{QStringLiteral("--frobnicate"), QuizName} << example << 1 << "^$"
-        << "^Vocarium: Unknown option 'frobnicate'\\.\\n$"
-        << ""
-        << "";
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << example << 0
-                               << "^Vocarium 2\\.0\\.0\\n$"
-                               << "^$"
-                               << ""
-                               << "";
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << example << 0
-                            << "^Usage: \\S+ \\[options\\] \\[FILE\\]\\n[^\\0]*--version[^\\0]*"
-                               "FILE +A quiz file"
-                            << "^$"
-                            << ""
-                            << "";
-    QTest::newRow("--help-all")
-        << QStringList{QStringLiteral("--help-all")} << example << 0
-        << "^Usage: \\S+ \\[options\\] \\[FILE\\]\\n[^\\0]*--help-all[^\\0]*--version[^\\0]*"
-           "--platform <platformName\\[:options\\]>[^\\0]*--qwindowgeometry <geometry>[^\\0]*"
-           "FILE +A quiz file"
-        << "^$"
-        << ""
-        << "";
-    // A word with one dash is one option name, and may well be a file's.
-    QTest::newRow("file name with a dash")
-        << QStringList{QStringLiteral("-dash.qz")} << example << 1 << "^$"
-        << "^Vocarium: Unknown option '-dash\\.qz'\\.\\nTo open a file whose name begins with "
-           "\"-\", put -- before it: vocarium -- -dash\\.qz\\n$"
-        << ""
-        << "";
-    // The way to open it is said for the first, quoted for a shell.
-    QTest::newRow("file names with dashes, a space and a quote")
-        << QStringList{QStringLiteral("-it's a quiz.qz"), QStringLiteral("-x.qz")} << example << 1
-        << "^$"
-        << "^Vocarium: Unknown options: -it's a quiz\\.qz, -x\\.qz\\.\\nTo open a file whose name "
-           "begins with \"-\", put -- before it: vocarium -- '-it'\\\\''s a quiz\\.qz'\\n$"
-        << ""
-        << "";
-    QTest::newRow("-- before a file name with a dash")
-        << QStringList{QStringLiteral("--"), QStringLiteral("-dash.qz")} << example << -1 << ""
-        << ""
-        << "-dash.qz"
-        << "";
-    // After "--" a word is a file even where Qt would take it for its own.
-    QTest::newRow("-- before a file named as a Qt option")
-        << QStringList{QStringLiteral("--"), QStringLiteral("-reverse")} << example << -1 << ""
-        << ""
-        << "-reverse"
-        << "";
-    QTest::newRow("-platform offscreen")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QuizName}
-        << example << -1 << ""
-        << "" << QuizName << "";
-    QTest::newRow("Qt's options of each shape") << QStringList{QStringLiteral("--platform"),
-                                                               QStringLiteral("offscreen"),
-                                                               QuizName,
-                                                               QStringLiteral("-reverse"),
-                                                               QStringLiteral("-style=Fusion"),
-                                                               QStringLiteral("-qwindowtitle"),
-                                                               QStringLiteral("-not-a-file.qz")}
-                                                << example << -1 << ""
-                                                << "" << QuizName << "";
-    QTest::newRow("Qt option without its value")
-        << QStringList{QuizName, QStringLiteral("-style")} << example << 1 << "^$"
-        << "^Vocarium: Missing value after '-style'\\.\\n$"
-        << ""
-        << "";
+    const CommandLineCase cases[] = {
+        {.name = "no file",
+         .arguments = QStringList{},
+         .bytes = example,
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = "",
+         .failure = ""},
+        {.name = "one file, relative",
+         .arguments = QStringList{QuizName},
+         .bytes = example,
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = QuizName,
+         .failure = ""},
+        {.name = "one file, absolute",
+         .arguments = QStringList{QStringLiteral("@/") + QuizName},
+         .bytes = example,
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = QuizName,
+         .failure = ""},
+        {.name = "missing file",
+         .arguments = QStringList{QStringLiteral("gone.qz")},
+         .bytes = QByteArray(),
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = "gone.qz",
+         .failure = "the file could not be opened (No such file or directory)"},
+        {.name = "bad file",
+         .arguments = QStringList{QuizName},
+         .bytes = QByteArray("<html>\r\n"),
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = QuizName,
+         .failure = "line 1: the first line is not a number of questions, so this "
+                    "is not a quiz file (it reads \"<html>\")"},
+        {.name = "two files",
+         .arguments = QStringList{QuizName, QStringLiteral("other.qz")},
+         .bytes = example,
+         .exitCode = 1,
+         .output = "^$",
+         .errors = "^Vocarium: Only one file can be opened; 2 were given\\.\\n$",
+         .opened = "",
+         .failure = ""},
+        {.name = "unknown option",
+         .arguments = QStringList{QStringLiteral("--frobnicate"), QuizName},
+         .bytes = example,
+         .exitCode = 1,
+         .output = "^$",
+         .errors = "^Vocarium: Unknown option 'frobnicate'\\.\\n$",
+         .opened = "",
+         .failure = ""},
+        {.name = "--version",
+         .arguments = QStringList{QStringLiteral("--version")},
+         .bytes = example,
+         .exitCode = 0,
+         .output = "^Vocarium 2\\.0\\.0\\n$",
+         .errors = "^$",
+         .opened = "",
+         .failure = ""},
+        {.name = "--help",
+         .arguments = QStringList{QStringLiteral("--help")},
+         .bytes = example,
+         .exitCode = 0,
+         .output = "^Usage: \\S+ \\[options\\] \\[FILE\\]\\n[^\\0]*--version[^\\0]*"
+                   "FILE +A quiz file",
+         .errors = "^$",
+         .opened = "",
+         .failure = ""},
+        {.name = "--help-all",
+         .arguments = QStringList{QStringLiteral("--help-all")},
+         .bytes = example,
+         .exitCode = 0,
+         .output =
+             "^Usage: \\S+ \\[options\\] \\[FILE\\]\\n[^\\0]*--help-all[^\\0]*--version[^\\0]*"
+             "--platform <platformName\\[:options\\]>[^\\0]*--qwindowgeometry <geometry>[^\\0]*"
+             "FILE +A quiz file",
+         .errors = "^$",
+         .opened = "",
+         .failure = ""},
+        // A word with one dash is one option name, and may well be a file's.
+        {.name = "file name with a dash",
+         .arguments = QStringList{QStringLiteral("-dash.qz")},
+         .bytes = example,
+         .exitCode = 1,
+         .output = "^$",
+         .errors =
+             "^Vocarium: Unknown option '-dash\\.qz'\\.\\nTo open a file whose name begins with "
+             "\"-\", put -- before it: vocarium -- -dash\\.qz\\n$",
+         .opened = "",
+         .failure = ""},
+        // The way to open it is said for the first, quoted for a shell.
+        {.name = "file names with dashes, a space and a quote",
+         .arguments = QStringList{QStringLiteral("-it's a quiz.qz"), QStringLiteral("-x.qz")},
+         .bytes = example,
+         .exitCode = 1,
+         .output = "^$",
+         .errors = "^Vocarium: Unknown options: -it's a quiz\\.qz, -x\\.qz\\.\\nTo open a file "
+                   "whose name "
+                   "begins with \"-\", put -- before it: vocarium -- '-it'\\\\''s a quiz\\.qz'\\n$",
+         .opened = "",
+         .failure = ""},
+        {.name = "-- before a file name with a dash",
+         .arguments = QStringList{QStringLiteral("--"), QStringLiteral("-dash.qz")},
+         .bytes = example,
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = "-dash.qz",
+         .failure = ""},
+        // After "--" a word is a file even where Qt would take it for its own.
+        {.name = "-- before a file named as a Qt option",
+         .arguments = QStringList{QStringLiteral("--"), QStringLiteral("-reverse")},
+         .bytes = example,
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = "-reverse",
+         .failure = ""},
+        {.name = "-platform offscreen",
+         .arguments =
+             QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QuizName},
+         .bytes = example,
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = QuizName,
+         .failure = ""},
+        {.name = "Qt's options of each shape",
+         .arguments =
+             QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen"), QuizName,
+                         QStringLiteral("-reverse"), QStringLiteral("-style=Fusion"),
+                         QStringLiteral("-qwindowtitle"), QStringLiteral("-not-a-file.qz")},
+         .bytes = example,
+         .exitCode = -1,
+         .output = "",
+         .errors = "",
+         .opened = QuizName,
+         .failure = ""},
+        {.name = "Qt option without its value",
+         .arguments = QStringList{QuizName, QStringLiteral("-style")},
+         .bytes = example,
+         .exitCode = 1,
+         .output = "^$",
+         .errors = "^Vocarium: Missing value after '-style'\\.\\n$",
+         .opened = "",
+         .failure = ""},
+    };
+    for (const CommandLineCase& run : cases)
+        QTest::newRow(run.name) << run;
 }
 
 void TestCommandLine::commandLine() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, exitCode);
-    QFETCH(QString, output);
-    QFETCH(QString, errors);
-    QFETCH(QString, opened);
-    QFETCH(QString, failure);
+    QFETCH(CommandLineCase, run);
+    auto& [name, arguments, bytes, exitCode, output, errors, opened, failure] = run;
 
     MainWindowHarness h;
     h.presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False"));
@@ -246,7 +317,7 @@ void TestCommandLine::commandLine() {
         h.boxes.expectNotice(openFailure(path, failure));
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    openStartFile(w, line.file);
+    Program::openStartFile(w, line.file);
     // Queued: nothing happens before the event loop runs after the window is shown.
     QCOMPARE((w.mode() == MainWindow::Mode::Edit), false);
     QTRY_COMPARE((w.mode() == MainWindow::Mode::Edit), !path.isEmpty());

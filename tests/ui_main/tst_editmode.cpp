@@ -27,6 +27,28 @@ QList<std::pair<QString, QString>> pairsOf(const QStringList& records) {
     return pairs;
 }
 
+// One step of navigation_data: a bank of "question|answer" records, the
+// record shown from 1, what is typed into each box, the command (the big
+// button's "Command1" or an action's name) and the answer to Delete's question
+// ("yes", "no", or empty when none); then the record shown and the count
+// after it, the bank, the boxes ("question|answer"), whether the quiz is
+// changed, and the box with the focus.
+struct NavigationCase {
+    const char* name = "";
+    QStringList bank;
+    int start = 1;
+    QString typedQuestion;
+    QString typedAnswer;
+    QString command;
+    QString deleteAnswer;
+    int index = 1;
+    int count = 1;
+    QStringList bankAfter;
+    QString shown;
+    bool changed = false;
+    QString focusAfter;
+};
+
 // Fills the bank and enters edit mode on the given record, as Open would.
 void openInEditMode(MainWindowHarness& h, const QStringList& records, int current = 1) {
     h.fillBank(pairsOf(records));
@@ -94,6 +116,8 @@ bool clickToolbarButton(MainWindow& w, int index) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(NavigationCase)
 
 class TestEditMode : public QObject {
     Q_OBJECT
@@ -188,136 +212,281 @@ void TestEditMode::editModeAgainChangesNothing() {
 }
 
 void TestEditMode::navigation_data() {
-    QTest::addColumn<QStringList>("bank");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("typedQuestion");
-    QTest::addColumn<QString>("typedAnswer");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("deleteAnswer"); // "yes" or "no" to the prompt, empty when none
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("bankAfter");
-    QTest::addColumn<QString>("shown"); // "question|answer" in the boxes afterwards
-    QTest::addColumn<bool>("changed");
-    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<NavigationCase>("step");
 
     const QStringList abc = {"a|1", "b|2", "c|3"};
     const QStringList five = {"a|1", "b|2", "c|3", "d|4", "e|5"};
 
-    QTest::newRow("next stores a typed pair into a new quiz")
-        << QStringList{"|"} << 1 << "casa"
-        << "house"
-        << "Command1"
-        << "" << 2 << 2 << QStringList{"casa|house", "|"} << "|" << true << "Text1";
-    QTest::newRow("next with only the question stores it and stays")
-        << QStringList{"|"} << 1 << "casa"
-        << ""
-        << "Command1"
-        << "" << 1 << 1 << QStringList{"casa|"} << "casa|" << true << "Text1";
-    QTest::newRow("next on a complete middle record")
-        << abc << 2 << ""
-        << ""
-        << "Command1"
-        << "" << 3 << 3 << abc << "c|3" << false << "Text1";
-    QTest::newRow("next on a middle record with no answer stays")
-        << QStringList{"a|1", "b|", "c|3"} << 2 << ""
-        << ""
-        << "Command1"
-        << "" << 2 << 3 << QStringList{"a|1", "b|", "c|3"} << "b|" << false << "Text1";
-    QTest::newRow("menu next on the complete last record appends a blank record")
-        << QStringList{"a|1", "b|2"} << 2 << ""
-        << "X"
-        << "mnuEditNext"
-        << "" << 3 << 3 << QStringList{"a|1", "b|X2", "|"} << "|" << true << "Text1";
-    QTest::newRow("first stores the typed answer")
-        << abc << 3 << ""
-        << "X"
-        << "mnuEditFirst"
-        << "" << 1 << 3 << QStringList{"a|1", "b|2", "c|X3"} << "a|1" << true << "Text2";
-    QTest::newRow("previous") << abc << 3 << ""
-                              << ""
-                              << "mnuEditPrevious"
-                              << "" << 2 << 3 << abc << "b|2" << false << "Text2";
-    QTest::newRow("previous on record 1 stores and stays")
-        << QStringList{"a|1", "b|2"} << 1 << ""
-        << "X"
-        << "mnuEditPrevious"
-        << "" << 1 << 2 << QStringList{"a|X1", "b|2"} << "a|X1" << true << "Text2";
-    QTest::newRow("last") << QStringList{"a|1", "b|2", "|"} << 1 << ""
-                          << ""
-                          << "mnuEditLast"
-                          << "" << 3 << 3 << QStringList{"a|1", "b|2", "|"} << "|" << false
-                          << "Text2";
-    QTest::newRow("add on a complete last record stores typing and appends")
-        << QStringList{"a|1", "b|2"} << 1 << ""
-        << "X"
-        << "mnuEditAdd"
-        << "" << 3 << 3 << QStringList{"a|X1", "b|2", "|"} << "|" << true << "Text1";
-    QTest::newRow("add keeps a pair typed into the trailing blank record")
-        << QStringList{"a|1", "|"} << 2 << "casa"
-        << "house"
-        << "mnuEditAdd"
-        << "" << 3 << 3 << QStringList{"a|1", "casa|house", "|"} << "|" << true << "Text1";
-    QTest::newRow("add on an incomplete last record stays on it")
-        << QStringList{"a|1", "b|"} << 1 << ""
-        << ""
-        << "mnuEditAdd"
-        << "" << 2 << 2 << QStringList{"a|1", "b|"} << "b|" << false << "Text2";
-    QTest::newRow("add stores typing and stays on an incomplete last record")
-        << QStringList{"a|1", "b|"} << 1 << ""
-        << "X"
-        << "mnuEditAdd"
-        << "" << 2 << 2 << QStringList{"a|X1", "b|"} << "b|" << true << "Text2";
-    QTest::newRow("add after the answer typed into the incomplete last record")
-        << QStringList{"a|1", "b|"} << 2 << ""
-        << "2"
-        << "mnuEditAdd"
-        << "" << 3 << 3 << QStringList{"a|1", "b|2", "|"} << "|" << true << "Text1";
-    QTest::newRow("refresh throws away typing")
-        << QStringList{"a|1", "b|2"} << 2 << ""
-        << "X"
-        << "mnuViewRefresh"
-        << "" << 2 << 2 << QStringList{"a|1", "b|2"} << "b|2" << false << "Text2";
-    QTest::newRow("delete record 2 of 5, typing not stored")
-        << five << 2 << ""
-        << "X"
-        << "mnuEditDelete"
-        << "yes" << 2 << 4 << QStringList{"a|1", "c|3", "d|4", "e|5", "|"} << "c|3" << true
-        << "Text2";
-    QTest::newRow("delete the last record")
-        << abc << 3 << ""
-        << ""
-        << "mnuEditDelete"
-        << "yes" << 2 << 2 << QStringList{"a|1", "b|2", "|"} << "b|2" << true << "Text2";
-    QTest::newRow("delete the trailing blank record")
-        << QStringList{"a|1", "b|2", "|"} << 3 << ""
-        << ""
-        << "mnuEditDelete"
-        << "yes" << 2 << 2 << QStringList{"a|1", "b|2", "|"} << "b|2" << true << "Text2";
-    QTest::newRow("delete the only record empties it")
-        << QStringList{"a|1"} << 1 << ""
-        << ""
-        << "mnuEditDelete"
-        << "yes" << 1 << 1 << QStringList{"|"} << "|" << true << "Text2";
-    QTest::newRow("delete answered no") << abc << 2 << ""
-                                        << ""
-                                        << "mnuEditDelete"
-                                        << "no" << 2 << 3 << abc << "b|2" << false << "Text2";
+    const NavigationCase cases[] = {
+        {.name = "next stores a typed pair into a new quiz",
+         .bank = QStringList{"|"},
+         .start = 1,
+         .typedQuestion = "casa",
+         .typedAnswer = "house",
+         .command = "Command1",
+         .deleteAnswer = "",
+         .index = 2,
+         .count = 2,
+         .bankAfter = QStringList{"casa|house", "|"},
+         .shown = "|",
+         .changed = true,
+         .focusAfter = "Text1"},
+        {.name = "next with only the question stores it and stays",
+         .bank = QStringList{"|"},
+         .start = 1,
+         .typedQuestion = "casa",
+         .typedAnswer = "",
+         .command = "Command1",
+         .deleteAnswer = "",
+         .index = 1,
+         .count = 1,
+         .bankAfter = QStringList{"casa|"},
+         .shown = "casa|",
+         .changed = true,
+         .focusAfter = "Text1"},
+        {.name = "next on a complete middle record",
+         .bank = abc,
+         .start = 2,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "Command1",
+         .deleteAnswer = "",
+         .index = 3,
+         .count = 3,
+         .bankAfter = abc,
+         .shown = "c|3",
+         .changed = false,
+         .focusAfter = "Text1"},
+        {.name = "next on a middle record with no answer stays",
+         .bank = QStringList{"a|1", "b|", "c|3"},
+         .start = 2,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "Command1",
+         .deleteAnswer = "",
+         .index = 2,
+         .count = 3,
+         .bankAfter = QStringList{"a|1", "b|", "c|3"},
+         .shown = "b|",
+         .changed = false,
+         .focusAfter = "Text1"},
+        {.name = "menu next on the complete last record appends a blank record",
+         .bank = QStringList{"a|1", "b|2"},
+         .start = 2,
+         .typedQuestion = "",
+         .typedAnswer = "X",
+         .command = "mnuEditNext",
+         .deleteAnswer = "",
+         .index = 3,
+         .count = 3,
+         .bankAfter = QStringList{"a|1", "b|X2", "|"},
+         .shown = "|",
+         .changed = true,
+         .focusAfter = "Text1"},
+        {.name = "first stores the typed answer",
+         .bank = abc,
+         .start = 3,
+         .typedQuestion = "",
+         .typedAnswer = "X",
+         .command = "mnuEditFirst",
+         .deleteAnswer = "",
+         .index = 1,
+         .count = 3,
+         .bankAfter = QStringList{"a|1", "b|2", "c|X3"},
+         .shown = "a|1",
+         .changed = true,
+         .focusAfter = "Text2"},
+        {.name = "previous",
+         .bank = abc,
+         .start = 3,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "mnuEditPrevious",
+         .deleteAnswer = "",
+         .index = 2,
+         .count = 3,
+         .bankAfter = abc,
+         .shown = "b|2",
+         .changed = false,
+         .focusAfter = "Text2"},
+        {.name = "previous on record 1 stores and stays",
+         .bank = QStringList{"a|1", "b|2"},
+         .start = 1,
+         .typedQuestion = "",
+         .typedAnswer = "X",
+         .command = "mnuEditPrevious",
+         .deleteAnswer = "",
+         .index = 1,
+         .count = 2,
+         .bankAfter = QStringList{"a|X1", "b|2"},
+         .shown = "a|X1",
+         .changed = true,
+         .focusAfter = "Text2"},
+        {.name = "last",
+         .bank = QStringList{"a|1", "b|2", "|"},
+         .start = 1,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "mnuEditLast",
+         .deleteAnswer = "",
+         .index = 3,
+         .count = 3,
+         .bankAfter = QStringList{"a|1", "b|2", "|"},
+         .shown = "|",
+         .changed = false,
+         .focusAfter = "Text2"},
+        {.name = "add on a complete last record stores typing and appends",
+         .bank = QStringList{"a|1", "b|2"},
+         .start = 1,
+         .typedQuestion = "",
+         .typedAnswer = "X",
+         .command = "mnuEditAdd",
+         .deleteAnswer = "",
+         .index = 3,
+         .count = 3,
+         .bankAfter = QStringList{"a|X1", "b|2", "|"},
+         .shown = "|",
+         .changed = true,
+         .focusAfter = "Text1"},
+        {.name = "add keeps a pair typed into the trailing blank record",
+         .bank = QStringList{"a|1", "|"},
+         .start = 2,
+         .typedQuestion = "casa",
+         .typedAnswer = "house",
+         .command = "mnuEditAdd",
+         .deleteAnswer = "",
+         .index = 3,
+         .count = 3,
+         .bankAfter = QStringList{"a|1", "casa|house", "|"},
+         .shown = "|",
+         .changed = true,
+         .focusAfter = "Text1"},
+        {.name = "add on an incomplete last record stays on it",
+         .bank = QStringList{"a|1", "b|"},
+         .start = 1,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "mnuEditAdd",
+         .deleteAnswer = "",
+         .index = 2,
+         .count = 2,
+         .bankAfter = QStringList{"a|1", "b|"},
+         .shown = "b|",
+         .changed = false,
+         .focusAfter = "Text2"},
+        {.name = "add stores typing and stays on an incomplete last record",
+         .bank = QStringList{"a|1", "b|"},
+         .start = 1,
+         .typedQuestion = "",
+         .typedAnswer = "X",
+         .command = "mnuEditAdd",
+         .deleteAnswer = "",
+         .index = 2,
+         .count = 2,
+         .bankAfter = QStringList{"a|X1", "b|"},
+         .shown = "b|",
+         .changed = true,
+         .focusAfter = "Text2"},
+        {.name = "add after the answer typed into the incomplete last record",
+         .bank = QStringList{"a|1", "b|"},
+         .start = 2,
+         .typedQuestion = "",
+         .typedAnswer = "2",
+         .command = "mnuEditAdd",
+         .deleteAnswer = "",
+         .index = 3,
+         .count = 3,
+         .bankAfter = QStringList{"a|1", "b|2", "|"},
+         .shown = "|",
+         .changed = true,
+         .focusAfter = "Text1"},
+        {.name = "refresh throws away typing",
+         .bank = QStringList{"a|1", "b|2"},
+         .start = 2,
+         .typedQuestion = "",
+         .typedAnswer = "X",
+         .command = "mnuViewRefresh",
+         .deleteAnswer = "",
+         .index = 2,
+         .count = 2,
+         .bankAfter = QStringList{"a|1", "b|2"},
+         .shown = "b|2",
+         .changed = false,
+         .focusAfter = "Text2"},
+        {.name = "delete record 2 of 5, typing not stored",
+         .bank = five,
+         .start = 2,
+         .typedQuestion = "",
+         .typedAnswer = "X",
+         .command = "mnuEditDelete",
+         .deleteAnswer = "yes",
+         .index = 2,
+         .count = 4,
+         .bankAfter = QStringList{"a|1", "c|3", "d|4", "e|5", "|"},
+         .shown = "c|3",
+         .changed = true,
+         .focusAfter = "Text2"},
+        {.name = "delete the last record",
+         .bank = abc,
+         .start = 3,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "mnuEditDelete",
+         .deleteAnswer = "yes",
+         .index = 2,
+         .count = 2,
+         .bankAfter = QStringList{"a|1", "b|2", "|"},
+         .shown = "b|2",
+         .changed = true,
+         .focusAfter = "Text2"},
+        {.name = "delete the trailing blank record",
+         .bank = QStringList{"a|1", "b|2", "|"},
+         .start = 3,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "mnuEditDelete",
+         .deleteAnswer = "yes",
+         .index = 2,
+         .count = 2,
+         .bankAfter = QStringList{"a|1", "b|2", "|"},
+         .shown = "b|2",
+         .changed = true,
+         .focusAfter = "Text2"},
+        {.name = "delete the only record empties it",
+         .bank = QStringList{"a|1"},
+         .start = 1,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "mnuEditDelete",
+         .deleteAnswer = "yes",
+         .index = 1,
+         .count = 1,
+         .bankAfter = QStringList{"|"},
+         .shown = "|",
+         .changed = true,
+         .focusAfter = "Text2"},
+        {.name = "delete answered no",
+         .bank = abc,
+         .start = 2,
+         .typedQuestion = "",
+         .typedAnswer = "",
+         .command = "mnuEditDelete",
+         .deleteAnswer = "no",
+         .index = 2,
+         .count = 3,
+         .bankAfter = abc,
+         .shown = "b|2",
+         .changed = false,
+         .focusAfter = "Text2"},
+    };
+    for (const NavigationCase& step : cases)
+        QTest::newRow(step.name) << step;
 }
 
 void TestEditMode::navigation() {
-    QFETCH(QStringList, bank);
-    QFETCH(int, start);
-    QFETCH(QString, typedQuestion);
-    QFETCH(QString, typedAnswer);
-    QFETCH(QString, command);
-    QFETCH(QString, deleteAnswer);
-    QFETCH(int, index);
-    QFETCH(int, count);
-    QFETCH(QStringList, bankAfter);
-    QFETCH(QString, shown);
-    QFETCH(bool, changed);
-    QFETCH(QString, focusAfter);
+    QFETCH(NavigationCase, step);
+    const auto& [name, bank, start, typedQuestion, typedAnswer, command, deleteAnswer, index, count,
+                 bankAfter, shown, changed, focusAfter] = step;
 
     MainWindowHarness h;
     QVERIFY(h.start());
@@ -368,22 +537,85 @@ void TestEditMode::quizFull_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("next on record 199 reaches the last one") << 199 << false << 199 << ""
-                                                             << "Command1" << false << 200 << 200;
-    QTest::newRow("next on the complete record 200") << 200 << false << 200 << ""
-                                                     << "Command1" << true << 200 << 200;
-    QTest::newRow("menu next on the complete record 200") << 200 << false << 200 << ""
-                                                          << "mnuEditNext" << true << 200 << 200;
-    QTest::newRow("next after filling in the blank record 200")
-        << 199 << true << 200 << "two hundred"
-        << "Command1" << true << 200 << 200;
-    QTest::newRow("next on an incomplete record 200 says nothing")
-        << 199 << true << 200 << ""
-        << "Command1" << false << 200 << 200;
-    QTest::newRow("add when record 200 is complete") << 200 << false << 3 << ""
-                                                     << "mnuEditAdd" << true << 200 << 200;
-    QTest::newRow("add when record 200 is incomplete") << 199 << true << 3 << ""
-                                                       << "mnuEditAdd" << false << 200 << 200;
+    struct Row {
+        const char* name;
+        int records;
+        bool lastIncomplete;
+        int start;
+        const char* typedAnswer;
+        const char* command;
+        bool full;
+        int index, count;
+    };
+    const Row rows[] = {
+        {.name = "next on record 199 reaches the last one",
+         .records = 199,
+         .lastIncomplete = false,
+         .start = 199,
+         .typedAnswer = "",
+         .command = "Command1",
+         .full = false,
+         .index = 200,
+         .count = 200},
+        {.name = "next on the complete record 200",
+         .records = 200,
+         .lastIncomplete = false,
+         .start = 200,
+         .typedAnswer = "",
+         .command = "Command1",
+         .full = true,
+         .index = 200,
+         .count = 200},
+        {.name = "menu next on the complete record 200",
+         .records = 200,
+         .lastIncomplete = false,
+         .start = 200,
+         .typedAnswer = "",
+         .command = "mnuEditNext",
+         .full = true,
+         .index = 200,
+         .count = 200},
+        {.name = "next after filling in the blank record 200",
+         .records = 199,
+         .lastIncomplete = true,
+         .start = 200,
+         .typedAnswer = "two hundred",
+         .command = "Command1",
+         .full = true,
+         .index = 200,
+         .count = 200},
+        {.name = "next on an incomplete record 200 says nothing",
+         .records = 199,
+         .lastIncomplete = true,
+         .start = 200,
+         .typedAnswer = "",
+         .command = "Command1",
+         .full = false,
+         .index = 200,
+         .count = 200},
+        {.name = "add when record 200 is complete",
+         .records = 200,
+         .lastIncomplete = false,
+         .start = 3,
+         .typedAnswer = "",
+         .command = "mnuEditAdd",
+         .full = true,
+         .index = 200,
+         .count = 200},
+        {.name = "add when record 200 is incomplete",
+         .records = 199,
+         .lastIncomplete = true,
+         .start = 3,
+         .typedAnswer = "",
+         .command = "mnuEditAdd",
+         .full = false,
+         .index = 200,
+         .count = 200},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << r.records << r.lastIncomplete << r.start
+                              << QString::fromLatin1(r.typedAnswer)
+                              << QString::fromLatin1(r.command) << r.full << r.index << r.count;
 }
 
 void TestEditMode::quizFull() {
@@ -876,13 +1108,62 @@ void TestEditMode::selectionCut_data() {
         const char* clip;
     };
     const Row rows[] = {
-        {"middle of six", "abcdef", 2, 2, 2, 2, "abef", "cd"},
-        {"to the end", "abcdef", 3, 3, 3, 3, "abc", "def"},
-        {"from the start", "abcdef", 0, 1, 0, 1, "bcdef", "a"},
-        {"everything", "abcdef", 0, 6, 0, 6, "", "abcdef"},
-        {"on the second line", "uno\r\ndos", 4, 2, 5, 2, "uno\r\ns", "do"},
-        {"across the line break", "uno\r\ndos", 2, 3, 2, 4, "unos", "o\r\nd"},
-        {"line break alone", "uno\r\ndos", 3, 1, 3, 2, "unodos", "\r\n"},
+        {.name = "middle of six",
+         .text = "abcdef",
+         .from = 2,
+         .length = 2,
+         .selStart = 2,
+         .selLength = 2,
+         .left = "abef",
+         .clip = "cd"},
+        {.name = "to the end",
+         .text = "abcdef",
+         .from = 3,
+         .length = 3,
+         .selStart = 3,
+         .selLength = 3,
+         .left = "abc",
+         .clip = "def"},
+        {.name = "from the start",
+         .text = "abcdef",
+         .from = 0,
+         .length = 1,
+         .selStart = 0,
+         .selLength = 1,
+         .left = "bcdef",
+         .clip = "a"},
+        {.name = "everything",
+         .text = "abcdef",
+         .from = 0,
+         .length = 6,
+         .selStart = 0,
+         .selLength = 6,
+         .left = "",
+         .clip = "abcdef"},
+        {.name = "on the second line",
+         .text = "uno\r\ndos",
+         .from = 4,
+         .length = 2,
+         .selStart = 5,
+         .selLength = 2,
+         .left = "uno\r\ns",
+         .clip = "do"},
+        {.name = "across the line break",
+         .text = "uno\r\ndos",
+         .from = 2,
+         .length = 3,
+         .selStart = 2,
+         .selLength = 4,
+         .left = "unos",
+         .clip = "o\r\nd"},
+        {.name = "line break alone",
+         .text = "uno\r\ndos",
+         .from = 3,
+         .length = 1,
+         .selStart = 3,
+         .selLength = 2,
+         .left = "unodos",
+         .clip = "\r\n"},
     };
     for (const char* box : {"Text1", "Text2"}) {
         for (const Row& r : rows) {
@@ -1143,17 +1424,87 @@ void TestEditMode::shortcutsInEditMode_data() {
         bool changed;
     };
     const Row rows[] = {
-        {"Ctrl+F first", Qt::Key_F, false, 1, 4, "a|1", false, "", false},
-        {"Ctrl+P previous", Qt::Key_P, false, 1, 4, "a|1", false, "", false},
-        {"Ctrl+N next", Qt::Key_N, false, 3, 4, "c|3", false, "", false},
-        {"Ctrl+L last", Qt::Key_L, false, 4, 4, "d|4", false, "", false},
-        {"Ctrl+A add, not select all", Qt::Key_A, false, 5, 5, "|", false, "", false},
-        {"Ctrl+D delete", Qt::Key_D, true, 2, 3, "c|3", false, "", true},
-        {"Ctrl+C copies the pair, not to the system clipboard", Qt::Key_C, false, 2, 4, "b|2", true,
-         "b", false},
-        {"Ctrl+X cuts the pair", Qt::Key_X, false, 2, 4, "|", true, "b", true},
-        {"Ctrl+V pastes the internal clipboard, not the system one", Qt::Key_V, false, 2, 4, "b|2",
-         false, "", true},
+        {.name = "Ctrl+F first",
+         .key = Qt::Key_F,
+         .deletePrompt = false,
+         .index = 1,
+         .count = 4,
+         .shown = "a|1",
+         .pair = false,
+         .clip = "",
+         .changed = false},
+        {.name = "Ctrl+P previous",
+         .key = Qt::Key_P,
+         .deletePrompt = false,
+         .index = 1,
+         .count = 4,
+         .shown = "a|1",
+         .pair = false,
+         .clip = "",
+         .changed = false},
+        {.name = "Ctrl+N next",
+         .key = Qt::Key_N,
+         .deletePrompt = false,
+         .index = 3,
+         .count = 4,
+         .shown = "c|3",
+         .pair = false,
+         .clip = "",
+         .changed = false},
+        {.name = "Ctrl+L last",
+         .key = Qt::Key_L,
+         .deletePrompt = false,
+         .index = 4,
+         .count = 4,
+         .shown = "d|4",
+         .pair = false,
+         .clip = "",
+         .changed = false},
+        {.name = "Ctrl+A add, not select all",
+         .key = Qt::Key_A,
+         .deletePrompt = false,
+         .index = 5,
+         .count = 5,
+         .shown = "|",
+         .pair = false,
+         .clip = "",
+         .changed = false},
+        {.name = "Ctrl+D delete",
+         .key = Qt::Key_D,
+         .deletePrompt = true,
+         .index = 2,
+         .count = 3,
+         .shown = "c|3",
+         .pair = false,
+         .clip = "",
+         .changed = true},
+        {.name = "Ctrl+C copies the pair, not to the system clipboard",
+         .key = Qt::Key_C,
+         .deletePrompt = false,
+         .index = 2,
+         .count = 4,
+         .shown = "b|2",
+         .pair = true,
+         .clip = "b",
+         .changed = false},
+        {.name = "Ctrl+X cuts the pair",
+         .key = Qt::Key_X,
+         .deletePrompt = false,
+         .index = 2,
+         .count = 4,
+         .shown = "|",
+         .pair = true,
+         .clip = "b",
+         .changed = true},
+        {.name = "Ctrl+V pastes the internal clipboard, not the system one",
+         .key = Qt::Key_V,
+         .deletePrompt = false,
+         .index = 2,
+         .count = 4,
+         .shown = "b|2",
+         .pair = false,
+         .clip = "",
+         .changed = true},
     };
     for (const char* box : {"Text1", "Text2"}) {
         for (const Row& r : rows) {

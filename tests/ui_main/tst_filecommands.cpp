@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "Program.h"
 #include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
 #include "support/TestFiles.h"
@@ -1103,7 +1103,7 @@ void TestFileCommands::onlyRegularFilesAreRead() {
     } else if (command == QLatin1String("recent file")) {
         ui(w).recentAction(1)->trigger();
     } else if (command == QLatin1String("command line")) {
-        openStartFile(w, path);
+        Program::openStartFile(w, path);
         QTRY_VERIFY(h.boxes.done() && (!reason.isEmpty() || w.document().path() == path));
     } else {
         h.dialogs.expectOpen(path);

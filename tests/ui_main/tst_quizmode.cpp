@@ -1,17 +1,14 @@
 // Quizzes and reverse quizzes as the user meets them: the start, the judging of
-// each reply, the score in Info(3), the colour ramp and the redo passes; then
-// the toolbar, the status bar and the two View toggles.
+// each reply, the score in Info(3), the colour ramp and the redo passes.
 
-#include "support/MainWindowHarness.h"
+#include "support/QuizSteps.h"
 
 #include <QClipboard>
-#include <QDate>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTime>
 
 #include <functional>
 
@@ -20,74 +17,13 @@ using namespace vocarium::testing;
 
 namespace {
 
-const QString MainCaption = QStringLiteral("Spanish / English Quiz tool");
-const QString Congratulations = QStringLiteral("Congratulations..  End Quiz");
 const QString Reviewing = QStringLiteral("Reviewing Missed Questions");
 const QColor DarkRed(64, 0, 0);
 const QColor Blue(0, 0, 255);
 
-// Toolbar indices shown in each look of the window.
-const QList<int> StartUpButtons = {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 18, 21};
-const QList<int> QuizButtons = {1, 2, 3, 4, 8, 9, 10, 11};
-const QList<int> EditButtons = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
-
-// Pairs q1/a1 ... qn/an.
-QList<std::pair<QString, QString>> numberedPairs(int n) {
-    QList<std::pair<QString, QString>> pairs;
-    for (int i = 1; i <= n; ++i)
-        pairs.append({QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i)});
-    return pairs;
-}
-
-// The draws that make the shuffle place the records in this order: each draw
-// lands in the middle of its record's slice, and no record is drawn twice.
-void scriptOrder(MainWindowHarness& h, const QList<int>& order) {
-    const float n = static_cast<float>(order.size());
-    for (int v : order)
-        h.random.append({(static_cast<float>(v) - 0.5f) / n});
-}
-
-void expectStart(MainWindowHarness& h, bool reverse, MsgResult answer) {
-    if (reverse)
-        h.boxes.expect(QStringLiteral("Start New Reverse Quiz?"), MsgButtons::OKCancel,
-                       MsgIcon::None, QStringLiteral("New Reverse Quiz"), answer);
-    else
-        h.boxes.expect(QStringLiteral("Start New Quiz?"), MsgButtons::OKCancel, MsgIcon::None,
-                       QStringLiteral("New Quiz"), answer);
-}
-
-void expectIncorrect(MainWindowHarness& h, const QString& expected) {
-    h.boxes.expect(QStringLiteral("The Correct Answer is:\r\n") + expected, MsgButtons::OK,
-                   MsgIcon::Information, QStringLiteral("Incorrect"), MsgResult::OK);
-}
-
-// Confirms a new quiz (or reverse quiz) whose pass asks the records in order.
-void startPass(MainWindowHarness& h, const QList<int>& order, bool reverse = false) {
-    expectStart(h, reverse, MsgResult::OK);
-    scriptOrder(h, order);
-    h.trigger(reverse ? ui(h.w()).action(objectName::reverseQuizAction)
-                      : ui(h.w()).action(objectName::quizAction));
-}
-
-// Types the reply into Text2 and presses the big button.
-void reply(MainWindowHarness& h, const QString& typed) {
-    h.typeInto(ui(h.w()).answerEdit(), typed);
-    h.clickNext();
-}
-
 QStringList infoTexts(MainWindow& w) {
     return {ui(w).positionLabel()->text(), ui(w).passSizeLabel()->text(),
             ui(w).recordLabel()->text(), ui(w).scoreLabel()->text()};
-}
-
-QList<int> visibleButtons(MainWindow& w) {
-    QList<int> shown;
-    for (int i = 1; i <= 23; ++i) {
-        if (ui(w).toolButton(i)->isVisible())
-            shown.append(i);
-    }
-    return shown;
 }
 
 // Whether the label's text, laid out as the label lays it out, stays inside it.
@@ -201,19 +137,6 @@ private Q_SLOTS:
     void rampPictureWhenClipboardLosesIt_data();
     void rampPictureWhenClipboardLosesIt();
     void noRampWhenTurnedOff();
-
-    // Toolbar, status bar, view toggles
-    void toolbarButtons();
-    void toolbarVisibility_data();
-    void toolbarVisibility();
-    void dispatchByKey_data();
-    void dispatchByKey();
-    void nextKeyRunsTheBigButtonsStep();
-    void toolbarButtonsRunTheirCommands();
-    void viewToggles_data();
-    void viewToggles();
-    void changeMarkWhileStatusBarHidden();
-    void statusPanels();
 };
 
 void TestQuizMode::initTestCase() {
@@ -1026,314 +949,6 @@ void TestQuizMode::noRampWhenTurnedOff() {
     QCOMPARE(comparable(ui(w).nextButton()->picture()), picture);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("guardado"));
     QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("0 wrong: 100%"));
-}
-
-// ---------------------------------------------------------------------------
-// Toolbar, status bar, view toggles
-
-void TestQuizMode::toolbarButtons() {
-    struct Button {
-        const char* key;
-        const char* tooltip;
-    };
-    const std::array<Button, 23> buttons = {{
-        {"New", "New Quiz Data"},
-        {"Open", "Open Existing Quiz File"},
-        {"Save", "Save Quiz File"},
-        {nullptr, nullptr},
-        {"Cut", "Cut"},
-        {"Copy", "Copy"},
-        {"Paste", "Paste"},
-        {nullptr, nullptr},
-        {"Edit", "Edit Mode"},
-        {"Quiz", "Start a Quiz"},
-        {"ReverseQuiz", "Start a Reverse Quiz"},
-        {nullptr, nullptr},
-        {nullptr, nullptr},
-        {nullptr, nullptr},
-        {nullptr, nullptr},
-        {"First", "First Question"},
-        {"Previous", "Previous Question"},
-        {nullptr, nullptr},
-        {"Delete", "Delete Question"},
-        {"Add", "Add Question"},
-        {nullptr, nullptr},
-        {"Next", "Next Question"},
-        {"Last", "Last Question"},
-    }};
-
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-    QCOMPARE(ui(w).toolbar()->actions().size(), 23);
-    for (int i = 1; i <= 23; ++i) {
-        const Button& b = buttons[i - 1];
-        QAction* a = ui(w).toolButton(i);
-        QVERIFY2(a == ui(w).toolbar()->actions().at(i - 1), qPrintable(QString::number(i)));
-        if (b.key == nullptr) {
-            QVERIFY2(a->isSeparator(), qPrintable(QString::number(i)));
-            continue;
-        }
-        QVERIFY2(!a->isSeparator(), b.key);
-        QCOMPARE(a->data().toString(), QLatin1String(b.key));
-        QCOMPARE(a->objectName(), QStringLiteral("tb") + QLatin1String(b.key));
-        QCOMPARE(a->toolTip(), QLatin1String(b.tooltip));
-        QVERIFY2(!a->icon().isNull(), b.key);
-    }
-}
-
-void TestQuizMode::toolbarVisibility_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QList<int>>("shown");
-
-    QTest::newRow("start-up") << QStringList() << StartUpButtons;
-    QTest::newRow("quiz while ticked at start-up") << QStringList{"Quiz"} << StartUpButtons;
-    QTest::newRow("reverse quiz from start-up") << QStringList{"ReverseQuiz"} << QuizButtons;
-    QTest::newRow("edit mode") << QStringList{"Edit"} << EditButtons;
-    QTest::newRow("quiz after edit mode") << QStringList{"Edit", "Quiz"} << QuizButtons;
-    QTest::newRow("reverse quiz after edit mode")
-        << QStringList{"Edit", "ReverseQuiz"} << QuizButtons;
-    QTest::newRow("edit mode after a quiz mode")
-        << QStringList{"Edit", "ReverseQuiz", "Edit"} << EditButtons;
-    QTest::newRow("end of a quiz") << QStringList{"quiz to its end"} << EditButtons;
-}
-
-void TestQuizMode::toolbarVisibility() {
-    QFETCH(QStringList, steps);
-    QFETCH(QList<int>, shown);
-
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-    for (const QString& step : steps) {
-        if (step == QLatin1String("quiz to its end")) {
-            h.fillBank(numberedPairs(2));
-            startPass(h, {2, 1});
-            reply(h, QStringLiteral("a2"));
-            h.boxes.expectNotice(Congratulations);
-            reply(h, QStringLiteral("a1"));
-        } else if (step == QLatin1String("Edit")) {
-            ui(w).toolButton(9)->trigger();
-        } else {
-            const bool reverse = step == QLatin1String("ReverseQuiz");
-            expectStart(h, reverse, MsgResult::Cancel);
-            ui(w).toolButton(reverse ? 11 : 10)->trigger();
-        }
-    }
-    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(visibleButtons(w), shown);
-
-    // What the user sees: a button for every visible entry, none for the rest,
-    // and all of them on the bar itself rather than in an overflow menu.
-    for (int i = 1; i <= 23; ++i) {
-        QWidget* button = ui(w).toolbar()->widgetForAction(ui(w).toolButton(i));
-        QVERIFY2(button != nullptr, qPrintable(QString::number(i)));
-        QTRY_COMPARE_WITH_TIMEOUT(button->isVisible(), shown.contains(i), 1000);
-        if (shown.contains(i))
-            QVERIFY2(ui(w).toolbar()->rect().contains(button->geometry()),
-                     qPrintable(QString::number(i)));
-    }
-}
-
-void TestQuizMode::dispatchByKey_data() {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("prompt");
-    QTest::addColumn<QString>("promptTitle"); // empty: a plain notice
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("ticked");
-
-    const QString none;
-    QTest::newRow("Edit") << "Edit" << none << none << "Edit Mode..."
-                          << "mnuViewEdit";
-    QTest::newRow("Quiz") << "Quiz"
-                          << "Start New Quiz?"
-                          << "New Quiz" << MainCaption << "mnuViewQuiz";
-    QTest::newRow("ReverseQuiz") << "ReverseQuiz"
-                                 << "Start New Reverse Quiz?"
-                                 << "New Reverse Quiz" << MainCaption << "mnuViewReverseQuiz";
-    // The big button's step: with no quiz under way there is nothing to judge.
-    QTest::newRow("Next") << "Next" << none << none << MainCaption << "mnuViewQuiz";
-    for (const char* key : {"quiz", "EDIT", "reversequiz", "Quiz ", " Edit", "Bogus", "", "Next "})
-        QTest::newRow(qPrintable(QStringLiteral("unknown \"%1\"").arg(QLatin1String(key))))
-            << QString::fromLatin1(key) << none << none << MainCaption << "mnuViewQuiz";
-}
-
-void TestQuizMode::dispatchByKey() {
-    QFETCH(QString, key);
-    QFETCH(QString, prompt);
-    QFETCH(QString, promptTitle);
-    QFETCH(QString, caption);
-    QFETCH(QString, ticked);
-
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-    if (!prompt.isEmpty() && promptTitle.isEmpty())
-        h.boxes.expectNotice(prompt);
-    else if (!prompt.isEmpty())
-        h.boxes.expect(prompt, MsgButtons::OKCancel, MsgIcon::None, promptTitle, MsgResult::Cancel);
-    w.runToolbarCommand(key);
-    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(w.windowTitle(), caption);
-    for (QAction* item :
-         {ui(w).action(objectName::editModeAction), ui(w).action(objectName::quizAction),
-          ui(w).action(objectName::reverseQuizAction)})
-        QCOMPARE(item->isChecked(), item->objectName() == ticked);
-    QCOMPARE((w.mode() == MainWindow::Mode::Edit), ticked == QLatin1String("mnuViewEdit"));
-    QCOMPARE((h.w().mode() == MainWindow::Mode::ReverseQuiz),
-             ticked == QLatin1String("mnuViewReverseQuiz"));
-    QCOMPARE(h.random.drawn(), 0);
-    QVERIFY(!h.doc().isModified());
-}
-
-void TestQuizMode::nextKeyRunsTheBigButtonsStep() {
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-    h.fillBank({{QStringLiteral("child"), QString::fromUtf8("niño")},
-                {QStringLiteral("house"), QStringLiteral("casa")}});
-    startPass(h, {1, 2});
-    h.typeInto(ui(w).answerEdit(), QStringLiteral("nin'o"));
-
-    // Not the menu's Next, which would run the focus-loss steps first: the
-    // focus stays in the box, so the reply is judged as typed.
-    expectIncorrect(h, QString::fromUtf8("niño"));
-    w.runToolbarCommand(QStringLiteral("Next"));
-    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("house"));
-    QCOMPARE(ui(w).scoreLabel()->text(), QStringLiteral("1 wrong: 0%"));
-}
-
-void TestQuizMode::toolbarButtonsRunTheirCommands() {
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-
-    ui(w).toolButton(9)->trigger();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
-    QVERIFY(ui(w).action(objectName::editModeAction)->isChecked());
-
-    // Next stores the record and moves on like the big button, accents and
-    // all, and hands the focus to the question box.
-    h.typeInto(ui(w).questionEdit(), QStringLiteral("nin'o"));
-    h.typeInto(ui(w).answerEdit(), QStringLiteral("child"));
-    QVERIFY(ui(w).answerEdit()->hasFocus());
-    ui(w).toolButton(22)->trigger();
-    QCOMPARE(h.doc().pair(0).question, QString::fromUtf8("niño"));
-    QCOMPARE(h.doc().pair(0).answer, QStringLiteral("child"));
-    QCOMPARE(h.doc().current(), 1);
-    QCOMPARE(h.doc().count(), 2);
-    QCOMPARE(ui(w).questionEdit()->text(), QString());
-    QCOMPARE(ui(w).recordLabel()->text(), QStringLiteral("2"));
-    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
-    QVERIFY(ui(w).questionEdit()->hasFocus());
-
-    h.typeInto(ui(w).questionEdit(), QStringLiteral("casa"));
-    h.typeInto(ui(w).answerEdit(), QStringLiteral("house"));
-    ui(w).toolButton(22)->trigger();
-    QCOMPARE(h.doc().count(), 3);
-
-    expectStart(h, false, MsgResult::OK);
-    scriptOrder(h, {2, 1});
-    ui(w).toolButton(10)->trigger();
-    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Quiz Time! [NEW]"));
-    QCOMPARE(h.doc().count(), 2); // the trailing blank record is not asked
-    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("casa"));
-
-    expectStart(h, true, MsgResult::OK);
-    scriptOrder(h, {1, 2});
-    ui(w).toolButton(11)->trigger();
-    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Reverse Quiz Time! [NEW]"));
-    QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("child"));
-    QVERIFY(ui(w).action(objectName::reverseQuizAction)->isChecked());
-}
-
-void TestQuizMode::viewToggles_data() {
-    QTest::addColumn<QString>("item");
-    QTest::newRow("toolbar") << "mnuViewToolbar";
-    QTest::newRow("status bar") << "mnuViewStatusBar";
-}
-
-void TestQuizMode::viewToggles() {
-    QFETCH(QString, item);
-
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-    const bool toolbar = item == QLatin1String("mnuViewToolbar");
-    QAction* toggle = toolbar ? ui(w).action(objectName::toolbarAction)
-                              : ui(w).action(objectName::statusBarAction);
-    QWidget* bar = toolbar ? static_cast<QWidget*>(ui(w).toolbar()) : ui(w).statusBar();
-    QWidget* other = toolbar ? static_cast<QWidget*>(ui(w).statusBar()) : ui(w).toolbar();
-
-    const QList<QWidget*> controls = {
-        ui(w).questionEdit(), ui(w).answerEdit(),    ui(w).nextButton(),    ui(w).questionLabel(),
-        ui(w).answerLabel(),  ui(w).positionLabel(), ui(w).passSizeLabel(), ui(w).recordLabel(),
-        ui(w).scoreLabel(),   ui(w).toolbar()};
-    const auto places = [&] {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        QList<QRect> at;
-        for (QWidget* c : controls)
-            at.append(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()));
-        return at;
-    };
-    const QList<QRect> before = places();
-    QVERIFY(toggle->isChecked());
-    QVERIFY(bar->isVisible());
-
-    h.trigger(toggle);
-    QVERIFY(!toggle->isChecked());
-    QVERIFY(!bar->isVisible());
-    QVERIFY(other->isVisible());
-    QCOMPARE(places(), before);
-
-    h.trigger(toggle);
-    QVERIFY(toggle->isChecked());
-    QVERIFY(bar->isVisible());
-    QVERIFY(other->isVisible());
-    QCOMPARE(places(), before);
-}
-
-void TestQuizMode::changeMarkWhileStatusBarHidden() {
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
-    h.trigger(ui(w).action(objectName::editModeAction));
-    h.trigger(ui(w).action(objectName::statusBarAction));
-    QVERIFY(!ui(w).statusBar()->isVisible());
-
-    h.typeInto(ui(w).questionEdit(), QStringLiteral("perro"));
-    h.typeInto(ui(w).answerEdit(), QString()); // Text1 loses the focus
-    QVERIFY(h.doc().isModified());
-
-    h.trigger(ui(w).action(objectName::statusBarAction));
-    QVERIFY(ui(w).statusBar()->isVisible());
-    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW (edited)"));
-}
-
-void TestQuizMode::statusPanels() {
-    const QLocale locale;
-    const QString dateBefore = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    const QString timeBefore = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
-    MainWindowHarness h;
-    QVERIFY(h.start());
-    MainWindow& w = h.w();
-    const QString dateAfter = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    const QString timeAfter = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
-
-    QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
-    QVERIFY2(ui(w).panelText(2) == dateBefore || ui(w).panelText(2) == dateAfter,
-             qPrintable(ui(w).panelText(2)));
-    QVERIFY2(ui(w).panelText(3) == timeBefore || ui(w).panelText(3) == timeAfter,
-             qPrintable(ui(w).panelText(3)));
-    QVERIFY(ui(w).action(objectName::toolbarAction)->isChecked());
-    QVERIFY(ui(w).action(objectName::statusBarAction)->isChecked());
-    QVERIFY(ui(w).toolbar()->isVisible());
-    QVERIFY(ui(w).statusBar()->isVisible());
 }
 
 QTEST_MAIN(TestQuizMode)

@@ -99,7 +99,8 @@ QString openedFile(MainWindowHarness& h, const QTemporaryDir& dir, const QString
     QList<QuizPair> bank;
     for (const auto& [q, a] : numberedPairs(n))
         bank.append({q, a});
-    h.doc().replaceBank(BankContent{bank, std::nullopt, path, false});
+    h.doc().replaceBank(
+        BankContent{.pairs = bank, .notes = std::nullopt, .path = path, .modified = false});
     return QFileInfo(path).canonicalFilePath();
 }
 
@@ -659,8 +660,11 @@ void TestReview::pairTwiceInOnePassGradedOnce() {
     const QString path = QFileInfo(dir.filePath(QStringLiteral("twice.qz"))).absoluteFilePath();
     writeBytes(path, "x");
     const QuizPair twice{QStringLiteral("q1"), QStringLiteral("a1")};
-    h.doc().replaceBank(BankContent{
-        {twice, {QStringLiteral("q2"), QStringLiteral("a2")}, twice}, std::nullopt, path, false});
+    h.doc().replaceBank(
+        BankContent{.pairs = {twice, {QStringLiteral("q2"), QStringLiteral("a2")}, twice},
+                    .notes = std::nullopt,
+                    .path = path,
+                    .modified = false});
     const QDateTime first = h.clock.at;
     startQuizInOrder(h, {1, 2, 3});
     expectIncorrect(h, QStringLiteral("a1"));

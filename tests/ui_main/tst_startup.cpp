@@ -197,8 +197,10 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     MainWindowHarness h(SettingsIn::File);
     // Left over from an earlier window; the load starts afresh.
     h.doc().replaceBank(
-        BankContent{QList<QuizPair>(9, QuizPair{QStringLiteral("q"), QStringLiteral("a")}),
-                    std::nullopt, QStringLiteral("/tmp/verbs.qz"), true});
+        BankContent{.pairs = QList<QuizPair>(9, QuizPair{QStringLiteral("q"), QStringLiteral("a")}),
+                    .notes = std::nullopt,
+                    .path = QStringLiteral("/tmp/verbs.qz"),
+                    .modified = true});
     h.doc().setCurrent(6);
     h.settings.setSpanish(false);
     h.settings.setColorRamp(false);

@@ -868,7 +868,6 @@ int main(int argc, char* argv[]) {
     ok &= save(commandFace(), out, QStringLiteral("command1.png"));
     ok &= save(splashLogo(), out, QStringLiteral("splash_logo.png"));
     ok &= save(appIcon(64), out, QStringLiteral("vocarium.png"));
-    ok &= save(appIcon(32), out, QStringLiteral("vocarium-32.png"));
     // The program's icon in every size the desktop's icon theme asks for.
     for (const int size : {16, 22, 32, 48, 64, 128, 256})
         ok &= save(appIcon(size), out, QStringLiteral("appicon/vocarium-%1.png").arg(size));

@@ -11,6 +11,7 @@
 #include "core/Translations.h"
 #include "quizfile/QuizFile.h"
 #include "support/MainWindowUi.h"
+#include "support/MemorySettingsStore.h"
 #include "support/Scripted.h"
 #include "support/Unattended.h"
 #include "ui/auxiliary/AboutDialog.h"
@@ -96,7 +97,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "run from the top of the source tree\n");
         return 1;
     }
-    document.replaceBank(BankContent{read.pairs, read.notes, QStringLiteral("example.qz"), false});
+    document.replaceBank(BankContent{.pairs = read.pairs,
+                                     .notes = read.notes,
+                                     .path = QStringLiteral("example.qz"),
+                                     .modified = false});
     ui(window).statusPanel(1)->setText(document.title());
     ui(window).action(objectName::editModeAction)->trigger();
     ui(window).action(objectName::nextAction)->trigger();

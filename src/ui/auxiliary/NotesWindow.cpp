@@ -3,10 +3,10 @@
 #include "core/LineBreaks.h"
 #include "core/Settings.h"
 #include "core/Twips.h"
-#include "ui/auxiliary/LongRunWrap.h"
-#include "ui/auxiliary/PlainLineBreak.h"
 #include "ui/common/Background.h"
+#include "ui/common/LongRunWrap.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/common/PlainLineBreak.h"
 #include "ui/common/WindowPlace.h"
 
 #include <QCloseEvent>

@@ -3,8 +3,8 @@
 #include <QLatin1String>
 
 // The object name of each window, widget and action, by the name the code
-// gives it. The object names are the ones the help, the tests and
-// accessibility tools know them by, and do not change.
+// gives it. The tests and the screenshot tool find the widgets by these
+// names, and they do not change.
 namespace vocarium::objectName {
 
 // The main window.

@@ -3,44 +3,22 @@
 
 #include "ui/main/MainWindow.h"
 
-#include "ui/main/QuizTextBox.h"
-
 namespace vocarium {
 
-QuizTextBox* MainWindow::activeBox() const {
-    QWidget* focused = focusWidget();
-    if (focused == questionEdit)
-        return questionEdit;
-    if (focused == answerEdit)
-        return answerEdit;
-    return nullptr;
-}
-
-namespace {
-
-// The box's text with its selection replaced, worked out on the whole text as
-// the commands always have: the caret and selection start afresh.
-void replaceSelection(QuizTextBox* box, const QString& with) {
-    const QString text = box->text();
-    const int start = box->selStart();
-    const int length = box->selLength();
-    box->setText(text.left(start) + with + text.right(text.size() - start - length));
-}
-
-} // namespace
-
 MainWindow::Copied MainWindow::copyToClip() {
-    if (questionEdit->selText().isEmpty() && answerEdit->selText().isEmpty()) {
-        copiedQuestion = questionEdit->text();
-        copiedAnswer = answerEdit->text();
+    using Box = QuizFace::Box;
+    if (face->selectedText(Box::Question).isEmpty() && face->selectedText(Box::Answer).isEmpty()) {
+        const QuizPair typed = face->typedPair();
+        copiedQuestion = typed.question;
+        copiedAnswer = typed.answer;
         pairCopied = true;
-        return {true, nullptr};
+        return {true, std::nullopt};
     }
     // With the focus elsewhere there is no selection to take.
-    QuizTextBox* box = activeBox();
-    if (box == nullptr)
-        return {false, nullptr};
-    copiedQuestion = box->selText();
+    const std::optional<Box> box = face->focusedBox();
+    if (!box)
+        return {false, std::nullopt};
+    copiedQuestion = face->selectedText(*box);
     pairCopied = false;
     return {false, box};
 }
@@ -52,26 +30,25 @@ void MainWindow::copy() {
 void MainWindow::cut() {
     const Copied copied = copyToClip();
     if (copied.pair) {
-        questionEdit->setText(QString());
-        answerEdit->setText(QString());
+        face->fillBoxes(QuizPair{});
         doc.storeCurrent({});
         // The pair is gone from the bank: the file must hear of it.
         markDataChanged();
-    } else if (copied.box != nullptr) {
-        replaceSelection(copied.box, QString());
+    } else if (copied.box) {
+        // Worked out on the whole text as the commands always have.
+        face->replaceSelection(*copied.box, QString());
     }
 }
 
 void MainWindow::paste() {
     if (pairCopied) {
-        questionEdit->setText(copiedQuestion);
-        answerEdit->setText(copiedAnswer);
+        face->fillBoxes({copiedQuestion, copiedAnswer});
         doc.storeCurrent({copiedQuestion, copiedAnswer});
-    } else if (QuizTextBox* box = activeBox()) {
-        if (box->selText().isEmpty())
-            box->setSelText(copiedQuestion);
+    } else if (const std::optional<QuizFace::Box> box = face->focusedBox()) {
+        if (face->selectedText(*box).isEmpty())
+            face->insertText(*box, copiedQuestion);
         else
-            replaceSelection(box, copiedQuestion);
+            face->replaceSelection(*box, copiedQuestion);
     } else {
         // Nowhere to paste a piece of text: nothing changes, nothing is marked.
         return;

@@ -4,8 +4,6 @@
 #include "ui/main/MainWindow.h"
 
 #include "core/SpanishAccents.h"
-#include "ui/main/PictureButton.h"
-#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,11 +22,11 @@ QString EditedMark() {
 
 void MainWindow::markDataChanged() {
     doc.setModified(true);
-    setPanelText(1, doc.title() + EditedMark());
+    titlePanel->setText(doc.title() + EditedMark());
 }
 
 void MainWindow::storeBoxes() {
-    doc.storeCurrent({questionEdit->text(), answerEdit->text()});
+    doc.storeCurrent(face->typedPair());
 }
 
 void MainWindow::showEditMode() {
@@ -39,28 +37,19 @@ void MainWindow::showEditMode() {
 void MainWindow::enterEditMode() {
     if (currentMode == Mode::Edit)
         return;
-    const QuizPair shown = doc.currentPair();
-    questionEdit->setText(shown.question);
-    answerEdit->setText(shown.answer);
+    face->fillBoxes(doc.currentPair());
     setWindowTitle(tr("Edit Mode..."));
     setMode(Mode::Edit);
-    questionEdit->setReadOnly(false);
     setEditMenuEnabled(true);
-    setEditButtonsVisible(true);
-    for (QLabel* info : infoLabels())
-        info->setVisible(false);
-    recordLabel->setVisible(true);
-    showInfo(recordLabel, doc.current() + 1);
-}
-
-void MainWindow::nextQuestion() {
-    nextStep();
+    showEditButtons();
+    face->showEditLook();
+    face->showRecordNumber(doc.current() + 1);
 }
 
 void MainWindow::nextStep() {
     // Presses that arrive while the ramp plays are not answers, nor those
     // while a review waits for its questions.
-    if (rampRunning || reviewWaiting)
+    if (face->rampPlaying() || reviewWaiting)
         return;
     if (currentMode == Mode::Edit)
         editStep();
@@ -69,13 +58,11 @@ void MainWindow::nextStep() {
 }
 
 void MainWindow::editStep() {
-    takeQuestionEdit();
-    takeAnswerEdit();
-    if (doc.storeAndAdvance({questionEdit->text(), answerEdit->text()}) ==
-        QuizDocument::Advance::Full)
+    takePendingEdits();
+    if (doc.storeAndAdvance(face->typedPair()) == QuizDocument::Advance::Full)
         outside.boxes.show(QuizDocument::QuizFullMessage);
     showRecord();
-    questionEdit->setFocus(Qt::OtherFocusReason);
+    face->focusBox(QuizFace::Box::Question);
 }
 
 void MainWindow::refresh() {
@@ -83,37 +70,33 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::showRecord() {
-    const QuizPair shown = doc.currentPair();
-    questionEdit->setText(currentMode == Mode::ReverseQuiz ? shown.answer : shown.question);
-    answerEdit->setText(currentMode == Mode::ReverseQuiz ? shown.question : shown.answer);
-    showInfo(recordLabel, doc.current() + 1);
+    face->showRecord(doc.currentPair(),
+                     currentMode == Mode::ReverseQuiz ? QuizDirection::Reverse
+                                                      : QuizDirection::Forward,
+                     doc.current() + 1);
 }
 
 void MainWindow::goToFirst() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     doc.moveToFirst();
     showRecord();
 }
 
 void MainWindow::goToPrevious() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     if (doc.moveToPrevious())
         showRecord();
 }
 
 void MainWindow::goToNext() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     nextStep();
 }
 
 void MainWindow::goToLast() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     doc.moveToLast();
     showRecord();
@@ -121,12 +104,12 @@ void MainWindow::goToLast() {
 
 void MainWindow::addQuestion() {
     // What was typed into the record on screen is kept, as First and Last keep it.
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     storeBoxes();
     doc.moveToLast();
     showRecord();
-    if (!answerEdit->text().isEmpty() && !questionEdit->text().isEmpty())
+    if (!face->typed(QuizFace::Box::Answer).isEmpty() &&
+        !face->typed(QuizFace::Box::Question).isEmpty())
         nextStep();
 }
 
@@ -140,27 +123,32 @@ void MainWindow::deleteQuestion() {
     showRecord();
 }
 
-void MainWindow::lostFocusStep(QuizTextBox* box, const QString& stored) {
+void MainWindow::lostFocusStep(QuizFace::Box box, const QString& stored) {
     if (settings.spanish()) {
         // Assigned even when nothing changes, as typing would be: the caret
         // and the selection start afresh.
-        box->setText(SpanishAccents(box->text()));
+        face->retype(box, SpanishAccents(face->typed(box)));
     }
-    if (currentMode == Mode::Edit && !box->holds(stored))
+    if (currentMode == Mode::Edit && !face->holds(box, stored))
         markDataChanged();
 }
 
 void MainWindow::takeQuestionEdit() {
-    lostFocusStep(questionEdit, doc.currentPair().question);
+    lostFocusStep(QuizFace::Box::Question, doc.currentPair().question);
 }
 
 void MainWindow::takeAnswerEdit() {
-    lostFocusStep(answerEdit, doc.currentPair().answer);
+    lostFocusStep(QuizFace::Box::Answer, doc.currentPair().answer);
+}
+
+void MainWindow::takePendingEdits() {
+    takeQuestionEdit();
+    takeAnswerEdit();
 }
 
 void MainWindow::showChangeMark() {
     if (doc.isModified())
-        setPanelText(1, doc.title() + EditedMark());
+        titlePanel->setText(doc.title() + EditedMark());
 }
 
 } // namespace vocarium

@@ -6,7 +6,6 @@
 #include "core/QuotedPath.h"
 #include "quizfile/QuizFile.h"
 #include "ui/auxiliary/NotesWindow.h"
-#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -39,13 +38,8 @@ MessageRequest okCancel(const QString& text, const QString& title) {
 
 } // namespace
 
-void MainWindow::takePendingEdits() {
-    takeQuestionEdit();
-    takeAnswerEdit();
-}
-
 void MainWindow::showTitle() {
-    setPanelText(1, doc.title());
+    titlePanel->setText(doc.title());
 }
 
 void MainWindow::endQuizPass() {
@@ -57,10 +51,9 @@ void MainWindow::showEmptyQuiz() {
     endQuizPass();
     enterEditMode();
     // The notes go with the quiz they belong to.
-    doc.replaceBank(BankContent{{QuizPair{}}, QString(), QString(), false});
-    questionEdit->setText(QString());
-    answerEdit->setText(QString());
-    recordLabel->setText(QStringLiteral("1"));
+    doc.replaceBank(BankContent{
+        .pairs = {QuizPair{}}, .notes = QString(), .path = QString(), .modified = false});
+    face->showRecord(QuizPair{}, QuizDirection::Forward, 1);
     showTitle();
 }
 
@@ -90,7 +83,10 @@ bool MainWindow::readQuizPath(const QString& path) {
     }
     // Opening loads the notes window, hidden when it is not shown.
     notesWindow();
-    doc.replaceBank(BankContent{std::move(read.pairs), std::move(read.notes), path, false});
+    doc.replaceBank(BankContent{.pairs = std::move(read.pairs),
+                                .notes = std::move(read.notes),
+                                .path = path,
+                                .modified = false});
     if (!doc.notes().isEmpty() && !settings.notesOn())
         showNotes();
     showRecord();
@@ -190,10 +186,10 @@ bool MainWindow::writeBank(const QString& path) {
     doc.markSaved(path);
 
     QString progress = tr("Saving File");
-    setPanelText(1, progress);
+    titlePanel->setText(progress);
     for (int dot = 0; dot < 16; ++dot) {
         progress.append(u'.');
-        setPanelText(1, progress);
+        titlePanel->setText(progress);
         outside.pacing.pause(SavingDotPause);
     }
     showTitle();
@@ -219,8 +215,7 @@ bool MainWindow::saveAsChecks() {
         outside.boxes.show(EditModeToSave());
         return false;
     }
-    if (const std::optional<QString> refusal =
-            doc.saveAsRefusal({questionEdit->text(), answerEdit->text()})) {
+    if (const std::optional<QString> refusal = doc.saveAsRefusal(face->typedPair())) {
         outside.boxes.show(*refusal);
         return false;
     }

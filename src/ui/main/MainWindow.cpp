@@ -1,12 +1,10 @@
 #include "ui/main/MainWindow.h"
 
-#include "ui/common/Background.h"
 #include "ui/common/ObjectNames.h"
 
 #include "core/Twips.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/common/WindowPlace.h"
-#include "ui/main/PictureButton.h"
 #include "ui/main/QuizTextBox.h"
 
 #include <QAction>
@@ -16,9 +14,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -29,44 +24,6 @@ namespace {
 QString MainCaption() {
     return QCoreApplication::translate("vocarium::MainWindow", "Spanish / English Quiz tool");
 }
-const QColor DarkRed(64, 0, 0);
-
-// The client area, over the background.
-class BackgroundArea : public QWidget {
-public:
-    explicit BackgroundArea(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        paintBackground(p, event->rect());
-    }
-};
-
-QFont boxFont() {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    return f;
-}
-
-QFont letterFont(bool italic) {
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPointSizeF(72);
-    f.setBold(true);
-    f.setItalic(italic);
-    return f;
-}
-
-QFont buttonFont() {
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
-    f.setPointSizeF(20.25);
-    f.setBold(true);
-    return f;
-}
-
 } // namespace
 
 MsgResult MainWindow::TrackedBoxes::show(const MessageRequest& request) {
@@ -95,13 +52,11 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
     // The least size is what the menus and the status bar ask for.
     place = new WindowPlace(this);
 
-    client = new BackgroundArea(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->installEventFilter(this);
-    setCentralWidget(client);
+    face = new QuizFace(outside.pacing, this);
+    setCentralWidget(face);
 
     buildMenus();
-    buildControls();
+    buildFace();
     buildToolbar();
     buildStatusBar();
     setEditMenuEnabled(false);
@@ -116,11 +71,7 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
     connect(&doc, &QuizDocument::bankReplaced, this, &MainWindow::cancelReview);
 
     // A pass's position, size and score go with it.
-    connect(&quiz, &QuizSession::passDiscarded, this, [this] {
-        positionLabel->clear();
-        passSizeLabel->clear();
-        scoreLabel->clear();
-    });
+    connect(&quiz, &QuizSession::passDiscarded, face, &QuizFace::clearPass);
 }
 
 MainWindow::~MainWindow() {
@@ -259,77 +210,24 @@ void MainWindow::setMode(Mode mode) {
     ticked->setChecked(true);
 }
 
-void MainWindow::buildControls() {
-    questionLabel = new QLabel(tr("Q"), client);
-    questionLabel->setObjectName(objectName::questionLabel);
-    questionLabel->setGeometry(twipsRect(600, 480, 1455, 1815));
-    questionLabel->setFont(letterFont(true));
-    answerLabel = new QLabel(tr("A"), client);
-    answerLabel->setObjectName(objectName::answerLabel);
-    answerLabel->setGeometry(twipsRect(600, 2520, 1455, 1815));
-    answerLabel->setFont(letterFont(false));
-    for (QLabel* l : {questionLabel, answerLabel}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
-        l->setAttribute(Qt::WA_TranslucentBackground);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->installEventFilter(this);
-    }
-
-    questionEdit = new QuizTextBox(client);
-    questionEdit->setObjectName(objectName::questionEdit);
-    questionEdit->setGeometry(twipsRect(2040, 600, 4095, 1575));
-    answerEdit = new QuizTextBox(client);
-    answerEdit->setObjectName(objectName::answerEdit);
-    answerEdit->setGeometry(twipsRect(2040, 2400, 4095, 1575));
-    for (QuizTextBox* box : {questionEdit, answerEdit}) {
-        box->setFont(boxFont());
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Base, DarkRed);
-        pal.setColor(QPalette::Text, Qt::white);
-        box->setPalette(pal);
-        box->setFrameShape(QFrame::Box);
-    }
-    questionEdit->setReadOnly(true);
-    connect(questionEdit, &QuizTextBox::lostFocus, this, &MainWindow::takeQuestionEdit);
-    connect(answerEdit, &QuizTextBox::lostFocus, this, &MainWindow::takeAnswerEdit);
-    connect(questionEdit, &QuizTextBox::clicked, this, &MainWindow::showChangeMark);
-    connect(answerEdit, &QuizTextBox::clicked, this, &MainWindow::showChangeMark);
-
-    nextButton = new PictureButton(client);
-    nextButton->setObjectName(objectName::nextButton);
-    nextButton->setGeometry(twipsRect(2520, 4200, 3135, 615));
-    nextButton->setText(tr("Next Question"));
-    nextButton->setFont(buttonFont());
-    nextButton->setBackColor(DarkRed);
-    buttonPicture = QPixmap(QStringLiteral(":/command1.png"));
-    nextButton->setPicture(buttonPicture);
-    connect(nextButton, &PictureButton::clicked, this, &MainWindow::nextQuestion);
-
-    const std::array<QRect, 4> infoPlaces = {
-        twipsRect(120, 5040, 735, 375), twipsRect(1080, 5040, 735, 375),
-        twipsRect(2760, 5040, 735, 375), twipsRect(4080, 5040, 2055, 375)};
-    const std::array<QLatin1String, 4> infoNames = {
-        objectName::positionLabel, objectName::passSizeLabel, objectName::recordLabel,
-        objectName::scoreLabel};
-    positionLabel = new QLabel(client);
-    passSizeLabel = new QLabel(client);
-    recordLabel = new QLabel(client);
-    scoreLabel = new QLabel(client);
-    const std::array<QLabel*, 4> info = infoLabels();
-    for (int i = 0; i < 4; ++i) {
-        info[i]->setObjectName(infoNames[i]);
-        info[i]->setGeometry(infoPlaces[i]);
-        info[i]->setFrameShape(QFrame::Box);
-        info[i]->setAlignment(Qt::AlignCenter);
-        info[i]->setAutoFillBackground(true);
-    }
-    recordLabel->setText(QStringLiteral("1"));
-    scoreLabel->setWordWrap(true);
-
-    setTabOrder(questionEdit, answerEdit);
-    setTabOrder(answerEdit, nextButton);
+void MainWindow::buildFace() {
+    questionEdit = face->findChild<const QuizTextBox*>(objectName::questionEdit);
+    answerEdit = face->findChild<const QuizTextBox*>(objectName::answerEdit);
+    nextStepAction = new QAction(this);
+    connect(nextStepAction, &QAction::triggered, this, &MainWindow::nextStep);
+    connect(face, &QuizFace::nextPressed, nextStepAction, &QAction::trigger);
+    connect(face, &QuizFace::boxLeft, this, [this](QuizFace::Box box) {
+        if (box == QuizFace::Box::Question)
+            takeQuestionEdit();
+        else
+            takeAnswerEdit();
+    });
+    connect(face, &QuizFace::boxClicked, this, &MainWindow::showChangeMark);
+    connect(face, &QuizFace::backgroundClicked, this, &MainWindow::showChangeMark);
+    connect(face, &QuizFace::rampEnded, this, [this] {
+        if (!quietSteps.isEmpty())
+            QMetaObject::invokeMethod(this, &MainWindow::runQuietSteps, Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::setEditMenuEnabled(bool enabled) {
@@ -338,16 +236,7 @@ void MainWindow::setEditMenuEnabled(bool enabled) {
     // The items go with the menu, so their shortcuts do too.
     for (QAction* a : editMenu->actions())
         a->setEnabled(enabled);
-    questionEdit->setMenuShortcutsWin(enabled);
-    answerEdit->setMenuShortcutsWin(enabled);
-}
-
-void MainWindow::showInfo(QLabel* label, int value) {
-    label->setText(QString::number(value));
-}
-
-std::array<QLabel*, 4> MainWindow::infoLabels() const {
-    return {positionLabel, passSizeLabel, recordLabel, scoreLabel};
+    face->setMenuShortcuts(enabled);
 }
 
 void MainWindow::load() {
@@ -360,7 +249,7 @@ void MainWindow::load() {
     place->restore(settings.mainPlace());
 
     showRecentEntries();
-    setPanelText(1, doc.title());
+    titlePanel->setText(doc.title());
     if (settings.notesOn())
         showNotes();
 }
@@ -369,12 +258,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The toolbar runs across the whole width; nothing else follows the size.
     if (toolbar != nullptr)
-        toolbar->setGeometry(0, 0, client->width(), toPixels(420));
+        toolbar->setGeometry(0, 0, face->width(), toPixels(420));
 }
 
 bool MainWindow::unload() {
-    takeQuestionEdit();
-    takeAnswerEdit();
+    takePendingEdits();
     outside.pacing.letEventsRun();
     if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your data changes?"),
                                       MsgButtons::YesNo, MsgIcon::None, tr("Save Changes"),
@@ -404,21 +292,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
-}
-
-bool MainWindow::isOwnBackground(const QMouseEvent* event) const {
-    // A label or the toolbar that takes no click hands it on to the window
-    // beneath; only a click on the background itself is the window's.
-    return client->childAt(event->position().toPoint()) == nullptr;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == questionLabel || watched == answerLabel ||
-            (watched == client && isOwnBackground(static_cast<QMouseEvent*>(event))))
-            showChangeMark();
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace vocarium

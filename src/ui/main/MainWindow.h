@@ -8,7 +8,9 @@
 #include "progress/LearningHistory.h"
 #include "ui/auxiliary/NotesWindow.h"
 #include "ui/auxiliary/StatisticsWindow.h"
+#include "ui/common/ToolButtons.h"
 #include "ui/common/WindowPlace.h"
+#include "ui/main/QuizFace.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,21 +23,19 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QMouseEvent;
 class QStatusBar;
 class QTimer;
 class QToolBar;
 
 namespace vocarium {
 
-class PictureButton;
 class QuizTextBox;
 struct WordList;
 
-// The main window: the pair on screen, the big "Next Question" button, the
-// menus, the toolbar and the status bar. Each command is one action, used by
-// the menu and, through the button's key, by the toolbar. Its members are
-// defined in one file per concern, grouped below in the same way.
+// The main window: the menus, the toolbar and the status bar around the
+// face, which shows the pair. Each command is one action, which the menu and
+// the toolbar trigger alike. Its members are defined in one file per concern,
+// grouped below in the same way.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -83,7 +83,7 @@ public:
     // Whether the clipboard holds the whole pair rather than a piece of text.
     bool clipHoldsPair() const { return pairCopied; }
     // Whether the colour ramp is playing; input to the window waits meanwhile.
-    bool rampPlaying() const { return rampRunning; }
+    bool rampPlaying() const { return face->rampPlaying(); }
     // Whether a review waits for its due list: the button does nothing then.
     bool reviewPending() const { return reviewWaiting; }
 
@@ -95,26 +95,18 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows a text in a status bar panel, 1 to 3.
-    void setPanelText(int panel, const QString& text);
-
     // --- MainWindow.cpp: building the window ------------------------------
     void buildMenus();
-    void buildControls();
+    void buildFace();
     void setEditMenuEnabled(bool enabled);
-    void showInfo(QLabel* label, int value);
-    std::array<QLabel*, 4> infoLabels() const;
-    bool isOwnBackground(const QMouseEvent* event) const;
     // Ticks the mode's item; the group clears the others.
     void setMode(Mode mode);
 
     // --- EditMode.cpp: edit mode and record navigation --------------------
     void showEditMode();
     void enterEditMode();
-    void nextQuestion();
     void refresh();
     // The record on screen, in the mode's direction, and its number.
     void showRecord();
@@ -127,6 +119,8 @@ private:
     // The focus-loss steps of the two boxes: accents, and the change mark.
     void takeQuestionEdit();
     void takeAnswerEdit();
+    // Both, before a command reads the boxes or leaves the record.
+    void takePendingEdits();
     // A click on the window, a letter or a box shows the change mark again.
     void showChangeMark();
     void markDataChanged();
@@ -134,7 +128,7 @@ private:
     // The big button's step: store and advance in edit mode, judge in a quiz.
     void nextStep();
     void editStep();
-    void lostFocusStep(QuizTextBox* box, const QString& stored);
+    void lostFocusStep(QuizFace::Box box, const QString& stored);
 
     // --- QuizMode.cpp: quizzes and reverse quizzes -------------------------
     void startQuiz();
@@ -148,7 +142,6 @@ private:
     void playColorRamp();
     void endOfPass(const AnswerOutcome& outcome);
     void showPrompt();
-    void showScore(const QString& text);
     void showPosition();
 
     // --- ProgressCommands.cpp: what is kept between sittings -------------
@@ -170,11 +163,10 @@ private:
     void cut();
     void copy();
     void paste();
-    QuizTextBox* activeBox() const;
     // What Copy and Cut took: the whole pair, or the selection of a box.
     struct Copied {
         bool pair;
-        QuizTextBox* box;
+        std::optional<QuizFace::Box> box;
     };
     Copied copyToClip();
 
@@ -187,7 +179,6 @@ private:
     void showProperties();
     void openRecent(int index);
     void exitProgram();
-    void takePendingEdits();
     // A pass belongs to the bank it was drawn from.
     void endQuizPass();
     // Edit mode on the blank record 1 of an untitled quiz, with no pass.
@@ -229,13 +220,31 @@ private:
     void splitWordList(const WordList& list, const QString& source);
 
     // --- Toolbar.cpp: toolbar, status bar and the view toggles -------------
+    // When a toolbar entry shows.
+    enum class Shows {
+        Always,
+        // Only in edit mode.
+        InEditMode,
+        // From start-up until a quiz mode is chosen, and in edit mode.
+        UntilQuizAndInEditMode,
+    };
+    // One entry of the toolbar: a button, or a separator when its look has no
+    // key and it has no action.
+    struct ToolbarEntry {
+        ToolButtonLook look;
+        QAction* MainWindow::*action;
+        Shows shows;
+    };
+    static constexpr int ToolbarSize = 23;
+    // The toolbar in its order, left to right.
+    static const std::array<ToolbarEntry, ToolbarSize>& toolbarEntries();
     void buildToolbar();
     void buildStatusBar();
     void updateClock();
     void setToolbarShown(bool shown);
     void setStatusBarShown(bool shown);
-    void setEditButtonsVisible(bool visible);
-    void setQuizButtonsHidden();
+    void showEditButtons();
+    void hideQuizButtons();
 
     // The outside's message boxes, counted while one is open.
     class TrackedBoxes final : public MessageBoxes {
@@ -272,23 +281,20 @@ private:
     QString copiedAnswer;
     bool pairCopied = false;
 
-    QWidget* client = nullptr;
-    QuizTextBox* questionEdit = nullptr;
-    QuizTextBox* answerEdit = nullptr;
-    QLabel* questionLabel = nullptr;
-    QLabel* answerLabel = nullptr;
-    PictureButton* nextButton = nullptr;
-    // Under the boxes: the question's place in the pass, the pass's size, the
-    // record's number and the score.
-    QLabel* positionLabel = nullptr;
-    QLabel* passSizeLabel = nullptr;
-    QLabel* recordLabel = nullptr;
-    QLabel* scoreLabel = nullptr;
+    QuizFace* face = nullptr;
+    // Read by the word-list commands alone, which are still to ask the face
+    // for the boxes' typing.
+    const QuizTextBox* questionEdit = nullptr;
+    const QuizTextBox* answerEdit = nullptr;
     QToolBar* toolbar = nullptr;
-    std::array<QAction*, 24> toolButtons{}; // 1 to 23, separators among them
-    std::array<QLabel*, 4> panels{};        // 1 to 3
+    // The toolbar's entries, separators among them, in the order of toolbarEntries().
+    std::array<QAction*, ToolbarSize> toolButtons{};
+    // The status bar: the quiz's title, or what the window is doing; the
+    // date; the time.
+    QLabel* titlePanel = nullptr;
+    QLabel* datePanel = nullptr;
+    QLabel* timePanel = nullptr;
     QTimer* clock = nullptr;
-    QPixmap buttonPicture;
     QPointer<NotesWindow> notes;
     QPointer<StatisticsWindow> statistics;
 
@@ -313,6 +319,9 @@ private:
     QAction* lastAction = nullptr;
     QAction* addQuestionAction = nullptr;
     QAction* deleteQuestionAction = nullptr;
+    // The big button's step, which the toolbar's Next runs: not the Edit
+    // menu's Next, which takes the boxes' typing first.
+    QAction* nextStepAction = nullptr;
     QMenu* viewMenu = nullptr;
     QAction* toolbarAction = nullptr;
     QAction* statusBarAction = nullptr;
@@ -332,7 +341,6 @@ private:
 
     // Puts the window where the settings say.
     WindowPlace* place = nullptr;
-    bool rampRunning = false;
 };
 
 } // namespace vocarium

@@ -4,7 +4,6 @@
 #include "ui/main/MainWindow.h"
 
 #include "ui/auxiliary/StatisticsWindow.h"
-#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,7 +16,7 @@ namespace vocarium {
 void MainWindow::startReview() {
     // The mode changes only once there is a review to take.
     setMode(currentMode);
-    if (reviewWaiting || rampRunning)
+    if (reviewWaiting || face->rampPlaying())
         return;
     if (currentMode == Mode::Edit)
         takePendingEdits();
@@ -66,7 +65,7 @@ void MainWindow::beginReview(const DueReading& reading) {
         outside.boxes.show(next ? tr("Nothing is due. The next pair is due %1.")
                                       .arg(LearningHistory::describeWhen(history.now(), *next))
                                 : tr("Nothing is due."));
-        answerEdit->setFocus(Qt::OtherFocusReason);
+        face->focusBox(QuizFace::Box::Answer);
         return;
     }
     if (currentMode != Mode::Review)
@@ -75,7 +74,7 @@ void MainWindow::beginReview(const DueReading& reading) {
     const QuizSession::Start started = quiz.start(QuizDirection::Forward);
     quiz.setPassSource(shuffled);
     showStart(started, tr("Review [%1]"));
-    answerEdit->setFocus(Qt::OtherFocusReason);
+    face->focusBox(QuizFace::Box::Answer);
 }
 
 void MainWindow::showStatistics() {
@@ -93,7 +92,7 @@ void MainWindow::showStatistics() {
 void MainWindow::whenQuiet(std::function<void()> step) {
     // Never over the ramp, whose hold would leave a box unanswerable, nor
     // over another box.
-    const bool busy = rampRunning || trackedBoxes.anyOpen();
+    const bool busy = face->rampPlaying() || trackedBoxes.anyOpen();
     if (busy || !quietSteps.isEmpty()) {
         quietSteps.append(std::move(step));
         if (!busy)
@@ -104,7 +103,7 @@ void MainWindow::whenQuiet(std::function<void()> step) {
 }
 
 void MainWindow::runQuietSteps() {
-    while (!quietSteps.isEmpty() && !rampRunning && !trackedBoxes.anyOpen())
+    while (!quietSteps.isEmpty() && !face->rampPlaying() && !trackedBoxes.anyOpen())
         quietSteps.takeFirst()();
 }
 

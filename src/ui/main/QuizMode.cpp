@@ -3,52 +3,10 @@
 
 #include "ui/main/MainWindow.h"
 
-#include "ui/main/PictureButton.h"
-#include "ui/main/QuizTextBox.h"
-
 #include <QAction>
-#include <QApplication>
-#include <QLabel>
 #include <QMenu>
 
-#include <chrono>
-
 namespace vocarium {
-
-namespace {
-
-using namespace std::chrono_literals;
-
-// 86 steps of the ramp, about half a second in all.
-constexpr auto RampStepPause = 6ms;
-
-// While the ramp plays, the window repaints but takes no input: a click or key
-// then would otherwise answer the next question before it is on screen.
-class InputHold : public QObject {
-public:
-    InputHold() { qApp->installEventFilter(this); }
-    ~InputHold() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-} // namespace
 
 void MainWindow::startQuiz() {
     startQuizMode(false);
@@ -60,8 +18,7 @@ void MainWindow::startReverseQuiz() {
 
 void MainWindow::switchToQuizMode(Mode mode) {
     if (currentMode == Mode::Edit) {
-        takeQuestionEdit();
-        takeAnswerEdit();
+        takePendingEdits();
         storeBoxes();
     }
     setMode(mode);
@@ -70,11 +27,9 @@ void MainWindow::switchToQuizMode(Mode mode) {
     if (mode != Mode::Review)
         quiz.setDirection(mode == Mode::ReverseQuiz ? QuizDirection::Reverse
                                                     : QuizDirection::Forward);
-    questionEdit->setReadOnly(true);
     setEditMenuEnabled(false);
-    setQuizButtonsHidden();
-    for (QLabel* info : infoLabels())
-        info->setVisible(true);
+    hideQuizButtons();
+    face->showQuizLook();
 }
 
 void MainWindow::startQuizMode(bool reverse) {
@@ -89,13 +44,13 @@ void MainWindow::startQuizMode(bool reverse) {
     if (currentMode == Mode::Review) {
         if (outside.boxes.show(ask) != MsgResult::OK) {
             setMode(Mode::Review);
-            answerEdit->setFocus(Qt::OtherFocusReason);
+            face->focusBox(QuizFace::Box::Answer);
             return;
         }
         switchToQuizMode(mode);
         showStart(quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward),
                   reverse ? tr("Reverse Quiz Time! [%1]") : tr("Quiz Time! [%1]"));
-        answerEdit->setFocus(Qt::OtherFocusReason);
+        face->focusBox(QuizFace::Box::Answer);
         return;
     }
     if (currentMode != mode)
@@ -104,7 +59,7 @@ void MainWindow::startQuizMode(bool reverse) {
     if (outside.boxes.show(ask) == MsgResult::OK)
         showStart(quiz.start(reverse ? QuizDirection::Reverse : QuizDirection::Forward),
                   reverse ? tr("Reverse Quiz Time! [%1]") : tr("Quiz Time! [%1]"));
-    answerEdit->setFocus(Qt::OtherFocusReason);
+    face->focusBox(QuizFace::Box::Answer);
 }
 
 void MainWindow::showStart(QuizSession::Start started, const QString& caption) {
@@ -122,40 +77,20 @@ void MainWindow::showStart(QuizSession::Start started, const QString& caption) {
     }
 }
 
-void MainWindow::showScore(const QString& text) {
-    // The label keeps its place and size: the text wraps, and where two lines
-    // do not fit its height, a smaller letter makes them fit.
-    QLabel* label = scoreLabel;
-    label->setText(text);
-    const QRect room = label->contentsRect();
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont font = label->parentWidget()->font();
-    for (qreal size = font.pointSizeF(); size > 5.0; size -= 0.5) {
-        font.setPointSizeF(size);
-        const QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
-        if (needed.width() <= room.width() && needed.height() <= room.height())
-            break;
-    }
-    label->setFont(font);
-}
-
 void MainWindow::showPosition() {
-    showInfo(positionLabel, quiz.position() + 1);
-    showInfo(passSizeLabel, quiz.passSize());
-    showInfo(recordLabel, doc.current() + 1);
+    face->showPosition(quiz.position() + 1, quiz.passSize(), doc.current() + 1);
 }
 
 void MainWindow::showPrompt() {
-    questionEdit->setText(quiz.prompt());
-    answerEdit->setText(QString());
+    face->showPrompt(quiz.prompt());
 }
 
 void MainWindow::answerStep() {
     // The history records the answer as the session judges it.
-    const AnswerOutcome outcome = quiz.answer(answerEdit->text());
+    const AnswerOutcome outcome = quiz.answer(face->typed(QuizFace::Box::Answer));
     // With no pass under way there is no question to answer.
     if (outcome.next == AnswerOutcome::Next::NoQuestion) {
-        answerEdit->setFocus(Qt::OtherFocusReason);
+        face->focusBox(QuizFace::Box::Answer);
         return;
     }
     if (!outcome.right)
@@ -169,32 +104,14 @@ void MainWindow::answerStep() {
         return;
     }
     showPosition();
-    showScore(*outcome.score);
+    face->showScore(*outcome.score);
     showPrompt();
-    answerEdit->setFocus(Qt::OtherFocusReason);
+    face->focusBox(QuizFace::Box::Answer);
 }
 
 void MainWindow::playColorRamp() {
-    InputHold hold;
-    rampRunning = true;
-    nextButton->setText(settings.spanish() ? QStringLiteral("Correcto!")
+    face->playColorRamp(settings.spanish() ? QStringLiteral("Correcto!")
                                            : QStringLiteral("Correct!"));
-
-    // The picture waits in memory: the system clipboard belongs to the user.
-    const QPixmap own = nextButton->picture();
-    nextButton->setPicture(QPixmap());
-
-    for (int c = 0; c <= 255; c += 3) {
-        nextButton->setBackColor(QColor(255 - c, 255 - c, c));
-        outside.pacing.letEventsRun();
-        outside.pacing.pause(RampStepPause);
-    }
-
-    nextButton->setPicture(own);
-    nextButton->setText(tr("Next Question"));
-    rampRunning = false;
-    if (!quietSteps.isEmpty())
-        QMetaObject::invokeMethod(this, &MainWindow::runQuietSteps, Qt::QueuedConnection);
 }
 
 void MainWindow::endOfPass(const AnswerOutcome& outcome) {
@@ -204,16 +121,16 @@ void MainWindow::endOfPass(const AnswerOutcome& outcome) {
             quiz.discardPass();
         outside.boxes.show(tr("Congratulations..  End Quiz"));
         enterEditMode();
-        answerEdit->setFocus(Qt::OtherFocusReason);
+        face->focusBox(QuizFace::Box::Answer);
         return;
     }
 
     outside.boxes.show(tr("Reviewing Missed Questions"));
-    showScore(*outcome.score);
+    face->showScore(*outcome.score);
     setWindowTitle(tr("Redo Missed Questions!"));
     showPosition();
     showPrompt();
-    answerEdit->setFocus(Qt::OtherFocusReason);
+    face->focusBox(QuizFace::Box::Answer);
 }
 
 } // namespace vocarium

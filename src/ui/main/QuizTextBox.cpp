@@ -1,7 +1,7 @@
 #include "ui/main/QuizTextBox.h"
 
-#include "ui/auxiliary/LongRunWrap.h"
-#include "ui/auxiliary/PlainLineBreak.h"
+#include "ui/common/LongRunWrap.h"
+#include "ui/common/PlainLineBreak.h"
 
 #include <QApplication>
 #include <QKeyEvent>

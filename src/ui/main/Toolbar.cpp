@@ -1,5 +1,5 @@
-// The toolbar, whose buttons run the window's commands by their keys, the
-// status bar, and the two View toggles that show and hide them.
+// The toolbar, whose buttons trigger the window's actions, the status bar, and
+// the two View toggles that show and hide them.
 
 #include "ui/main/MainWindow.h"
 
@@ -18,109 +18,121 @@
 
 namespace vocarium {
 
-namespace {
-
-// In toolbar order; the mode commands address the buttons by this index.
-constexpr std::array<ToolButtonLook, 23> Buttons = {{
-    {"New", QT_TRANSLATE_NOOP("vocarium::ToolBar", "New Quiz Data"), "new"},
-    {"Open", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Open Existing Quiz File"), "open"},
-    {"Save", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Save Quiz File"), "save"},
-    {"", "", ""},
-    {"Cut", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Cut"), "cut"},
-    {"Copy", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Copy"), "copy"},
-    {"Paste", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Paste"), "paste"},
-    {"", "", ""},
-    {"Edit", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Edit Mode"), "edit"},
-    {"Quiz", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Start a Quiz"), "quiz"},
-    {"ReverseQuiz", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Start a Reverse Quiz"), "reversequiz"},
-    {"", "", ""},
-    {"", "", ""},
-    {"", "", ""},
-    {"", "", ""},
-    {"First", QT_TRANSLATE_NOOP("vocarium::ToolBar", "First Question"), "first"},
-    {"Previous", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Previous Question"), "previous"},
-    {"", "", ""},
-    {"Delete", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Delete Question"), "delete"},
-    {"Add", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Add Question"), "add"},
-    {"", "", ""},
-    {"Next", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Next Question"), "next"},
-    {"Last", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Last Question"), "last"},
-}};
-
-} // namespace
+const std::array<MainWindow::ToolbarEntry, MainWindow::ToolbarSize>& MainWindow::toolbarEntries() {
+    using W = MainWindow;
+    constexpr ToolbarEntry Separator{{"", "", ""}, nullptr, Shows::Always};
+    constexpr ToolbarEntry SeparatorUntilQuiz{{"", "", ""}, nullptr, Shows::UntilQuizAndInEditMode};
+    static constexpr std::array<ToolbarEntry, ToolbarSize> entries = {{
+        {{"New", QT_TRANSLATE_NOOP("vocarium::ToolBar", "New Quiz Data"), "new"},
+         &W::newAction,
+         Shows::Always},
+        {{"Open", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Open Existing Quiz File"), "open"},
+         &W::openAction,
+         Shows::Always},
+        {{"Save", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Save Quiz File"), "save"},
+         &W::saveAction,
+         Shows::Always},
+        Separator,
+        {{"Cut", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Cut"), "cut"},
+         &W::cutAction,
+         Shows::InEditMode},
+        {{"Copy", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Copy"), "copy"},
+         &W::copyAction,
+         Shows::InEditMode},
+        {{"Paste", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Paste"), "paste"},
+         &W::pasteAction,
+         Shows::InEditMode},
+        Separator,
+        {{"Edit", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Edit Mode"), "edit"},
+         &W::editModeAction,
+         Shows::Always},
+        {{"Quiz", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Start a Quiz"), "quiz"},
+         &W::quizAction,
+         Shows::Always},
+        {{"ReverseQuiz", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Start a Reverse Quiz"),
+          "reversequiz"},
+         &W::reverseQuizAction,
+         Shows::Always},
+        SeparatorUntilQuiz,
+        SeparatorUntilQuiz,
+        SeparatorUntilQuiz,
+        SeparatorUntilQuiz,
+        {{"First", QT_TRANSLATE_NOOP("vocarium::ToolBar", "First Question"), "first"},
+         &W::firstAction,
+         Shows::InEditMode},
+        {{"Previous", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Previous Question"), "previous"},
+         &W::previousAction,
+         Shows::InEditMode},
+        SeparatorUntilQuiz,
+        {{"Delete", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Delete Question"), "delete"},
+         &W::deleteQuestionAction,
+         Shows::InEditMode},
+        {{"Add", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Add Question"), "add"},
+         &W::addQuestionAction,
+         Shows::InEditMode},
+        SeparatorUntilQuiz,
+        {{"Next", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Next Question"), "next"},
+         &W::nextStepAction,
+         Shows::InEditMode},
+        {{"Last", QT_TRANSLATE_NOOP("vocarium::ToolBar", "Last Question"), "last"},
+         &W::lastAction,
+         Shows::InEditMode},
+    }};
+    return entries;
+}
 
 void MainWindow::buildToolbar() {
-    toolbar = new QToolBar(client);
+    toolbar = new QToolBar(face);
     setUpToolBar(toolbar);
-    toolbar->setGeometry(0, 0, client->width(), toPixels(420));
+    toolbar->setGeometry(0, 0, face->width(), toPixels(420));
     // A bar of its own colour across the top, over the background picture.
     toolbar->setAutoFillBackground(true);
 
-    for (int i = 1; i <= 23; ++i) {
-        const ToolButtonLook& look = Buttons[i - 1];
-        const QString key = QString::fromLatin1(look.key);
+    for (int i = 0; i < ToolbarSize; ++i) {
+        const ToolbarEntry& entry = toolbarEntries()[i];
         QAction* button = nullptr;
-        if (key.isEmpty()) {
+        if (entry.action == nullptr) {
             button = toolbar->addSeparator();
-            button->setObjectName(QStringLiteral("tbSeparator%1").arg(i));
+            button->setObjectName(QStringLiteral("tbSeparator%1").arg(i + 1));
         } else {
-            button = addToolButton(toolbar, look);
-            connect(button, &QAction::triggered, this, [this, key] { runToolbarCommand(key); });
+            button = addToolButton(toolbar, entry.look);
+            connect(button, &QAction::triggered, this->*entry.action, &QAction::trigger);
+            // Buttons of 345 x 330 twips, close together, so that all of them
+            // fit across the window as it first opens.
+            if (QWidget* widget = toolbar->widgetForAction(button))
+                widget->setFixedSize(toPixels(345), toPixels(330));
         }
         toolButtons[i] = button;
-        // Buttons of 345 x 330 twips, close together, so that all of them fit
-        // across the window as it first opens.
-        if (QWidget* widget = toolbar->widgetForAction(button); widget && !key.isEmpty())
-            widget->setFixedSize(toPixels(345), toPixels(330));
+        // Before any mode command only the file and mode buttons show.
+        if (entry.shows == Shows::InEditMode)
+            button->setVisible(false);
     }
     toolbar->layout()->setSpacing(0);
     toolbar->layout()->setContentsMargins(2, 2, 2, 2);
-    // Before any mode command only the file and mode buttons show.
-    for (int i : {5, 6, 7, 16, 17, 19, 20, 22, 23})
-        toolButtons[i]->setVisible(false);
 }
 
 void MainWindow::runToolbarCommand(const QString& key) {
-    // The keys are compared exactly. "Next" is the big button's step, not the
-    // Edit menu's Next, which takes the boxes' edits first.
-    if (key == QLatin1String("Next")) {
-        nextStep();
-        return;
-    }
-    const std::array<std::pair<const char*, QAction*>, 14> commands = {{
-        {"New", newAction},
-        {"Open", openAction},
-        {"Save", saveAction},
-        {"Cut", cutAction},
-        {"Copy", copyAction},
-        {"Paste", pasteAction},
-        {"First", firstAction},
-        {"Last", lastAction},
-        {"Delete", deleteQuestionAction},
-        {"Add", addQuestionAction},
-        {"Previous", previousAction},
-        {"Edit", editModeAction},
-        {"Quiz", quizAction},
-        {"ReverseQuiz", reverseQuizAction},
-    }};
-    for (const auto& [name, command] : commands) {
-        if (key == QLatin1String(name)) {
-            command->trigger();
+    // The keys are compared exactly.
+    for (const ToolbarEntry& entry : toolbarEntries()) {
+        if (entry.action != nullptr && key == QLatin1String(entry.look.key)) {
+            (this->*entry.action)->trigger();
             return;
         }
     }
 }
 
-void MainWindow::setEditButtonsVisible(bool visible) {
-    for (int i = 5; i <= 23; ++i)
-        toolButtons[i]->setVisible(visible);
+void MainWindow::showEditButtons() {
+    for (int i = 0; i < ToolbarSize; ++i) {
+        if (toolbarEntries()[i].shows != Shows::Always)
+            toolButtons[i]->setVisible(true);
+    }
 }
 
-void MainWindow::setQuizButtonsHidden() {
-    for (int i = 5; i <= 7; ++i)
-        toolButtons[i]->setVisible(false);
-    for (int i = 12; i <= 23; ++i)
-        toolButtons[i]->setVisible(false);
+void MainWindow::hideQuizButtons() {
+    for (int i = 0; i < ToolbarSize; ++i) {
+        if (toolbarEntries()[i].shows != Shows::Always)
+            toolButtons[i]->setVisible(false);
+    }
 }
 
 void MainWindow::setToolbarShown(bool shown) {
@@ -137,18 +149,22 @@ void MainWindow::buildStatusBar() {
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(toPixels(270));
     setStatusBar(bar);
-    for (int i = 1; i <= 3; ++i) {
-        panels[i] = new QLabel(bar);
-        panels[i]->setObjectName(objectName::statusPanel + QString::number(i));
-        panels[i]->setMinimumWidth(toPixels(1440));
-        panels[i]->setFrameShape(QFrame::Panel);
-        panels[i]->setFrameShadow(QFrame::Sunken);
-        panels[i]->setContentsMargins(3, 0, 3, 0);
-    }
-    panels[1]->setText(tr("Status"));
-    bar->addWidget(panels[1], 1);
-    bar->addPermanentWidget(panels[2]);
-    bar->addPermanentWidget(panels[3]);
+    const auto panel = [&](int number) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(objectName::statusPanel + QString::number(number));
+        label->setMinimumWidth(toPixels(1440));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(3, 0, 3, 0);
+        return label;
+    };
+    titlePanel = panel(1);
+    datePanel = panel(2);
+    timePanel = panel(3);
+    titlePanel->setText(tr("Status"));
+    bar->addWidget(titlePanel, 1);
+    bar->addPermanentWidget(datePanel);
+    bar->addPermanentWidget(timePanel);
 
     // The date and time panels keep themselves up to date.
     clock = new QTimer(this);
@@ -161,12 +177,8 @@ void MainWindow::buildStatusBar() {
 void MainWindow::updateClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
-    panels[2]->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    panels[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
-}
-
-void MainWindow::setPanelText(int panel, const QString& text) {
-    panels.at(panel)->setText(text);
+    datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
 } // namespace vocarium

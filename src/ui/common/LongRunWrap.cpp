@@ -1,4 +1,4 @@
-#include "ui/auxiliary/LongRunWrap.h"
+#include "ui/common/LongRunWrap.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
