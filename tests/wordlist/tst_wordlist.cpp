@@ -93,6 +93,7 @@ private Q_SLOTS:
     void summaryLine_data();
     void summaryLine();
     void changedChoicesReadAgain();
+    void namesAndColumnsOnTheKeptTable();
     void longListIsPreviewedButNotImported();
     void splitSizes_data();
     void splitSizes();
@@ -926,6 +927,44 @@ void TestWordList::changedChoicesReadAgain() {
     QVERIFY(!legacy.preview().ok());
     QVERIFY2(legacy.preview().summary().contains(QStringLiteral("U+FFFD")),
              qPrintable(legacy.preview().summary()));
+}
+
+void TestWordList::namesAndColumnsOnTheKeptTable() {
+    // The texts a quiz cannot take lie in different columns and rows: what is
+    // refused or left out follows the columns chosen, on a plan whose table
+    // was read once, as on a new one.
+    const QString d = u8("д");
+    const QByteArray bytes =
+        utf16(QStringLiteral("Palabra,Word,Nota\nuno,one,a%1\ndos,t").arg(d) + QChar::Null +
+                  QStringLiteral("wo,nota\ntres,three,x\n,seis%1,y\ncinco,five%1,z\n").arg(d),
+              false);
+    const QString cannot = u8(" the character \"д\" (U+0434), which a quiz file cannot store");
+    struct Case {
+        bool names;
+        int question;
+        int answer;
+        QString summary;
+    };
+    // Line 3 holds a NUL, line 5 no question: both are left out before
+    // line 6 is looked at.
+    const QList<Case> cases{
+        {true, 0, 1, QStringLiteral("line 6: the answer holds") + cannot},
+        {true, 0, 2, QStringLiteral("line 2: the answer holds") + cannot},
+        {true, 2, 0, QStringLiteral("line 2: the question holds") + cannot},
+        {true, 1, 0, QStringLiteral("line 6: the question holds") + cannot},
+        {false, 0, 2, QStringLiteral("line 2: the answer holds") + cannot},
+        {false, 1, 1, QStringLiteral("line 5: the question holds") + cannot},
+    };
+    ImportPlan changed(bytes);
+    for (const Case& c : cases) {
+        changed.setFirstLineNames(c.names);
+        changed.setColumns(c.question, c.answer);
+        ImportPlan fresh(bytes);
+        fresh.setColumns(c.question, c.answer);
+        fresh.setFirstLineNames(c.names);
+        QCOMPARE(changed.preview().summary(), c.summary);
+        QCOMPARE(fresh.preview().summary(), c.summary);
+    }
 }
 
 void TestWordList::longListIsPreviewedButNotImported() {
