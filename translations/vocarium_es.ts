@@ -452,6 +452,13 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>every pair has a picture in place of a text, which a quiz cannot show</source>
         <translation>cada par tiene una imagen en lugar de un texto, que un cuestionario no puede mostrar</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vocarium::AboutDialog</name>
@@ -604,6 +611,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>&quot;%1&quot;</source>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Type a column&apos;s number to choose one the list leaves out</source>
+        <translation>Escriba el número de una columna para elegir una que la lista no muestra</translation>
     </message>
 </context>
 <context>

@@ -439,15 +439,26 @@ QString WordListPreview::summary() const {
                       nullptr, nuls));
     QString text = parts.join(QStringLiteral(", "));
     if (firstLineNames) {
+        // A line of thousands of names is named by its first few.
+        constexpr int Named = 10;
         QStringList names;
+        int more = 0;
         for (const QString& name : columnNames) {
-            if (!name.isEmpty())
+            if (name.isEmpty())
+                continue;
+            if (names.size() < Named)
                 names.append(name);
+            else
+                ++more;
         }
+        QString list = names.join(QStringLiteral(", "));
+        if (more > 0)
+            list =
+                QCoreApplication::translate("WordList", "%1 and %n more", nullptr, more).arg(list);
         text +=
             QStringLiteral("; ") +
             QCoreApplication::translate("WordList", "the first line is taken as column names: %1")
-                .arg(names.join(QStringLiteral(", ")));
+                .arg(list);
     }
     if (!windows1252Lines.isEmpty())
         text += QStringLiteral("; ") + windows1252Text(windows1252Lines);

@@ -46,6 +46,9 @@ struct ImportChoices {
 struct WordListPreview {
     // How many rows of the file the preview table holds at most.
     static constexpr int PreviewRows = 20;
+    // How many of the first columns the table and the column boxes show; a
+    // later column is chosen by its number.
+    static constexpr int ShownColumns = 64;
 
     bool kvtml = false;
     char separator = ',';

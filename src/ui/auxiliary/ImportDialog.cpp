@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -195,7 +196,30 @@ void ImportDialog::chooseHtml(bool html) {
 }
 
 void ImportDialog::chooseColumns() {
-    plan.setColumns(questionBox->currentIndex(), answerBox->currentIndex());
+    plan.setColumns(questionBox->currentData().toInt(), answerBox->currentData().toInt());
+    showPreview();
+}
+
+void ImportDialog::chooseTypedColumn(QComboBox* box) {
+    const WordListPreview& preview = plan.preview();
+    const QString typed = box->currentText().trimmed();
+    bool number = false;
+    const int column = typed.toInt(&number) - 1;
+    const int choosable = std::max(preview.columnCount, 2);
+    int chosen = -1;
+    if (number && column >= 0 && column < choosable)
+        chosen = column;
+    else if (const int item = box->findText(typed); item >= 0)
+        chosen = box->itemData(item).toInt();
+    if (chosen < 0) {
+        // Neither a column's number nor its name: the box shows the choice
+        // as it was.
+        showPreview();
+        return;
+    }
+    const bool question = box == questionBox;
+    plan.setColumns(question ? chosen : preview.questionColumn,
+                    question ? preview.answerColumn : chosen);
     showPreview();
 }
 
@@ -220,8 +244,17 @@ void ImportDialog::showPreview() {
             widest = std::max(widest, int(row.size()));
         return widest;
     }();
+    // The first columns, and the question's and the answer's after them.
+    QList<int> shown;
+    for (int c = 0; c < std::min(columns, WordListPreview::ShownColumns); ++c)
+        shown.append(c);
+    for (const int chosen : {std::min(preview.questionColumn, preview.answerColumn),
+                             std::max(preview.questionColumn, preview.answerColumn)}) {
+        if (chosen >= WordListPreview::ShownColumns && !shown.contains(chosen))
+            shown.append(chosen);
+    }
     QStringList names;
-    for (int c = 0; c < columns; ++c)
+    for (const int c : shown)
         names.append(columnName(preview, c));
     if (kvtml)
         languagesLabel->setText(
@@ -243,21 +276,36 @@ void ImportDialog::showPreview() {
         // The column choices come from the plan, which may change a choice the
         // file does not allow.
         const int choosable = std::max(preview.columnCount, 2);
-        questionBox->clear();
-        answerBox->clear();
-        questionBox->addItems(names.mid(0, choosable));
-        answerBox->addItems(names.mid(0, choosable));
-        questionBox->setCurrentIndex(preview.questionColumn);
-        answerBox->setCurrentIndex(preview.answerColumn);
+        for (QComboBox* box : {questionBox, answerBox}) {
+            box->clear();
+            for (qsizetype i = 0; i < shown.size() && shown[i] < choosable; ++i)
+                box->addItem(names[i], shown[i]);
+            // Where the box cannot list every column, a column's number is
+            // typed in it.
+            const bool typed = choosable > WordListPreview::ShownColumns;
+            if (box->isEditable() != typed) {
+                box->setEditable(typed);
+                if (typed) {
+                    box->setInsertPolicy(QComboBox::NoInsert);
+                    box->lineEdit()->setToolTip(
+                        tr("Type a column's number to choose one the list leaves out"));
+                    connect(box->lineEdit(), &QLineEdit::returnPressed, this,
+                            [this, box] { chooseTypedColumn(box); });
+                }
+            }
+        }
+        questionBox->setCurrentIndex(questionBox->findData(preview.questionColumn));
+        answerBox->setCurrentIndex(answerBox->findData(preview.answerColumn));
     }
 
     const qsizetype firstRow = preview.firstLineNames ? 1 : 0;
     const int rows = int(std::max<qsizetype>(preview.rows.size() - firstRow, 0));
     table->clear();
-    table->setColumnCount(columns);
+    table->setColumnCount(int(shown.size()));
     table->setRowCount(rows);
-    for (int c = 0; c < columns; ++c) {
-        QString header = names[c];
+    for (int i = 0; i < shown.size(); ++i) {
+        const int c = shown[i];
+        QString header = names[i];
         if (c == preview.questionColumn)
             header += tr(" (question)");
         else if (c == preview.answerColumn)
@@ -268,20 +316,23 @@ void ImportDialog::showPreview() {
             bold.setBold(true);
             item->setFont(bold);
         }
-        table->setHorizontalHeaderItem(c, item);
+        table->setHorizontalHeaderItem(i, item);
     }
     for (int r = 0; r < rows; ++r) {
         const QStringList& cells = preview.rows[r + firstRow];
-        for (int c = 0; c < std::min(columns, int(cells.size())); ++c) {
+        for (int i = 0; i < shown.size(); ++i) {
+            const int c = shown[i];
+            if (c >= cells.size())
+                continue;
             auto* item = new QTableWidgetItem(oneLine(cells[c]));
             if (cells[c].size() > 40)
                 item->setToolTip(cells[c]);
-            table->setItem(r, c, item);
+            table->setItem(r, i, item);
         }
     }
     table->resizeColumnsToContents();
-    for (int c = 0; c < columns; ++c)
-        table->setColumnWidth(c, std::min(table->columnWidth(c), WidestColumn));
+    for (int i = 0; i < shown.size(); ++i)
+        table->setColumnWidth(i, std::min(table->columnWidth(i), WidestColumn));
 
     summaryLabel->setText(preview.summary());
 
