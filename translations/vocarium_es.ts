@@ -1081,6 +1081,13 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
             <numerusform>Se han omitido %n pares sin pregunta y respuesta a la vez.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vocarium::NotesWindow</name>
