@@ -70,6 +70,7 @@ private Q_SLOTS:
     void columnsAndNamesChangeThePlan();
     void htmlBoxReadsTheFieldsAgain();
     void wideListShowsItsFirstColumns();
+    void longColumnNameIsTheHeadersTip();
     void longListOffersSplitOrFirstQuiz();
     void chooserAnswersWithTheButton_data();
     void chooserAnswersWithTheButton();
@@ -344,6 +345,28 @@ void TestImportDialog::wideListShowsItsFirstColumns() {
     // A list the boxes hold whole takes no typing.
     Shown narrow(QByteArray("uno,one\ndos,two\n"), QStringLiteral("narrow.csv"));
     QVERIFY(!narrow.answer()->isEditable());
+}
+
+void TestImportDialog::longColumnNameIsTheHeadersTip() {
+    const QString longName =
+        QStringLiteral("Meaning in British English as the teacher wrote it on the board");
+    Shown d("Word," + longName.toUtf8() + ",Level\nuno,one,A1\ndos,two,A2\n",
+            QStringLiteral("names.csv"));
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    if (!d.names()->isChecked())
+        QTest::mouseClick(d.names(), Qt::LeftButton, {}, QPoint(5, d.names()->height() / 2));
+    QCOMPARE(d.header(1), longName + QStringLiteral(" (answer)"));
+    QVERIFY(d.table()->columnWidth(1) < d.table()->horizontalHeader()->sectionSizeHint(1));
+    QCOMPARE(d.table()->horizontalHeaderItem(1)->toolTip(), longName);
+    // Names shown whole have no tip.
+    QCOMPARE(d.table()->horizontalHeaderItem(0)->toolTip(), QString());
+    QCOMPARE(d.table()->horizontalHeaderItem(2)->toolTip(), QString());
+    // The tip follows the column: chosen as the question, it is still the
+    // whole name.
+    d.question()->setFocus();
+    QTest::keyClick(d.question(), Qt::Key_Down);
+    QCOMPARE(d.plan.preview().questionColumn, 1);
+    QCOMPARE(d.table()->horizontalHeaderItem(1)->toolTip(), longName);
 }
 
 void TestImportDialog::longListOffersSplitOrFirstQuiz() {

@@ -331,8 +331,13 @@ void ImportDialog::showPreview() {
         }
     }
     table->resizeColumnsToContents();
-    for (int i = 0; i < shown.size(); ++i)
+    for (int i = 0; i < shown.size(); ++i) {
         table->setColumnWidth(i, std::min(table->columnWidth(i), WidestColumn));
+        // A name too long for its column is cut in the header: its tip is the
+        // whole name.
+        if (table->horizontalHeader()->sectionSizeHint(i) > table->columnWidth(i))
+            table->horizontalHeaderItem(i)->setToolTip(names[i]);
+    }
 
     summaryLabel->setText(preview.summary());
 
