@@ -248,32 +248,37 @@ Table readTable(const QByteArray& bytes, const ImportChoices& choices, const Tex
 
 // Whole phrases, one and many apart, so that every language can word them.
 QString pairsText(qsizetype n) {
-    return n == 1 ? QCoreApplication::translate("WordList", "1 pair")
-                  : QCoreApplication::translate("WordList", "%1 pairs").arg(n);
+    const int count = static_cast<int>(n);
+    return count == 1 ? QCoreApplication::translate("WordList", "%n pair", nullptr, count)
+                      : QCoreApplication::translate("WordList", "%n pairs", nullptr, count);
 }
 
 // The rows left out, as KVTML entries or as lines of text.
 QString leftOutText(qsizetype n, bool entries, bool picture) {
+    const int count = static_cast<int>(n);
     if (picture) {
         if (entries)
-            return n == 1 ? QCoreApplication::translate("WordList",
-                                                        "1 entry left out (only a picture)")
-                          : QCoreApplication::translate("WordList",
-                                                        "%1 entries left out (only a picture)")
-                                .arg(n);
-        return n == 1
-                   ? QCoreApplication::translate("WordList", "1 line left out (only a picture)")
-                   : QCoreApplication::translate("WordList", "%1 lines left out (only a picture)")
-                         .arg(n);
+            return count == 1
+                       ? QCoreApplication::translate(
+                             "WordList", "%n entry left out (only a picture)", nullptr, count)
+                       : QCoreApplication::translate(
+                             "WordList", "%n entries left out (only a picture)", nullptr, count);
+        return count == 1
+                   ? QCoreApplication::translate("WordList", "%n line left out (only a picture)",
+                                                 nullptr, count)
+                   : QCoreApplication::translate("WordList", "%n lines left out (only a picture)",
+                                                 nullptr, count);
     }
     if (entries)
-        return n == 1
-                   ? QCoreApplication::translate("WordList", "1 entry left out (only one text)")
-                   : QCoreApplication::translate("WordList", "%1 entries left out (only one text)")
-                         .arg(n);
-    return n == 1 ? QCoreApplication::translate("WordList", "1 line left out (only one text)")
-                  : QCoreApplication::translate("WordList", "%1 lines left out (only one text)")
-                        .arg(n);
+        return count == 1
+                   ? QCoreApplication::translate("WordList", "%n entry left out (only one text)",
+                                                 nullptr, count)
+                   : QCoreApplication::translate("WordList", "%n entries left out (only one text)",
+                                                 nullptr, count);
+    return count == 1 ? QCoreApplication::translate("WordList", "%n line left out (only one text)",
+                                                    nullptr, count)
+                      : QCoreApplication::translate("WordList", "%n lines left out (only one text)",
+                                                    nullptr, count);
 }
 
 // "line 4 was", "lines 4 and 9 were", "lines 4, 9, 12 and 3 more were" read
@@ -287,11 +292,12 @@ QString windows1252Text(const QList<int>& lines) {
         return QCoreApplication::translate("WordList", "line %1 was read as Windows-1252")
             .arg(named.front());
     const QString list = named.join(QStringLiteral(", "));
-    if (lines.size() > Named)
-        return QCoreApplication::translate("WordList",
-                                           "lines %1 and %2 more were read as Windows-1252")
-            .arg(list)
-            .arg(lines.size() - Named);
+    if (lines.size() > Named) {
+        const int more = static_cast<int>(lines.size() - Named);
+        return QCoreApplication::translate(
+                   "WordList", "lines %1 and %n more were read as Windows-1252", nullptr, more)
+            .arg(list);
+    }
     const QString last = named.takeLast();
     return QCoreApplication::translate("WordList", "lines %1 and %2 were read as Windows-1252")
         .arg(named.join(QStringLiteral(", ")), last);
@@ -413,8 +419,8 @@ bool WordListPreview::longerThanAQuiz() const {
 QString WordListPreview::lengthNote() const {
     if (!longerThanAQuiz())
         return {};
-    return QCoreApplication::translate("WordList", "%1 pairs: a quiz holds %2")
-        .arg(read.list.pairs.size())
+    const int pairs = static_cast<int>(read.list.pairs.size());
+    return QCoreApplication::translate("WordList", "%n pairs: a quiz holds %1", nullptr, pairs)
         .arg(QuizDocument::MaxPairs);
 }
 

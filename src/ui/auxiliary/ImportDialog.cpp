@@ -124,7 +124,7 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     splitButton = new QRadioButton(lengthGroup);
     splitButton->setObjectName(on::split);
     firstQuizButton = new QRadioButton(
-        tr("Import only the first %1 pairs").arg(QuizDocument::MaxPairs), lengthGroup);
+        tr("Import only the first %n pairs", nullptr, QuizDocument::MaxPairs), lengthGroup);
     firstQuizButton->setObjectName(on::firstQuiz);
     splitButton->setChecked(true);
     auto* lengthLayout = new QVBoxLayout(lengthGroup);
@@ -350,9 +350,9 @@ void ImportDialog::showPreview() {
         const int largest = *std::max_element(sizes.begin(), sizes.end());
         const QString each = smallest == largest ? QString::number(smallest)
                                                  : tr("%1 or %2").arg(smallest).arg(largest);
-        splitButton->setText(tr("Split it into %1 quizzes of %2 pairs, %3-1.qz to "
-                                "%3-%1.qz, in a folder you choose")
-                                 .arg(sizes.size())
+        splitButton->setText(tr("Split it into %n quizzes of %1 pairs, %2-1.qz to "
+                                "%2-%n.qz, in a folder you choose",
+                                nullptr, int(sizes.size()))
                                  .arg(each, baseName));
     }
     buttons->button(QDialogButtonBox::Ok)->setEnabled(preview.ok());
