@@ -1,3 +1,4 @@
+#include "core/Translations.h"
 #include "quizfile/QuizFile.h"
 #include "support/TestFiles.h"
 #include "wordlist/QuizSplit.h"
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void htmlFound();
     void summaryLine_data();
     void summaryLine();
+    void spanishCounts_data();
+    void spanishCounts();
     void changedChoicesReadAgain();
     void namesAndColumnsOnTheKeptTable();
     void longListIsPreviewedButNotImported();
@@ -891,6 +894,30 @@ void TestWordList::summaryLine_data() {
 void TestWordList::summaryLine() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, summary);
+    QCOMPARE(previewOf(bytes).summary(), summary);
+}
+
+// The counts in Spanish, one and many apart.
+void TestWordList::spanishCounts_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one of each") << QByteArray("uno,one\ndos,\n")
+                                 << u8("1 par, 1 línea omitida (solo un texto)");
+    QTest::newRow("many of each") << QByteArray("uno,one\ndos,two\ntres,\ncuatro,\n")
+                                  << u8("2 pares, 2 líneas omitidas (solo un texto)");
+    QTest::newRow("one picture") << QByteArray("uno,one\ndos,<img src=\"dos.jpg\">\n")
+                                 << u8("1 par, 1 línea omitida (solo una imagen)");
+    QTest::newRow("six lines read as Windows-1252")
+        << QByteArray(
+               "ni\xc3\xb1o,child\na\xf1o,year\nb\xf1o,x\nc\xf1o,x\nd\xf1o,x\ne\xf1o,x\nf\xf1o,x\n")
+        << u8("7 pares; las líneas 2, 3, 4, 5, 6 y 1 más se leyeron como Windows-1252");
+}
+
+void TestWordList::spanishCounts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, summary);
+    const Translations spanish{QLocale(QStringLiteral("es_ES"))};
+    QCOMPARE(spanish.language(), QStringLiteral("es"));
     QCOMPARE(previewOf(bytes).summary(), summary);
 }
 
