@@ -358,7 +358,13 @@ void TestImportDialog::longColumnNameIsTheHeadersTip() {
     QCOMPARE(d.header(1), longName + QStringLiteral(" (answer)"));
     QVERIFY(d.table()->columnWidth(1) < d.table()->horizontalHeader()->sectionSizeHint(1));
     QCOMPARE(d.table()->horizontalHeaderItem(1)->toolTip(), longName);
+    // The boxes cut it too, rather than widen the dialog.
+    QCOMPARE(d.answer()->toolTip(), longName);
+    QCOMPARE(d.question()->itemData(1, Qt::ToolTipRole).toString(), longName);
+    QVERIFY2(d.dialog.minimumSizeHint().width() <= 720,
+             qPrintable(QString::number(d.dialog.minimumSizeHint().width())));
     // Names shown whole have no tip.
+    QCOMPARE(d.question()->toolTip(), QString());
     QCOMPARE(d.table()->horizontalHeaderItem(0)->toolTip(), QString());
     QCOMPARE(d.table()->horizontalHeaderItem(2)->toolTip(), QString());
     // The tip follows the column: chosen as the question, it is still the

@@ -52,6 +52,8 @@ const std::array<std::pair<TextEncoding, const char*>, 5> Encodings{{
 
 // A column wider than this is cut in the table; the whole text is its tip.
 constexpr int WidestColumn = 260;
+// The letters of a column's name the question's and the answer's boxes show.
+constexpr int BoxLetters = 16;
 
 QString columnName(const WordListPreview& preview, int column) {
     const QString name = preview.columnNames.value(column).trimmed();
@@ -98,12 +100,16 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
 
     questionBox = new QComboBox(this);
     questionBox->setObjectName(on::questionColumn);
-    questionBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long column name is cut in the box, not the dialog widened past the
+    // screen; its whole name is the item's tip.
+    questionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    questionBox->setMinimumContentsLength(BoxLetters);
     questionLabel = new QLabel(tr("&Question:"), this);
     questionLabel->setBuddy(questionBox);
     answerBox = new QComboBox(this);
     answerBox->setObjectName(on::answerColumn);
-    answerBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    answerBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    answerBox->setMinimumContentsLength(BoxLetters);
     answerLabel = new QLabel(tr("&Answer:"), this);
     answerLabel->setBuddy(answerBox);
 
@@ -113,6 +119,9 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
+    // A name cut in the header keeps its start.
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setTextElideMode(Qt::ElideRight);
 
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(on::summary);
@@ -278,8 +287,11 @@ void ImportDialog::showPreview() {
         const int choosable = std::max(preview.columnCount, 2);
         for (QComboBox* box : {questionBox, answerBox}) {
             box->clear();
-            for (qsizetype i = 0; i < shown.size() && shown[i] < choosable; ++i)
+            for (qsizetype i = 0; i < shown.size() && shown[i] < choosable; ++i) {
                 box->addItem(names[i], shown[i]);
+                if (names[i].size() > BoxLetters)
+                    box->setItemData(int(i), names[i], Qt::ToolTipRole);
+            }
             // Where the box cannot list every column, a column's number is
             // typed in it.
             const bool typed = choosable > WordListPreview::ShownColumns;
@@ -296,6 +308,8 @@ void ImportDialog::showPreview() {
         }
         questionBox->setCurrentIndex(questionBox->findData(preview.questionColumn));
         answerBox->setCurrentIndex(answerBox->findData(preview.answerColumn));
+        for (QComboBox* box : {questionBox, answerBox})
+            box->setToolTip(box->currentData(Qt::ToolTipRole).toString());
     }
 
     const qsizetype firstRow = preview.firstLineNames ? 1 : 0;
