@@ -333,6 +333,49 @@ void ImportPreviewShown(benchmark::State& bm) {
     bm.counters["median_ms"] = medianMilliseconds(samples);
 }
 
+// A line of 500,000 columns, "palabra 1" to "palabra 500000", and a second
+// line of two: the widest a spreadsheet export gets.
+QString wideLineList(const QTemporaryDir& dir) {
+    constexpr int Columns = 500000;
+    QByteArray bytes;
+    bytes.reserve(Columns * 14);
+    for (int c = 1; c <= Columns; ++c) {
+        bytes += "palabra " + QByteArray::number(c);
+        bytes += c < Columns ? ',' : '\n';
+    }
+    bytes += "uno,one\n";
+    const QString path = dir.filePath(QStringLiteral("wide.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// From a file of one very wide line chosen to the dialog on screen.
+void ImportWideLineShown(benchmark::State& bm) {
+    Program& p = *program;
+    const QString path = wideLineList(p.files);
+    std::vector<double> samples;
+    for (auto _ : bm) {
+        const auto start = std::chrono::steady_clock::now();
+        ImportPlan plan = ImportPlan::fromFile(path);
+        auto dialog = std::make_unique<ImportDialog>(plan, path, p.window.get());
+        dialog->show();
+        dialog->layout()->activate();
+        QCoreApplication::processEvents();
+        samples.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (plan.preview().columnCount != 500000)
+            bm.SkipWithError("the preview is not of 500,000 columns");
+        bm.PauseTiming();
+        dialog.reset();
+        QCoreApplication::processEvents();
+        bm.ResumeTiming();
+    }
+    bm.counters["median_ms"] = medianMilliseconds(samples);
+}
+
 // A choice changed in the dialog: the separator, as a user picks it in its
 // box, and the table and summary shown again.
 void ImportChoiceChanged(benchmark::State& bm) {
@@ -365,6 +408,7 @@ void ImportChoiceChanged(benchmark::State& bm) {
 
 BENCHMARK(ImportPreviewShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportChoiceChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportWideLineShown)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(NotesKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotesKeystrokeWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFullFile)->Unit(benchmark::kMillisecond);

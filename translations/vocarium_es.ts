@@ -347,60 +347,12 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>la línea solo tiene una columna; una lista de palabras necesita una pregunta y una respuesta, separadas por una coma, un punto y coma o un tabulador</translation>
     </message>
     <message>
-        <source>1 pair</source>
-        <translation>1 par</translation>
-    </message>
-    <message>
-        <source>%1 pairs</source>
-        <translation>%1 pares</translation>
-    </message>
-    <message>
-        <source>1 entry left out (only a picture)</source>
-        <translation>1 entrada omitida (solo una imagen)</translation>
-    </message>
-    <message>
-        <source>%1 entries left out (only a picture)</source>
-        <translation>%1 entradas omitidas (solo una imagen)</translation>
-    </message>
-    <message>
-        <source>1 line left out (only a picture)</source>
-        <translation>1 línea omitida (solo una imagen)</translation>
-    </message>
-    <message>
-        <source>%1 lines left out (only a picture)</source>
-        <translation>%1 líneas omitidas (solo una imagen)</translation>
-    </message>
-    <message>
-        <source>1 entry left out (only one text)</source>
-        <translation>1 entrada omitida (solo un texto)</translation>
-    </message>
-    <message>
-        <source>%1 entries left out (only one text)</source>
-        <translation>%1 entradas omitidas (solo un texto)</translation>
-    </message>
-    <message>
-        <source>1 line left out (only one text)</source>
-        <translation>1 línea omitida (solo un texto)</translation>
-    </message>
-    <message>
-        <source>%1 lines left out (only one text)</source>
-        <translation>%1 líneas omitidas (solo un texto)</translation>
-    </message>
-    <message>
         <source>line %1 was read as Windows-1252</source>
         <translation>la línea %1 se leyó como Windows-1252</translation>
     </message>
     <message>
-        <source>lines %1 and %2 more were read as Windows-1252</source>
-        <translation>las líneas %1 y %2 más se leyeron como Windows-1252</translation>
-    </message>
-    <message>
         <source>lines %1 and %2 were read as Windows-1252</source>
         <translation>las líneas %1 y %2 se leyeron como Windows-1252</translation>
-    </message>
-    <message>
-        <source>%1 pairs: a quiz holds %2</source>
-        <translation>%1 pares: un cuestionario admite %2</translation>
     </message>
     <message>
         <source>the first line is taken as column names: %1</source>
@@ -451,6 +403,97 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>every pair has a picture in place of a text, which a quiz cannot show</source>
         <translation>cada par tiene una imagen en lugar de un texto, que un cuestionario no puede mostrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair</source>
+        <translation>
+            <numerusform>%n par</numerusform>
+            <numerusform>%n pares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <translation>
+            <numerusform>%n par</numerusform>
+            <numerusform>%n pares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry left out (only a picture)</source>
+        <translation>
+            <numerusform>%n entrada omitida (solo una imagen)</numerusform>
+            <numerusform>%n entradas omitidas (solo una imagen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries left out (only a picture)</source>
+        <translation>
+            <numerusform>%n entrada omitida (solo una imagen)</numerusform>
+            <numerusform>%n entradas omitidas (solo una imagen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line left out (only a picture)</source>
+        <translation>
+            <numerusform>%n línea omitida (solo una imagen)</numerusform>
+            <numerusform>%n líneas omitidas (solo una imagen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines left out (only a picture)</source>
+        <translation>
+            <numerusform>%n línea omitida (solo una imagen)</numerusform>
+            <numerusform>%n líneas omitidas (solo una imagen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry left out (only one text)</source>
+        <translation>
+            <numerusform>%n entrada omitida (solo un texto)</numerusform>
+            <numerusform>%n entradas omitidas (solo un texto)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries left out (only one text)</source>
+        <translation>
+            <numerusform>%n entrada omitida (solo un texto)</numerusform>
+            <numerusform>%n entradas omitidas (solo un texto)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line left out (only one text)</source>
+        <translation>
+            <numerusform>%n línea omitida (solo un texto)</numerusform>
+            <numerusform>%n líneas omitidas (solo un texto)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines left out (only one text)</source>
+        <translation>
+            <numerusform>%n línea omitida (solo un texto)</numerusform>
+            <numerusform>%n líneas omitidas (solo un texto)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lines %1 and %n more were read as Windows-1252</source>
+        <translation>
+            <numerusform>las líneas %1 y %n más se leyeron como Windows-1252</numerusform>
+            <numerusform>las líneas %1 y %n más se leyeron como Windows-1252</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs: a quiz holds %1</source>
+        <translation>
+            <numerusform>%n par: un cuestionario admite %1</numerusform>
+            <numerusform>%n pares: un cuestionario admite %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -542,10 +585,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>&amp;Respuesta:</translation>
     </message>
     <message>
-        <source>Import only the first %1 pairs</source>
-        <translation>Importar solo los primeros %1 pares</translation>
-    </message>
-    <message>
         <source>&amp;Question language:</source>
         <translation>Idioma de la &amp;pregunta:</translation>
     </message>
@@ -578,10 +617,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>%1 o %2</translation>
     </message>
     <message>
-        <source>Split it into %1 quizzes of %2 pairs, %3-1.qz to %3-%1.qz, in a folder you choose</source>
-        <translation>Dividirla en %1 cuestionarios de %2 pares, de %3-1.qz a %3-%1.qz, en una carpeta a elegir</translation>
-    </message>
-    <message>
         <source>Fields hold &amp;HTML</source>
         <translation>Los campos contienen &amp;HTML</translation>
     </message>
@@ -604,6 +639,24 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>&quot;%1&quot;</source>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Type a column&apos;s number to choose one the list leaves out</source>
+        <translation>Escriba el número de una columna para elegir una que la lista no muestra</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import only the first %n pairs</source>
+        <translation>
+            <numerusform>Importar solo el primer par</numerusform>
+            <numerusform>Importar solo los primeros %n pares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Split it into %n quizzes of %1 pairs, %2-1.qz to %2-%n.qz, in a folder you choose</source>
+        <translation>
+            <numerusform>Dividirla en %n cuestionario de %1 pares, %2-1.qz, en una carpeta a elegir</numerusform>
+            <numerusform>Dividirla en %n cuestionarios de %1 pares, de %2-1.qz a %2-%n.qz, en una carpeta a elegir</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1109,13 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>
             <numerusform>Se ha omitido %n par sin pregunta y respuesta a la vez.</numerusform>
             <numerusform>Se han omitido %n pares sin pregunta y respuesta a la vez.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
 </context>

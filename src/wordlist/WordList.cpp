@@ -34,12 +34,8 @@ int lineAt(const QString& text, qsizetype position, int firstLine) {
     return firstLine + static_cast<int>(QStringView(text).left(position).count(u'\n'));
 }
 
-struct Unstorable {
-    int line;
-    QString what;
-};
+} // namespace
 
-// Where text holds a character Windows-1252 has no byte for, if anywhere.
 std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString& text,
                                      int firstLine) {
     const std::optional<qsizetype> at = codePage.unencodableAt(text);
@@ -48,10 +44,9 @@ std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString
     return Unstorable{lineAt(text, *at, firstLine), describeCharacter(codePointAt(text, *at))};
 }
 
-} // namespace
-
 WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText& notes,
-                      const QString& textElement, const QString& notesElement, qsizetype limit) {
+                      const QString& textElement, const QString& notesElement, qsizetype limit,
+                      const CheckedTexts* checked) {
     if (pairs.size() > limit)
         return failure(0, QCoreApplication::translate(
                               "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
@@ -74,14 +69,27 @@ WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText
                            .arg(holder, bad.what),
                        element);
     };
-    for (const LocatedPair& p : pairs) {
-        if (const auto bad = unstorable(codePage, p.pair.question, p.questionLine))
-            return refuse(*bad, QCoreApplication::translate("WordList", "the question holds"),
-                          textElement);
-        if (const auto bad = unstorable(codePage, p.pair.answer, p.answerLine))
-            return refuse(*bad, QCoreApplication::translate("WordList", "the answer holds"),
-                          textElement);
+    std::optional<PairFault> fault;
+    if (checked != nullptr) {
+        fault = checked->first;
+    } else {
+        for (const LocatedPair& p : pairs) {
+            if (const auto bad = unstorable(codePage, p.pair.question, p.questionLine)) {
+                fault = PairFault{true, *bad};
+                break;
+            }
+            if (const auto bad = unstorable(codePage, p.pair.answer, p.answerLine)) {
+                fault = PairFault{false, *bad};
+                break;
+            }
+        }
     }
+    if (fault)
+        return refuse(fault->bad,
+                      fault->question
+                          ? QCoreApplication::translate("WordList", "the question holds")
+                          : QCoreApplication::translate("WordList", "the answer holds"),
+                      textElement);
     if (const auto bad = unstorable(codePage, notes.text, notes.line))
         return refuse(*bad, QCoreApplication::translate("WordList", "the comment holds"),
                       notesElement);

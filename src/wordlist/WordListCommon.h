@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace vocarium {
+class CodePage1252;
+}
+
 namespace vocarium::wordlist {
 
 // A pair with the lines its two texts start on, so that a later check can say
@@ -79,12 +83,35 @@ TextScan scanText(QByteArrayView bytes);
 
 WordListImport failure(int line, const QString& error, const QString& element = {});
 
+// A character a quiz file cannot store, described for the user, and the line
+// it lies on.
+struct Unstorable {
+    int line = 0;
+    QString what;
+};
+// Where text holds a character Windows-1252 has no byte for, if anywhere;
+// firstLine is the line the text starts on.
+std::optional<Unstorable> unstorable(const CodePage1252& codePage, const QString& text,
+                                     int firstLine);
+
+// The first pair's text a quiz file cannot store: its question or its answer.
+struct PairFault {
+    bool question = true;
+    Unstorable bad;
+};
+// The pairs' texts, looked over already by the caller.
+struct CheckedTexts {
+    std::optional<PairFault> first;
+};
+
 // The checks a quiz imposes once the file has been read: at most limit pairs,
-// at least one, and only characters a quiz file can store. textElement names
-// the element the texts come from, for KVTML.
+// at least one, and only characters a quiz file can store (which checked has
+// found already, when given). textElement names the element the texts come
+// from, for KVTML.
 WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText& notes,
                       const QString& textElement = {}, const QString& notesElement = {},
-                      qsizetype limit = QuizDocument::MaxPairs);
+                      qsizetype limit = QuizDocument::MaxPairs,
+                      const CheckedTexts* checked = nullptr);
 
 // A file read as rows of cells, before any two of them become a pair.
 struct Cell {

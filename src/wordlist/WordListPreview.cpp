@@ -1,5 +1,6 @@
 #include "wordlist/WordListPreview.h"
 
+#include "quizfile/CodePage.h"
 #include "wordlist/WordListCommon.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace vocarium {
 
@@ -102,7 +104,52 @@ struct LeftOut {
     int inFirstQuiz = 0;
 };
 
-WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) {
+// What a column's cells hold that no quiz can: the rows (from 0) whose cell
+// holds a NUL character, and those whose cell holds a character a quiz file
+// cannot store, in order.
+struct ColumnCheck {
+    QList<qsizetype> nuls;
+    QList<std::pair<qsizetype, Unstorable>> unstorable;
+};
+
+ColumnCheck checkColumn(const Table& table, int column) {
+    ColumnCheck check;
+    const CodePage1252& codePage = CodePage1252::instance();
+    if (!codePage.valid())
+        return check;
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        const QList<Cell>& cells = table.rows[r].cells;
+        if (column >= cells.size() || cells[column].text.isEmpty())
+            continue;
+        const Cell& cell = cells[column];
+        if (cell.text.contains(QChar::Null))
+            check.nuls.append(r);
+        if (auto bad = unstorable(codePage, cell.text, cell.line))
+            check.unstorable.append({r, std::move(*bad)});
+    }
+    return check;
+}
+
+// Walks a column's rows of one kind in order, as the rows are paired.
+template <typename T> class RowCursor {
+public:
+    explicit RowCursor(const QList<T>& rows) : rows(rows) {}
+    // The entry of row r, if it has one; r grows from call to call.
+    const T* at(qsizetype r) {
+        while (next < rows.size() && rowOf(rows[next]) < r)
+            ++next;
+        return next < rows.size() && rowOf(rows[next]) == r ? &rows[next] : nullptr;
+    }
+
+private:
+    static qsizetype rowOf(qsizetype row) { return row; }
+    static qsizetype rowOf(const std::pair<qsizetype, Unstorable>& entry) { return entry.first; }
+    const QList<T>& rows;
+    qsizetype next = 0;
+};
+
+WordListImport pairUp(const Table& table, const Pairing& how, const ColumnCheck& questionCheck,
+                      const ColumnCheck& answerCheck, LeftOut* leftOut) {
     if (table.kvtml && table.columns < 2 && !table.rows.isEmpty() && !table.fault) {
         const QString language = table.names.value(0).trimmed();
         return failure(0, language.isEmpty()
@@ -119,6 +166,9 @@ WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) 
     int skipped = 0;
     LeftOut kinds;
     const int faultLine = table.fault ? table.fault->line : std::numeric_limits<int>::max();
+    RowCursor questionNuls(questionCheck.nuls), answerNuls(answerCheck.nuls);
+    RowCursor questionBad(questionCheck.unstorable), answerBad(answerCheck.unstorable);
+    CheckedTexts checked;
     for (qsizetype r = how.firstLineNames ? 1 : 0; r < table.rows.size(); ++r) {
         const TableRow& row = table.rows[r];
         // A fault while reading refuses the file, unless a row above it does.
@@ -147,10 +197,17 @@ WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) 
             continue;
         }
         // No one can type a NUL, nor would a quiz file keep it.
-        if (question.text.contains(QChar::Null) || answer.text.contains(QChar::Null)) {
+        const bool questionNul = questionNuls.at(r) != nullptr;
+        if (answerNuls.at(r) != nullptr || questionNul) {
             ++skipped;
             ++kinds.nuls;
             continue;
+        }
+        if (!checked.first) {
+            if (const auto* bad = questionBad.at(r))
+                checked.first = PairFault{true, bad->second};
+            else if (const auto* bad = answerBad.at(r))
+                checked.first = PairFault{false, bad->second};
         }
         pairs.append({{question.text, answer.text}, question.line, answer.line});
         // The first quiz's import reads no further.
@@ -181,7 +238,8 @@ WordListImport pairUp(const Table& table, const Pairing& how, LeftOut* leftOut) 
     }
     const QString element = table.kvtml ? QStringLiteral("text") : QString();
     const QString notesElement = table.kvtml ? QStringLiteral("comment") : QString();
-    return finish(std::move(pairs), skipped, table.notes, element, notesElement, how.limit);
+    return finish(std::move(pairs), skipped, table.notes, element, notesElement, how.limit,
+                  &checked);
 }
 
 Table readTable(const QByteArray& bytes, const ImportChoices& choices, const TextScan& scan) {
@@ -190,32 +248,37 @@ Table readTable(const QByteArray& bytes, const ImportChoices& choices, const Tex
 
 // Whole phrases, one and many apart, so that every language can word them.
 QString pairsText(qsizetype n) {
-    return n == 1 ? QCoreApplication::translate("WordList", "1 pair")
-                  : QCoreApplication::translate("WordList", "%1 pairs").arg(n);
+    const int count = static_cast<int>(n);
+    return count == 1 ? QCoreApplication::translate("WordList", "%n pair", nullptr, count)
+                      : QCoreApplication::translate("WordList", "%n pairs", nullptr, count);
 }
 
 // The rows left out, as KVTML entries or as lines of text.
 QString leftOutText(qsizetype n, bool entries, bool picture) {
+    const int count = static_cast<int>(n);
     if (picture) {
         if (entries)
-            return n == 1 ? QCoreApplication::translate("WordList",
-                                                        "1 entry left out (only a picture)")
-                          : QCoreApplication::translate("WordList",
-                                                        "%1 entries left out (only a picture)")
-                                .arg(n);
-        return n == 1
-                   ? QCoreApplication::translate("WordList", "1 line left out (only a picture)")
-                   : QCoreApplication::translate("WordList", "%1 lines left out (only a picture)")
-                         .arg(n);
+            return count == 1
+                       ? QCoreApplication::translate(
+                             "WordList", "%n entry left out (only a picture)", nullptr, count)
+                       : QCoreApplication::translate(
+                             "WordList", "%n entries left out (only a picture)", nullptr, count);
+        return count == 1
+                   ? QCoreApplication::translate("WordList", "%n line left out (only a picture)",
+                                                 nullptr, count)
+                   : QCoreApplication::translate("WordList", "%n lines left out (only a picture)",
+                                                 nullptr, count);
     }
     if (entries)
-        return n == 1
-                   ? QCoreApplication::translate("WordList", "1 entry left out (only one text)")
-                   : QCoreApplication::translate("WordList", "%1 entries left out (only one text)")
-                         .arg(n);
-    return n == 1 ? QCoreApplication::translate("WordList", "1 line left out (only one text)")
-                  : QCoreApplication::translate("WordList", "%1 lines left out (only one text)")
-                        .arg(n);
+        return count == 1
+                   ? QCoreApplication::translate("WordList", "%n entry left out (only one text)",
+                                                 nullptr, count)
+                   : QCoreApplication::translate("WordList", "%n entries left out (only one text)",
+                                                 nullptr, count);
+    return count == 1 ? QCoreApplication::translate("WordList", "%n line left out (only one text)",
+                                                    nullptr, count)
+                      : QCoreApplication::translate("WordList", "%n lines left out (only one text)",
+                                                    nullptr, count);
 }
 
 // "line 4 was", "lines 4 and 9 were", "lines 4, 9, 12 and 3 more were" read
@@ -229,28 +292,46 @@ QString windows1252Text(const QList<int>& lines) {
         return QCoreApplication::translate("WordList", "line %1 was read as Windows-1252")
             .arg(named.front());
     const QString list = named.join(QStringLiteral(", "));
-    if (lines.size() > Named)
-        return QCoreApplication::translate("WordList",
-                                           "lines %1 and %2 more were read as Windows-1252")
-            .arg(list)
-            .arg(lines.size() - Named);
+    if (lines.size() > Named) {
+        const int more = static_cast<int>(lines.size() - Named);
+        return QCoreApplication::translate(
+                   "WordList", "lines %1 and %n more were read as Windows-1252", nullptr, more)
+            .arg(list);
+    }
     const QString last = named.takeLast();
     return QCoreApplication::translate("WordList", "lines %1 and %2 were read as Windows-1252")
         .arg(named.join(QStringLiteral(", ")), last);
 }
 
-// The bytes read as a word list with the given choices.
-WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& choices,
-                                const TextScan& scan) {
-    const Table table = readTable(bytes, choices, scan);
-    WordListPreview preview;
-    preview.kvtml = table.kvtml;
-    preview.separator = table.separator;
-    preview.encoding = table.encoding;
-    preview.windows1252Lines = table.windows1252Lines;
-    preview.html = table.html;
-    preview.columnCount = table.columns;
+} // namespace
 
+// A file read with one separator, encoding and HTML choice, and what is found
+// in it once: whether its first line names the columns, the columns the
+// question and the answer come from, and what each column holds that a quiz
+// cannot.
+struct KeptTable {
+    explicit KeptTable(Table read);
+
+    const ColumnCheck& check(int column) const {
+        auto found = checks.find(column);
+        if (found == checks.end())
+            found = checks.emplace(column, checkColumn(table, column)).first;
+        return found->second;
+    }
+
+    Table table;
+    bool namesFound = false;
+    Columns withNames;
+    Columns withoutNames;
+
+private:
+    // Filled as the columns are chosen.
+    mutable std::map<int, ColumnCheck> checks;
+};
+
+KeptTable::KeptTable(Table read) : table(std::move(read)) {
+    withNames = defaultColumns(table, true);
+    withoutNames = defaultColumns(table, false);
     // A first line of names: one that repeats what "#columns:" says, or one
     // whose cells are the words lists name their columns with.
     bool names = false;
@@ -263,11 +344,8 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
         }
         // Where the file names its columns, only a line that repeats the
         // names is taken for them.
-        if (!names && table.names.isEmpty()) {
-            // The columns the question and the answer would come from.
-            const Columns candidates = defaultColumns(table, true);
-            names = looksLikeColumnNames(table, candidates.question, candidates.answer);
-        }
+        if (!names && table.names.isEmpty())
+            names = looksLikeColumnNames(table, withNames.question, withNames.answer);
         // A title above the pairs: one text alone on the first line, and two
         // or more on each line below it that the table shows.
         const auto below = table.rows.cbegin() + 1;
@@ -277,7 +355,23 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
                           std::all_of(below, belowEnd,
                                       [](const TableRow& row) { return row.cells.size() >= 2; }));
     }
-    preview.firstLineNames = !table.kvtml && choices.firstLineNames.value_or(names);
+    namesFound = names;
+}
+
+namespace {
+
+// The kept table read as a word list with the given choices.
+WordListPreview PreviewWordList(const KeptTable& kept, const ImportChoices& choices) {
+    const Table& table = kept.table;
+    WordListPreview preview;
+    preview.kvtml = table.kvtml;
+    preview.separator = table.separator;
+    preview.encoding = table.encoding;
+    preview.windows1252Lines = table.windows1252Lines;
+    preview.html = table.html;
+    preview.columnCount = table.columns;
+
+    preview.firstLineNames = !table.kvtml && choices.firstLineNames.value_or(kept.namesFound);
     if (preview.firstLineNames && !table.rows.isEmpty()) {
         for (const Cell& cell : table.rows.front().cells)
             preview.columnNames.append(cell.text);
@@ -285,7 +379,7 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
         preview.columnNames = table.names;
     }
 
-    const Columns found = defaultColumns(table, preview.firstLineNames);
+    const Columns& found = preview.firstLineNames ? kept.withNames : kept.withoutNames;
     const auto inRange = [&](std::optional<int> column) {
         return column && *column >= 0 && *column < std::max(table.columns, 2);
     };
@@ -301,10 +395,11 @@ WordListPreview PreviewWordList(const QByteArray& bytes, const ImportChoices& ch
         preview.rows.append(std::move(cells));
     }
     LeftOut leftOut;
-    preview.read = pairUp(table,
-                          {preview.questionColumn, preview.answerColumn, preview.firstLineNames,
-                           std::numeric_limits<qsizetype>::max()},
-                          &leftOut);
+    preview.read =
+        pairUp(table,
+               {preview.questionColumn, preview.answerColumn, preview.firstLineNames,
+                std::numeric_limits<qsizetype>::max()},
+               kept.check(preview.questionColumn), kept.check(preview.answerColumn), &leftOut);
     preview.pictures = leftOut.pictures;
     preview.nuls = leftOut.nuls;
     preview.skippedInFirstQuiz = leftOut.inFirstQuiz;
@@ -324,8 +419,8 @@ bool WordListPreview::longerThanAQuiz() const {
 QString WordListPreview::lengthNote() const {
     if (!longerThanAQuiz())
         return {};
-    return QCoreApplication::translate("WordList", "%1 pairs: a quiz holds %2")
-        .arg(read.list.pairs.size())
+    const int pairs = static_cast<int>(read.list.pairs.size());
+    return QCoreApplication::translate("WordList", "%n pairs: a quiz holds %1", nullptr, pairs)
         .arg(QuizDocument::MaxPairs);
 }
 
@@ -350,15 +445,26 @@ QString WordListPreview::summary() const {
                       nullptr, nuls));
     QString text = parts.join(QStringLiteral(", "));
     if (firstLineNames) {
+        // A line of thousands of names is named by its first few.
+        constexpr int Named = 10;
         QStringList names;
+        int more = 0;
         for (const QString& name : columnNames) {
-            if (!name.isEmpty())
+            if (name.isEmpty())
+                continue;
+            if (names.size() < Named)
                 names.append(name);
+            else
+                ++more;
         }
+        QString list = names.join(QStringLiteral(", "));
+        if (more > 0)
+            list =
+                QCoreApplication::translate("WordList", "%1 and %n more", nullptr, more).arg(list);
         text +=
             QStringLiteral("; ") +
             QCoreApplication::translate("WordList", "the first line is taken as column names: %1")
-                .arg(names.join(QStringLiteral(", ")));
+                .arg(list);
     }
     if (!windows1252Lines.isEmpty())
         text += QStringLiteral("; ") + windows1252Text(windows1252Lines);
@@ -370,7 +476,7 @@ ImportPlan::ImportPlan(QByteArray bytes) : bytes(std::move(bytes)) {
     utf16 = scan.utf16;
     utf8 = scan.utf8;
     refused = std::move(scan.refusal);
-    update();
+    read();
 }
 
 ImportPlan ImportPlan::fromFile(const QString& path) {
@@ -387,12 +493,12 @@ ImportPlan ImportPlan::fromFile(const QString& path) {
 
 void ImportPlan::setSeparator(char separator) {
     chosen = {separator, chosen.encoding, {}, {}, {}, chosen.html};
-    update();
+    read();
 }
 
 void ImportPlan::setEncoding(TextEncoding encoding) {
     chosen = {chosen.separator, encoding, {}, {}, {}, chosen.html};
-    update();
+    read();
 }
 
 void ImportPlan::setFirstLineNames(bool names) {
@@ -408,7 +514,7 @@ void ImportPlan::setColumns(int question, int answer) {
 
 void ImportPlan::setHtml(bool html) {
     chosen.html = html;
-    update();
+    read();
 }
 
 WordListImport ImportPlan::take(ImportAnswer answer) const {
@@ -438,11 +544,20 @@ WordListImport ImportPlan::take(ImportAnswer answer) const {
     return {};
 }
 
-void ImportPlan::update() {
+void ImportPlan::read() {
     TextScan scan;
     scan.utf16 = utf16;
     scan.utf8 = utf8;
-    current = PreviewWordList(bytes, chosen, scan);
+    // The old preview shares the old table's texts: let both go before the
+    // new ones are made.
+    current = {};
+    table.reset();
+    table = std::make_shared<const KeptTable>(readTable(bytes, chosen, scan));
+    update();
+}
+
+void ImportPlan::update() {
+    current = PreviewWordList(*table, chosen);
 }
 
 } // namespace vocarium

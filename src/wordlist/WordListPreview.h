@@ -14,9 +14,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace vocarium {
+
+namespace wordlist {
+struct KeptTable;
+}
 
 enum class TextEncoding {
     Utf8,
@@ -41,6 +46,9 @@ struct ImportChoices {
 struct WordListPreview {
     // How many rows of the file the preview table holds at most.
     static constexpr int PreviewRows = 20;
+    // How many of the first columns the table and the column boxes show; a
+    // later column is chosen by its number.
+    static constexpr int ShownColumns = 64;
 
     bool kvtml = false;
     char separator = ',';
@@ -99,8 +107,10 @@ public:
     const WordListPreview& preview() const { return current; }
     const ImportChoices& choices() const { return chosen; }
 
-    // Each reads the file again. A new separator or encoding makes the
-    // columns and the line of names what is found anew.
+    // A new separator, encoding or HTML choice reads the file again; a new
+    // separator or encoding makes the columns and the line of names what is
+    // found anew. The line of names and the columns work on the table the
+    // last reading kept.
     void setSeparator(char separator);
     void setEncoding(TextEncoding encoding);
     void setFirstLineNames(bool names);
@@ -114,6 +124,10 @@ public:
     WordListImport take(ImportAnswer answer) const;
 
 private:
+    // Reads the bytes into the kept table with the choices made, then
+    // previews it.
+    void read();
+    // The preview of the kept table with the choices made.
     void update();
 
     QByteArray bytes;
@@ -122,6 +136,9 @@ private:
     std::optional<TextEncoding> utf16;
     bool utf8 = false;
     ImportChoices chosen;
+    // The file's rows as the last separator, encoding and HTML choice read
+    // them; shared by copies of the plan, never changed once read.
+    std::shared_ptr<const wordlist::KeptTable> table;
     WordListPreview current;
     std::optional<WordListImport> refused;
 };

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void changedSeparatorUpdatesThePreview();
     void columnsAndNamesChangeThePlan();
     void htmlBoxReadsTheFieldsAgain();
+    void wideListShowsItsFirstColumns();
+    void longColumnNameIsTheHeadersTip();
     void longListOffersSplitOrFirstQuiz();
     void chooserAnswersWithTheButton_data();
     void chooserAnswersWithTheButton();
@@ -286,6 +289,90 @@ void TestImportDialog::htmlBoxReadsTheFieldsAgain() {
     QTest::mouseClick(d.html(), Qt::LeftButton, {}, QPoint(5, d.html()->height() / 2));
     QCOMPARE(d.plan.preview().read.list.pairs.value(2).question, QStringLiteral("la casa"));
     QCOMPARE(d.table()->item(1, 1)->text(), QStringLiteral("the cat"));
+}
+
+// Past the columns the table and the boxes show, a column is chosen by its
+// number, and then shown after them.
+void TestImportDialog::wideListShowsItsFirstColumns() {
+    constexpr int Columns = 70;
+    QByteArray names = "Word,Meaning";
+    QByteArray row = "uno,one";
+    for (int c = 3; c <= Columns; ++c) {
+        names += ",Nota " + QByteArray::number(c);
+        row += ",n" + QByteArray::number(c);
+    }
+    Shown d(names + '\n' + row + '\n', QStringLiteral("wide.csv"));
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    QCOMPARE(d.table()->columnCount(), WordListPreview::ShownColumns);
+    QCOMPARE(d.answer()->count(), WordListPreview::ShownColumns);
+    QCOMPARE(d.header(WordListPreview::ShownColumns - 1), QStringLiteral("Nota 64"));
+    QCOMPARE(d.summary()->text(),
+             QStringLiteral("1 pair; the first line is taken as column names: Word, Meaning, "
+                            "Nota 3, Nota 4, Nota 5, Nota 6, Nota 7, Nota 8, Nota 9, Nota 10 "
+                            "and 60 more"));
+    QVERIFY(d.answer()->isEditable());
+
+    struct Typed {
+        const char* text;
+        int answer; // from 0
+        QString shownAs;
+    };
+    const QList<Typed> typed{
+        {"70", 69, QStringLiteral("Nota 70")},
+        // Not a column: the choice stays.
+        {"71", 69, QStringLiteral("Nota 70")},
+        {"abc", 69, QStringLiteral("Nota 70")},
+        {"Nota 5", 4, QStringLiteral("Nota 5")},
+        {" 66 ", 65, QStringLiteral("Nota 66")},
+    };
+    for (const Typed& t : typed) {
+        d.answer()->setFocus();
+        d.answer()->lineEdit()->selectAll();
+        QTest::keyClicks(d.answer()->lineEdit(), QString::fromLatin1(t.text));
+        QTest::keyClick(d.answer()->lineEdit(), Qt::Key_Return);
+        QCOMPARE(d.plan.preview().answerColumn, t.answer);
+        QCOMPARE(d.answer()->currentText(), t.shownAs);
+        QCOMPARE(d.plan.preview().read.list.pairs.value(0).answer,
+                 t.answer == 1 ? QStringLiteral("one") : u'n' + QString::number(t.answer + 1));
+    }
+    // The chosen column after the first ones, in the table and both boxes.
+    QCOMPARE(d.table()->columnCount(), WordListPreview::ShownColumns + 1);
+    QCOMPARE(d.header(WordListPreview::ShownColumns), QStringLiteral("Nota 66 (answer)"));
+    QCOMPARE(d.table()->item(0, WordListPreview::ShownColumns)->text(), QStringLiteral("n66"));
+    QCOMPARE(d.question()->findData(65), WordListPreview::ShownColumns);
+    QCOMPARE(d.question()->currentText(), QStringLiteral("Word"));
+
+    // A list the boxes hold whole takes no typing.
+    Shown narrow(QByteArray("uno,one\ndos,two\n"), QStringLiteral("narrow.csv"));
+    QVERIFY(!narrow.answer()->isEditable());
+}
+
+void TestImportDialog::longColumnNameIsTheHeadersTip() {
+    const QString longName =
+        QStringLiteral("Meaning in British English as the teacher wrote it on the board");
+    Shown d("Word," + longName.toUtf8() + ",Level\nuno,one,A1\ndos,two,A2\n",
+            QStringLiteral("names.csv"));
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    if (!d.names()->isChecked())
+        QTest::mouseClick(d.names(), Qt::LeftButton, {}, QPoint(5, d.names()->height() / 2));
+    QCOMPARE(d.header(1), longName + QStringLiteral(" (answer)"));
+    QVERIFY(d.table()->columnWidth(1) < d.table()->horizontalHeader()->sectionSizeHint(1));
+    QCOMPARE(d.table()->horizontalHeaderItem(1)->toolTip(), longName);
+    // The boxes cut it too, rather than widen the dialog.
+    QCOMPARE(d.answer()->toolTip(), longName);
+    QCOMPARE(d.question()->itemData(1, Qt::ToolTipRole).toString(), longName);
+    QVERIFY2(d.dialog.minimumSizeHint().width() <= 720,
+             qPrintable(QString::number(d.dialog.minimumSizeHint().width())));
+    // Names shown whole have no tip.
+    QCOMPARE(d.question()->toolTip(), QString());
+    QCOMPARE(d.table()->horizontalHeaderItem(0)->toolTip(), QString());
+    QCOMPARE(d.table()->horizontalHeaderItem(2)->toolTip(), QString());
+    // The tip follows the column: chosen as the question, it is still the
+    // whole name.
+    d.question()->setFocus();
+    QTest::keyClick(d.question(), Qt::Key_Down);
+    QCOMPARE(d.plan.preview().questionColumn, 1);
+    QCOMPARE(d.table()->horizontalHeaderItem(1)->toolTip(), longName);
 }
 
 void TestImportDialog::longListOffersSplitOrFirstQuiz() {

@@ -153,6 +153,8 @@ private Q_SLOTS:
     void longListSplitOpensTheFirst();
     void splitAsksBeforeReplacing_data();
     void splitAsksBeforeReplacing();
+    void splitNamesTenFilesThereAlready_data();
+    void splitNamesTenFilesThereAlready();
     void splitFailureSaysWhatWasWritten_data();
     void splitFailureSaysWhatWasWritten();
     void exportThenImportGivesTheSamePairs_data();
@@ -654,6 +656,44 @@ void TestWordListCommands::splitAsksBeforeReplacing() {
     QCOMPARE(readQuiz(existing).pairs.size(), 150);
     QCOMPARE(readQuiz(existing).pairs.front().question, QStringLiteral("q151"));
     QCOMPARE(w.document().path(), QDir(folder).filePath(QStringLiteral("list-1.qz")));
+}
+
+void TestWordListCommands::splitNamesTenFilesThereAlready_data() {
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("ten") << 10 << QString();
+    QTest::newRow("eleven") << 11 << "and 1 more\r\n";
+    QTest::newRow("thirteen") << 13 << "and 3 more\r\n";
+}
+
+// However many of the quiz files are there, the question names ten of them
+// and says how many more.
+void TestWordListCommands::splitNamesTenFilesThereAlready() {
+    QFETCH(int, existing);
+    QFETCH(QString, after);
+    Session h;
+    QVERIFY(h.openExample());
+    // Thirteen quizzes of 200 pairs.
+    const QString list = writeLongList(h.dir.filePath(QStringLiteral("list.kvtml")), 2600);
+    const QString folder = h.dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    QString names;
+    for (int i = 1; i <= existing; ++i) {
+        const QString path = QDir(folder).filePath(QStringLiteral("list-%1.qz").arg(i));
+        QVERIFY(writeBytes(path, "old"));
+        if (i <= 10)
+            names += QStringLiteral("\"%1\"\r\n").arg(native(path));
+    }
+    h.dialogs.expectOpen(list);
+    h.importer.expect(ImportAnswer::Split);
+    h.dialogs.expectFolder(folder);
+    h.boxes.expect(QStringLiteral("These files are there already:\r\n") + names + after +
+                       QStringLiteral("Replace them?"),
+                   MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Split Word List"),
+                   MsgResult::No);
+    ui(h.w()).action(objectName::importAction)->trigger();
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("list-1.qz"))), QByteArray("old"));
 }
 
 void TestWordListCommands::splitFailureSaysWhatWasWritten_data() {

@@ -1,3 +1,4 @@
+#include "core/Translations.h"
 #include "quizfile/QuizFile.h"
 #include "support/TestFiles.h"
 #include "wordlist/QuizSplit.h"
@@ -92,7 +93,10 @@ private Q_SLOTS:
     void htmlFound();
     void summaryLine_data();
     void summaryLine();
+    void spanishCounts_data();
+    void spanishCounts();
     void changedChoicesReadAgain();
+    void namesAndColumnsOnTheKeptTable();
     void longListIsPreviewedButNotImported();
     void splitSizes_data();
     void splitSizes();
@@ -893,6 +897,30 @@ void TestWordList::summaryLine() {
     QCOMPARE(previewOf(bytes).summary(), summary);
 }
 
+// The counts in Spanish, one and many apart.
+void TestWordList::spanishCounts_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one of each") << QByteArray("uno,one\ndos,\n")
+                                 << u8("1 par, 1 línea omitida (solo un texto)");
+    QTest::newRow("many of each") << QByteArray("uno,one\ndos,two\ntres,\ncuatro,\n")
+                                  << u8("2 pares, 2 líneas omitidas (solo un texto)");
+    QTest::newRow("one picture") << QByteArray("uno,one\ndos,<img src=\"dos.jpg\">\n")
+                                 << u8("1 par, 1 línea omitida (solo una imagen)");
+    QTest::newRow("six lines read as Windows-1252")
+        << QByteArray(
+               "ni\xc3\xb1o,child\na\xf1o,year\nb\xf1o,x\nc\xf1o,x\nd\xf1o,x\ne\xf1o,x\nf\xf1o,x\n")
+        << u8("7 pares; las líneas 2, 3, 4, 5, 6 y 1 más se leyeron como Windows-1252");
+}
+
+void TestWordList::spanishCounts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, summary);
+    const Translations spanish{QLocale(QStringLiteral("es_ES"))};
+    QCOMPARE(spanish.language(), QStringLiteral("es"));
+    QCOMPARE(previewOf(bytes).summary(), summary);
+}
+
 void TestWordList::changedChoicesReadAgain() {
     // Semicolons look like the separator here, until the user says commas.
     ImportPlan plan("uno;dos,one;two\ntres;cuatro,three;four\n");
@@ -926,6 +954,44 @@ void TestWordList::changedChoicesReadAgain() {
     QVERIFY(!legacy.preview().ok());
     QVERIFY2(legacy.preview().summary().contains(QStringLiteral("U+FFFD")),
              qPrintable(legacy.preview().summary()));
+}
+
+void TestWordList::namesAndColumnsOnTheKeptTable() {
+    // The texts a quiz cannot take lie in different columns and rows: what is
+    // refused or left out follows the columns chosen, on a plan whose table
+    // was read once, as on a new one.
+    const QString d = u8("д");
+    const QByteArray bytes =
+        utf16(QStringLiteral("Palabra,Word,Nota\nuno,one,a%1\ndos,t").arg(d) + QChar::Null +
+                  QStringLiteral("wo,nota\ntres,three,x\n,seis%1,y\ncinco,five%1,z\n").arg(d),
+              false);
+    const QString cannot = u8(" the character \"д\" (U+0434), which a quiz file cannot store");
+    struct Case {
+        bool names;
+        int question;
+        int answer;
+        QString summary;
+    };
+    // Line 3 holds a NUL, line 5 no question: both are left out before
+    // line 6 is looked at.
+    const QList<Case> cases{
+        {true, 0, 1, QStringLiteral("line 6: the answer holds") + cannot},
+        {true, 0, 2, QStringLiteral("line 2: the answer holds") + cannot},
+        {true, 2, 0, QStringLiteral("line 2: the question holds") + cannot},
+        {true, 1, 0, QStringLiteral("line 6: the question holds") + cannot},
+        {false, 0, 2, QStringLiteral("line 2: the answer holds") + cannot},
+        {false, 1, 1, QStringLiteral("line 5: the question holds") + cannot},
+    };
+    ImportPlan changed(bytes);
+    for (const Case& c : cases) {
+        changed.setFirstLineNames(c.names);
+        changed.setColumns(c.question, c.answer);
+        ImportPlan fresh(bytes);
+        fresh.setColumns(c.question, c.answer);
+        fresh.setFirstLineNames(c.names);
+        QCOMPARE(changed.preview().summary(), c.summary);
+        QCOMPARE(fresh.preview().summary(), c.summary);
+    }
 }
 
 void TestWordList::longListIsPreviewedButNotImported() {

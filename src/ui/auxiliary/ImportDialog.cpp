@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -51,6 +52,8 @@ const std::array<std::pair<TextEncoding, const char*>, 5> Encodings{{
 
 // A column wider than this is cut in the table; the whole text is its tip.
 constexpr int WidestColumn = 260;
+// The letters of a column's name the question's and the answer's boxes show.
+constexpr int BoxLetters = 16;
 
 QString columnName(const WordListPreview& preview, int column) {
     const QString name = preview.columnNames.value(column).trimmed();
@@ -97,12 +100,16 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
 
     questionBox = new QComboBox(this);
     questionBox->setObjectName(on::questionColumn);
-    questionBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long column name is cut in the box, not the dialog widened past the
+    // screen; its whole name is the item's tip.
+    questionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    questionBox->setMinimumContentsLength(BoxLetters);
     questionLabel = new QLabel(tr("&Question:"), this);
     questionLabel->setBuddy(questionBox);
     answerBox = new QComboBox(this);
     answerBox->setObjectName(on::answerColumn);
-    answerBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    answerBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    answerBox->setMinimumContentsLength(BoxLetters);
     answerLabel = new QLabel(tr("&Answer:"), this);
     answerLabel->setBuddy(answerBox);
 
@@ -112,6 +119,9 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
+    // A name cut in the header keeps its start.
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setTextElideMode(Qt::ElideRight);
 
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(on::summary);
@@ -123,7 +133,7 @@ ImportDialog::ImportDialog(ImportPlan& plan, const QString& path, QWidget* paren
     splitButton = new QRadioButton(lengthGroup);
     splitButton->setObjectName(on::split);
     firstQuizButton = new QRadioButton(
-        tr("Import only the first %1 pairs").arg(QuizDocument::MaxPairs), lengthGroup);
+        tr("Import only the first %n pairs", nullptr, QuizDocument::MaxPairs), lengthGroup);
     firstQuizButton->setObjectName(on::firstQuiz);
     splitButton->setChecked(true);
     auto* lengthLayout = new QVBoxLayout(lengthGroup);
@@ -195,7 +205,30 @@ void ImportDialog::chooseHtml(bool html) {
 }
 
 void ImportDialog::chooseColumns() {
-    plan.setColumns(questionBox->currentIndex(), answerBox->currentIndex());
+    plan.setColumns(questionBox->currentData().toInt(), answerBox->currentData().toInt());
+    showPreview();
+}
+
+void ImportDialog::chooseTypedColumn(QComboBox* box) {
+    const WordListPreview& preview = plan.preview();
+    const QString typed = box->currentText().trimmed();
+    bool number = false;
+    const int column = typed.toInt(&number) - 1;
+    const int choosable = std::max(preview.columnCount, 2);
+    int chosen = -1;
+    if (number && column >= 0 && column < choosable)
+        chosen = column;
+    else if (const int item = box->findText(typed); item >= 0)
+        chosen = box->itemData(item).toInt();
+    if (chosen < 0) {
+        // Neither a column's number nor its name: the box shows the choice
+        // as it was.
+        showPreview();
+        return;
+    }
+    const bool question = box == questionBox;
+    plan.setColumns(question ? chosen : preview.questionColumn,
+                    question ? preview.answerColumn : chosen);
     showPreview();
 }
 
@@ -220,8 +253,17 @@ void ImportDialog::showPreview() {
             widest = std::max(widest, int(row.size()));
         return widest;
     }();
+    // The first columns, and the question's and the answer's after them.
+    QList<int> shown;
+    for (int c = 0; c < std::min(columns, WordListPreview::ShownColumns); ++c)
+        shown.append(c);
+    for (const int chosen : {std::min(preview.questionColumn, preview.answerColumn),
+                             std::max(preview.questionColumn, preview.answerColumn)}) {
+        if (chosen >= WordListPreview::ShownColumns && !shown.contains(chosen))
+            shown.append(chosen);
+    }
     QStringList names;
-    for (int c = 0; c < columns; ++c)
+    for (const int c : shown)
         names.append(columnName(preview, c));
     if (kvtml)
         languagesLabel->setText(
@@ -243,21 +285,41 @@ void ImportDialog::showPreview() {
         // The column choices come from the plan, which may change a choice the
         // file does not allow.
         const int choosable = std::max(preview.columnCount, 2);
-        questionBox->clear();
-        answerBox->clear();
-        questionBox->addItems(names.mid(0, choosable));
-        answerBox->addItems(names.mid(0, choosable));
-        questionBox->setCurrentIndex(preview.questionColumn);
-        answerBox->setCurrentIndex(preview.answerColumn);
+        for (QComboBox* box : {questionBox, answerBox}) {
+            box->clear();
+            for (qsizetype i = 0; i < shown.size() && shown[i] < choosable; ++i) {
+                box->addItem(names[i], shown[i]);
+                if (names[i].size() > BoxLetters)
+                    box->setItemData(int(i), names[i], Qt::ToolTipRole);
+            }
+            // Where the box cannot list every column, a column's number is
+            // typed in it.
+            const bool typed = choosable > WordListPreview::ShownColumns;
+            if (box->isEditable() != typed) {
+                box->setEditable(typed);
+                if (typed) {
+                    box->setInsertPolicy(QComboBox::NoInsert);
+                    box->lineEdit()->setToolTip(
+                        tr("Type a column's number to choose one the list leaves out"));
+                    connect(box->lineEdit(), &QLineEdit::returnPressed, this,
+                            [this, box] { chooseTypedColumn(box); });
+                }
+            }
+        }
+        questionBox->setCurrentIndex(questionBox->findData(preview.questionColumn));
+        answerBox->setCurrentIndex(answerBox->findData(preview.answerColumn));
+        for (QComboBox* box : {questionBox, answerBox})
+            box->setToolTip(box->currentData(Qt::ToolTipRole).toString());
     }
 
     const qsizetype firstRow = preview.firstLineNames ? 1 : 0;
     const int rows = int(std::max<qsizetype>(preview.rows.size() - firstRow, 0));
     table->clear();
-    table->setColumnCount(columns);
+    table->setColumnCount(int(shown.size()));
     table->setRowCount(rows);
-    for (int c = 0; c < columns; ++c) {
-        QString header = names[c];
+    for (int i = 0; i < shown.size(); ++i) {
+        const int c = shown[i];
+        QString header = names[i];
         if (c == preview.questionColumn)
             header += tr(" (question)");
         else if (c == preview.answerColumn)
@@ -268,20 +330,28 @@ void ImportDialog::showPreview() {
             bold.setBold(true);
             item->setFont(bold);
         }
-        table->setHorizontalHeaderItem(c, item);
+        table->setHorizontalHeaderItem(i, item);
     }
     for (int r = 0; r < rows; ++r) {
         const QStringList& cells = preview.rows[r + firstRow];
-        for (int c = 0; c < std::min(columns, int(cells.size())); ++c) {
+        for (int i = 0; i < shown.size(); ++i) {
+            const int c = shown[i];
+            if (c >= cells.size())
+                continue;
             auto* item = new QTableWidgetItem(oneLine(cells[c]));
             if (cells[c].size() > 40)
                 item->setToolTip(cells[c]);
-            table->setItem(r, c, item);
+            table->setItem(r, i, item);
         }
     }
     table->resizeColumnsToContents();
-    for (int c = 0; c < columns; ++c)
-        table->setColumnWidth(c, std::min(table->columnWidth(c), WidestColumn));
+    for (int i = 0; i < shown.size(); ++i) {
+        table->setColumnWidth(i, std::min(table->columnWidth(i), WidestColumn));
+        // A name too long for its column is cut in the header: its tip is the
+        // whole name.
+        if (table->horizontalHeader()->sectionSizeHint(i) > table->columnWidth(i))
+            table->horizontalHeaderItem(i)->setToolTip(names[i]);
+    }
 
     summaryLabel->setText(preview.summary());
 
@@ -294,9 +364,9 @@ void ImportDialog::showPreview() {
         const int largest = *std::max_element(sizes.begin(), sizes.end());
         const QString each = smallest == largest ? QString::number(smallest)
                                                  : tr("%1 or %2").arg(smallest).arg(largest);
-        splitButton->setText(tr("Split it into %1 quizzes of %2 pairs, %3-1.qz to "
-                                "%3-%1.qz, in a folder you choose")
-                                 .arg(sizes.size())
+        splitButton->setText(tr("Split it into %n quizzes of %1 pairs, %2-1.qz to "
+                                "%2-%n.qz, in a folder you choose",
+                                nullptr, int(sizes.size()))
                                  .arg(each, baseName));
     }
     buttons->button(QDialogButtonBox::Ok)->setEnabled(preview.ok());

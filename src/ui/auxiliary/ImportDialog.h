@@ -55,6 +55,8 @@ private:
     void chooseFirstLineNames(bool names);
     void chooseHtml(bool html);
     void chooseColumns();
+    // A column's number typed in the question's or the answer's box.
+    void chooseTypedColumn(QComboBox* box);
 
     ImportPlan& plan;
     QString baseName;

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vocarium {
 
 namespace {
@@ -119,9 +121,15 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
     const QString baseName = QFileInfo(source).completeBaseName();
     SplitWrite split = WriteSplitQuizzes(list, *folder, baseName, false);
     if (!split.existing.isEmpty()) {
+        // Ten names at most, so that the question and its buttons fit on the
+        // screen however many files are there.
+        constexpr qsizetype Named = 10;
         QStringList names;
-        for (const QString& path : split.existing)
-            names.append(quotedPath(path));
+        for (qsizetype i = 0; i < std::min(Named, split.existing.size()); ++i)
+            names.append(quotedPath(split.existing[i]));
+        const qsizetype more = split.existing.size() - names.size();
+        if (more > 0)
+            names.append(tr("and %Ln more", nullptr, int(more)));
         MessageRequest ask{(split.existing.size() == 1
                                 ? tr("This file is there already:") + QStringLiteral("\r\n")
                                 : tr("These files are there already:") + QStringLiteral("\r\n")) +
