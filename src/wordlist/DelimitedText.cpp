@@ -1,6 +1,7 @@
 // Comma-, semicolon- and tab-separated word lists. libcsv does the quoting; the
 // lines are fed to it one at a time so that a fault can name its line, and so
-// that each line can be decoded in its own encoding.
+// that each line can be decoded in its own encoding. A record that begins and
+// ends on one line, as most do, is split here, as libcsv would split it.
 
 #include "core/LineBreaks.h"
 #include "core/QuizDocument.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <csv.h>
 
@@ -424,7 +426,97 @@ private:
     int openedOn = 0;
 };
 
-// Feeds the lines after the header to libcsv, one at a time.
+// The first c in [from, end), or null.
+const char* findIn(const char* from, const char* end, char c) {
+    if (from >= end)
+        return nullptr;
+    return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+}
+
+// A line that begins a record and ends it, read as libcsv reads it but
+// without its copying of each byte: split at each separator outside quotes,
+// the spaces and tabs around an unquoted text trimmed (never the separator
+// itself), a quoted text taken between its quotes with its doubled quotes
+// made single, and no record at all for a line of blanks. False, with nothing
+// read, when a quoted text goes on past the line's end: libcsv reads that
+// record. The quotes on the line have been checked: after a closing quote
+// come only blanks before the separator.
+bool readWholeLine(QByteArrayView text, char separator, Rows& rows, QByteArray& unquoted) {
+    const auto blank = [separator](char c) {
+        return c != separator && (c == '\t' || (c == ' ' && separator != ' '));
+    };
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // The texts' spans; a quoted one with doubled quotes is marked.
+    struct Span {
+        const char* from;
+        const char* to;
+        bool doubled;
+    };
+    QVarLengthArray<Span, 8> spans;
+    const char* p = begin;
+    while (p < end && blank(*p))
+        ++p;
+    if (p == end)
+        return true;
+    while (true) {
+        while (p < end && blank(*p))
+            ++p;
+        if (p < end && *p == '"') {
+            const char* const from = p + 1;
+            bool doubled = false;
+            const char* q = from;
+            while (true) {
+                const auto* quote = findIn(q, end, '"');
+                if (quote == nullptr)
+                    return false;
+                if (quote + 1 < end && quote[1] == '"') {
+                    doubled = true;
+                    q = quote + 2;
+                    continue;
+                }
+                spans.append({from, quote, doubled});
+                p = quote + 1;
+                break;
+            }
+            const auto* found = findIn(p, end, separator);
+            if (found == nullptr)
+                break;
+            p = found + 1;
+        } else {
+            const auto* found = findIn(p, end, separator);
+            const char* const stop = found != nullptr ? found : end;
+            const char* to = stop;
+            while (to > p && blank(to[-1]))
+                --to;
+            spans.append({p, to, false});
+            if (found == nullptr)
+                break;
+            p = found + 1;
+        }
+    }
+    rows.rowEnded = true;
+    rows.fields.reserve(spans.size());
+    for (const Span& span : spans) {
+        if (!span.doubled) {
+            onField(const_cast<char*>(span.from), static_cast<std::size_t>(span.to - span.from),
+                    &rows);
+            continue;
+        }
+        unquoted.clear();
+        for (const char* c = span.from; c < span.to; ++c) {
+            unquoted.append(*c);
+            if (*c == '"')
+                ++c;
+        }
+        onField(unquoted.data(), static_cast<std::size_t>(unquoted.size()), &rows);
+    }
+    onRowEnd(0, &rows);
+    return true;
+}
+
+// Reads the lines after the header, one at a time: a record whose quoted text
+// spans lines goes to libcsv.
 void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLine, char separator,
               Rows& rows, Table& table) {
     csv_parser parser;
@@ -442,6 +534,7 @@ void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLin
     // record or goes on with one whose quoted text spans lines.
     bool betweenRows = true;
     QuoteCheck quotes(separator);
+    QByteArray unquoted;
     const auto misplacedQuote = [] {
         return QCoreApplication::translate(
             "WordList", "a double quote is out of place: a text in quotes ends at its closing "
@@ -461,6 +554,8 @@ void readRows(QByteArrayView bytes, const QList<Line>& lines, qsizetype firstLin
             rows.rowStart = rows.line;
         rows.rowEnded = false;
         rows.continued = !betweenRows;
+        if (betweenRows && readWholeLine(text, separator, rows, unquoted))
+            continue;
         const auto length = static_cast<std::size_t>(line.next - line.start);
         const std::size_t fed =
             csv_parse(&parser, bytes.data() + line.start, length, onField, onRowEnd, &rows);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <csv.h>
+
 using namespace vocarium;
 using namespace vocarium::testing;
 
@@ -96,6 +98,8 @@ private Q_SLOTS:
     void spanishCounts_data();
     void spanishCounts();
     void changedChoicesReadAgain();
+    void cellsAsLibcsvReadsThem_data();
+    void cellsAsLibcsvReadsThem();
     void namesAndColumnsOnTheKeptTable();
     void longListIsPreviewedButNotImported();
     void splitSizes_data();
@@ -919,6 +923,70 @@ void TestWordList::spanishCounts() {
     const Translations spanish{QLocale(QStringLiteral("es_ES"))};
     QCOMPARE(spanish.language(), QStringLiteral("es"));
     QCOMPARE(previewOf(bytes).summary(), summary);
+}
+
+void TestWordList::cellsAsLibcsvReadsThem_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("plain") << QByteArray("uno,one\ndos,two\n") << ',';
+    QTest::newRow("blanks around texts") << QByteArray("  uno  ,\tone\t\n dos,two \n") << ',';
+    QTest::newRow("blank lines, no last line end")
+        << QByteArray("uno,one\n   \n\t\ndos,two") << ',';
+    QTest::newRow("empty texts") << QByteArray("uno,one,\n,two\n,,\n , \t,\nx,\n") << ',';
+    QTest::newRow("quoted") << QByteArray("\"uno, dos\",\"one, two\"\n") << ',';
+    QTest::newRow("doubled quotes")
+        << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\n\"\",x\n\"a\"\"\",\"\"\"b\"\n") << ',';
+    QTest::newRow("blanks outside quotes")
+        << QByteArray("  \"uno\"  ,\t\"one\"\t\n\"dos\" ,  two\n") << ',';
+    QTest::newRow("a quote inside a text") << QByteArray("12\" pizza,una \"pizza\"\n") << ',';
+    QTest::newRow("quoted over lines")
+        << QByteArray("\"one\r\ntwo\",x\r\ny,\"z\r\n\r\nw\"\r\nlast,\"one\"\r\n") << ',';
+    QTest::newRow("quoted at the end") << QByteArray("x,\"y\"") << ',';
+    QTest::newRow("lone CRs") << QByteArray("uno,one\rdos,\"two\"\r") << ',';
+    QTest::newRow("semicolons") << QByteArray("uno, dos;one, two\n\"a;b\";c\n") << ';';
+    QTest::newRow("tabs") << QByteArray("uno\tone\n\t\tdos\n  tres  \t three\n") << '\t';
+    QTest::newRow("spaces") << QByteArray("uno one\n\tdos  two\t\n\"a b\" c\n") << ' ';
+}
+
+// Each line that begins a record is split without libcsv; the cells must be
+// the ones libcsv gives for the whole text.
+void TestWordList::cellsAsLibcsvReadsThem() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(char, separator);
+    QList<QStringList> expected;
+    QStringList fields;
+    csv_parser parser;
+    QCOMPARE(csv_init(&parser, 0), 0);
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
+    if (separator == ' ')
+        csv_set_space_func(&parser, [](unsigned char c) -> int { return c == '\t'; });
+    struct Sink {
+        QStringList* fields;
+        QList<QStringList>* rows;
+    } sink{&fields, &expected};
+    const auto onRow = [](int, void* out) {
+        auto& s = *static_cast<Sink*>(out);
+        // A row of nothing is no row to the importer either.
+        if (std::any_of(s.fields->begin(), s.fields->end(),
+                        [](const QString& f) { return !f.isEmpty(); }))
+            s.rows->append(*s.fields);
+        s.fields->clear();
+    };
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const auto onFieldOfSink = [](void* data, std::size_t length, void* out) {
+        auto& s = *static_cast<Sink*>(out);
+        s.fields->append(
+            QString::fromUtf8(static_cast<const char*>(data), static_cast<qsizetype>(length)));
+    };
+    QCOMPARE(csv_parse(&parser, bytes.constData(), size, onFieldOfSink, onRow, &sink), size);
+    QCOMPARE(csv_fini(&parser, onFieldOfSink, onRow, &sink), 0);
+    csv_free(&parser);
+    QVERIFY(!expected.isEmpty());
+
+    ImportPlan plan(bytes);
+    plan.setSeparator(separator);
+    QVERIFY2(plan.preview().ok(), qPrintable(plan.preview().summary()));
+    QCOMPARE(plan.preview().rows, expected);
 }
 
 void TestWordList::changedChoicesReadAgain() {
