@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vocarium {
 
@@ -156,69 +157,67 @@ TextScan scanText(QByteArrayView bytes) {
                                  [](QChar c) { return controlCharacter(c.unicode()); });
     } else {
         // Both readings at once, as UTF-8 and as Windows-1252 (one character
-        // a byte), eight bytes at a time and without branches; Qt's check of
-        // UTF-8 is as quick. Characters are bytes less the continuation bytes
-        // of UTF-8; C1 controls are C2 80 to C2 9F there.
+        // a byte), sixteen bytes at a time and without branches; Qt checks
+        // the UTF-8 after. Characters are bytes less the continuation
+        // bytes of UTF-8; C1 controls are C2 80 to C2 9F there.
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         const qsizetype size = bytes.size();
         qsizetype nuls = 0;
         qsizetype asciiControls = 0;
         qsizetype c1Controls = 0;
         qsizetype continuations = 0;
-        constexpr std::uint64_t Ones = 0x0101010101010101;
-        constexpr std::uint64_t Highs = Ones * 0x80;
-        constexpr std::uint64_t Lows = ~Highs;
-        // The high bit of each byte of w that equals v.
-        const auto equal = [](std::uint64_t w, unsigned char v) {
-            const std::uint64_t t = w ^ (Ones * v);
-            return ~(((t & Lows) + Lows) | t) & Highs;
-        };
-        // Counts kept a byte each, gathered before a byte can overflow.
-        std::array<std::uint64_t, 4> tallies{};
+        // A count a byte in each of sixteen lanes, gathered before a lane can
+        // overflow. A comparison gives -1 in each lane where it holds.
+        typedef unsigned char Lanes __attribute__((vector_size(16)));
+        std::array<Lanes, 4> tallies{};
         const auto gather = [&] {
-            const auto sum = [](std::uint64_t t) {
-                return static_cast<qsizetype>(
-                    ((t & 0x00FF00FF00FF00FF) + ((t >> 8) & 0x00FF00FF00FF00FF)) *
-                        0x0001000100010001 >>
-                    48);
-            };
-            nuls += sum(tallies[0]);
-            asciiControls += sum(tallies[1]);
-            continuations += sum(tallies[2]);
-            c1Controls += sum(tallies[3]);
+            std::array<qsizetype, 4> sums{};
+            for (std::size_t t = 0; t < tallies.size(); ++t) {
+                for (int lane = 0; lane < 16; ++lane)
+                    sums[t] += tallies[t][lane];
+            }
+            nuls += sums[0];
+            asciiControls += sums[1];
+            continuations += sums[2];
+            c1Controls += sums[3];
             tallies = {};
         };
-        std::uint64_t c2Before = 0; // the last byte of the word before was C2
+        const auto count = [&](unsigned char b, unsigned char before) {
+            nuls += b == 0 ? 1 : 0;
+            asciiControls += b < 0x80 && controlCharacter(b) ? 1 : 0;
+            continuations += (b & 0xC0) == 0x80 ? 1 : 0;
+            c1Controls += b >= 0x80 && b < 0xA0 && before == 0xC2 ? 1 : 0;
+        };
+        // Each lane sees its byte and the one before it, so the first byte
+        // is counted alone.
         qsizetype i = 0;
+        if (size > 0) {
+            count(p[0], 0);
+            i = 1;
+        }
         int inTally = 0;
-        for (; i + 8 <= size; i += 8) {
-            const std::uint64_t w = qFromLittleEndian<std::uint64_t>(p + i);
-            const std::uint64_t belowSpace = ~(((w & Lows) | Highs) - Ones * 0x20) & Highs & ~w;
-            const std::uint64_t control =
-                (belowSpace & ~equal(w, '\t') & ~equal(w, '\r') & ~equal(w, '\n')) | equal(w, 0x7F);
-            const std::uint64_t continuation = w & Highs & ~(w << 1);
-            // 80 to 9F: the high bit alone of the top three.
-            const std::uint64_t c1Second = continuation & ~(w << 2);
-            const std::uint64_t c2 = equal(w, 0xC2);
-            tallies[0] += equal(w, 0) >> 7;
-            tallies[1] += control >> 7;
-            tallies[2] += continuation >> 7;
-            tallies[3] += (((c2 << 8) | c2Before) & c1Second) >> 7;
-            c2Before = (c2 >> 56) & 0x80;
+        for (; i + 16 <= size; i += 16) {
+            Lanes w;
+            Lanes before;
+            std::memcpy(&w, p + i, sizeof w);
+            std::memcpy(&before, p + i - 1, sizeof before);
+            const auto control =
+                ((w < 0x20) & (w != '\t') & (w != '\r') & (w != '\n')) | (w == 0x7F);
+            const auto continuation = (w & 0xC0) == 0x80;
+            // 80 to 9F after C2.
+            const auto c1 = ((w & 0xE0) == 0x80) & (before == 0xC2);
+            tallies[0] -= __builtin_convertvector(w == 0, Lanes);
+            tallies[1] -= __builtin_convertvector(control, Lanes);
+            tallies[2] -= __builtin_convertvector(continuation, Lanes);
+            tallies[3] -= __builtin_convertvector(c1, Lanes);
             if (++inTally == 255) {
                 gather();
                 inTally = 0;
             }
         }
         gather();
-        for (; i < size; ++i) {
-            const unsigned char b = p[i];
-            nuls += b == 0 ? 1 : 0;
-            asciiControls += b < 0x80 && controlCharacter(b) ? 1 : 0;
-            continuations += (b & 0xC0) == 0x80 ? 1 : 0;
-            c1Controls += b >= 0x80 && b < 0xA0 && c2Before != 0 ? 1 : 0;
-            c2Before = b == 0xC2 ? 0x80 : 0;
-        }
+        for (; i < size; ++i)
+            count(p[i], p[i - 1]);
         if (nuls > 0) {
             scan.refusal =
                 failure(0, QCoreApplication::translate(

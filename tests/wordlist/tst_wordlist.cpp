@@ -515,8 +515,9 @@ void TestWordList::whatIsText_data() {
         << QByteArray("a\x81,b\x8d\nc\x8f,d\x90\n") << "the file holds control characters";
     QTest::newRow("C1 controls in UTF-8")
         << QByteArray("a\xc2\x80,b\xc2\x9f\nuno,one\n") << "the file holds control characters";
-    // The bytes are looked at eight at a time: a C1 control whose two bytes
-    // straddle two of them, or in the last few, counts all the same.
+    // The bytes are looked at sixteen at a time, each with the one before
+    // it: a C1 control whose two bytes straddle two groups, or in the last
+    // few, counts all the same.
     QTest::newRow("C1 control across eight bytes")
         << QByteArray("abcdefg\xc2\x85,uno\n") << "the file holds control characters";
     QTest::newRow("C1 control in the last bytes")
@@ -528,6 +529,23 @@ void TestWordList::whatIsText_data() {
     QTest::newRow("accents, no control")
         << QByteArray("ni\xc3\xb1o,child\ncanci\xc3\xb3n,song\n") << QString();
     QTest::newRow("an empty file") << QByteArray() << QString();
+    // One C1 control in 50 characters, wherever it stands, is too many; a
+    // no-break space (C2 A0) is a letter wherever it stands.
+    for (int at = 0; at <= 48; ++at) {
+        QByteArray c1(48, 'a');
+        c1.insert(at, "\xc2\x85");
+        QTest::addRow("C1 control at byte %d", at) << c1 << "the file holds control characters";
+        QByteArray space(48, 'a');
+        space.insert(at, "\xc2\xa0");
+        QTest::addRow("no-break space at byte %d", at) << space << QString();
+    }
+    // Two-byte letters count once: one control in 100 characters passes, in
+    // 99 it does not.
+    const QByteArray enye = u8("ñ").toUtf8();
+    QTest::newRow("1 % control among two-byte letters") << enye.repeated(97) + ",\x01\n"
+                                                        << QString();
+    QTest::newRow("over 1 % control among two-byte letters") << enye.repeated(96) + ",\x01\n"
+                                                             << "the file holds control characters";
 }
 
 void TestWordList::whatIsText() {
