@@ -72,9 +72,20 @@ StatisticsWindow::StatisticsWindow(LearningHistory& history, const QuizDocument&
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     // What the document is now decides what is shown; a hidden window reads
     // again when it is shown.
+    // Open and Close change the bank, the path and the title at once: one
+    // reading serves them all.
     const auto follow = [this] {
-        if (isVisible())
-            refresh();
+        if (!isVisible() || refreshQueued)
+            return;
+        refreshQueued = true;
+        filledIn = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refreshQueued = false;
+                refresh();
+            },
+            Qt::QueuedConnection);
     };
     connect(&document, &QuizDocument::bankReplaced, this, follow);
     connect(&document, &QuizDocument::pathChanged, this, follow);

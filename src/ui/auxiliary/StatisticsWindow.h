@@ -61,6 +61,7 @@ private:
     bool forgetting = false;
     // Tells a reading that comes late from the one last asked for.
     quint64 ticket = 0;
+    bool refreshQueued = false;
 };
 
 } // namespace vocarium

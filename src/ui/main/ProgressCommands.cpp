@@ -59,8 +59,9 @@ void MainWindow::beginReview(const DueReading& reading) {
         return;
     }
     const qint64 now = history.now().toMSecsSinceEpoch();
-    ListedPass due(LearningHistory::reviewOrder(reading.questions, now, outside.random));
-    if (due.firstPass(doc, QuizDirection::Forward).isEmpty()) {
+    const QList<QuizQuestion> order =
+        LearningHistory::reviewOrder(reading.questions, now, outside.random);
+    if (order.isEmpty()) {
         const std::optional<QDateTime> next = LearningHistory::nextDue(reading.questions, now);
         outside.boxes.show(next ? tr("Nothing is due. The next pair is due %1.")
                                       .arg(LearningHistory::describeWhen(history.now(), *next))
@@ -70,6 +71,7 @@ void MainWindow::beginReview(const DueReading& reading) {
     }
     if (currentMode != Mode::Review)
         switchToQuizMode(Mode::Review);
+    ListedPass due(order);
     quiz.setPassSource(due);
     const QuizSession::Start started = quiz.start(QuizDirection::Forward);
     quiz.setPassSource(shuffled);
