@@ -56,7 +56,10 @@ AnswerOutcome QuizSession::answer(const QString& reply) {
                                       .pair = document.pair(question.record),
                                       .verdict = outcome.right ? Verdict::Right : Verdict::Wrong,
                                       .redoPass = redo,
-                                      .sitting = sittingNumber};
+                                      .sitting = sittingNumber,
+                                      .grade = outcome.right ? Grade::Good : Grade::Again,
+                                      .slips = {},
+                                      .reply = reply};
         Q_EMIT judged(*outcome.judged);
     }
     if (!outcome.right && missed.size() < QuizDocument::MaxPairs)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/MemoryModel.h"
 #include "core/QuizDocument.h"
+#include "core/Slips.h"
 #include "core/TranslatedText.h"
 
 #include <QList>
@@ -46,6 +48,13 @@ struct JudgedAnswer {
     bool redoPass = false;
     // The sitting: from a start of the session to the pass that ends it.
     qint64 sitting = 0;
+    // How the memory model hears it: Good for a right reply, Hard for one
+    // forgiven or helped by hints, Again for a wrong one.
+    Grade grade = Grade::Again;
+    // What differed between the reply and the answer; none for an exact reply.
+    Slips slips;
+    // The reply as typed.
+    QString reply;
 };
 
 // A first pass chosen beforehand, such as a review's.

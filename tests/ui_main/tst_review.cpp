@@ -112,7 +112,10 @@ void answered(MainWindowHarness& h, qint64 sitting, int record, QuizDirection di
                                   .pair = h.doc().pair(record),
                                   .verdict = right ? Verdict::Right : Verdict::Wrong,
                                   .redoPass = redo,
-                                  .sitting = sitting},
+                                  .sitting = sitting,
+                                  .grade = right ? Grade::Good : Grade::Again,
+                                  .slips = {},
+                                  .reply = {}},
                      file);
 }
 
