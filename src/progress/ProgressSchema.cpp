@@ -11,7 +11,8 @@ CREATE TABLE files(
     id INTEGER PRIMARY KEY,
     path TEXT NOT NULL UNIQUE))";
 
-const char* const answers = R"(
+// Version 2's answers.
+const char* const answers2 = R"(
 CREATE TABLE answers(
     id INTEGER PRIMARY KEY,
     answered_at INTEGER NOT NULL,
@@ -22,20 +23,41 @@ CREATE TABLE answers(
     sitting INTEGER NOT NULL,
     file_id INTEGER REFERENCES files(id)))";
 
+// Version 3: each answer keeps the grade the memory model heard (1 Again to
+// 4 Easy; correct stays what counted as right, a Hard answer among them),
+// the kinds of slip its reply held (Slip's flags, 0 for none or for an answer
+// of an older version) and the reply as typed (NULL before version 3). The
+// columns come last and their defaults are constants, as ALTER TABLE ADD
+// COLUMN makes them, so that an upgraded table is a new one's.
+const QStringList answerColumns3 = {
+    QStringLiteral("grade INTEGER NOT NULL DEFAULT 3 CHECK(grade BETWEEN 1 AND 4)"),
+    QStringLiteral("slips INTEGER NOT NULL DEFAULT 0 CHECK(slips >= 0)"),
+    QStringLiteral("reply TEXT"),
+};
+
+QString answers() {
+    QString table = QString::fromUtf8(answers2);
+    table.chop(1);
+    for (const QString& column : answerColumns3)
+        table += QStringLiteral(",\n    ") + column;
+    return table + QStringLiteral(")");
+}
+
 // One index for each read: the sittings of a file (which keep sitting_scores
-// below), the misses of a file by pair with the time of each (and the pairs a
-// file asked), a pair's right answers in time order (the last right one, the
-// first right one forwards), and a pair and direction's first-pass answers by
-// sitting (grading and replaying).
+// below), the misses of a file by pair with the time and the slips of each
+// (and the pairs a file asked), a pair's right answers in time order (the
+// last right one, the first right one forwards), and a pair and direction's
+// first-pass answers by sitting with the grade of each (grading and
+// replaying).
 const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_sitting ON answers(file_id, sitting,"
                    " redo, correct, answered_at)"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_misses ON answers(file_id, correct,"
-                   " pair_id, answered_at)"),
+                   " pair_id, answered_at, slips)"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pair ON answers(pair_id, correct,"
                    " answered_at, file_id)"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_grade ON answers(pair_id, direction,"
-                   " redo, sitting, answered_at, correct)"),
+                   " redo, sitting, answered_at, grade)"),
 };
 
 // The first pass of each sitting of a file, as the statistics chart it: kept
@@ -116,7 +138,7 @@ QStringList create() {
                        " answer TEXT NOT NULL,"
                        " UNIQUE(question, answer))"),
         QString::fromUtf8(files),
-        QString::fromUtf8(answers),
+        answers(),
         QStringLiteral("CREATE TABLE schedules("
                        " pair_id INTEGER NOT NULL REFERENCES pairs(id),"
                        " direction INTEGER NOT NULL CHECK(direction IN (0, 1)),"
@@ -136,21 +158,35 @@ QStringList upgrade(int from) {
     case 1: {
         // Version 1 kept each answer's file as its path, and recorded the
         // first pass only: every answer it holds is a first-pass answer.
-        QStringList statements = {
+        // Its indexes go with its table; refresh() makes this version's.
+        return {
             QString::fromUtf8(files),
             QStringLiteral("INSERT INTO files(path) SELECT DISTINCT file FROM answers"
                            " WHERE file IS NOT NULL ORDER BY file"),
-            QString::fromUtf8(answers).replace(QStringLiteral("TABLE answers("),
-                                               QStringLiteral("TABLE answers_2(")),
+            QString::fromUtf8(answers2).replace(QStringLiteral("TABLE answers("),
+                                                QStringLiteral("TABLE answers_2(")),
             QStringLiteral("INSERT INTO answers_2(id, answered_at, pair_id, direction, correct,"
                            " redo, sitting, file_id)"
                            " SELECT a.id, a.answered_at, a.pair_id, a.direction, a.correct, 0,"
                            " a.sitting, f.id FROM answers a LEFT JOIN files f ON f.path = a.file"),
             QStringLiteral("DROP TABLE answers"),
             QStringLiteral("ALTER TABLE answers_2 RENAME TO answers"),
+            QStringLiteral("PRAGMA user_version = 2"),
         };
-        statements += answerIndexes;
-        statements += QStringLiteral("PRAGMA user_version = 2");
+    }
+    case 2: {
+        // The columns are added in place, the rows as they are: a right
+        // answer was heard as Good (the default), a wrong one as Again, and
+        // no slip or reply was kept. The misses' index gains the slips and
+        // the grading index the grade in place of correct; refresh() makes
+        // them again.
+        QStringList statements;
+        for (const QString& column : answerColumns3)
+            statements += QStringLiteral("ALTER TABLE answers ADD COLUMN ") + column;
+        statements += QStringLiteral("DROP INDEX IF EXISTS answers_by_misses");
+        statements += QStringLiteral("DROP INDEX IF EXISTS answers_by_grade");
+        statements += QStringLiteral("UPDATE answers SET grade = 1 WHERE correct = 0");
+        statements += QStringLiteral("PRAGMA user_version = 3");
         return statements;
     }
     default:

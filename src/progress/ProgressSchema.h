@@ -6,7 +6,7 @@ namespace vocarium::progress_schema {
 
 // The version PRAGMA user_version holds for the schema this program writes.
 // 0 is a new, empty database.
-inline constexpr int CurrentVersion = 2;
+inline constexpr int CurrentVersion = 3;
 
 // Which rules the stored schedules were made by: a database whose schedules
 // are older is replayed from its answers when it opens. Kept in a table of
@@ -16,7 +16,8 @@ inline constexpr int ScheduleModel = 1;
 // The statements that create the current schema in an empty database.
 QStringList create();
 
-// The statements that take a database of version from to from + 1.
+// The statements that take a database of version from to from + 1; refresh()
+// runs after the last of them.
 QStringList upgrade(int from);
 
 // Run at every open, after create() or upgrade(): the indexes this program's

@@ -37,12 +37,20 @@ struct RecordedAnswer {
     // The pair as the bank holds it, whichever way round it was asked.
     QuizPair pair;
     QuizDirection direction = QuizDirection::Forward;
+    // Counted as right: a reply forgiven or helped by hints is.
     bool right = false;
     bool redoPass = false;
     // The sitting the answer belongs to (ProgressStore::newSitting()).
     qint64 sitting = 0;
     // The quiz file it was asked from; empty for an untitled quiz.
     QString filePath;
+    // How the memory model hears it when it grades: Again for a wrong
+    // answer, Hard or better for a right one.
+    Grade grade = Grade::Again;
+    // What differed between the reply and the answer.
+    Slips slips;
+    // The reply as typed.
+    QString reply;
 };
 
 // The first pass of one sitting of a file.

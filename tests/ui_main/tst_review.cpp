@@ -5,6 +5,7 @@
 
 #include "core/MemoryModel.h"
 #include "core/Translations.h"
+#include "progress/ProgressSchema.h"
 #include "quizfile/QuizFile.h"
 #include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
@@ -91,6 +92,29 @@ QList<Row> storedAnswers(MainWindowHarness& h) {
     return rows;
 }
 
+// Each answer's grade, slips and reply, in the order recorded.
+QStringList storedJudgements(MainWindowHarness& h) {
+    h.w().learningHistory().store().flush();
+    QStringList rows;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-judged"));
+        db.setDatabaseName(h.history.path());
+        if (!db.open())
+            qFatal("cannot read the test's database");
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT grade, slips, reply FROM answers ORDER BY id"));
+        while (q.next())
+            rows.append(
+                QStringLiteral("%1|%2|%3")
+                    .arg(q.value(0).toInt())
+                    .arg(q.value(1).toInt())
+                    .arg(q.value(2).isNull() ? QStringLiteral("NULL") : q.value(2).toString()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-judged"));
+    return rows;
+}
+
 // A quiz file the window believes it opened: the file exists, so its
 // canonical path is its path.
 QString openedFile(MainWindowHarness& h, const QTemporaryDir& dir, const QString& name, int n) {
@@ -167,7 +191,7 @@ std::optional<StoredSchedule> impliedBy(const QString& path, const QuizPair& pai
         if (!db.open())
             qFatal("cannot read the test's database");
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT a.answered_at, a.correct, a.sitting FROM answers a"
+        q.prepare(QStringLiteral("SELECT a.answered_at, a.grade, a.sitting FROM answers a"
                                  " JOIN pairs p ON p.id = a.pair_id WHERE p.question = ? AND"
                                  " p.answer = ? AND a.direction = ? AND a.redo = 0"
                                  " ORDER BY a.answered_at, a.id"));
@@ -181,7 +205,7 @@ std::optional<StoredSchedule> impliedBy(const QString& path, const QuizPair& pai
                 continue;
             graded.insert(q.value(2).toLongLong());
             state =
-                Scheduler().next(state, q.value(1).toBool() ? Grade::Good : Grade::Again,
+                Scheduler().next(state, static_cast<Grade>(q.value(1).toInt()),
                                  QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC));
         }
     }
@@ -203,6 +227,7 @@ class TestReview : public QObject {
 private Q_SLOTS:
     void noDatabaseUntilFirstAnswer();
     void quizRecordsEveryAnswer();
+    void forgivenReplyHeardAsHard();
     void redoPassDoesNotGrade();
     void untitledThenSaveAs();
     void reviewAsksWhatIsDue();
@@ -265,6 +290,41 @@ void TestReview::quizRecordsEveryAnswer() {
     QCOMPARE(rows, expected);
     for (const Row& r : rows)
         QCOMPARE(r.sitting, rows.first().sitting);
+    // Each as the session judged it, with the reply as typed.
+    QCOMPARE(storedJudgements(h), (QStringList{"3|0|a2", "1|0|wrong", "3|0|a3", "3|0|a1"}));
+}
+
+// A reply forgiven its accent is recorded as right, heard as Hard, with its
+// slip and the reply as typed; a wrong one keeps its slips too.
+void TestReview::forgivenReplyHeardAsHard() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    const QDateTime at = h.clock.at;
+    const auto judged = [&](int record, Verdict verdict, Grade grade, Slips slips,
+                            const QString& typed) {
+        h.history.record(JudgedAnswer{.question = {record, QuizDirection::Forward},
+                                      .pair = h.doc().pair(record),
+                                      .verdict = verdict,
+                                      .redoPass = false,
+                                      .sitting = 5,
+                                      .grade = grade,
+                                      .slips = slips,
+                                      .reply = typed},
+                         file);
+    };
+    judged(0, Verdict::Right, Grade::Hard, Slip::Accent, QString::fromUtf8("á1"));
+    judged(1, Verdict::Wrong, Grade::Again, Slip::Tilde | Slip::OtherLetters, QStringLiteral("ñ"));
+    QCOMPARE(storedJudgements(h),
+             (QStringList{QString::fromUtf8("2|1|á1"), QString::fromUtf8("1|66|ñ")}));
+    QCOMPARE(storedAnswers(h).value(0).right, true);
+    QCOMPARE(stored(h, 0, QuizDirection::Forward), expectedAfter(std::nullopt, Grade::Hard, at));
+    QCOMPARE(stored(h, 1, QuizDirection::Forward), expectedAfter(std::nullopt, Grade::Again, at));
+    // The sitting counts it right.
+    QCOMPARE(h.history.store().sittingScores(file),
+             (QList<SittingScore>{
+                 {.sitting = 5, .startedAt = at.toMSecsSinceEpoch(), .asked = 2, .right = 1}}));
 }
 
 void TestReview::redoPassDoesNotGrade() {
@@ -777,8 +837,16 @@ void TestReview::faultsNeverHangTheWindow() {
     {
         ProgressStore seed(path);
         for (int i = 0; i < 4; ++i)
-            seed.record({h.clock.at.addDays(-120 + 30 * i).toMSecsSinceEpoch(), learnt,
-                         QuizDirection::Forward, true, false, 100 + i, file});
+            seed.record({h.clock.at.addDays(-120 + 30 * i).toMSecsSinceEpoch(),
+                         learnt,
+                         QuizDirection::Forward,
+                         true,
+                         false,
+                         100 + i,
+                         file,
+                         Grade::Good,
+                         {},
+                         learnt.answer});
         QVERIFY(seed.flush());
         QVERIFY(seed.schedules({learnt}).value(0).forward->stability > 20);
     }
@@ -789,7 +857,8 @@ void TestReview::faultsNeverHangTheWindow() {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
         db.setDatabaseName(path);
         QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(QSqlQuery(db).exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(progress_schema::CurrentVersion + 1)));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     if (fault == Fault::FullAtOpen)
@@ -1068,14 +1137,20 @@ void TestReview::statisticsFollowTheDocument() {
                               false,
                               false,
                               2,
-                              second});
+                              second,
+                              Grade::Again,
+                              {},
+                              QStringLiteral("a")});
     h.history.store().record({h.clock.at.toMSecsSinceEpoch() + 1,
                               {QStringLiteral("q2b"), QStringLiteral("a2")},
                               QuizDirection::Forward,
                               false,
                               false,
                               3,
-                              second});
+                              second,
+                              Grade::Again,
+                              {},
+                              QStringLiteral("a")});
     QVERIFY(h.w().openQuizPath(second));
     QVERIFY(!stats->isFilled());
     QTRY_VERIFY(stats->isFilled());
