@@ -520,16 +520,25 @@ const char* const PairDueFirstRight =
 const char* const SittingScoresRead =
     "SELECT sitting, started_at, asked, answered_right FROM sitting_scores"
     " WHERE file_id = ? ORDER BY started_at, sitting";
-// Ties go to the pair missed last.
+// Ties go to the pair missed last. The slips are counted over the misses of
+// the pairs chosen alone, each pair's by one range of answers_by_misses, with
+// the kinds of slip (MissedSlips) bound first.
 const char* const MostMissedRead =
     "SELECT p.question, p.answer, m.misses,"
     " (SELECT MAX(r.answered_at) FROM answers r WHERE r.pair_id = m.pair_id"
-    " AND r.correct = 1)"
+    " AND r.correct = 1),"
+    " SUM((s.slips & ?) <> 0), SUM((s.slips & ?) <> 0), SUM((s.slips & ?) <> 0)"
     " FROM (SELECT pair_id, COUNT(*) AS misses, MAX(answered_at) AS last_miss"
     " FROM answers WHERE file_id = ? AND correct = 0 GROUP BY pair_id"
     " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
     " JOIN pairs p ON p.id = m.pair_id"
+    " JOIN answers s ON s.file_id = ? AND s.correct = 0 AND s.pair_id = m.pair_id"
+    " GROUP BY m.pair_id"
     " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id";
+// The kinds of slip MissedSlips counts, in its order.
+const Slips AccentSlips = Slip::Accent | Slip::Tilde;
+const Slips CapitalSlips = Slip::Capital;
+const Slips PunctuationSlips = Slip::InvertedMark | Slip::Punctuation;
 const char* const GradingRead =
     "SELECT 1 FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0"
     " AND sitting = ? AND (answered_at < ? OR (answered_at = ? AND id < ?)) LIMIT 1";
@@ -734,13 +743,17 @@ bool ProgressDatabase::mostMissed(const QString& filePath, int limit, QList<Miss
             return false;
         if (!file)
             return true;
-        QSqlQuery* select = query(MostMissedRead, {file, limit});
+        QSqlQuery* select = query(MostMissedRead, {AccentSlips.toInt(), CapitalSlips.toInt(),
+                                                   PunctuationSlips.toInt(), file, limit, file});
         if (!select)
             return false;
         while (select->next()) {
             MissedPair missed{.pair = {select->value(0).toString(), select->value(1).toString()},
                               .misses = select->value(2).toInt(),
-                              .lastRight = {}};
+                              .lastRight = {},
+                              .slipped = {.accents = select->value(4).toInt(),
+                                          .capitals = select->value(5).toInt(),
+                                          .punctuation = select->value(6).toInt()}};
             if (!select->value(3).isNull())
                 missed.lastRight = select->value(3).toLongLong();
             out.append(missed);

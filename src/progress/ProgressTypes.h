@@ -63,11 +63,22 @@ struct SittingScore {
     bool operator==(const SittingScore&) const = default;
 };
 
+// How many of a pair's misses slipped in each way the statistics name. A
+// miss may count in several; one recorded before slips were kept counts in
+// none.
+struct MissedSlips {
+    int accents = 0;     // an accent or ñ (Slip::Accent, Slip::Tilde)
+    int capitals = 0;    // Slip::Capital
+    int punctuation = 0; // ¿ ¡ ? ! . , ; : (Slip::InvertedMark, Slip::Punctuation)
+    bool operator==(const MissedSlips&) const = default;
+};
+
 struct MissedPair {
     QuizPair pair;
     int misses = 0;
     // The last right answer to the pair from any file, UTC milliseconds.
     std::optional<qint64> lastRight;
+    MissedSlips slipped = {};
     bool operator==(const MissedPair&) const = default;
 };
 

@@ -238,6 +238,7 @@ private Q_SLOTS:
     void pairKnownByItsTexts_data();
     void pairKnownByItsTexts();
     void readsOfAFile();
+    void missedSlipsCounted();
     void sittingsFollowTheAnswers_data();
     void sittingsFollowTheAnswers();
     void forgettingAFile_data();
@@ -429,6 +430,48 @@ void ProgressStoreTest::readsOfAFile() {
     QVERIFY(expected[3].reverseDue && !expected[3].forwardDue);
     QVERIFY(!expected[5].forwardDue);
     QCOMPARE(store.pairDue(file), expected);
+}
+
+// The slips of each pair's misses in the file, redo passes' among them: a
+// miss counts once for each kind it slipped in; a right answer forgiven its
+// slip, another file's miss and a miss with no slip kept count in none.
+void ProgressStoreTest::missedSlipsCounted() {
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    const QString a = QStringLiteral("/quizzes/a.qz");
+    const QString b = QStringLiteral("/quizzes/b.qz");
+    const qint64 t = Christmas;
+    const auto miss = [&](int pair, qint64 at, Slips slips, const QString& file = {},
+                          bool redo = false) {
+        store.record(graded(numbered(pair), at, Grade::Again, 1, file.isEmpty() ? a : file, Forward,
+                            redo, slips, QStringLiteral("typed")));
+    };
+    miss(1, t, Slip::Accent);
+    miss(1, t + 1000, Slip::Tilde | Slip::Capital, a, true);
+    miss(1, t + 2000, Slip::OtherLetters);
+    store.record(graded(numbered(1), t + 3000, Grade::Hard, 1, a, Forward, true, Slip::Accent));
+    miss(2, t + 4000, Slip::Capital);
+    miss(2, t + 5000, Slip::InvertedMark);
+    miss(2, t + 6000, Slip::Punctuation | Slip::Space);
+    miss(3, t + 7000, {});
+    miss(1, t + 8000, Slip::Accent, b);
+
+    QCOMPARE(store.mostMissed(a),
+             (QList<MissedPair>{
+                 {.pair = numbered(2),
+                  .misses = 3,
+                  .lastRight = {},
+                  .slipped = {.accents = 0, .capitals = 1, .punctuation = 2}},
+                 {.pair = numbered(1),
+                  .misses = 3,
+                  .lastRight = t + 3000,
+                  .slipped = {.accents = 2, .capitals = 1, .punctuation = 0}},
+                 {.pair = numbered(3), .misses = 1, .lastRight = {}, .slipped = {}},
+             }));
+    QCOMPARE(store.mostMissed(a, 1).value(0).slipped,
+             (MissedSlips{.accents = 0, .capitals = 1, .punctuation = 2}));
+    QCOMPARE(store.mostMissed(b).value(0).slipped,
+             (MissedSlips{.accents = 1, .capitals = 0, .punctuation = 0}));
 }
 
 void ProgressStoreTest::sittingsFollowTheAnswers_data() {

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -220,6 +221,7 @@ std::optional<StoredSchedule> impliedBy(const QString& path, const QuizPair& pai
 
 Q_DECLARE_METATYPE(StoreFault)
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(vocarium::MissedSlips)
 
 class TestReview : public QObject {
     Q_OBJECT
@@ -236,6 +238,9 @@ private Q_SLOTS:
     void describeWhen_data();
     void describeWhen();
     void statistics();
+    void missesText_data();
+    void missesText();
+    void statisticsNameTheSlips();
     void storeProblemShownOnce_data();
     void storeProblemShownOnce();
     void pairTwiceInOnePassGradedOnce();
@@ -616,6 +621,170 @@ void TestReview::statistics() {
     QCOMPARE(stats->dueCounts(), (DueCounts{.now = 5, .newNow = 5, .nextSevenDays = 0}));
     QCOMPARE(history.store().schedules(h.doc().pairs()), QList<PairSchedules>(5, PairSchedules{}));
     stats->close();
+}
+
+// The misses column in either language: the count alone when no miss
+// slipped in a way it names (as every answer recorded before slips were
+// kept), else the kind most of them slipped in, accents first among equals.
+void TestReview::missesText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("misses");
+    QTest::addColumn<MissedSlips>("slipped");
+    QTest::addColumn<QString>("text");
+
+    struct Case {
+        const char* name;
+        int misses;
+        MissedSlips slipped;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {"no slip kept", 3, {}, "3", "3"},
+        {"many misses, none slipped", 1234, {}, "1234", "1234"},
+        {"two of three on accents",
+         3,
+         {2, 0, 0},
+         "3, 2 of them accents",
+         "3, 2 de ellos de acentos"},
+        {"one of three on an accent",
+         3,
+         {1, 0, 0},
+         "3, 1 of them an accent",
+         "3, 1 de ellos de acento"},
+        {"the only miss on an accent",
+         1,
+         {1, 0, 0},
+         "1, 1 of them an accent",
+         "1, 1 de ellos de acento"},
+        {"capitals more than accents",
+         5,
+         {1, 3, 0},
+         "5, 3 of them capitals",
+         "5, 3 de ellos de mayúsculas"},
+        {"one capital", 2, {0, 1, 0}, "2, 1 of them a capital", "2, 1 de ellos de mayúscula"},
+        {"punctuation more than the others",
+         4,
+         {1, 1, 2},
+         "4, 2 of them punctuation",
+         "4, 2 de ellos de puntuación"},
+        {"one punctuation slip",
+         2,
+         {0, 0, 1},
+         "2, 1 of them punctuation",
+         "2, 1 de ellos de puntuación"},
+        {"accents and capitals as many",
+         4,
+         {2, 2, 1},
+         "4, 2 of them accents",
+         "4, 2 de ellos de acentos"},
+        {"capitals and punctuation as many",
+         4,
+         {0, 2, 2},
+         "4, 2 of them capitals",
+         "4, 2 de ellos de mayúsculas"},
+        {"every miss on accents",
+         10,
+         {10, 4, 0},
+         "10, 10 of them accents",
+         "10, 10 de ellos de acentos"},
+    };
+    for (const Case& c : cases) {
+        QTest::addRow("%s", c.name) << "C" << c.misses << c.slipped << QString::fromUtf8(c.english);
+        QTest::addRow("%s, es", c.name)
+            << "es_ES" << c.misses << c.slipped << QString::fromUtf8(c.spanish);
+    }
+}
+
+void TestReview::missesText() {
+    QFETCH(QString, locale);
+    QFETCH(int, misses);
+    QFETCH(MissedSlips, slipped);
+    QFETCH(QString, text);
+    const Translations translations{QLocale(locale)};
+    const MissedPair missed{.pair = {QStringLiteral("q"), QStringLiteral("a")},
+                            .misses = misses,
+                            .lastRight = {},
+                            .slipped = slipped};
+    QCOMPARE(StatisticsWindow::missesText(missed), text);
+}
+
+// Misses that slipped on accents, recorded as the session judges them, named
+// in the list, which still fits its window in either language; a reply
+// forgiven its accent is a right answer in the sitting's score and no miss.
+void TestReview::statisticsNameTheSlips() {
+    for (const char* locale : {"C", "es_ES"}) {
+        const Translations translations{QLocale(QString::fromLatin1(locale))};
+        MainWindowHarness h;
+        QVERIFY(h.start());
+        QTemporaryDir dir;
+        const QString file = openedFile(h, dir, QStringLiteral("acentos.qz"), 10);
+        const auto judged = [&](qint64 sitting, int record, Grade grade, Slips slips) {
+            h.history.record(
+                JudgedAnswer{.question = {record, QuizDirection::Forward},
+                             .pair = h.doc().pair(record),
+                             .verdict = grade == Grade::Again ? Verdict::Wrong : Verdict::Right,
+                             .redoPass = false,
+                             .sitting = sitting,
+                             .grade = grade,
+                             .slips = slips,
+                             .reply = QStringLiteral("typed")},
+                file);
+        };
+        // Ten sittings of every pair: the first pair missed each time on its
+        // accents, the second on a capital three times in five, the third
+        // forgiven its accent each time, the others missed or not with no
+        // slip kept.
+        for (int sitting = 1; sitting <= 10; ++sitting) {
+            judged(sitting, 0, Grade::Again, Slip::Accent | Slip::OtherLetters);
+            judged(sitting, 1, sitting % 2 ? Grade::Again : Grade::Good,
+                   sitting % 2 && sitting < 7 ? Slips(Slip::Capital) : Slips());
+            judged(sitting, 2, Grade::Hard, Slip::Accent);
+            for (int record = 3; record < 10; ++record)
+                judged(sitting, record, (sitting + record) % 4 ? Grade::Good : Grade::Again, {});
+            h.clock.advance(24 * 3600);
+        }
+
+        h.trigger(ui(h.w()).action(objectName::statisticsAction));
+        StatisticsWindow* stats = h.w().statisticsWindow();
+        QVERIFY(stats);
+        QTRY_VERIFY(stats->isFilled());
+        // The first sitting: q3 forgiven and five others right; the second:
+        // q2, q3 and six others.
+        const QList<SittingScore> scores = stats->scores();
+        QCOMPARE(scores.size(), 10);
+        QCOMPARE(std::pair(scores[0].asked, scores[0].right), std::pair(10, 6));
+        QCOMPARE(std::pair(scores[1].asked, scores[1].right), std::pair(10, 8));
+        auto* list = stats->findChild<QTreeWidget*>(QStringLiteral("lstMissed"));
+        QVERIFY(list);
+        QStringList shown;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            shown << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(2);
+        const bool spanish = QString::fromLatin1(locale) == QLatin1String("es_ES");
+        QCOMPARE(shown.value(0), spanish ? QStringLiteral("q1|10, 10 de ellos de acentos")
+                                         : QStringLiteral("q1|10, 10 of them accents"));
+        QVERIFY(!shown.join(u'\n').contains(QLatin1String("q3|")));
+        QVERIFY2(shown.contains(spanish ? QString::fromUtf8("q2|5, 3 de ellos de mayúsculas")
+                                        : QStringLiteral("q2|5, 3 of them capitals")),
+                 qPrintable(shown.join(u'\n')));
+        QVERIFY2(shown.contains(QStringLiteral("q4|3")), qPrintable(shown.join(u'\n')));
+
+        // Every column whole at the window's own size: the texts fit their
+        // columns, and the pairs keep room beside them.
+        const QFontMetrics metrics(list->font());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            for (int column : {2, 3})
+                QVERIFY2(metrics.horizontalAdvance(list->topLevelItem(i)->text(column)) <
+                             list->columnWidth(column),
+                         qPrintable(list->topLevelItem(i)->text(column)));
+        QVERIFY(list->columnWidth(0) >= 120 && list->columnWidth(1) >= 120);
+        if (const QByteArray shots = qgetenv("VOCARIUM_SCREENSHOT_DIR"); !shots.isEmpty())
+            stats->grab().save(QDir(QString::fromLocal8Bit(shots))
+                                   .filePath(spanish ? QStringLiteral("statistics-slips-es.png")
+                                                     : QStringLiteral("statistics-slips.png")));
+        stats->close();
+    }
 }
 
 void TestReview::storeProblemShownOnce_data() {
