@@ -31,9 +31,10 @@ namespace vocarium {
 // answer of a pair and direction in a sitting is its first first-pass answer
 // (a redo pass never grades), and its schedule is the memory model's fold over
 // its grading answers, each with its stored grade, in the order they were
-// given, ties broken by the answer's id. Writing an answer grades it against the schedule as it
-// stands in the same transaction; one older than the schedule's last review replays the pair and
-// direction, and so does forgetting.
+// given, ties broken by the answer's id. Writing an answer grades it against
+// the schedule as it stands in the same transaction; one older than the
+// schedule's last review replays the pair and direction, and so does
+// forgetting.
 class ProgressDatabase {
 public:
     struct Options {
