@@ -520,25 +520,17 @@ const char* const PairDueFirstRight =
 const char* const SittingScoresRead =
     "SELECT sitting, started_at, asked, answered_right FROM sitting_scores"
     " WHERE file_id = ? ORDER BY started_at, sitting";
-// Ties go to the pair missed last. The slips are counted over the misses of
-// the pairs chosen alone, each pair's by one range of answers_by_misses, with
-// the kinds of slip (MissedSlips) bound first.
+// What the triggers keep of each pair's misses in the file; ties go to the
+// pair missed last.
 const char* const MostMissedRead =
     "SELECT p.question, p.answer, m.misses,"
     " (SELECT MAX(r.answered_at) FROM answers r WHERE r.pair_id = m.pair_id"
     " AND r.correct = 1),"
-    " SUM((s.slips & ?) <> 0), SUM((s.slips & ?) <> 0), SUM((s.slips & ?) <> 0)"
-    " FROM (SELECT pair_id, COUNT(*) AS misses, MAX(answered_at) AS last_miss"
-    " FROM answers WHERE file_id = ? AND correct = 0 GROUP BY pair_id"
+    " m.accents, m.capitals, m.punctuation"
+    " FROM (SELECT * FROM missed_pairs WHERE file_id = ?"
     " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
     " JOIN pairs p ON p.id = m.pair_id"
-    " JOIN answers s ON s.file_id = ? AND s.correct = 0 AND s.pair_id = m.pair_id"
-    " GROUP BY m.pair_id"
     " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id";
-// The kinds of slip MissedSlips counts, in its order.
-const Slips AccentSlips = Slip::Accent | Slip::Tilde;
-const Slips CapitalSlips = Slip::Capital;
-const Slips PunctuationSlips = Slip::InvertedMark | Slip::Punctuation;
 const char* const GradingRead =
     "SELECT 1 FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0"
     " AND sitting = ? AND (answered_at < ? OR (answered_at = ? AND id < ?)) LIMIT 1";
@@ -743,8 +735,7 @@ bool ProgressDatabase::mostMissed(const QString& filePath, int limit, QList<Miss
             return false;
         if (!file)
             return true;
-        QSqlQuery* select = query(MostMissedRead, {AccentSlips.toInt(), CapitalSlips.toInt(),
-                                                   PunctuationSlips.toInt(), file, limit, file});
+        QSqlQuery* select = query(MostMissedRead, {file, limit});
         if (!select)
             return false;
         while (select->next()) {
@@ -834,7 +825,8 @@ bool ProgressDatabase::forgetFile(const QString& filePath) {
         if (!all)
             return false;
         // Gone first, so that the triggers find nothing to count down.
-        if (!query("DELETE FROM sitting_scores WHERE file_id = ?", {file}))
+        if (!query("DELETE FROM sitting_scores WHERE file_id = ?", {file}) ||
+            !query("DELETE FROM missed_pairs WHERE file_id = ?", {file}))
             return false;
         const qint64 staying = all->toLongLong() - going->toLongLong();
         const bool removed =

@@ -22,8 +22,8 @@ QStringList upgrade(int from);
 
 // Run at every open, after create() or upgrade(): the indexes this program's
 // reads need, made where missing, and the ones they replace dropped; and the
-// sittings' scores with the triggers that keep them, made and filled from the
-// answers where missing.
+// sittings' scores and each file's missed pairs, with the triggers that keep
+// them, made and filled from the answers where missing.
 QStringList refresh();
 
 } // namespace vocarium::progress_schema

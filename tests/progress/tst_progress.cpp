@@ -241,6 +241,8 @@ private Q_SLOTS:
     void missedSlipsCounted();
     void sittingsFollowTheAnswers_data();
     void sittingsFollowTheAnswers();
+    void missedPairsFollowTheAnswers_data();
+    void missedPairsFollowTheAnswers();
     void forgettingAFile_data();
     void forgettingAFile();
     void gradingFollowsTheAnswers_data();
@@ -591,6 +593,137 @@ void ProgressStoreTest::sittingsFollowTheAnswers() {
              QStringLiteral("0"));
 }
 
+void ProgressStoreTest::missedPairsFollowTheAnswers_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("reopened");
+
+    const QString a = QStringLiteral("(SELECT id FROM files WHERE path = '/quizzes/a.qz')");
+    const QString b = QStringLiteral("(SELECT id FROM files WHERE path = '/quizzes/b.qz')");
+    const auto pair = [](int n) {
+        return QStringLiteral("(SELECT id FROM pairs WHERE question = 'pregunta %1')").arg(n);
+    };
+    // An answer as a program that knows nothing of the missed pairs writes
+    // one.
+    const auto insert = [&](qint64 at, int n, bool right, int slips, const QString& file) {
+        return QStringLiteral("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
+                              " sitting, file_id, grade, slips) VALUES(%1, %2, 0, %3, 0, 9, %4,"
+                              " %5, %6)")
+            .arg(at)
+            .arg(pair(n))
+            .arg(right ? 1 : 0)
+            .arg(file)
+            .arg(right ? 3 : 1)
+            .arg(slips);
+    };
+    const auto update = [](const QString& set, qint64 at) {
+        return QStringLiteral("UPDATE answers SET %1 WHERE answered_at = %2").arg(set).arg(at);
+    };
+    const auto remove = [](const QString& where) {
+        return QStringLiteral("DELETE FROM answers WHERE %1").arg(where);
+    };
+    const qint64 t0 = Christmas;
+    const int accent = Slips(Slip::Accent).toInt();
+    const int capitalAndMark = (Slip::Capital | Slip::InvertedMark).toInt();
+    QTest::newRow("a miss of a pair missed before")
+        << QStringList{insert(t0 + Day, 2, false, accent, a)} << false;
+    QTest::newRow("a miss older than the pair's last")
+        << QStringList{insert(t0 - Day, 2, false, capitalAndMark, a)} << false;
+    QTest::newRow("a miss of a pair never missed")
+        << QStringList{QStringLiteral("INSERT INTO pairs(question, answer)"
+                                      " VALUES('pregunta 3', 'answer 3')"),
+                       insert(t0 + Day, 3, false, accent, a)}
+        << false;
+    QTest::newRow("a right answer, an untitled quiz's miss")
+        << QStringList{insert(t0 + Day, 2, true, accent, a),
+                       insert(t0 + Day, 2, false, accent, QStringLiteral("NULL"))}
+        << false;
+    QTest::newRow("a pair's last miss deleted")
+        << QStringList{remove(QStringLiteral("answered_at = %1").arg(t0 + 4000))} << false;
+    QTest::newRow("a pair's first miss deleted")
+        << QStringList{remove(QStringLiteral("answered_at = %1").arg(t0 + 1000))} << false;
+    QTest::newRow("a pair's every miss deleted")
+        << QStringList{remove(QStringLiteral("pair_id = %1 AND correct = 0").arg(pair(1)))}
+        << false;
+    QTest::newRow("a file's answers deleted")
+        << QStringList{remove(QStringLiteral("file_id = %1").arg(a))} << false;
+    QTest::newRow("a miss made right")
+        << QStringList{update("correct = 1, grade = 2", t0 + 4000)} << false;
+    QTest::newRow("a right answer made a miss")
+        << QStringList{update("correct = 0, grade = 1", t0 + 2000)} << false;
+    QTest::newRow("a miss's slips changed")
+        << QStringList{update(QStringLiteral("slips = %1").arg(capitalAndMark), t0 + 1000)}
+        << false;
+    QTest::newRow("a miss moved to another pair")
+        << QStringList{update(QStringLiteral("pair_id = %1").arg(pair(5)), t0 + 4000)} << false;
+    QTest::newRow("a miss moved to another file")
+        << QStringList{update(QStringLiteral("file_id = %1").arg(b), t0 + 1000)} << false;
+    QTest::newRow("a pair's last miss made earlier")
+        << QStringList{update(QStringLiteral("answered_at = %1").arg(t0 - Day), t0 + 4000)}
+        << false;
+    // A database of a program that kept no missed pairs, answered in since.
+    QTest::newRow("kept by no program until now")
+        << QStringList{QStringLiteral("DROP TRIGGER missed_pairs_insert"),
+                       QStringLiteral("DROP TRIGGER missed_pairs_delete"),
+                       QStringLiteral("DROP TRIGGER missed_pairs_update"),
+                       QStringLiteral("DROP TABLE missed_pairs"),
+                       insert(t0 + 3 * Day, 2, false, accent, a),
+                       remove(QStringLiteral("answered_at = %1").arg(t0 + 1000))}
+        << true;
+}
+
+// Each file's missed pairs are kept as the answers change, by this program or
+// by any other, and always say what the answers do.
+void ProgressStoreTest::missedPairsFollowTheAnswers() {
+    QFETCH(QStringList, changes);
+    QFETCH(bool, reopened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    const QString a = QStringLiteral("/quizzes/a.qz");
+    const QString b = QStringLiteral("/quizzes/b.qz");
+    auto store = std::make_unique<ProgressStore>(path);
+    const qint64 t0 = Christmas;
+    const auto miss = [&](int pair, qint64 at, Slips slips, const QString& file,
+                          bool redo = false) {
+        store->record(graded(numbered(pair), at, Grade::Again, 1, file, Forward, redo, slips));
+    };
+    miss(1, t0, Slip::Accent | Slip::OtherLetters, a);
+    miss(2, t0 + 1000, Slip::Tilde, a);
+    store->record(graded(numbered(2), t0 + 2000, Grade::Hard, 1, a, Forward, false, Slip::Accent));
+    miss(2, t0 + 3000, Slip::Capital, a, true);
+    miss(1, t0 + 4000, Slip::Punctuation, a, true);
+    miss(4, t0 + 5000, {}, a);
+    miss(1, t0 + 6000, Slip::Accent, b);
+    miss(5, t0 + 7000, Slip::Space, QString());
+    QVERIFY(store->flush());
+
+    Inspector on(path);
+    for (const QString& sql : changes)
+        QVERIFY2(on.exec(sql), qPrintable(sql));
+    if (reopened)
+        store = std::make_unique<ProgressStore>(path);
+    QCOMPARE(store->mostMissed(a).size(),
+             qsizetype(on.value(QStringLiteral("SELECT COUNT(DISTINCT pair_id) FROM"
+                                               " answers WHERE correct = 0 AND"
+                                               " file_id = (SELECT id FROM files"
+                                               " WHERE path = '%1')")
+                                    .arg(a))
+                           .toInt()));
+    // What the answers say, read from them all.
+    const QString recount =
+        QStringLiteral(
+            "SELECT file_id, pair_id, COUNT(*), MAX(answered_at), SUM((slips & %1) <> 0),"
+            " SUM((slips & %2) <> 0), SUM((slips & %3) <> 0) FROM answers"
+            " WHERE correct = 0 AND file_id IS NOT NULL GROUP BY file_id, pair_id"
+            " ORDER BY file_id, pair_id")
+            .arg((Slip::Accent | Slip::Tilde).toInt())
+            .arg(Slips(Slip::Capital).toInt())
+            .arg((Slip::InvertedMark | Slip::Punctuation).toInt());
+    QCOMPARE(on.rows(QStringLiteral("SELECT file_id, pair_id, misses, last_miss, accents,"
+                                    " capitals, punctuation FROM missed_pairs"
+                                    " ORDER BY file_id, pair_id")),
+             on.rows(recount));
+}
+
 void ProgressStoreTest::forgettingAFile_data() {
     QTest::addColumn<int>("moreOfA");
     QTest::addColumn<int>("untitled");
@@ -679,6 +812,12 @@ void ProgressStoreTest::forgettingAFile() {
     QCOMPARE(on.rows(QStringLiteral("SELECT f.path, s.sitting FROM sitting_scores s"
                                     " LEFT JOIN files f ON f.id = s.file_id")),
              QStringList{QFileInfo(b).canonicalFilePath() + QStringLiteral("|2")});
+    // Nor any of its missed pairs.
+    QCOMPARE(on.rows(QStringLiteral("SELECT f.path, p.question, m.misses FROM missed_pairs m"
+                                    " LEFT JOIN files f ON f.id = m.file_id"
+                                    " LEFT JOIN pairs p ON p.id = m.pair_id ORDER BY p.question")),
+             (QStringList{QFileInfo(b).canonicalFilePath() + QStringLiteral("|pregunta 2|1"),
+                          QFileInfo(b).canonicalFilePath() + QStringLiteral("|pregunta 4|1")}));
     // The same tables, indexes and triggers as a new database.
     QCOMPARE(on.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
@@ -1342,7 +1481,8 @@ void ProgressStoreTest::readsUseTheirIndexes_data() {
     QTest::newRow("sittings") << ProgressRead::SittingScores
                               << QStringList{"sitting_scores USING PRIMARY KEY"};
     QTest::newRow("most missed") << ProgressRead::MostMissed
-                                 << QStringList{"answers_by_misses", "answers_by_pair"};
+                                 << QStringList{"missed_pairs USING PRIMARY KEY",
+                                                "answers_by_pair"};
 }
 
 // Each read is served by the index meant for it, never by a scan of the
