@@ -67,7 +67,7 @@ void Settings::writeMain(const std::optional<QRect>& mainPlace) {
     store.setValue(KeyNotesOn, booleanText(notesShown));
     for (int k = 0; k < RecentFiles::Size; ++k)
         store.setValue(KeyFiles[k], recent.paths()[k]);
-    store.setValue(KeyFileCount, numberText(recent.count()));
+    store.setValue(KeyFileCount, numberText(recent.lastShownIndex()));
     store.setValue(KeySpanish, booleanText(spanishOn));
     store.setValue(KeyColorRamp, booleanText(colorRampOn));
     store.sync();

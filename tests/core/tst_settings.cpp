@@ -19,10 +19,13 @@ QVariantMap held(const Settings& s) {
     QStringList paths;
     for (const QString& path : s.recentFiles().paths())
         paths.append(path);
-    return {{"mainPlace", s.mainPlace()},      {"notesPlace", s.notesPlace()},
-            {"notesOn", s.notesOn()},          {"spanish", s.spanish()},
-            {"colorRamp", s.colorRamp()},      {"recent", paths},
-            {"count", s.recentFiles().count()}};
+    return {{"mainPlace", s.mainPlace()},
+            {"notesPlace", s.notesPlace()},
+            {"notesOn", s.notesOn()},
+            {"spanish", s.spanish()},
+            {"colorRamp", s.colorRamp()},
+            {"recent", paths},
+            {"count", s.recentFiles().lastShownIndex()}};
 }
 
 const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
@@ -531,7 +534,7 @@ void TestSettings::recentFiles() {
     for (const QString& path : opened)
         recent.add(path);
     QCOMPARE(pathList(recent), paths);
-    QCOMPARE(recent.count(), count);
+    QCOMPARE(recent.lastShownIndex(), count);
     QCOMPARE(visibleEntries(recent), visible);
     // Out of the list, nothing shows.
     QVERIFY(!recent.isVisible(-1));

@@ -931,7 +931,7 @@ void TestEditMode::everyLineBreakCountsInCut() {
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("ab\r\ncdef"));
 
     selectInBox(ui(w).questionEdit(), 4, 2);
-    QCOMPARE(ui(w).questionEdit()->selText(), QStringLiteral("de"));
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QStringLiteral("de"));
     h.trigger(ui(w).action(objectName::cutAction));
     QCOMPARE(w.clipQuestion(), QStringLiteral("de"));
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("ab\r\ncf"));
@@ -1192,9 +1192,9 @@ void TestEditMode::selectionCut() {
     QuizTextBox* cut = box == QLatin1String("Text1") ? ui(w).questionEdit() : ui(w).answerEdit();
     QuizTextBox* other = cut == ui(w).questionEdit() ? ui(w).answerEdit() : ui(w).questionEdit();
     selectInBox(cut, from, length);
-    QCOMPARE(cut->selStart(), selStart);
-    QCOMPARE(cut->selLength(), selLength);
-    QCOMPARE(cut->selText(), clip);
+    QCOMPARE(cut->selectionStart(), selStart);
+    QCOMPARE(cut->selectionLength(), selLength);
+    QCOMPARE(cut->selectedText(), clip);
 
     h.trigger(ui(w).action(objectName::cutAction));
     QCOMPARE(cut->text(), left);
@@ -1308,10 +1308,10 @@ void TestEditMode::selectionInTheOtherBox() {
     h.trigger(ui(w).action(objectName::firstAction));
 
     selectInBox(ui(w).answerEdit(), 1, 3);
-    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("ous"));
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QStringLiteral("ous"));
     QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(ui(w).questionEdit()->hasFocus());
-    QCOMPARE(ui(w).questionEdit()->selText(), QString());
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QString());
 
     h.trigger(ui(w).action(objectName::copyAction));
     if (spanish) {
@@ -1320,7 +1320,7 @@ void TestEditMode::selectionInTheOtherBox() {
         QCOMPARE(w.clipAnswer(), QStringLiteral("house"));
         return;
     }
-    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("ous"));
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QStringLiteral("ous"));
     QVERIFY(!h.w().clipHoldsPair());
     QCOMPARE(w.clipQuestion(), QString());
     QCOMPARE(w.clipAnswer(), QStringLiteral("pair"));
@@ -1352,7 +1352,7 @@ void TestEditMode::focusOnNeitherBox() {
     QTest::keyClick(ui(w).questionEdit(), Qt::Key_Tab);
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui(w).nextButton());
-    QCOMPARE(ui(w).questionEdit()->selText(), QStringLiteral("as"));
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QStringLiteral("as"));
 
     h.trigger(ui(w).action(objectName::copyAction));
     h.trigger(ui(w).action(objectName::cutAction));
@@ -1552,8 +1552,8 @@ void TestEditMode::shortcutsInEditMode() {
     QCOMPARE(h.w().clipHoldsPair(), pair);
     QCOMPARE(w.clipQuestion(), clip);
     QCOMPARE(h.doc().isModified(), changed);
-    QCOMPARE(ui(w).questionEdit()->selText(), QString());
-    QCOMPARE(ui(w).answerEdit()->selText(), QString());
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QString());
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
 }
 
@@ -1586,7 +1586,7 @@ void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
 
     // The editing keys are the box's own, on the system clipboard.
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("hola"));
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QStringLiteral("hola"));
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hola"));
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_X, Qt::ControlModifier);

@@ -531,7 +531,7 @@ void TestWordListCommands::firstQuizCountsOnlyTheLinesItRead() {
             bytes += "solo,\n";
     }
     const QString path = h.dir.filePath(QStringLiteral("long.csv"));
-    QCOMPARE(WriteWordListFile(path, bytes), QString());
+    QCOMPARE(writeWordListFile(path, bytes), QString());
     h.dialogs.expectOpen(path);
     h.importer.expect(ImportAnswer::FirstQuiz);
     h.boxes.expectNotice(notice);
@@ -554,12 +554,12 @@ QString writeLongList(const QString& path, int n, int longFrom = -1) {
             {QStringLiteral("q%1").arg(i), longFrom >= 0 && i > longFrom
                                                ? QStringLiteral("a%1 ").arg(i) + QString(200, u'x')
                                                : QStringLiteral("a%1").arg(i)});
-    return writeBytes(path, ExportWordList(list, WordListFormat::Kvtml)) ? path : QString();
+    return writeBytes(path, encodeWordList(list, WordListFormat::Kvtml)) ? path : QString();
 }
 
 QuizFileContent readQuiz(const QString& path) {
     QuizFileContent content;
-    ReadQuizFile(content, path);
+    readQuizFile(content, path);
     return content;
 }
 
@@ -730,7 +730,7 @@ void TestWordListCommands::splitFailureSaysWhatWasWritten() {
         const FileSizeLimit limit(readOnlyFolder ? RLIM_INFINITY : 8000);
         QVERIFY(limit.active);
         const SplitWrite result =
-            WriteSplitQuizzes(pairs, reference, QStringLiteral("list"), false);
+            writeSplitQuizzes(pairs, reference, QStringLiteral("list"), false);
         QVERIFY(!result.ok());
         QCOMPARE(result.written.size(), written.size());
         reason = result.error;
@@ -842,7 +842,7 @@ void TestWordListCommands::exportRefusals() {
     ui(w).action(objectName::exportAction)->trigger();
     // A folder that does not exist.
     const QString missing = h.dir.filePath(QStringLiteral("no such folder/list.csv"));
-    const QString reason = WriteWordListFile(missing, "a,1\r\n");
+    const QString reason = writeWordListFile(missing, "a,1\r\n");
     QVERIFY(reason.startsWith(QStringLiteral("the file could not be created")));
     h.dialogs.expectSave(missing);
     h.boxes.expectNotice(

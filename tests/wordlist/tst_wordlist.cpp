@@ -251,7 +251,7 @@ void TestWordList::roundTrip() {
     };
     list.notes = QStringLiteral("Unit 1\r\n\r\nReview before the test\r\n");
 
-    const QByteArray bytes = ExportWordList(list, kind);
+    const QByteArray bytes = encodeWordList(list, kind);
     const WordListImport back = importBytes(bytes);
     QVERIFY2(back.ok(), qPrintable(back.message()));
     QCOMPARE(flat(back.list.pairs), flat(list.pairs));
@@ -259,10 +259,10 @@ void TestWordList::roundTrip() {
     QCOMPARE(back.list.notes, kind == WordListFormat::Kvtml ? list.notes : QString());
 
     // What comes back goes into a quiz file and out again unchanged.
-    const QuizEncoding quiz = EncodeQuizFile(back.list.pairs, back.list.notes);
+    const QuizEncoding quiz = encodeQuizFile(back.list.pairs, back.list.notes);
     QVERIFY2(quiz.ok(), qPrintable(quiz.error));
     QuizFileContent read;
-    QVERIFY(ReadQuizBytes(read, quiz.bytes).ok);
+    QVERIFY(readQuizBytes(read, quiz.bytes).ok);
     QCOMPARE(read.pairs.size(), list.pairs.size());
     for (int i = 0; i < list.pairs.size(); ++i) {
         QCOMPARE(read.pairs[i].question, list.pairs[i].question);
@@ -274,12 +274,12 @@ void TestWordList::exportBytes() {
     WordList list;
     list.pairs = {{"el perro", "the dog"}, {u8("días"), "days, nights"}, {"uno\r\ndos", "x"}};
     list.notes = QStringLiteral("not in a delimited list");
-    QCOMPARE(ExportWordList(list, WordListFormat::Comma), QByteArray("\xEF\xBB\xBF"
+    QCOMPARE(encodeWordList(list, WordListFormat::Comma), QByteArray("\xEF\xBB\xBF"
                                                                      "el perro,the dog\r\n"
                                                                      "d\xC3\xAD"
                                                                      "as,\"days, nights\"\r\n"
                                                                      "\"uno\r\ndos\",x\r\n"));
-    QCOMPARE(ExportWordList(list, WordListFormat::Tab), QByteArray("el perro\tthe dog\r\n"
+    QCOMPARE(encodeWordList(list, WordListFormat::Tab), QByteArray("el perro\tthe dog\r\n"
                                                                    "d\xC3\xAD"
                                                                    "as\t\"days, nights\"\r\n"
                                                                    "\"uno\r\ndos\"\tx\r\n"));
@@ -289,7 +289,7 @@ void TestWordList::kvtmlExportForOtherPrograms() {
     WordList list;
     list.pairs = {{"el perro", "the dog"}, {"uno\r\ndos", "one\r\ntwo"}};
     list.notes = QStringLiteral("Unit 1\r\nReview");
-    const QByteArray bytes = ExportWordList(list, WordListFormat::Kvtml);
+    const QByteArray bytes = encodeWordList(list, WordListFormat::Kvtml);
 
     // Read with a plain XML reader, as another program would.
     QXmlStreamReader xml(bytes);
@@ -318,8 +318,8 @@ void TestWordList::kvtmlExportForOtherPrograms() {
 
     // What the KVTML 2 DTD asks of <information> and <identifier>: a title
     // after the generator, a locale after the name.
-    const QByteArray titled = ExportWordList(list, WordListFormat::Kvtml,
-                                             ExportTitleFor(QStringLiteral("/tmp/Unit 3.kvtml")));
+    const QByteArray titled = encodeWordList(list, WordListFormat::Kvtml,
+                                             exportTitleFor(QStringLiteral("/tmp/Unit 3.kvtml")));
     QXmlStreamReader dtd(titled);
     QMap<QString, QStringList> children;
     QStringList open;
@@ -365,7 +365,7 @@ void TestWordList::formatFromExtension_data() {
 void TestWordList::formatFromExtension() {
     QFETCH(QString, path);
     QFETCH(int, format);
-    const std::optional<WordListFormat> found = WordListFormatFor(path);
+    const std::optional<WordListFormat> found = wordListFormatFor(path);
     QCOMPARE(found ? static_cast<int>(*found) : -1, format);
 }
 
@@ -379,14 +379,14 @@ void TestWordList::failedWriteKeepsTheOldFile() {
     {
         FileSizeLimit limit(64);
         QVERIFY(limit.active);
-        const QString failed = WriteWordListFile(path, ExportWordList(list, WordListFormat::Comma));
+        const QString failed = writeWordListFile(path, encodeWordList(list, WordListFormat::Comma));
         QVERIFY2(failed.contains(QStringLiteral("could not be written")), qPrintable(failed));
     }
     QCOMPARE(fileBytes(path), QByteArray("old,list\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.csv"});
 
     const QString missing = dir.filePath(QStringLiteral("no such folder/list.csv"));
-    QVERIFY(!WriteWordListFile(missing, "a,b\r\n").isEmpty());
+    QVERIFY(!writeWordListFile(missing, "a,b\r\n").isEmpty());
     QVERIFY(!QFile::exists(missing));
 }
 
@@ -1122,7 +1122,7 @@ void TestWordList::splitSizes_data() {
 void TestWordList::splitSizes() {
     QFETCH(int, pairs);
     QFETCH(QList<int>, sizes);
-    QCOMPARE(SplitSizes(pairs), sizes);
+    QCOMPARE(vocarium::splitSizes(pairs), sizes);
 }
 
 namespace {
@@ -1141,7 +1141,7 @@ WordList numberedList(int pairs) {
 void TestWordList::splitIntoQuizFiles() {
     QTemporaryDir dir;
     const WordList list = numberedList(1001);
-    const SplitWrite wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("verbs"), false);
+    const SplitWrite wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("verbs"), false);
     QVERIFY2(wrote.ok(), qPrintable(wrote.error));
     QStringList names;
     for (int i = 1; i <= 6; ++i)
@@ -1152,7 +1152,7 @@ void TestWordList::splitIntoQuizFiles() {
     int next = 1;
     for (const QString& path : wrote.written) {
         QuizFileContent content;
-        QVERIFY(ReadQuizFile(content, path).ok);
+        QVERIFY(readQuizFile(content, path).ok);
         const int count = static_cast<int>(content.pairs.size());
         QVERIFY(count == 166 || count == 167);
         QCOMPARE(content.pairs.front().question, QStringLiteral("pregunta %1").arg(next));
@@ -1168,19 +1168,19 @@ void TestWordList::splitRefusesAndStops() {
     const WordList list = numberedList(450);
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("list-3.qz")), "mine"));
     // An existing file stops it before anything is written.
-    SplitWrite wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("list"), false);
+    SplitWrite wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("list"), false);
     QVERIFY(!wrote.ok());
     QCOMPARE(wrote.existing, QStringList{dir.filePath(QStringLiteral("list-3.qz"))});
     QVERIFY(wrote.written.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list-3.qz"});
     // Told to, it replaces the file.
-    wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("list"), true);
+    wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("list"), true);
     QVERIFY2(wrote.ok(), qPrintable(wrote.error));
     QVERIFY(fileBytes(dir.filePath(QStringLiteral("list-3.qz"))) != "mine");
 
     // A part that cannot be written stops there and says what was.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("more-2.qz")));
-    wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("more"), true);
+    wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("more"), true);
     QVERIFY(!wrote.ok());
     QCOMPARE(wrote.written, QStringList{dir.filePath(QStringLiteral("more-1.qz"))});
     QVERIFY2(wrote.error.contains(QStringLiteral("more-2.qz")), qPrintable(wrote.error));
@@ -1190,7 +1190,7 @@ void TestWordList::splitRefusesAndStops() {
     {
         FileSizeLimit limit(64);
         QVERIFY(limit.active);
-        wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("small"), false);
+        wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("small"), false);
     }
     QVERIFY(!wrote.ok());
     QVERIFY(wrote.written.isEmpty());

@@ -21,7 +21,7 @@ namespace vocarium {
 
 namespace {
 
-QString MainCaption() {
+QString mainCaption() {
     return QCoreApplication::translate("vocarium::MainWindow", "Spanish / English Quiz tool");
 }
 } // namespace
@@ -46,7 +46,7 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
       trackedBoxes(outsideWorld.boxes), outside(withBoxes(outsideWorld, trackedBoxes)),
       shuffled(outside.random), history(learningHistory), quiz(document, shuffled) {
     setObjectName(objectName::mainWindow);
-    setWindowTitle(MainCaption());
+    setWindowTitle(mainCaption());
     setWindowIcon(programIcon());
 
     // The least size is what the menus and the status bar ask for.

@@ -294,7 +294,7 @@ private:
     QLabel* titlePanel = nullptr;
     QLabel* datePanel = nullptr;
     QLabel* timePanel = nullptr;
-    QTimer* clock = nullptr;
+    QTimer* clockTimer = nullptr;
     QPointer<NotesWindow> notes;
     QPointer<StatisticsWindow> statistics;
 

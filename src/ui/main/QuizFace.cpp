@@ -224,8 +224,8 @@ void QuizFace::showQuizLook() {
 }
 
 void QuizFace::setMenuShortcuts(bool menuFirst) {
-    questionEdit->setMenuShortcutsWin(menuFirst);
-    answerEdit->setMenuShortcutsWin(menuFirst);
+    questionEdit->setMenuShortcutsFirst(menuFirst);
+    answerEdit->setMenuShortcutsFirst(menuFirst);
 }
 
 QString QuizFace::typed(Box box) const {
@@ -263,19 +263,19 @@ std::optional<QuizFace::Box> QuizFace::focusedBox() const {
 }
 
 QString QuizFace::selectedText(Box box) const {
-    return boxFor(box)->selText();
+    return boxFor(box)->selectedText();
 }
 
 void QuizFace::replaceSelection(Box which, const QString& with) {
     QuizTextBox* box = boxFor(which);
     const QString text = box->text();
-    const int start = box->selStart();
-    const int length = box->selLength();
+    const int start = box->selectionStart();
+    const int length = box->selectionLength();
     box->setText(text.left(start) + with + text.right(text.size() - start - length));
 }
 
 void QuizFace::insertText(Box box, const QString& text) {
-    boxFor(box)->setSelText(text);
+    boxFor(box)->insert(text);
 }
 
 void QuizFace::playColorRamp(const QString& cheer) {

@@ -21,12 +21,12 @@ namespace vocarium {
 
 namespace {
 
-QString ImportFilter() {
+QString importFilter() {
     return QCoreApplication::translate(
         "vocarium::MainWindow", "Word Lists (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|"
                                 "All Files (*)|*");
 }
-QString ExportFilter() {
+QString exportFilter() {
     return QCoreApplication::translate(
         "vocarium::MainWindow",
         "Comma-Separated Values (*.csv)|*.csv|Tab-Separated Values (*.tsv *.txt)|"
@@ -81,7 +81,7 @@ void MainWindow::takeWordList(const WordList& list) {
 }
 
 void MainWindow::importWordList() {
-    const std::optional<QString> chosen = chooseFileToOpen(ImportFilter());
+    const std::optional<QString> chosen = chooseFileToOpen(importFilter());
     if (!chosen)
         return;
     const auto refuse = [&](const WordListImport& read) {
@@ -119,7 +119,7 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
     if (!folder)
         return;
     const QString baseName = QFileInfo(source).completeBaseName();
-    SplitWrite split = WriteSplitQuizzes(list, *folder, baseName, false);
+    SplitWrite split = writeSplitQuizzes(list, *folder, baseName, false);
     if (!split.existing.isEmpty()) {
         // Ten names at most, so that the question and its buttons fit on the
         // screen however many files are there.
@@ -140,7 +140,7 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
                            MsgButtons::YesNo, MsgIcon::None, tr("Split Word List"), MsgResult::No};
         if (outside.boxes.show(ask) != MsgResult::Yes)
             return;
-        split = WriteSplitQuizzes(list, *folder, baseName, true);
+        split = writeSplitQuizzes(list, *folder, baseName, true);
     }
     if (!split.ok()) {
         QStringList names;
@@ -181,10 +181,10 @@ void MainWindow::exportWordList() {
     // The type chosen in the dialog completes a name without an ending, so
     // that the question about replacing a file is about the one written.
     const std::optional<QString> chosen =
-        outside.dialogs.saveFile(ExportFilter(), TypedName::ChosenTypeExtension);
+        outside.dialogs.saveFile(exportFilter(), TypedName::ChosenTypeExtension);
     if (!chosen)
         return;
-    const std::optional<WordListFormat> format = WordListFormatFor(*chosen);
+    const std::optional<WordListFormat> format = wordListFormatFor(*chosen);
     if (!format) {
         outside.boxes.show(tr("Nothing was exported to %1:").arg(quotedPath(*chosen)) +
                            QStringLiteral("\r\n") +
@@ -193,7 +193,7 @@ void MainWindow::exportWordList() {
         return;
     }
     const QString failed =
-        WriteWordListFile(*chosen, ExportWordList(list, *format, ExportTitleFor(*chosen)));
+        writeWordListFile(*chosen, encodeWordList(list, *format, exportTitleFor(*chosen)));
     if (!failed.isEmpty())
         outside.boxes.show(tr("Cannot export the word list %1:").arg(quotedPath(*chosen)) +
                            QStringLiteral("\r\n") + failed);
