@@ -74,6 +74,23 @@ void answerNextBox(QObject* owner, QMessageBox::StandardButton answer, QString* 
 
 // A window with a titled quiz open, as Open leaves it, with the notes window
 // closed at start.
+// What the import dialog opens with for a file: the reader (KVTML or
+// delimited, with its separator), the line of names, the names, the two
+// columns, the summary, and the first pair imported with OK.
+struct DialogDefaults {
+    const char* name = "";
+    QString file;
+    bool kvtml = false;
+    char separator = ',';
+    bool firstLineNames = false;
+    QStringList names;
+    int question = 0;
+    int answer = 1;
+    QString summary;
+    QString firstQuestion;
+    QString firstAnswer;
+};
+
 struct Session : MainWindowHarness {
     Session() { presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False")); }
 
@@ -133,6 +150,8 @@ struct Session : MainWindowHarness {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(DialogDefaults)
 
 class TestWordListCommands : public QObject {
     Q_OBJECT
@@ -340,67 +359,106 @@ void TestWordListCommands::importRefusedChangesNothing() {
 }
 
 void TestWordListCommands::importDialogDefaults_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("kvtml");
-    QTest::addColumn<int>("separator");
-    QTest::addColumn<bool>("firstLineNames");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<int>("question");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("summary");
-    QTest::addColumn<QString>("firstQuestion");
-    QTest::addColumn<QString>("firstAnswer");
-
-    QTest::newRow("CSV with a line of names")
-        << "real/spreadsheet-word-meaning.csv" << false << int(',') << true
-        << QStringList{"Word", "Meaning"} << 0 << 1
-        << "4 pairs; the first line is taken as column names: Word, Meaning"
-        << "bonito"
-        << "pretty; nice";
-    QTest::newRow("TSV") << "tab.tsv" << false << int('\t') << false << QStringList{} << 0 << 1
-                         << "2 pairs"
-                         << "el perro"
-                         << "the dog";
-    QTest::newRow("Anki text, #columns")
-        << "real/anki-front-back-names.csv" << false << int(',') << false
-        << QStringList{"front_name", "front", "back_name", "back"} << 1 << 3 << "3 pairs"
-        << "el libro"
-        << "the book";
-    QTest::newRow("Anki text, HTML and a picture")
-        << "real/anki-notes-html.txt" << false << int('\t') << false << QStringList{} << 2 << 3
-        << "4 pairs, 1 line left out (only a picture)"
-        << "el perro"
-        << "the dog";
-    QTest::newRow("TSV, an HTML link in a field")
-        << "real/anki-link-no-header.txt" << false << int('\t') << false << QStringList{} << 0 << 1
-        << "3 pairs"
-        << "el perro"
-        << "the dog perro";
-    QTest::newRow("mixed encodings")
-        << "real/mixed-encoding.csv" << false << int(',') << false << QStringList{} << 0 << 1
-        << "4 pairs; line 3 was read as Windows-1252" << u8("año") << "year";
-    QTest::newRow("KVTML") << "real/kwordquiz-example.kvtml" << true << int(',') << false
-                           << QStringList{"English", "Spanish"} << 0 << 1 << "3 pairs"
-                           << "red"
-                           << "rojo";
-    QTest::newRow("KVTML 1") << "real/kvoctrain-sample.kvtml" << true << int(',') << false
-                             << QStringList{"de", "en", "fr"} << 0 << 1
-                             << "3 pairs, 1 entry left out (only one text)" << u8("Löffel")
-                             << "spoon";
+    QTest::addColumn<DialogDefaults>("defaults");
+    const DialogDefaults cases[] = {
+        {.name = "CSV with a line of names",
+         .file = "real/spreadsheet-word-meaning.csv",
+         .kvtml = false,
+         .separator = ',',
+         .firstLineNames = true,
+         .names = {"Word", "Meaning"},
+         .question = 0,
+         .answer = 1,
+         .summary = "4 pairs; the first line is taken as column names: Word, Meaning",
+         .firstQuestion = "bonito",
+         .firstAnswer = "pretty; nice"},
+        {.name = "TSV",
+         .file = "tab.tsv",
+         .kvtml = false,
+         .separator = '\t',
+         .firstLineNames = false,
+         .names = {},
+         .question = 0,
+         .answer = 1,
+         .summary = "2 pairs",
+         .firstQuestion = "el perro",
+         .firstAnswer = "the dog"},
+        {.name = "Anki text, #columns",
+         .file = "real/anki-front-back-names.csv",
+         .kvtml = false,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {"front_name", "front", "back_name", "back"},
+         .question = 1,
+         .answer = 3,
+         .summary = "3 pairs",
+         .firstQuestion = "el libro",
+         .firstAnswer = "the book"},
+        {.name = "Anki text, HTML and a picture",
+         .file = "real/anki-notes-html.txt",
+         .kvtml = false,
+         .separator = '\t',
+         .firstLineNames = false,
+         .names = {},
+         .question = 2,
+         .answer = 3,
+         .summary = "4 pairs, 1 line left out (only a picture)",
+         .firstQuestion = "el perro",
+         .firstAnswer = "the dog"},
+        {.name = "TSV, an HTML link in a field",
+         .file = "real/anki-link-no-header.txt",
+         .kvtml = false,
+         .separator = '\t',
+         .firstLineNames = false,
+         .names = {},
+         .question = 0,
+         .answer = 1,
+         .summary = "3 pairs",
+         .firstQuestion = "el perro",
+         .firstAnswer = "the dog perro"},
+        {.name = "mixed encodings",
+         .file = "real/mixed-encoding.csv",
+         .kvtml = false,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {},
+         .question = 0,
+         .answer = 1,
+         .summary = "4 pairs; line 3 was read as Windows-1252",
+         .firstQuestion = u8("año"),
+         .firstAnswer = "year"},
+        {.name = "KVTML",
+         .file = "real/kwordquiz-example.kvtml",
+         .kvtml = true,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {"English", "Spanish"},
+         .question = 0,
+         .answer = 1,
+         .summary = "3 pairs",
+         .firstQuestion = "red",
+         .firstAnswer = "rojo"},
+        {.name = "KVTML 1",
+         .file = "real/kvoctrain-sample.kvtml",
+         .kvtml = true,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {"de", "en", "fr"},
+         .question = 0,
+         .answer = 1,
+         .summary = "3 pairs, 1 entry left out (only one text)",
+         .firstQuestion = u8("Löffel"),
+         .firstAnswer = "spoon"},
+    };
+    for (const DialogDefaults& row : cases)
+        QTest::newRow(row.name) << row;
 }
 
 // What the dialog opens with, and that OK imports what it showed.
 void TestWordListCommands::importDialogDefaults() {
-    QFETCH(QString, file);
-    QFETCH(bool, kvtml);
-    QFETCH(int, separator);
-    QFETCH(bool, firstLineNames);
-    QFETCH(QStringList, names);
-    QFETCH(int, question);
-    QFETCH(int, answer);
-    QFETCH(QString, summary);
-    QFETCH(QString, firstQuestion);
-    QFETCH(QString, firstAnswer);
+    QFETCH(DialogDefaults, defaults);
+    const auto& [name, file, kvtml, separator, firstLineNames, names, question, answer, summary,
+                 firstQuestion, firstAnswer] = defaults;
     Session h;
     QVERIFY(h.openExample());
     MainWindow& w = h.w();
@@ -422,7 +480,7 @@ void TestWordListCommands::importDialogDefaults() {
     const WordListPreview& shown = h.importer.offered.front();
     QCOMPARE(shown.kvtml, kvtml);
     if (!kvtml)
-        QCOMPARE(int(shown.separator), separator);
+        QCOMPARE(shown.separator, separator);
     QCOMPARE(shown.firstLineNames, firstLineNames);
     if (!names.isEmpty())
         QCOMPARE(shown.columnNames, names);

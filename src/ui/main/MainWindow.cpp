@@ -5,7 +5,6 @@
 #include "core/Twips.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/common/WindowPlace.h"
-#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -211,8 +210,6 @@ void MainWindow::setMode(Mode mode) {
 }
 
 void MainWindow::buildFace() {
-    questionEdit = face->findChild<const QuizTextBox*>(objectName::questionEdit);
-    answerEdit = face->findChild<const QuizTextBox*>(objectName::answerEdit);
     nextStepAction = new QAction(this);
     connect(nextStepAction, &QAction::triggered, this, &MainWindow::nextStep);
     connect(face, &QuizFace::nextPressed, nextStepAction, &QAction::trigger);

@@ -6,7 +6,6 @@
 
 #include "core/QuotedPath.h"
 #include "ui/auxiliary/NotesWindow.h"
-#include "ui/main/QuizTextBox.h"
 #include "wordlist/QuizSplit.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
@@ -72,7 +71,8 @@ void MainWindow::takeWordList(const WordList& list) {
     notesWindow();
     // Untitled, so that the next Save asks where the quiz file goes and no file
     // the list came from is written over.
-    doc.replaceBank(BankContent{list.pairs, list.notes, QString(), true});
+    doc.replaceBank(
+        BankContent{.pairs = list.pairs, .notes = list.notes, .path = QString(), .modified = true});
     enterEditMode();
     showRecord();
     if (!list.notes.isEmpty() && !settings.notesOn())
@@ -166,7 +166,7 @@ void MainWindow::exportWordList() {
     list.notes = doc.notes();
     for (int i = 0; i < doc.count(); ++i) {
         list.pairs.append(currentMode == Mode::Edit && i == doc.current()
-                              ? QuizPair{questionEdit->text(), answerEdit->text()}
+                              ? face->typedPair()
                               : doc.pair(i));
     }
     // The blank record kept ready for the next pair is no pair, as for Save.
