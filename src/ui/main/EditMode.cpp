@@ -114,8 +114,9 @@ void MainWindow::addQuestion() {
 }
 
 void MainWindow::deleteQuestion() {
-    MessageRequest ask{tr("Are you sure you want to delete this question?"), MsgButtons::YesNo,
-                       MsgIcon::None, tr("Delete question"), MsgResult::Yes};
+    const MessageRequest ask =
+        questionBox(tr("Are you sure you want to delete this question?"), MsgButtons::YesNo,
+                    tr("Delete question"), MsgResult::Yes);
     if (outside.boxes.show(ask) != MsgResult::Yes)
         return;
     doc.removeCurrent();

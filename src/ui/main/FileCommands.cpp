@@ -33,7 +33,7 @@ QString editModeToSaveText() {
 }
 
 MessageRequest okCancel(const QString& text, const QString& title) {
-    return MessageRequest{text, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK};
+    return questionBox(text, MsgButtons::OKCancel, title, MsgResult::OK);
 }
 
 } // namespace
@@ -257,9 +257,8 @@ bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {
 
 void MainWindow::exitProgram() {
     takePendingEdits();
-    if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your Quiz Data First?"),
-                                      MsgButtons::YesNo, MsgIcon::None, newQuizDataText(),
-                                      MsgResult::Yes}))
+    if (!saveBeforeEnd(questionBox(tr("Do you want to save your Quiz Data First?"),
+                                   MsgButtons::YesNo, newQuizDataText(), MsgResult::Yes)))
         return;
     doc.setModified(false);
     close();

@@ -261,9 +261,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 bool MainWindow::unload() {
     takePendingEdits();
     outside.pacing.letEventsRun();
-    if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your data changes?"),
-                                      MsgButtons::YesNo, MsgIcon::None, tr("Save Changes"),
-                                      MsgResult::Yes}))
+    if (!saveBeforeEnd(questionBox(tr("Do you want to save your data changes?"), MsgButtons::YesNo,
+                                   tr("Save Changes"), MsgResult::Yes)))
         return false;
 
     // A minimised window keeps the place it had before.

@@ -130,14 +130,14 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
         const qsizetype more = split.existing.size() - names.size();
         if (more > 0)
             names.append(tr("and %Ln more", nullptr, int(more)));
-        MessageRequest ask{(split.existing.size() == 1
-                                ? tr("This file is there already:") + QStringLiteral("\r\n")
-                                : tr("These files are there already:") + QStringLiteral("\r\n")) +
-                               names.join(QStringLiteral("\r\n")) +
-                               (split.existing.size() == 1
-                                    ? QStringLiteral("\r\n") + tr("Replace it?")
-                                    : QStringLiteral("\r\n") + tr("Replace them?")),
-                           MsgButtons::YesNo, MsgIcon::None, tr("Split Word List"), MsgResult::No};
+        MessageRequest ask = questionBox(
+            (split.existing.size() == 1
+                 ? tr("This file is there already:") + QStringLiteral("\r\n")
+                 : tr("These files are there already:") + QStringLiteral("\r\n")) +
+                names.join(QStringLiteral("\r\n")) +
+                (split.existing.size() == 1 ? QStringLiteral("\r\n") + tr("Replace it?")
+                                            : QStringLiteral("\r\n") + tr("Replace them?")),
+            MsgButtons::YesNo, tr("Split Word List"), MsgResult::No);
         if (outside.boxes.show(ask) != MsgResult::Yes)
             return;
         split = writeSplitQuizzes(list, *folder, baseName, true);
@@ -165,9 +165,8 @@ void MainWindow::exportWordList() {
     WordList list;
     list.notes = doc.notes();
     for (int i = 0; i < doc.count(); ++i) {
-        list.pairs.append(currentMode == Mode::Edit && i == doc.current()
-                              ? face->typedPair()
-                              : doc.pair(i));
+        list.pairs.append(currentMode == Mode::Edit && i == doc.current() ? face->typedPair()
+                                                                          : doc.pair(i));
     }
     // The blank record kept ready for the next pair is no pair, as for Save.
     if (!list.pairs.isEmpty() && list.pairs.back().question.isEmpty() &&
