@@ -1202,6 +1202,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>Next Question</source>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::ScoreChart</name>

@@ -72,25 +72,26 @@ void answerNextBox(QObject* owner, QMessageBox::StandardButton answer, QString* 
     timer->start();
 }
 
-// A window with a titled quiz open, as Open leaves it, with the notes window
-// closed at start.
 // What the import dialog opens with for a file: the reader (KVTML or
 // delimited, with its separator), the line of names, the names, the two
-// columns, the summary, and the first pair imported with OK.
+// columns, the summary, and the first pair imported with OK. No field has a
+// default, so that the compiler finds a row that leaves one out.
 struct DialogDefaults {
-    const char* name = "";
+    const char* name;
     QString file;
-    bool kvtml = false;
-    char separator = ',';
-    bool firstLineNames = false;
+    bool kvtml;
+    char separator;
+    bool firstLineNames;
     QStringList names;
-    int question = 0;
-    int answer = 1;
+    int question;
+    int answer;
     QString summary;
     QString firstQuestion;
     QString firstAnswer;
 };
 
+// A window with a titled quiz open, as Open leaves it, with the notes window
+// closed at start.
 struct Session : MainWindowHarness {
     Session() { presetSetting(QStringLiteral("NotesOn"), QStringLiteral("False")); }
 
