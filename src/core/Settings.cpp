@@ -29,6 +29,26 @@ const QString KeySpanish = QStringLiteral("Spanish");
 constexpr bool DefaultSpanish = true;
 const QString KeyColorRamp = QStringLiteral("ColorRamp");
 constexpr bool DefaultColorRamp = true;
+const QString KeyChecking = QStringLiteral("Checking");
+
+// Only the numbers the program writes, 0, 1 and 2; any other text, a fraction
+// or a number past them, reads as the strict default rather than a guess.
+Checking checkingFromText(const std::optional<QString>& text) {
+    if (!text)
+        return Checking::Exact;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    if (!ok)
+        return Checking::Exact;
+    switch (value) {
+    case 1:
+        return Checking::ForgiveMarks;
+    case 2:
+        return Checking::ForgiveAccents;
+    default:
+        return Checking::Exact;
+    }
+}
 
 QRect readPlace(SettingsStore& store, const PlaceKeys& keys, const QRect& defaults) {
     return QRect(twipsFromText(store.value(keys.left), defaults.x()),
@@ -59,6 +79,7 @@ void Settings::read() {
                                                 RecentFiles::Size - 1));
     spanishOn = booleanFromText(store.value(KeySpanish), DefaultSpanish);
     colorRampOn = booleanFromText(store.value(KeyColorRamp), DefaultColorRamp);
+    checkingRule = checkingFromText(store.value(KeyChecking));
 }
 
 void Settings::writeMain(const std::optional<QRect>& mainPlace) {
@@ -70,6 +91,7 @@ void Settings::writeMain(const std::optional<QRect>& mainPlace) {
     store.setValue(KeyFileCount, numberText(recent.count()));
     store.setValue(KeySpanish, booleanText(spanishOn));
     store.setValue(KeyColorRamp, booleanText(colorRampOn));
+    store.setValue(KeyChecking, numberText(static_cast<int>(checkingRule)));
     store.sync();
     // As the next run will read it.
     if (mainPlace)

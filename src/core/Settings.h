@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecentFiles.h"
+#include "core/Slips.h"
 
 #include <QRect>
 
@@ -39,6 +40,10 @@ public:
     void setSpanish(bool on) { spanishOn = on; }
     bool colorRamp() const { return colorRampOn; }
     void setColorRamp(bool on) { colorRampOn = on; }
+    // How a quiz checks replies; kept as 0, 1 or 2 (Exact, ForgiveMarks,
+    // ForgiveAccents), and any other text reads as Exact.
+    Checking checking() const { return checkingRule; }
+    void setChecking(Checking checking) { checkingRule = checking; }
 
     RecentFiles& recentFiles() { return recent; }
     const RecentFiles& recentFiles() const { return recent; }
@@ -50,6 +55,7 @@ private:
     bool notesShown = true;
     bool spanishOn = true;
     bool colorRampOn = true;
+    Checking checkingRule = Checking::Exact;
     RecentFiles recent;
 };
 

@@ -19,10 +19,10 @@ QVariantMap held(const Settings& s) {
     QStringList paths;
     for (const QString& path : s.recentFiles().paths())
         paths.append(path);
-    return {{"mainPlace", s.mainPlace()},      {"notesPlace", s.notesPlace()},
-            {"notesOn", s.notesOn()},          {"spanish", s.spanish()},
-            {"colorRamp", s.colorRamp()},      {"recent", paths},
-            {"count", s.recentFiles().count()}};
+    return {{"mainPlace", s.mainPlace()},       {"notesPlace", s.notesPlace()},
+            {"notesOn", s.notesOn()},           {"spanish", s.spanish()},
+            {"colorRamp", s.colorRamp()},       {"recent", paths},
+            {"count", s.recentFiles().count()}, {"checking", int(s.checking())}};
 }
 
 const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
@@ -31,7 +31,8 @@ const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
                               {"spanish", true},
                               {"colorRamp", true},
                               {"recent", QStringList{"", "", "", ""}},
-                              {"count", 0}};
+                              {"count", 0},
+                              {"checking", int(Checking::Exact)}};
 
 // A line that shows every field when a comparison fails.
 QString describe(const QVariantMap& fields) {
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void eachKeyLandsInItsField();
     void booleans_data();
     void booleans();
+    void checking_data();
+    void checking();
     void fileCount_data();
     void fileCount();
     void places_data();
@@ -148,6 +151,8 @@ void TestSettings::eachKeyLandsInItsField_data() {
     QTest::newRow("Spanish") << TextMap{{"Spanish", "False"}} << firstRunWith("spanish", false);
     QTest::newRow("ColorRamp") << TextMap{{"ColorRamp", "False"}}
                                << firstRunWith("colorRamp", false);
+    QTest::newRow("Checking") << TextMap{{"Checking", "2"}}
+                              << firstRunWith("checking", int(Checking::ForgiveAccents));
     QTest::newRow("File1") << TextMap{{"File1", "/a.qz"}}
                            << firstRunWith("recent", QStringList{"/a.qz", "", "", ""});
     QTest::newRow("File2") << TextMap{{"File2", "/b.qz"}}
@@ -212,6 +217,35 @@ void TestSettings::booleans() {
     Settings settings(store);
     settings.read();
     QCOMPARE(describe(held(settings)), describe(firstRunWith(field, expected)));
+}
+
+void TestSettings::checking_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("expected");
+
+    // Only the numbers the program writes choose a forgiving checking; any
+    // other text, even one close to them, is the strict default.
+    const QList<std::pair<const char*, Checking>> values = {
+        {"0", Checking::Exact},          {"1", Checking::ForgiveMarks},
+        {"2", Checking::ForgiveAccents}, {" 1 ", Checking::ForgiveMarks},
+        {"3", Checking::Exact},          {"-1", Checking::Exact},
+        {"1.0", Checking::Exact},        {"1.5", Checking::Exact},
+        {"2e0", Checking::Exact},        {"True", Checking::Exact},
+        {"abc", Checking::Exact},        {"", Checking::Exact},
+        {"65537", Checking::Exact},      {"0x1", Checking::Exact}};
+    for (const auto& [value, result] : values)
+        QTest::newRow(qPrintable(QStringLiteral("\"%1\"").arg(QString::fromLatin1(value))))
+            << QString::fromLatin1(value) << int(result);
+}
+
+void TestSettings::checking() {
+    QFETCH(QString, stored);
+    QFETCH(int, expected);
+    MemorySettingsStore store(TextMap{{"Checking", stored}});
+    Settings settings(store);
+    settings.setChecking(Checking::ForgiveAccents);
+    settings.read();
+    QCOMPARE(int(settings.checking()), expected);
 }
 
 void TestSettings::fileCount_data() {
@@ -315,37 +349,44 @@ void TestSettings::writeMainWritesItsKeys_data() {
     QTest::addColumn<bool>("notesOn");
     QTest::addColumn<bool>("spanish");
     QTest::addColumn<bool>("colorRamp");
+    QTest::addColumn<int>("checking");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<TextMap>("expected");
 
     QTest::newRow("first run as it was")
-        << QRect(1000, 1000, 6500, 6500) << true << true << true << QStringList{}
+        << QRect(1000, 1000, 6500, 6500) << true << true << true << int(Checking::Exact)
+        << QStringList{}
         << TextMap{{"MainLeft", "1000"},   {"MainTop", "1000"}, {"MainWidth", "6500"},
                    {"MainHeight", "6500"}, {"NotesOn", "True"}, {"File1", ""},
                    {"File2", ""},          {"File3", ""},       {"File4", ""},
-                   {"Files", "0"},         {"Spanish", "True"}, {"ColorRamp", "True"}};
-    QTest::newRow("everything changed") << QRect(-15, 0, 7500, 491505) << false << false << true
-                                        << QStringList{"/home/ana/food.qz", "/home/ana/verbs.qz"}
-                                        << TextMap{{"MainLeft", "-15"},
-                                                   {"MainTop", "0"},
-                                                   {"MainWidth", "7500"},
-                                                   {"MainHeight", "491505"},
-                                                   {"NotesOn", "False"},
-                                                   {"File1", "/home/ana/verbs.qz"},
-                                                   {"File2", "/home/ana/food.qz"},
-                                                   {"File3", ""},
-                                                   {"File4", ""},
-                                                   {"Files", "2"},
-                                                   {"Spanish", "False"},
-                                                   {"ColorRamp", "True"}};
+                   {"Files", "0"},         {"Spanish", "True"}, {"ColorRamp", "True"},
+                   {"Checking", "0"}};
+    QTest::newRow("everything changed")
+        << QRect(-15, 0, 7500, 491505) << false << false << true << int(Checking::ForgiveAccents)
+        << QStringList{"/home/ana/food.qz", "/home/ana/verbs.qz"}
+        << TextMap{{"MainLeft", "-15"},
+                   {"MainTop", "0"},
+                   {"MainWidth", "7500"},
+                   {"MainHeight", "491505"},
+                   {"NotesOn", "False"},
+                   {"File1", "/home/ana/verbs.qz"},
+                   {"File2", "/home/ana/food.qz"},
+                   {"File3", ""},
+                   {"File4", ""},
+                   {"Files", "2"},
+                   {"Spanish", "False"},
+                   {"ColorRamp", "True"},
+                   {"Checking", "2"}};
     QTest::newRow("full list") << QRect(3000, 1500, 7500, 6000) << true << true << false
+                               << int(Checking::ForgiveMarks)
                                << QStringList{"/1.qz", "/2.qz", "/3.qz", "/4.qz", "/5 & 6.qz"}
                                << TextMap{{"MainLeft", "3000"},  {"MainTop", "1500"},
                                           {"MainWidth", "7500"}, {"MainHeight", "6000"},
                                           {"NotesOn", "True"},   {"File1", "/5 & 6.qz"},
                                           {"File2", "/4.qz"},    {"File3", "/3.qz"},
                                           {"File4", "/2.qz"},    {"Files", "3"},
-                                          {"Spanish", "True"},   {"ColorRamp", "False"}};
+                                          {"Spanish", "True"},   {"ColorRamp", "False"},
+                                          {"Checking", "1"}};
 }
 
 void TestSettings::writeMainWritesItsKeys() {
@@ -353,6 +394,7 @@ void TestSettings::writeMainWritesItsKeys() {
     QFETCH(bool, notesOn);
     QFETCH(bool, spanish);
     QFETCH(bool, colorRamp);
+    QFETCH(int, checking);
     QFETCH(QStringList, opened);
     QFETCH(TextMap, expected);
     MemorySettingsStore store;
@@ -361,6 +403,7 @@ void TestSettings::writeMainWritesItsKeys() {
     settings.setNotesOn(notesOn);
     settings.setSpanish(spanish);
     settings.setColorRamp(colorRamp);
+    settings.setChecking(Checking(checking));
     for (const QString& path : opened)
         settings.recentFiles().add(path);
 
@@ -389,7 +432,8 @@ void TestSettings::minimisedMainWindowKeepsStoredPlace() {
                      {"File4", ""},
                      {"Files", "0"},
                      {"Spanish", "True"},
-                     {"ColorRamp", "True"}});
+                     {"ColorRamp", "True"},
+                     {"Checking", "0"}});
     QCOMPARE(syncedAfter(store), expected);
     QCOMPARE(settings.mainPlace(), QRect(1000, 1499, 6500, 6500));
 }
@@ -455,6 +499,7 @@ void TestSettings::roundTrip() {
     first.setNotesOn(false);
     first.setSpanish(false);
     first.setColorRamp(false);
+    first.setChecking(Checking::ForgiveMarks);
     for (const QString path : {"/a.qz", "/b & c.qz", "/a.qz"})
         first.recentFiles().add(path);
     first.writeMain(QRect(150, 300, 4500, 6000));
@@ -470,7 +515,8 @@ void TestSettings::roundTrip() {
                        {"spanish", false},
                        {"colorRamp", false},
                        {"recent", QStringList{"/a.qz", "/b & c.qz", "/a.qz", ""}},
-                       {"count", 3}}));
+                       {"count", 3},
+                       {"checking", int(Checking::ForgiveMarks)}}));
 }
 
 void TestSettings::recentFiles_data() {

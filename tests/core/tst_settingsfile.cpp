@@ -86,6 +86,7 @@ struct Written {
     bool colorRamp = true;
     QStringList opened;
     QRect notesPlace;
+    Checking checking = Checking::Exact;
 };
 
 } // namespace
@@ -118,6 +119,7 @@ void writeAsToday(const Written& w) {
         writeNumber(settings, QStringLiteral("Files"), recent.count());
         writeBoolean(settings, QStringLiteral("Spanish"), w.spanish);
         writeBoolean(settings, QStringLiteral("ColorRamp"), w.colorRamp);
+        writeNumber(settings, QStringLiteral("Checking"), static_cast<int>(w.checking));
         settings.endGroup();
         settings.sync();
     }
@@ -136,6 +138,7 @@ void writeThroughSettings(const Written& w) {
     settings.setNotesOn(w.notesOn);
     settings.setSpanish(w.spanish);
     settings.setColorRamp(w.colorRamp);
+    settings.setChecking(w.checking);
     for (const QString& path : w.opened)
         settings.recentFiles().add(path);
     settings.writeMain(w.mainPlace);
@@ -213,9 +216,13 @@ void TestSettingsFile::writesTheFileAsToday_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<Written>("written");
 
-    const Written plain{
-        QRect(3000, 1500, 7500, 6000), false, true, false, QStringList{"/home/ana/verbs.qz"},
-        QRect(1000, 1000, 6500, 2000)};
+    const Written plain{QRect(3000, 1500, 7500, 6000),
+                        false,
+                        true,
+                        false,
+                        QStringList{"/home/ana/verbs.qz"},
+                        QRect(1000, 1000, 6500, 2000),
+                        Checking::Exact};
     QTest::newRow("first run") << QByteArray() << plain;
     QTest::newRow("over an earlier run")
         << QByteArray("[Settings]\nMainLeft=abc\nFiles=9\nFile3=/old.qz\nNotesOn=-1\n") << plain;
@@ -233,7 +240,8 @@ void TestSettingsFile::writesTheFileAsToday_data() {
                    QStringList{"/a,b.qz", "/c;d.qz", "/\"q\" = r.qz", " /lead and trail ",
                                QString::fromUtf8("/home/ana/mis cosas/niño € ü.qz"),
                                "C:\\quiz\\tab\there.qz", "@Variant(x)", "/R&D.qz"},
-                   QRect(0, 0, 0, 0)};
+                   QRect(0, 0, 0, 0),
+                   Checking::ForgiveAccents};
     QTest::newRow("four paths, count 3")
         << QByteArray()
         << Written{QRect(0, 0, 6500, 6500),
@@ -241,7 +249,8 @@ void TestSettingsFile::writesTheFileAsToday_data() {
                    true,
                    true,
                    QStringList{"/1.qz", "/2.qz", "/3.qz", "/4.qz", "/5.qz"},
-                   QRect(14985, 29970, 9000, 3000)};
+                   QRect(14985, 29970, 9000, 3000),
+                   Checking::ForgiveMarks};
 }
 
 void TestSettingsFile::writesTheFileAsToday() {
@@ -264,8 +273,9 @@ void TestSettingsFile::writesTheseBytes() {
     SettingsFolder folder;
     writeThroughSettings(Written{QRect(3000, 1500, 7500, 6000), false, false, true,
                                  QStringList{"/home/ana/food.qz", "/home/ana/verbs, A&B.qz"},
-                                 QRect(1500, 750, 9000, 3000)});
+                                 QRect(1500, 750, 9000, 3000), Checking::ForgiveMarks});
     QCOMPARE(folder.bytes(), QByteArray("[Settings]\n"
+                                        "Checking=1\n"
                                         "ColorRamp=True\n"
                                         "File1=\"/home/ana/verbs, A&B.qz\"\n"
                                         "File2=/home/ana/food.qz\n"
@@ -374,6 +384,7 @@ void TestSettingsFile::minimisedMainWindowLeavesItsLines() {
     settings.read();
     settings.writeMain(std::nullopt);
     QCOMPARE(folder.bytes(), QByteArray("[Settings]\n"
+                                        "Checking=0\n"
                                         "ColorRamp=True\n"
                                         "File1=\n"
                                         "File2=\n"

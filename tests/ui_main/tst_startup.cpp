@@ -538,6 +538,7 @@ void TestStartup::unloadWritesEveryKey() {
     h.settings.setNotesOn(false);
     h.settings.setSpanish(false);
     h.settings.setColorRamp(true);
+    h.settings.setChecking(Checking::ForgiveMarks);
     h.settings.recentFiles() =
         RecentFiles({QStringLiteral("/home/ana/verbs.qz"), QStringLiteral("/home/ana/food.qz"),
                      QString(), QString()},
@@ -558,7 +559,8 @@ void TestStartup::unloadWritesEveryKey() {
                                              {"File4", ""},
                                              {"Files", "1"},
                                              {"Spanish", "False"},
-                                             {"ColorRamp", "True"}};
+                                             {"ColorRamp", "True"},
+                                             {"Checking", "1"}};
     QCOMPARE(settingsFileLines(h), expected);
     QVERIFY(h.boxes.shown().isEmpty());
 }
