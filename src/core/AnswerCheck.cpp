@@ -457,9 +457,13 @@ public:
             append(Stretch::Kind::Same, text, text, {});
     }
 
-    void extra(const Unit& u) {
+    // An extra space beside one that stays is a doubled one; leftExtra and
+    // rightExtra tell whether the units on either side are extra too.
+    void extra(const Unit& u, bool leftExtra, bool rightExtra) {
         const QStringView unit = reply.sliced(u.start, u.end - u.start);
-        const Occurrence slip = loneSlip(unit, true, isBlankAt(u.start - 1) || isBlankAt(u.end));
+        const bool doubled =
+            (!leftExtra && isBlankAt(u.start - 1)) || (!rightExtra && isBlankAt(u.end));
+        const Occurrence slip = loneSlip(unit, true, doubled);
         note(slip);
         append(Stretch::Kind::Extra, unit, {}, slip.kinds);
         ++differing;
@@ -606,7 +610,7 @@ void placeRun(Builder& out, QStringView reply, QStringView answer, const std::ve
                 out.changed(ru[r0 + i + k], au[a0 + j + k]);
         } else {
             for (std::size_t k = 0; k < gapR; ++k)
-                out.extra(ru[r0 + i + k]);
+                out.extra(ru[r0 + i + k], k > 0, k + 1 < gapR);
             for (std::size_t k = 0; k < gapA; ++k)
                 out.missing(au[a0 + j + k]);
         }
@@ -656,8 +660,8 @@ Comparison compareReply(const QString& replyText, const QString& answerText) {
         // Only one side has anything here: no alignment to find.
         const auto extra = unitsOf(reply, begin, replyEnd, replyMiddle.size());
         const auto missing = unitsOf(answer, begin, answerEnd, answerMiddle.size());
-        for (const Unit& u : *extra)
-            out.extra(u);
+        for (std::size_t k = 0; k < extra->size(); ++k)
+            out.extra((*extra)[k], k > 0, k + 1 < extra->size());
         for (const Unit& u : *missing)
             out.missing(u);
     } else {
@@ -895,17 +899,54 @@ QStringList alternativesOf(const QString& answer) {
     return alternatives;
 }
 
+namespace {
+
+// What a reply to an answer may be compared with: the answer as written, then
+// (up to MaxAlternatives) each alternative, then, for a reply of as many
+// parts, the alternatives in the reply's order joined with "; ".
+QStringList candidatesFor(const QString& reply, const QString& answer) {
+    QStringList candidates{answer};
+    const QStringList alternatives = alternativesOf(answer);
+    if (alternatives.size() < 2 || alternatives.size() > MaxAlternatives)
+        return candidates;
+    candidates += alternatives;
+    QStringList parts;
+    for (QStringView part : QStringView(reply).split(u';')) {
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed().toString());
+    }
+    if (parts.size() != alternatives.size())
+        return candidates;
+    // Each part of the reply takes the alternative left that is nearest to it.
+    QStringList left = alternatives;
+    QStringList ordered;
+    for (const QString& part : parts) {
+        qsizetype best = 0;
+        int fewest = compareReply(part, left.constFirst()).differingUnits;
+        for (qsizetype i = 1; i < left.size() && fewest > 0; ++i) {
+            const int differing = compareReply(part, left[i]).differingUnits;
+            if (differing < fewest) {
+                fewest = differing;
+                best = i;
+            }
+        }
+        ordered.append(left.takeAt(best));
+    }
+    candidates.append(ordered.join(QStringLiteral("; ")));
+    return candidates;
+}
+
+} // namespace
+
 Match matchReply(const QString& reply, const QString& answer, Checking checking) {
     if (sameText(reply, answer))
         return Match::Exact;
     if (checking == Checking::Exact)
         return Match::Wrong;
-    const QStringList alternatives = alternativesOf(answer);
-    if (alternatives.size() > 1) {
-        for (const QString& alternative : alternatives) {
-            if (sameText(reply, alternative))
-                return Match::Exact;
-        }
+    const QStringList candidates = candidatesFor(reply, answer);
+    for (qsizetype i = 1; i < candidates.size(); ++i) {
+        if (sameText(reply, candidates[i]))
+            return Match::Exact;
     }
     const QStringList wanted = forgivenParts(answer, checking);
     const QStringList typed = forgivenParts(reply, checking);
@@ -919,34 +960,7 @@ bool isRightReply(const QString& reply, const QString& answer, Checking checking
 }
 
 QString closestAnswer(const QString& reply, const QString& answer) {
-    QStringList candidates{answer};
-    const QStringList alternatives = alternativesOf(answer);
-    if (alternatives.size() > 1 && alternatives.size() <= MaxAlternatives) {
-        candidates += alternatives;
-        QStringList parts;
-        for (QStringView part : QStringView(reply).split(u';')) {
-            if (!part.trimmed().isEmpty())
-                parts.append(part.trimmed().toString());
-        }
-        if (parts.size() == alternatives.size()) {
-            // Each part of the reply takes the alternative nearest to it.
-            QStringList left = alternatives;
-            QStringList ordered;
-            for (const QString& part : parts) {
-                qsizetype best = 0;
-                int fewest = compareReply(part, left.constFirst()).differingUnits;
-                for (qsizetype i = 1; i < left.size(); ++i) {
-                    const int differing = compareReply(part, left[i]).differingUnits;
-                    if (differing < fewest) {
-                        fewest = differing;
-                        best = i;
-                    }
-                }
-                ordered.append(left.takeAt(best));
-            }
-            candidates.append(ordered.join(QStringLiteral("; ")));
-        }
-    }
+    const QStringList candidates = candidatesFor(reply, answer);
     qsizetype best = 0;
     int fewest = compareReply(reply, candidates.constFirst()).differingUnits;
     for (qsizetype i = 1; i < candidates.size() && fewest > 0; ++i) {

@@ -122,7 +122,7 @@ Comparison compareReply(const QString& reply, const QString& answer);
 
 // How a reply matched its answer.
 enum class Match {
-    Exact,    // as the answer is written (or, forgiving, one of its alternatives)
+    Exact,    // as the answer is written (forgiving: or as closestAnswer() gives it)
     Forgiven, // only by the forgiving rules of the checking
     Wrong,
 };
@@ -145,8 +145,10 @@ enum class Match {
 // by ";" ("bonito; lindo"): the reply is right when it is one of them, or all
 // of them in any order, itself split on ";". The alternatives and the parts
 // of the reply are trimmed and forgiven one by one; empty ones are left out.
-// A reply that is one alternative exactly as written is an Exact match.
-// Under Exact, ";" is a character like any other.
+// A reply that is one alternative exactly as written, or all of them as
+// written in another order and joined with "; ", is an Exact match: compared
+// with closestAnswer(), it shows no difference. Under Exact, ";" is a
+// character like any other.
 Match matchReply(const QString& reply, const QString& answer, Checking checking);
 bool isRightReply(const QString& reply, const QString& answer, Checking checking);
 

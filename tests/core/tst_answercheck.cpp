@@ -238,6 +238,13 @@ void TestAnswerCheck::comparison_data() {
         << "[-lindo; ]bonit[+o; lind]o"
         << QStringList{"other letters", u8("an extra “;”"), "an extra space", u8("a missing “;”"),
                        "a missing space"}
+        << (other | punctuation | space) << QList<int>{W, E, E};
+    QTest::newRow("all alternatives in another order, forgiven")
+        << "Lindo;  bonito"
+        << "bonito; lindo"
+        << "[-Lindo;  ]bonit[+o; lind]o"
+        << QStringList{"other letters", u8("an extra “;”"), "2 extra spaces", u8("a missing “;”"),
+                       "a missing space"}
         << (other | punctuation | space) << QList<int>{W, F, F};
     QTest::newRow("alternatives without the space")
         << "bonito;lindo"
