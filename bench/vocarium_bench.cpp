@@ -47,10 +47,10 @@ void QuizFileRoundTrip(benchmark::State& bm) {
     const QList<QuizPair> bank = fullBank();
     const QString notes = megabyteOfNotes();
     for (auto _ : bm) {
-        if (!WriteQuizFile(bank, path, notes).written())
+        if (!writeQuizFile(bank, path, notes).written())
             bm.SkipWithError("write failed");
         QuizFileContent in;
-        if (!ReadQuizFile(in, path).ok)
+        if (!readQuizFile(in, path).ok)
             bm.SkipWithError("read failed");
         benchmark::DoNotOptimize(in.notes.size());
     }
@@ -61,7 +61,7 @@ void QuizFileRoundTrip(benchmark::State& bm) {
 void PlainFileRoundTrip(benchmark::State& bm) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.qz"));
-    const QByteArray bytes = EncodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
+    const QByteArray bytes = encodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
     for (auto _ : bm) {
         {
             QFile file(path);
@@ -83,7 +83,7 @@ void PlainFileRoundTrip(benchmark::State& bm) {
 void PlainSaveFileRoundTrip(benchmark::State& bm) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.qz"));
-    const QByteArray bytes = EncodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
+    const QByteArray bytes = encodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
     for (auto _ : bm) {
         {
             QSaveFile file(path);
@@ -109,7 +109,7 @@ WordList fullList() {
 }
 
 QByteArray fullQuizBytes() {
-    return EncodeQuizFile(fullBank(), QString()).bytes;
+    return encodeQuizFile(fullBank(), QString()).bytes;
 }
 
 // As the user imports: the plan of the file, and OK in the dialog under its
@@ -127,7 +127,7 @@ void importBytes(benchmark::State& bm, const QByteArray& bytes) {
 void importFile(benchmark::State& bm, const QByteArray& bytes, const QString& name) {
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    if (WriteWordListFile(path, bytes).size() > 0)
+    if (writeWordListFile(path, bytes).size() > 0)
         bm.SkipWithError("write failed");
     for (auto _ : bm) {
         const WordListImport read = ImportPlan::fromFile(path).take(ImportAnswer::Import);
@@ -143,7 +143,7 @@ void QuizRead200(benchmark::State& bm) {
     const QByteArray bytes = fullQuizBytes();
     QuizFileContent in;
     for (auto _ : bm) {
-        if (!ReadQuizBytes(in, bytes).ok)
+        if (!readQuizBytes(in, bytes).ok)
             bm.SkipWithError("read failed");
         benchmark::DoNotOptimize(in.pairs.constLast().answer.size());
     }
@@ -151,17 +151,17 @@ void QuizRead200(benchmark::State& bm) {
 }
 
 void CsvImport200(benchmark::State& bm) {
-    importBytes(bm, ExportWordList(fullList(), WordListFormat::Comma));
+    importBytes(bm, encodeWordList(fullList(), WordListFormat::Comma));
 }
 
 void KvtmlImport200(benchmark::State& bm) {
-    importBytes(bm, ExportWordList(fullList(), WordListFormat::Kvtml));
+    importBytes(bm, encodeWordList(fullList(), WordListFormat::Kvtml));
 }
 
 // The floor under KvtmlImport200: the same bytes through QXmlStreamReader
 // alone, every token read and nothing kept.
 void KvtmlBareXmlReader200(benchmark::State& bm) {
-    const QByteArray bytes = ExportWordList(fullList(), WordListFormat::Kvtml);
+    const QByteArray bytes = encodeWordList(fullList(), WordListFormat::Kvtml);
     for (auto _ : bm) {
         QXmlStreamReader xml(bytes);
         qsizetype tokens = 0;
@@ -181,7 +181,7 @@ void KvtmlBareXmlReader200(benchmark::State& bm) {
 // The byte-order mark is left out, as the importer takes it off before the
 // parser.
 void CsvBareParser200(benchmark::State& bm) {
-    const QByteArray bytes = ExportWordList(fullList(), WordListFormat::Comma).sliced(3);
+    const QByteArray bytes = encodeWordList(fullList(), WordListFormat::Comma).sliced(3);
     for (auto _ : bm) {
         csv_parser parser;
         if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
@@ -208,22 +208,22 @@ void CsvBareParser200(benchmark::State& bm) {
 void QuizFileRead200(benchmark::State& bm) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.qz"));
-    if (WriteWordListFile(path, fullQuizBytes()).size() > 0)
+    if (writeWordListFile(path, fullQuizBytes()).size() > 0)
         bm.SkipWithError("write failed");
     QuizFileContent in;
     for (auto _ : bm) {
-        if (!ReadQuizFile(in, path).ok)
+        if (!readQuizFile(in, path).ok)
             bm.SkipWithError("read failed");
         benchmark::DoNotOptimize(in.pairs.constLast().answer.size());
     }
 }
 
 void CsvFileImport200(benchmark::State& bm) {
-    importFile(bm, ExportWordList(fullList(), WordListFormat::Comma), QStringLiteral("full.csv"));
+    importFile(bm, encodeWordList(fullList(), WordListFormat::Comma), QStringLiteral("full.csv"));
 }
 
 void KvtmlFileImport200(benchmark::State& bm) {
-    importFile(bm, ExportWordList(fullList(), WordListFormat::Kvtml), QStringLiteral("full.kvtml"));
+    importFile(bm, encodeWordList(fullList(), WordListFormat::Kvtml), QStringLiteral("full.kvtml"));
 }
 
 void SpanishAccentsMegabyte(benchmark::State& bm) {
@@ -233,7 +233,7 @@ void SpanishAccentsMegabyte(benchmark::State& bm) {
         text += piece;
     text.truncate(1024 * 1024);
     for (auto _ : bm) {
-        const QString result = SpanishAccents(text);
+        const QString result = withSpanishAccents(text);
         benchmark::DoNotOptimize(result.size());
     }
     // Counted in characters of text, one per byte of a typed ASCII source.

@@ -13,9 +13,9 @@
 #include "support/Scripted.h"
 #include "ui/auxiliary/ImportDialog.h"
 #include "ui/auxiliary/NotesWindow.h"
-#include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/QuizTextBox.h"
+#include "ui/main/Startup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -196,7 +196,7 @@ QStringList writeFullFiles() {
     for (const char* tag : {"uno", "dos"}) {
         const QString path = program->files.filePath(QLatin1String(tag) + QStringLiteral(".qz"));
         const QList<QuizPair> bank = fullBank();
-        if (!WriteQuizFile(bank, path, megabyteOfNotes(QLatin1String(tag))).written())
+        if (!writeQuizFile(bank, path, megabyteOfNotes(QLatin1String(tag))).written())
             return {};
         paths.append(path);
     }

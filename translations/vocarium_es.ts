@@ -665,6 +665,13 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
 </context>
 <context>
+    <name>vocarium::ComparisonBox</name>
+    <message>
+        <source>How the reply compares with the answer</source>
+        <translation>Cómo se compara la respuesta con la correcta</translation>
+    </message>
+</context>
+<context>
     <name>vocarium::ImportDialog</name>
     <message>
         <source>Comma</source>
@@ -1290,6 +1297,22 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>Exact, as typed</source>
+        <translation>Exacta, tal como se escribe</translation>
+    </message>
+    <message>
+        <source>Forgive capitals, spaces and punctuation</source>
+        <translation>Perdonar mayúsculas, espacios y puntuación</translation>
+    </message>
+    <message>
+        <source>Forgive accents too</source>
+        <translation>Perdonar también los acentos</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::QuizFace</name>
@@ -1304,6 +1327,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Next Question</source>
         <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>

@@ -1002,7 +1002,7 @@ Hint hintFor(const QString& reply, const QString& answer) {
     if (sameText(reply, answer))
         return {reply, static_cast<int>(withNewlines(reply).size()), answerUnits, answerUnits};
 
-    const QString typed = withNewlines(SpanishAccents(reply));
+    const QString typed = withNewlines(withSpanishAccents(reply));
     auto [length, units] = rightBeginning(typed, wanted);
     if (length < wanted.size()) {
         length = unitEnd(wanted, length);
@@ -1019,7 +1019,7 @@ Hint hintFor(const QString& reply, const QString& answer, Checking checking) {
     const QStringList alternatives = alternativesOf(answer);
     if (alternatives.size() > 1)
         candidates += alternatives;
-    const QString typed = withNewlines(SpanishAccents(reply));
+    const QString typed = withNewlines(withSpanishAccents(reply));
     qsizetype best = 0;
     int furthest = -1;
     for (qsizetype i = 0; i < candidates.size(); ++i) {

@@ -40,10 +40,9 @@ public:
     void setSpanish(bool on) { spanishOn = on; }
     bool colorRamp() const { return colorRampOn; }
     void setColorRamp(bool on) { colorRampOn = on; }
-    // How a quiz checks replies; kept as 0, 1 or 2 (Exact, ForgiveMarks,
-    // ForgiveAccents), and any other text reads as Exact.
+    // How strictly a reply is checked.
     Checking checking() const { return checkingRule; }
-    void setChecking(Checking checking) { checkingRule = checking; }
+    void setChecking(Checking rule) { checkingRule = rule; }
 
     RecentFiles& recentFiles() { return recent; }
     const RecentFiles& recentFiles() const { return recent; }
@@ -56,6 +55,8 @@ private:
     bool spanishOn = true;
     bool colorRampOn = true;
     Checking checkingRule = Checking::Exact;
+    // Whether the store holds the checking.
+    bool checkingKept = false;
     RecentFiles recent;
 };
 

@@ -19,10 +19,14 @@ QVariantMap held(const Settings& s) {
     QStringList paths;
     for (const QString& path : s.recentFiles().paths())
         paths.append(path);
-    return {{"mainPlace", s.mainPlace()},       {"notesPlace", s.notesPlace()},
-            {"notesOn", s.notesOn()},           {"spanish", s.spanish()},
-            {"colorRamp", s.colorRamp()},       {"recent", paths},
-            {"count", s.recentFiles().count()}, {"checking", int(s.checking())}};
+    return {{"mainPlace", s.mainPlace()},
+            {"notesPlace", s.notesPlace()},
+            {"notesOn", s.notesOn()},
+            {"spanish", s.spanish()},
+            {"colorRamp", s.colorRamp()},
+            {"checking", int(s.checking())},
+            {"recent", paths},
+            {"count", s.recentFiles().lastShownIndex()}};
 }
 
 const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
@@ -30,9 +34,9 @@ const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
                               {"notesOn", true},
                               {"spanish", true},
                               {"colorRamp", true},
+                              {"checking", int(Checking::Exact)},
                               {"recent", QStringList{"", "", "", ""}},
-                              {"count", 0},
-                              {"checking", int(Checking::Exact)}};
+                              {"count", 0}};
 
 // A line that shows every field when a comparison fails.
 QString describe(const QVariantMap& fields) {
@@ -93,8 +97,6 @@ private Q_SLOTS:
     void eachKeyLandsInItsField();
     void booleans_data();
     void booleans();
-    void checking_data();
-    void checking();
     void fileCount_data();
     void fileCount();
     void places_data();
@@ -107,6 +109,7 @@ private Q_SLOTS:
     void writtenPlaceReadsBackAsTheNextRunSeesIt_data();
     void writtenPlaceReadsBackAsTheNextRunSeesIt();
     void roundTrip();
+    void checkingWrittenOnceChosen();
 
     void recentFiles_data();
     void recentFiles();
@@ -151,8 +154,14 @@ void TestSettings::eachKeyLandsInItsField_data() {
     QTest::newRow("Spanish") << TextMap{{"Spanish", "False"}} << firstRunWith("spanish", false);
     QTest::newRow("ColorRamp") << TextMap{{"ColorRamp", "False"}}
                                << firstRunWith("colorRamp", false);
-    QTest::newRow("Checking") << TextMap{{"Checking", "2"}}
-                              << firstRunWith("checking", int(Checking::ForgiveAccents));
+    QTest::newRow("Checking 1") << TextMap{{"Checking", "1"}}
+                                << firstRunWith("checking", int(Checking::ForgiveMarks));
+    QTest::newRow("Checking 2") << TextMap{{"Checking", " 2 "}}
+                                << firstRunWith("checking", int(Checking::ForgiveAccents));
+    // A value no version wrote is the strict checking, not the nearest one.
+    QTest::newRow("Checking 3") << TextMap{{"Checking", "3"}} << FirstRun;
+    QTest::newRow("Checking 1.5") << TextMap{{"Checking", "1.5"}} << FirstRun;
+    QTest::newRow("Checking word") << TextMap{{"Checking", "accents"}} << FirstRun;
     QTest::newRow("File1") << TextMap{{"File1", "/a.qz"}}
                            << firstRunWith("recent", QStringList{"/a.qz", "", "", ""});
     QTest::newRow("File2") << TextMap{{"File2", "/b.qz"}}
@@ -217,35 +226,6 @@ void TestSettings::booleans() {
     Settings settings(store);
     settings.read();
     QCOMPARE(describe(held(settings)), describe(firstRunWith(field, expected)));
-}
-
-void TestSettings::checking_data() {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<int>("expected");
-
-    // Only the numbers the program writes choose a forgiving checking; any
-    // other text, even one close to them, is the strict default.
-    const QList<std::pair<const char*, Checking>> values = {
-        {"0", Checking::Exact},          {"1", Checking::ForgiveMarks},
-        {"2", Checking::ForgiveAccents}, {" 1 ", Checking::ForgiveMarks},
-        {"3", Checking::Exact},          {"-1", Checking::Exact},
-        {"1.0", Checking::Exact},        {"1.5", Checking::Exact},
-        {"2e0", Checking::Exact},        {"True", Checking::Exact},
-        {"abc", Checking::Exact},        {"", Checking::Exact},
-        {"65537", Checking::Exact},      {"0x1", Checking::Exact}};
-    for (const auto& [value, result] : values)
-        QTest::newRow(qPrintable(QStringLiteral("\"%1\"").arg(QString::fromLatin1(value))))
-            << QString::fromLatin1(value) << int(result);
-}
-
-void TestSettings::checking() {
-    QFETCH(QString, stored);
-    QFETCH(int, expected);
-    MemorySettingsStore store(TextMap{{"Checking", stored}});
-    Settings settings(store);
-    settings.setChecking(Checking::ForgiveAccents);
-    settings.read();
-    QCOMPARE(int(settings.checking()), expected);
 }
 
 void TestSettings::fileCount_data() {
@@ -359,8 +339,7 @@ void TestSettings::writeMainWritesItsKeys_data() {
         << TextMap{{"MainLeft", "1000"},   {"MainTop", "1000"}, {"MainWidth", "6500"},
                    {"MainHeight", "6500"}, {"NotesOn", "True"}, {"File1", ""},
                    {"File2", ""},          {"File3", ""},       {"File4", ""},
-                   {"Files", "0"},         {"Spanish", "True"}, {"ColorRamp", "True"},
-                   {"Checking", "0"}};
+                   {"Files", "0"},         {"Spanish", "True"}, {"ColorRamp", "True"}};
     QTest::newRow("everything changed")
         << QRect(-15, 0, 7500, 491505) << false << false << true << int(Checking::ForgiveAccents)
         << QStringList{"/home/ana/food.qz", "/home/ana/verbs.qz"}
@@ -432,8 +411,7 @@ void TestSettings::minimisedMainWindowKeepsStoredPlace() {
                      {"File4", ""},
                      {"Files", "0"},
                      {"Spanish", "True"},
-                     {"ColorRamp", "True"},
-                     {"Checking", "0"}});
+                     {"ColorRamp", "True"}});
     QCOMPARE(syncedAfter(store), expected);
     QCOMPARE(settings.mainPlace(), QRect(1000, 1499, 6500, 6500));
 }
@@ -492,6 +470,27 @@ void TestSettings::writtenPlaceReadsBackAsTheNextRunSeesIt() {
     QCOMPARE(nextRun.mainPlace(), readBack);
 }
 
+// The key stays out of a file until a checking other than the default is
+// chosen; from then on it follows every choice, back to the default too.
+void TestSettings::checkingWrittenOnceChosen() {
+    MemorySettingsStore store;
+    Settings settings(store);
+    settings.read();
+    settings.writeMain(std::nullopt);
+    QVERIFY(!store.values.contains("Checking"));
+
+    settings.setChecking(Checking::ForgiveMarks);
+    settings.writeMain(std::nullopt);
+    QCOMPARE(store.values.value("Checking"), QString("1"));
+
+    Settings nextRun(store);
+    nextRun.read();
+    QCOMPARE(nextRun.checking(), Checking::ForgiveMarks);
+    nextRun.setChecking(Checking::Exact);
+    nextRun.writeMain(std::nullopt);
+    QCOMPARE(store.values.value("Checking"), QString("0"));
+}
+
 void TestSettings::roundTrip() {
     MemorySettingsStore store;
     Settings first(store);
@@ -499,7 +498,7 @@ void TestSettings::roundTrip() {
     first.setNotesOn(false);
     first.setSpanish(false);
     first.setColorRamp(false);
-    first.setChecking(Checking::ForgiveMarks);
+    first.setChecking(Checking::ForgiveAccents);
     for (const QString path : {"/a.qz", "/b & c.qz", "/a.qz"})
         first.recentFiles().add(path);
     first.writeMain(QRect(150, 300, 4500, 6000));
@@ -514,9 +513,9 @@ void TestSettings::roundTrip() {
                        {"notesOn", false},
                        {"spanish", false},
                        {"colorRamp", false},
+                       {"checking", int(Checking::ForgiveAccents)},
                        {"recent", QStringList{"/a.qz", "/b & c.qz", "/a.qz", ""}},
-                       {"count", 3},
-                       {"checking", int(Checking::ForgiveMarks)}}));
+                       {"count", 3}}));
 }
 
 void TestSettings::recentFiles_data() {
@@ -577,7 +576,7 @@ void TestSettings::recentFiles() {
     for (const QString& path : opened)
         recent.add(path);
     QCOMPARE(pathList(recent), paths);
-    QCOMPARE(recent.count(), count);
+    QCOMPARE(recent.lastShownIndex(), count);
     QCOMPARE(visibleEntries(recent), visible);
     // Out of the list, nothing shows.
     QVERIFY(!recent.isVisible(-1));

@@ -86,7 +86,6 @@ struct Written {
     bool colorRamp = true;
     QStringList opened;
     QRect notesPlace;
-    Checking checking = Checking::Exact;
 };
 
 } // namespace
@@ -116,10 +115,9 @@ void writeAsToday(const Written& w) {
         writeBoolean(settings, QStringLiteral("NotesOn"), w.notesOn);
         for (int k = 0; k < 4; ++k)
             writeText(settings, QStringLiteral("File%1").arg(k + 1), recent.paths()[k]);
-        writeNumber(settings, QStringLiteral("Files"), recent.count());
+        writeNumber(settings, QStringLiteral("Files"), recent.lastShownIndex());
         writeBoolean(settings, QStringLiteral("Spanish"), w.spanish);
         writeBoolean(settings, QStringLiteral("ColorRamp"), w.colorRamp);
-        writeNumber(settings, QStringLiteral("Checking"), static_cast<int>(w.checking));
         settings.endGroup();
         settings.sync();
     }
@@ -138,7 +136,6 @@ void writeThroughSettings(const Written& w) {
     settings.setNotesOn(w.notesOn);
     settings.setSpanish(w.spanish);
     settings.setColorRamp(w.colorRamp);
-    settings.setChecking(w.checking);
     for (const QString& path : w.opened)
         settings.recentFiles().add(path);
     settings.writeMain(w.mainPlace);
@@ -170,7 +167,7 @@ QStringList readThroughSettings(Settings& settings) {
                         "ColorRamp=" + boolean(settings.colorRamp())};
     for (int k = 0; k < 4; ++k)
         read.append(QStringLiteral("File%1=").arg(k + 1) + settings.recentFiles().paths()[k]);
-    read.append(QStringLiteral("Files=%1").arg(settings.recentFiles().count()));
+    read.append(QStringLiteral("Files=%1").arg(settings.recentFiles().lastShownIndex()));
     return read;
 }
 
@@ -208,7 +205,7 @@ void TestSettingsFile::firstRunWritesNothing() {
     QVERIFY(settings.notesOn());
     QVERIFY(settings.spanish());
     QVERIFY(settings.colorRamp());
-    QCOMPARE(settings.recentFiles().count(), 0);
+    QCOMPARE(settings.recentFiles().lastShownIndex(), 0);
     QVERIFY(!QFile::exists(folder.file()));
 }
 
@@ -216,13 +213,9 @@ void TestSettingsFile::writesTheFileAsToday_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<Written>("written");
 
-    const Written plain{QRect(3000, 1500, 7500, 6000),
-                        false,
-                        true,
-                        false,
-                        QStringList{"/home/ana/verbs.qz"},
-                        QRect(1000, 1000, 6500, 2000),
-                        Checking::Exact};
+    const Written plain{
+        QRect(3000, 1500, 7500, 6000), false, true, false, QStringList{"/home/ana/verbs.qz"},
+        QRect(1000, 1000, 6500, 2000)};
     QTest::newRow("first run") << QByteArray() << plain;
     QTest::newRow("over an earlier run")
         << QByteArray("[Settings]\nMainLeft=abc\nFiles=9\nFile3=/old.qz\nNotesOn=-1\n") << plain;
@@ -240,8 +233,7 @@ void TestSettingsFile::writesTheFileAsToday_data() {
                    QStringList{"/a,b.qz", "/c;d.qz", "/\"q\" = r.qz", " /lead and trail ",
                                QString::fromUtf8("/home/ana/mis cosas/niño € ü.qz"),
                                "C:\\quiz\\tab\there.qz", "@Variant(x)", "/R&D.qz"},
-                   QRect(0, 0, 0, 0),
-                   Checking::ForgiveAccents};
+                   QRect(0, 0, 0, 0)};
     QTest::newRow("four paths, count 3")
         << QByteArray()
         << Written{QRect(0, 0, 6500, 6500),
@@ -249,8 +241,7 @@ void TestSettingsFile::writesTheFileAsToday_data() {
                    true,
                    true,
                    QStringList{"/1.qz", "/2.qz", "/3.qz", "/4.qz", "/5.qz"},
-                   QRect(14985, 29970, 9000, 3000),
-                   Checking::ForgiveMarks};
+                   QRect(14985, 29970, 9000, 3000)};
 }
 
 void TestSettingsFile::writesTheFileAsToday() {
@@ -273,9 +264,8 @@ void TestSettingsFile::writesTheseBytes() {
     SettingsFolder folder;
     writeThroughSettings(Written{QRect(3000, 1500, 7500, 6000), false, false, true,
                                  QStringList{"/home/ana/food.qz", "/home/ana/verbs, A&B.qz"},
-                                 QRect(1500, 750, 9000, 3000), Checking::ForgiveMarks});
+                                 QRect(1500, 750, 9000, 3000)});
     QCOMPARE(folder.bytes(), QByteArray("[Settings]\n"
-                                        "Checking=1\n"
                                         "ColorRamp=True\n"
                                         "File1=\"/home/ana/verbs, A&B.qz\"\n"
                                         "File2=/home/ana/food.qz\n"
@@ -384,7 +374,6 @@ void TestSettingsFile::minimisedMainWindowLeavesItsLines() {
     settings.read();
     settings.writeMain(std::nullopt);
     QCOMPARE(folder.bytes(), QByteArray("[Settings]\n"
-                                        "Checking=0\n"
                                         "ColorRamp=True\n"
                                         "File1=\n"
                                         "File2=\n"

@@ -81,7 +81,7 @@ protected:
     }
 };
 
-// Watches Main() from outside: whether the splash had been drawn when the load
+// Watches startMainWindow() from outside: whether the splash had been drawn when the load
 // began (the load seeds the generator), and whether it was still up when the
 // main window appeared.
 class StartWatch : public QObject, public RandomSource {
@@ -224,7 +224,7 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     QCOMPARE(h.settings.spanish(), true);
     QCOMPARE(h.settings.colorRamp(), true);
     QCOMPARE(h.settings.notesOn(), true);
-    QCOMPARE(h.settings.recentFiles().count(), 0);
+    QCOMPARE(h.settings.recentFiles().lastShownIndex(), 0);
     QVERIFY(visibleRecentEntries(w).isEmpty());
     QCOMPARE(h.random.seeded, 1);
     QCOMPARE(h.random.drawn(), 0);
@@ -516,7 +516,7 @@ void TestStartup::storedRecentFiles() {
     writeSettingsFile(h, stored);
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    QCOMPARE(h.settings.recentFiles().count(), count);
+    QCOMPARE(h.settings.recentFiles().lastShownIndex(), count);
     QCOMPARE(visibleRecentEntries(w), shown);
     // The entries stand where the File menu lists them, before its last bar.
     const QList<QAction*> items = ui(w).menu(objectName::fileMenu)->actions();
@@ -538,7 +538,6 @@ void TestStartup::unloadWritesEveryKey() {
     h.settings.setNotesOn(false);
     h.settings.setSpanish(false);
     h.settings.setColorRamp(true);
-    h.settings.setChecking(Checking::ForgiveMarks);
     h.settings.recentFiles() =
         RecentFiles({QStringLiteral("/home/ana/verbs.qz"), QStringLiteral("/home/ana/food.qz"),
                      QString(), QString()},
@@ -559,8 +558,7 @@ void TestStartup::unloadWritesEveryKey() {
                                              {"File4", ""},
                                              {"Files", "1"},
                                              {"Spanish", "False"},
-                                             {"ColorRamp", "True"},
-                                             {"Checking", "1"}};
+                                             {"ColorRamp", "True"}};
     QCOMPARE(settingsFileLines(h), expected);
     QVERIFY(h.boxes.shown().isEmpty());
 }
@@ -1087,7 +1085,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     StartWatch watch;
     qApp->installEventFilter(&watch);
     h.randomInstead = &watch;
-    std::unique_ptr<MainWindow> w = Main(h.document, h.settings, h.history, h.view());
+    std::unique_ptr<MainWindow> w = startMainWindow(h.document, h.settings, h.history, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);
@@ -1099,7 +1097,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     QVERIFY(w->isVisible());
     QCOMPARE(ui(*w).panelText(1), QStringLiteral("NEW"));
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    // Nothing of the splash is left once Main() returns.
+    // Nothing of the splash is left once startMainWindow() returns.
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(top->objectName() != QStringLiteral("frmSplash"), "splash still loaded");
 }

@@ -17,10 +17,10 @@
 #include "ui/auxiliary/AboutDialog.h"
 #include "ui/auxiliary/ImportDialog.h"
 #include "ui/auxiliary/OptionsDialog.h"
-#include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/PictureButton.h"
 #include "ui/main/QuizTextBox.h"
+#include "ui/main/Startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
         return 1;
 
     QuizFileContent read;
-    if (!ReadQuizFile(read, QStringLiteral("tests/data/example.qz")).ok) {
+    if (!readQuizFile(read, QStringLiteral("tests/data/example.qz")).ok) {
         std::fprintf(stderr, "run from the top of the source tree\n");
         return 1;
     }

@@ -76,6 +76,10 @@ inline constexpr QLatin1String spanishOffButton{"Option2"};
 inline constexpr QLatin1String colorRampBox{"Effects"};
 inline constexpr QLatin1String colorRampOnButton{"Option3"};
 inline constexpr QLatin1String colorRampOffButton{"Option4"};
+inline constexpr QLatin1String checkingBox{"Checking"};
+inline constexpr QLatin1String checkExactButton{"Option5"};
+inline constexpr QLatin1String checkForgiveMarksButton{"Option6"};
+inline constexpr QLatin1String checkForgiveAccentsButton{"Option7"};
 inline constexpr QLatin1String optionsOkButton{"OK"};
 inline constexpr QLatin1String optionsCancelButton{"Command1"};
 

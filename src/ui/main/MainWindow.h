@@ -29,7 +29,6 @@ class QToolBar;
 
 namespace vocarium {
 
-class QuizTextBox;
 struct WordList;
 
 // The main window: the menus, the toolbar and the status bar around the
@@ -282,10 +281,6 @@ private:
     bool pairCopied = false;
 
     QuizFace* face = nullptr;
-    // Read by the word-list commands alone, which are still to ask the face
-    // for the boxes' typing.
-    const QuizTextBox* questionEdit = nullptr;
-    const QuizTextBox* answerEdit = nullptr;
     QToolBar* toolbar = nullptr;
     // The toolbar's entries, separators among them, in the order of toolbarEntries().
     std::array<QAction*, ToolbarSize> toolButtons{};
@@ -294,7 +289,7 @@ private:
     QLabel* titlePanel = nullptr;
     QLabel* datePanel = nullptr;
     QLabel* timePanel = nullptr;
-    QTimer* clock = nullptr;
+    QTimer* clockTimer = nullptr;
     QPointer<NotesWindow> notes;
     QPointer<StatisticsWindow> statistics;
 

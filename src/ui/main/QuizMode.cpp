@@ -36,9 +36,9 @@ void MainWindow::startQuizMode(bool reverse) {
     cancelReview();
     // Chosen again in the mode it is in, it only offers a new pass.
     const Mode mode = reverse ? Mode::ReverseQuiz : Mode::Quiz;
-    const MessageRequest ask{reverse ? tr("Start New Reverse Quiz?") : tr("Start New Quiz?"),
-                             MsgButtons::OKCancel, MsgIcon::None,
-                             reverse ? tr("New Reverse Quiz") : tr("New Quiz"), std::nullopt};
+    const MessageRequest ask = questionBox(
+        reverse ? tr("Start New Reverse Quiz?") : tr("Start New Quiz?"), MsgButtons::OKCancel,
+        reverse ? tr("New Reverse Quiz") : tr("New Quiz"), std::nullopt);
     // A review keeps each question's own direction: it ends only for a new
     // quiz, and a cancel leaves it as it was.
     if (currentMode == Mode::Review) {
