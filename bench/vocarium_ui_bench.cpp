@@ -31,7 +31,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,22 +42,35 @@ using vocarium::testing::ui;
 
 namespace {
 
-// No prompt belongs in these runs; one that comes up is remembered and fails
-// the benchmark.
+// No prompt belongs in these runs unless a benchmark takes them: one that
+// comes up otherwise is remembered and fails the benchmark.
 class NoMessageBoxes final : public MessageBoxes {
 public:
     using MessageBoxes::show;
     MsgResult show(const MessageRequest& request) override {
+        if (taken) {
+            taken(request);
+            return MsgResult::OK;
+        }
         unexpected = request.text;
         return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
     }
     QString unexpected;
+    // Answers every box with OK once it has seen it.
+    std::function<void(const MessageRequest&)> taken;
 };
 
+// The same numbers every run, spread over [0, 1) as a shuffle needs them.
 class FixedRandom final : public RandomSource {
 public:
     void seedFromClock() override {}
-    float next() override { return 0.5f; }
+    float next() override {
+        state = state * 1103515245u + 12345u;
+        return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
+    }
+
+private:
+    std::uint32_t state = 1;
 };
 
 // The dialogs answer with the path set last.
@@ -254,6 +269,41 @@ void SaveFullFile(benchmark::State& bm) {
     bm.SetBytesProcessed(bm.iterations() * QFile(saved).size());
 }
 
+// A wrong reply to a question of 100 characters, and the button pressed: the
+// time until the "Incorrect" box opens. Every reply is wrong, so the passes
+// go on with the misses for as long as the benchmark runs.
+void WrongReplyPress(benchmark::State& bm) {
+    Program& p = *program;
+    p.document.replaceBank(BankContent{
+        .pairs = fullBank(), .notes = std::nullopt, .path = QString(), .modified = false});
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point opened;
+    int incorrect = 0;
+    p.boxes.taken = [&](const MessageRequest& request) {
+        if (request.title == QLatin1String("Incorrect")) {
+            opened = Clock::now();
+            ++incorrect;
+        }
+    };
+    ui(*p.window).action(objectName::quizAction)->trigger();
+    // Nearly the answer: a slip in one accent and one letter.
+    const QString reply =
+        QString::fromUtf8("la cancion numero 1 ").repeated(6).left(100).replace(u'r', u't');
+    std::vector<double> samples;
+    for (auto _ : bm) {
+        ui(*p.window).answerEdit()->setText(reply);
+        const Clock::time_point pressed = Clock::now();
+        ui(*p.window).nextButton()->click();
+        samples.push_back(std::chrono::duration<double, std::milli>(opened - pressed).count());
+    }
+    p.boxes.taken = nullptr;
+    if (incorrect != static_cast<int>(bm.iterations()))
+        bm.SkipWithError("not every press showed the Incorrect box");
+    bm.counters["median_ms"] = medianMilliseconds(samples);
+    ui(*p.window).action(objectName::editModeAction)->trigger();
+    p.failed(bm);
+}
+
 // One word of the given length shown in a box, the question box (0) or the
 // notes box (1): the text assigned as the program assigns it, and the box
 // painted, which lays out what it shows.
@@ -413,6 +463,7 @@ BENCHMARK(NotesKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotesKeystrokeWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFullFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(WrongReplyPress)->Unit(benchmark::kMillisecond);
 BENCHMARK(LongWordShown)
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"letters", "notes"})
