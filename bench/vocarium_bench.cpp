@@ -1,8 +1,10 @@
 // Throughput of the quiz file reader and writer against a plain file of the
 // same bytes, of the word-list imports (through the plan, as the dialog
 // imports) against the quiz file reader and the bare parsers, of the dialog's
-// preview and its changed choices, and of the accent conversion.
+// preview and its changed choices, of the accent conversion, and of the
+// comparison of a wrong reply with its answer.
 
+#include "core/AnswerCheck.h"
 #include "core/SpanishAccents.h"
 #include "quizfile/QuizFile.h"
 #include "wordlist/WordList.h"
@@ -309,6 +311,58 @@ void PreviewChangedSeparator(benchmark::State& bm) {
     }
 }
 
+// A text of n characters with accented letters, spaces and punctuation.
+QString accentedText(qsizetype n) {
+    const QString piece = QString::fromUtf8("¿Qué tal, niño? El pájaro canta en la montaña. ");
+    return piece.repeated(n / piece.size() + 1).left(n);
+}
+
+// The reply: the answer with a letter changed, one added and one left out
+// around each of the given places.
+QString mistyped(QString answer, const QList<qsizetype>& places) {
+    for (qsizetype at : places) {
+        answer[at] = u'x';
+        answer.insert(at + 7, u'y');
+        answer.remove(at + 20, 1);
+    }
+    return answer;
+}
+
+void compare(benchmark::State& bm, const QString& reply, const QString& answer) {
+    for (auto _ : bm) {
+        const Comparison c = compareReply(reply, answer);
+        benchmark::DoNotOptimize(c.differingUnits);
+    }
+    bm.SetItemsProcessed(bm.iterations() * (reply.size() + answer.size()));
+}
+
+// Two 100-character texts, three slips apart.
+void CompareReply100(benchmark::State& bm) {
+    const QString answer = accentedText(100);
+    compare(bm, mistyped(answer, {40}), answer);
+}
+
+// Two texts of 1,000,000 characters, with a few slips near the middle: the
+// common beginning and end are set aside, the middle compared letter by letter.
+void CompareReplyMillion(benchmark::State& bm) {
+    const QString answer = accentedText(1000000);
+    compare(bm, mistyped(answer, {499900, 500000, 500100}), answer);
+}
+
+// The same, but the slips 800,000 characters apart: the middle is too long to
+// compare letter by letter and becomes one changed stretch.
+void CompareReplyMillionFarApart(benchmark::State& bm) {
+    const QString answer = accentedText(1000000);
+    compare(bm, mistyped(answer, {100000, 900000}), answer);
+}
+
+// The dearest middle: just short enough to compare letter by letter, but so
+// different ("baba..." against "caca...") that the diff gives up at its
+// limit of edits and makes it one changed stretch.
+void CompareReplyTooManyEdits(benchmark::State& bm) {
+    compare(bm, QStringLiteral("ba").repeated(1999), QStringLiteral("ca").repeated(1999));
+}
+
 } // namespace
 
 BENCHMARK(QuizFileRoundTrip)->Unit(benchmark::kMillisecond);
@@ -327,5 +381,9 @@ BENCHMARK(PreviewChangedColumns)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilli
 BENCHMARK(PreviewChangedNames)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewChangedSeparator)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpanishAccentsMegabyte)->Name("SpanishAccents")->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareReply100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareReplyMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareReplyMillionFarApart)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareReplyTooManyEdits)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
