@@ -1251,6 +1251,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
             <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Show a &amp;Hint</source>
+        <translation>Mostrar una &amp;pista</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::NotesWindow</name>

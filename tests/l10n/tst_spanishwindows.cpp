@@ -93,6 +93,7 @@ void TestSpanishWindows::menus_data() {
                                          "Modo &cuestionario",
                                          "Cuestionario &inverso",
                                          "&Repasar los pares pendientes",
+                                         "Mostrar una &pista",
                                          "E&stadísticas...",
                                          "&Notas",
                                          "Ac&tualizar",

@@ -945,12 +945,14 @@ void TestStartup::menus_data() {
     row("mnuView", 4, "mnuViewQuiz", "&Quiz Mode", none, true, 1);
     row("mnuView", 5, "mnuViewReverseQuiz", "&Reverse Quiz Mode", none, true, 0);
     row("mnuView", 6, "mnuViewReview", "Review &Due Pairs", none, true, 0);
-    row("mnuView", 7, "mnuViewStatistics", "&Statistics...");
-    row("mnuView", 8, "mnuViewBar2", "-");
+    // No question is asked at start.
+    row("mnuView", 7, "mnuViewHint", "Show a &Hint", QKeySequence(Qt::CTRL | Qt::Key_H), off);
+    row("mnuView", 8, "mnuViewStatistics", "&Statistics...");
+    row("mnuView", 9, "mnuViewBar2", "-");
     // Ticked: the notes window opens on a first run.
-    row("mnuView", 9, "mnuViewNotes", "&Notes", QKeySequence(Qt::Key_F2), true, 1);
-    row("mnuView", 10, "mnuViewRefresh", "&Refresh");
-    row("mnuView", 11, "mnuViewOptions", "&Options...");
+    row("mnuView", 10, "mnuViewNotes", "&Notes", QKeySequence(Qt::Key_F2), true, 1);
+    row("mnuView", 11, "mnuViewRefresh", "&Refresh");
+    row("mnuView", 12, "mnuViewOptions", "&Options...");
 
     row("mnuHelp", 0, "mnuHelpContents", "&Contents");
     row("mnuHelp", 1, "mnuViewBrowser", "O&nline Help");
@@ -993,7 +995,7 @@ void TestStartup::menus() {
     else
         QCOMPARE(
             items.size(),
-            (QMap<QString, int>{{"mnuFile", 18}, {"mnuEdit", 11}, {"mnuView", 12}, {"mnuHelp", 4}})
+            (QMap<QString, int>{{"mnuFile", 18}, {"mnuEdit", 11}, {"mnuView", 13}, {"mnuHelp", 4}})
                 .value(menu));
 }
 

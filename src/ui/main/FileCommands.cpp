@@ -45,6 +45,7 @@ void MainWindow::showTitle() {
 void MainWindow::endQuizPass() {
     // Its position, size and score go with it (passDiscarded).
     quiz.discardPass();
+    updateHintAction();
 }
 
 void MainWindow::showEmptyQuiz() {

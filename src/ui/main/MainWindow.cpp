@@ -179,6 +179,11 @@ void MainWindow::buildMenus() {
         a->setCheckable(true);
         modeGroup->addAction(a);
     }
+    // Enabled while a question is being asked and nothing else plays.
+    hintAction = item(viewMenu, on::hintAction, tr("Show a &Hint"), &MainWindow::showHint,
+                      QKeySequence(Qt::CTRL | Qt::Key_H));
+    hintAction->setEnabled(false);
+    connect(viewMenu, &QMenu::aboutToShow, this, &MainWindow::updateHintAction);
     statisticsAction =
         item(viewMenu, on::statisticsAction, tr("&Statistics..."), &MainWindow::showStatistics);
     bar_(viewMenu, "mnuViewBar2");
@@ -207,6 +212,7 @@ void MainWindow::setMode(Mode mode) {
                       : mode == Mode::ReverseQuiz ? reverseQuizAction
                                                   : reviewAction;
     ticked->setChecked(true);
+    updateHintAction();
 }
 
 void MainWindow::buildFace() {

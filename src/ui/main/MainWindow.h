@@ -138,7 +138,13 @@ private:
     // The caption's %1 is the quiz's title.
     void showStart(QuizSession::Start started, const QString& caption);
     void answerStep();
+    void showNextQuestion(const QString& score);
     void playColorRamp();
+    // View > Show a Hint: the reply's right beginning and the answer's next
+    // letter, while a question is asked and the ramp is not playing.
+    void showHint();
+    bool hintAllowed() const;
+    void updateHintAction();
     void endOfPass(const AnswerOutcome& outcome);
     void showPrompt();
     void showPosition();
@@ -326,6 +332,7 @@ private:
     QAction* reverseQuizAction = nullptr;
     QAction* reviewAction = nullptr;
     QAction* statisticsAction = nullptr;
+    QAction* hintAction = nullptr;
     QAction* notesAction = nullptr;
     QAction* refreshAction = nullptr;
     QAction* optionsAction = nullptr;

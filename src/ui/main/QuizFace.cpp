@@ -187,6 +187,25 @@ QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacin
     recordLabel->setText(QStringLiteral("1"));
     scoreLabel->setWordWrap(true);
 
+    // Hidden until there is something to note.
+    note = new QLabel(this);
+    note->setObjectName(objectName::slipNote);
+    note->setTextFormat(Qt::RichText);
+    note->setWordWrap(true);
+    note->setFocusPolicy(Qt::NoFocus);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->setAutoFillBackground(true);
+    note->setFrameShape(QFrame::Box);
+    note->setMargin(2);
+    QPalette colours = note->palette();
+    colours.setColor(QPalette::Window, QColor(255, 255, 225));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    note->setPalette(colours);
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPointSizeF(8);
+    note->setFont(small);
+    note->hide();
+
     setTabOrder(questionEdit, answerEdit);
     setTabOrder(answerEdit, nextButton);
 }
@@ -355,24 +374,6 @@ void QuizFace::setCaret(Box box, int position) {
 }
 
 void QuizFace::showNote(const QString& html, const QString& plain) {
-    if (note == nullptr) {
-        note = new QLabel(this);
-        note->setObjectName(QStringLiteral("slipNote"));
-        note->setTextFormat(Qt::RichText);
-        note->setWordWrap(true);
-        note->setFocusPolicy(Qt::NoFocus);
-        note->setAttribute(Qt::WA_TransparentForMouseEvents);
-        note->setAutoFillBackground(true);
-        note->setFrameShape(QFrame::Box);
-        note->setMargin(2);
-        QPalette colours = note->palette();
-        colours.setColor(QPalette::Window, QColor(255, 255, 225));
-        colours.setColor(QPalette::WindowText, Qt::black);
-        note->setPalette(colours);
-        QFont small(QStringLiteral("Liberation Sans"));
-        small.setPointSizeF(8);
-        note->setFont(small);
-    }
     note->setText(html);
     note->setAccessibleName(tr("Note"));
     note->setAccessibleDescription(plain);
