@@ -803,6 +803,24 @@ QString Comparison::plainText() const {
 }
 
 QString Comparison::html() const {
+    QString html = QStringLiteral("<p style=\"white-space:pre-wrap\">") + markedHtml() +
+                   QStringLiteral("</p>");
+    if (!named.isEmpty())
+        html += QStringLiteral("<p>") + slipsText().toHtmlEscaped() + QStringLiteral("</p>");
+    return html;
+}
+
+QString Comparison::lineHtml() const {
+    QString line = markedHtml();
+    line.replace(QStringLiteral("\u00B6<br>"), QStringLiteral("\u00B6"));
+    line.replace(QStringLiteral("<br>"), QStringLiteral(" \u00B6 "));
+    QString html = QStringLiteral("<span style=\"white-space:pre\">") + line;
+    if (!named.isEmpty())
+        html += QStringLiteral(" \u2014 ") + slipsText().toHtmlEscaped();
+    return html + QStringLiteral("</span>");
+}
+
+QString Comparison::markedHtml() const {
     QString line;
     for (const Stretch& s : stretches) {
         switch (s.kind) {
@@ -824,11 +842,7 @@ QString Comparison::html() const {
             break;
         }
     }
-    QString html =
-        QStringLiteral("<p style=\"white-space:pre-wrap\">") + line + QStringLiteral("</p>");
-    if (!named.isEmpty())
-        html += QStringLiteral("<p>") + slipsText().toHtmlEscaped() + QStringLiteral("</p>");
-    return html;
+    return line;
 }
 
 // ---------------------------------------------------------------------------

@@ -109,6 +109,13 @@ struct Comparison {
     // there); elsewhere a line break is <br>. Every text is escaped, and the
     // paragraphs keep runs of spaces (white-space: pre-wrap).
     QString html() const;
+    // The same marks on one line, for a note with no room to spare: line
+    // breaks written "¶", then " — " and slipsText().
+    QString lineHtml() const;
+
+private:
+    // The marked text of html(), without its paragraph.
+    QString markedHtml() const;
 };
 
 // Compares a reply with its answer. Costs at most linear time in the texts'

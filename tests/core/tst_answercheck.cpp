@@ -77,6 +77,7 @@ private Q_SLOTS:
     void plainText();
     void html_data();
     void html();
+    void lineHtml();
     void longTexts();
     void closestAnswer_data();
     void closestAnswer();
@@ -420,6 +421,19 @@ void TestAnswerCheck::html() {
     QFETCH(QString, answer);
     QFETCH(QString, html);
     QCOMPARE(compareReply(reply, answer).html(), html);
+}
+
+// The one-line form keeps the marks and puts every line break on the line.
+void TestAnswerCheck::lineHtml() {
+    const QString changed = QStringLiteral(
+        "<span style=\"color:#e65100; font-weight:bold; text-decoration:underline\">");
+    const QString line = QStringLiteral("<span style=\"white-space:pre\">");
+    QCOMPARE(compareReply(QStringLiteral("a\r\nb c"), QStringLiteral("a\r\nb\r\nc")).lineHtml(),
+             line + u8("a ¶ b") + changed + u8("¶</span>c — a line break, not a space</span>"));
+    QCOMPARE(compareReply(QStringLiteral("cafe"), u8("café")).lineHtml(),
+             line + "caf" + changed + u8("é</span> — é, not e</span>"));
+    QCOMPARE(compareReply(QStringLiteral("casa"), QStringLiteral("casa")).lineHtml(),
+             line + "casa</span>");
 }
 
 void TestAnswerCheck::longTexts() {

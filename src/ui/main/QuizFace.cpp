@@ -109,9 +109,6 @@ private:
     QuizFace& face;
 };
 
-// At most this many lines of the note show; the rest is cut.
-constexpr int NoteLines = 4;
-
 } // namespace
 
 QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacing(rampPacing) {
@@ -191,18 +188,19 @@ QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacin
     note = new QLabel(this);
     note->setObjectName(objectName::slipNote);
     note->setTextFormat(Qt::RichText);
-    note->setWordWrap(true);
+    note->setWordWrap(false);
     note->setFocusPolicy(Qt::NoFocus);
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     note->setAutoFillBackground(true);
     note->setFrameShape(QFrame::Box);
-    note->setMargin(2);
+    note->setMargin(0);
+    note->setIndent(3);
     QPalette colours = note->palette();
     colours.setColor(QPalette::Window, QColor(255, 255, 225));
     colours.setColor(QPalette::WindowText, Qt::black);
     note->setPalette(colours);
     QFont small(QStringLiteral("Liberation Sans"));
-    small.setPointSizeF(8);
+    small.setPointSizeF(7.5);
     note->setFont(small);
     note->hide();
 
@@ -377,9 +375,10 @@ void QuizFace::showNote(const QString& html, const QString& plain) {
     note->setText(html);
     note->setAccessibleName(tr("Note"));
     note->setAccessibleDescription(plain);
+    // One line, in the gap between the answer box and the button as far as
+    // it goes; what does not fit is cut, and a screen reader reads it all.
     const QRect box = answerEdit->geometry();
-    const int most = note->fontMetrics().lineSpacing() * NoteLines + 2 * (note->margin() + 1);
-    const int height = std::min(note->heightForWidth(box.width()), most);
+    const int height = note->fontMetrics().height() + 2 * (note->margin() + note->frameWidth());
     note->setGeometry(box.left(), box.bottom() + 1, box.width(), height);
     note->raise();
     note->show();

@@ -81,10 +81,11 @@ public:
     // Puts the caret in a box, counted in the characters the box shows.
     void setCaret(Box box, int position);
 
-    // A note just under the answer box, over what lies there: rich text, and
-    // the same as plain text for a screen reader. It takes no focus and no
-    // click, and goes at the next key, mouse press or command anywhere in the
-    // program. The places of the face's controls do not move for it.
+    // A note of one line in the gap under the answer box: rich text, cut
+    // where it runs out of room, and the whole as plain text for a screen
+    // reader. It takes no focus and no click, and goes at the next key, mouse
+    // press or command anywhere in the program. The places of the face's
+    // controls do not move for it.
     void showNote(const QString& html, const QString& plain);
     void hideNote();
     bool noteShown() const;

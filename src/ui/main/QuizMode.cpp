@@ -117,7 +117,7 @@ void MainWindow::answerStep() {
     // A forgiven reply goes on as a right one, and its slips stay in sight
     // until the learner does something.
     if (outcome.right && outcome.forgiven && outcome.comparison)
-        face->showNote(outcome.comparison->html(), outcome.comparison->plainText());
+        face->showNote(outcome.comparison->lineHtml(), outcome.comparison->plainText());
     updateHintAction();
 }
 
