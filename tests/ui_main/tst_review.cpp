@@ -230,6 +230,7 @@ private Q_SLOTS:
     void noDatabaseUntilFirstAnswer();
     void quizRecordsEveryAnswer();
     void forgivenReplyHeardAsHard();
+    void slipsOfAQuizReachTheStatistics();
     void redoPassDoesNotGrade();
     void untitledThenSaveAs();
     void reviewAsksWhatIsDue();
@@ -296,7 +297,7 @@ void TestReview::quizRecordsEveryAnswer() {
     for (const Row& r : rows)
         QCOMPARE(r.sitting, rows.first().sitting);
     // Each as the session judged it, with the reply as typed.
-    QCOMPARE(storedJudgements(h), (QStringList{"3|0|a2", "1|0|wrong", "3|0|a3", "3|0|a1"}));
+    QCOMPARE(storedJudgements(h), (QStringList{"3|0|a2", "1|64|wrong", "3|0|a3", "3|0|a1"}));
 }
 
 // A reply forgiven its accent is recorded as right, heard as Hard, with its
@@ -364,6 +365,61 @@ void TestReview::redoPassDoesNotGrade() {
     const QList<Row> rows = storedAnswers(h);
     QCOMPARE(rows.size(), 4);
     QVERIFY(rows[3].sitting != rows[0].sitting);
+}
+
+// Two sittings of a quiz as the user takes them: "nino" for "niño" is a miss
+// with its ñ under exact checking, and forgiven the next day when accents
+// are; the history keeps each with its grade, its slip and the reply, the
+// schedule is the model's fold of Again then Hard, and the list names the
+// accent.
+void TestReview::slipsOfAQuizReachTheStatistics() {
+    MainWindowHarness h;
+    h.settings.setSpanish(false);
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath(QStringLiteral("nino.qz"))).absoluteFilePath();
+    QVERIFY(writeBytes(path, "x"));
+    const QString nino = QString::fromUtf8("niño");
+    h.doc().replaceBank(BankContent{
+        .pairs = {{QStringLiteral("q1"), nino}, {QStringLiteral("q2"), QStringLiteral("a2")}},
+        .notes = std::nullopt,
+        .path = path,
+        .modified = false});
+    const QDateTime first = h.clock.at;
+    h.settings.setChecking(Checking::Exact);
+    startQuizInOrder(h, {1, 2});
+    expectIncorrect(h, nino);
+    reply(h, QStringLiteral("nino"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a2"));
+    h.boxes.expectNotice(Congratulations);
+    // Typed keys are ASCII only: the ñ goes into the box as a paste would.
+    ui(h.w()).answerEdit()->setText(nino);
+    h.clickNext();
+    h.clock.advance(24 * 3600);
+    const QDateTime second = h.clock.at;
+    h.settings.setChecking(Checking::ForgiveAccents);
+    startQuizInOrder(h, {1, 2});
+    reply(h, QStringLiteral("nino"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a2"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+
+    const QString tilde = QString::number(Slips(Slip::Tilde).toInt());
+    QCOMPARE(storedJudgements(h), (QStringList{"1|" + tilde + "|nino", "3|0|a2", "3|0|" + nino,
+                                               "2|" + tilde + "|nino", "3|0|a2"}));
+    QCOMPARE(stored(h, 0, QuizDirection::Forward),
+             expectedAfter(expectedAfter(std::nullopt, Grade::Again, first), Grade::Hard, second));
+
+    h.trigger(ui(h.w()).action(objectName::statisticsAction));
+    StatisticsWindow* stats = h.w().statisticsWindow();
+    QTRY_VERIFY(stats->isFilled());
+    auto* list = stats->findChild<QTreeWidget*>(QStringLiteral("lstMissed"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("1, 1 of them an accent"));
+    // The forgiven reply is right in its sitting's score.
+    QCOMPARE(stats->scores().value(1).right, 2);
+    stats->close();
 }
 
 void TestReview::untitledThenSaveAs() {
@@ -1286,7 +1342,7 @@ void TestReview::statisticsFollowTheDocument() {
         QList<QuizPair> pairs;
         for (const auto& [q, a] : numberedPairs(3))
             pairs.append({path == first ? q : q + u'b', a});
-        QCOMPARE(WriteQuizFile(pairs, path, QString()).outcome, QuizWriteOutcome::Written);
+        QCOMPARE(writeQuizFile(pairs, path, QString()).outcome, QuizWriteOutcome::Written);
     }
     QVERIFY(h.w().openQuizPath(first));
     answered(h, 1, 0, QuizDirection::Forward, true, h.doc().path());
