@@ -27,7 +27,7 @@ namespace {
 // /tmp is not taken for it, and whenever the schema does: the store upgrades
 // the history it opens, which the benchmarks of an older program, seeded
 // under the older name, could then no longer read.
-constexpr int SeedVersion = 2;
+constexpr int SeedVersion = 3;
 
 constexpr qint64 Second = 1000;
 constexpr qint64 Hour = 3600 * Second;

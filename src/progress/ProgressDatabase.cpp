@@ -3,6 +3,7 @@
 #include "core/LineBreaks.h"
 #include "progress/DatabaseFiles.h"
 #include "progress/ProgressSchema.h"
+#include "progress/SharedLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -279,6 +280,7 @@ bool ProgressDatabase::upgradeSchema() {
     // as it is, so that an older Vocarium still reads the database.
     for (const QString& sql : progress_schema::refresh())
         ok = ok && exec(sql);
+    ok = ok && loadHistory() && fillAnswerIds();
     if (ok) {
         QSqlQuery model(db);
         ok = model.exec(QStringLiteral("SELECT version FROM schedule_model"));
@@ -472,24 +474,39 @@ QDateTime utc(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
-// One first-pass answer of a pair and direction, as a replay folds it.
+// One first-pass answer of a pair and direction, as a replay folds it: its
+// place is the history it was asked in (empty for this one) and its order
+// there, the same on every computer that merged it.
 struct GradingRow {
     qint64 sitting;
     qint64 at;
-    qint64 id;
+    QString origin;
+    qint64 order;
     Grade grade;
 };
 
-// A stored grade; the schema keeps it from 1 to 4.
-Grade gradeOf(const QVariant& stored) {
-    return static_cast<Grade>(std::clamp(stored.toInt(), 1, 4));
+// A row of ReplayRead's columns; the schema keeps a grade from 1 to 4.
+GradingRow gradingRow(const QSqlQuery& q) {
+    return {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(4).toString(),
+            q.value(5).isNull() ? q.value(2).toLongLong() : q.value(5).toLongLong(),
+            static_cast<Grade>(std::clamp(q.value(3).toInt(), 1, 4))};
 }
 
 // The fold of the memory model over the grading answers: the first of each
-// sitting, in the order given (time, then id).
-std::optional<MemoryState> fold(const Scheduler& scheduler, std::vector<GradingRow>& rows) {
+// sitting, in the order given (time, then the history it was asked in, then
+// its order there), so that every computer holding the same answers folds
+// them alike.
+std::optional<MemoryState> fold(const Scheduler& scheduler, std::vector<GradingRow>& rows,
+                                const QString& ownHistory) {
+    for (GradingRow& row : rows)
+        if (row.origin.isEmpty())
+            row.origin = ownHistory;
     std::sort(rows.begin(), rows.end(), [](const GradingRow& a, const GradingRow& b) {
-        return std::pair(a.at, a.id) < std::pair(b.at, b.id);
+        if (a.at != b.at)
+            return a.at < b.at;
+        if (const int c = a.origin.compare(b.origin))
+            return c < 0;
+        return a.order < b.order;
     });
     std::optional<MemoryState> state;
     QSet<qint64> graded;
@@ -531,11 +548,12 @@ const char* const MostMissedRead =
     " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
     " JOIN pairs p ON p.id = m.pair_id"
     " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id";
+// A sitting's answers all come from one history, so their orders compare.
 const char* const GradingRead =
-    "SELECT 1 FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0"
-    " AND sitting = ? AND (answered_at < ? OR (answered_at = ? AND id < ?)) LIMIT 1";
-const char* const ReplayRead = "SELECT sitting, answered_at, id, grade FROM answers"
-                               " WHERE pair_id = ? AND direction = ? AND redo = 0";
+    "SELECT 1 FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0 AND sitting = ?"
+    " AND (answered_at < ? OR (answered_at = ? AND COALESCE(origin_order, id) < ?)) LIMIT 1";
+const char* const ReplayRead = "SELECT sitting, answered_at, id, grade, origin, origin_order"
+                               " FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0";
 // The pairs a file's answers right (or wrong) name, each found by one step of
 // answers_by_misses from the one before rather than by reading every answer.
 const char* const FilePairsRead =
@@ -583,10 +601,9 @@ bool ProgressDatabase::replay(qint64 pairId, int direction) {
         return false;
     std::vector<GradingRow> rows;
     while (select->next())
-        rows.push_back({select->value(0).toLongLong(), select->value(1).toLongLong(),
-                        select->value(2).toLongLong(), gradeOf(select->value(3))});
+        rows.push_back(gradingRow(*select));
     select->finish();
-    const std::optional<MemoryState> state = fold(scheduler, rows);
+    const std::optional<MemoryState> state = fold(scheduler, rows, ownHistory);
     if (!state)
         return query("DELETE FROM schedules WHERE pair_id = ? AND direction = ?",
                      {pairId, direction}) != nullptr;
@@ -615,7 +632,9 @@ bool ProgressDatabase::grade(qint64 answerId, qint64 pairId, const RecordedAnswe
                             utc(select->value(2).toLongLong()), utc(select->value(3).toLongLong())};
     select->finish();
 
-    if (prior && prior->lastReview.toMSecsSinceEpoch() > at)
+    // An answer at the very moment of the last review may come before it in
+    // the order of places.
+    if (prior && prior->lastReview.toMSecsSinceEpoch() >= at)
         return replay(pairId, direction);
     if (!prior) {
         // No schedule, yet answers to fold: made again from them all.
@@ -647,6 +666,9 @@ bool ProgressDatabase::write(const QList<RecordedAnswer>& answers) {
             if (!insert)
                 return false;
             const qint64 id = insert->lastInsertId().toLongLong();
+            if (!setAnswerId(id, a.sitting, a.answeredAt, directionValue(a.direction), a.redoPass,
+                             fromBoxText(a.pair.question), fromBoxText(a.pair.answer)))
+                return false;
             if (!a.redoPass && !grade(id, pair, a))
                 return false;
         }
@@ -824,6 +846,12 @@ bool ProgressDatabase::forgetFile(const QString& filePath) {
             going ? firstValue("SELECT COUNT(*) FROM answers", {}) : std::nullopt;
         if (!all)
             return false;
+        // Kept as forgotten, so that a shared log read again never brings
+        // them back, and written to this computer's logs for the others.
+        if (!query("INSERT INTO forgotten(uid, mine) SELECT uid, 1 FROM answers"
+                   " WHERE file_id = ? AND uid IS NOT NULL ON CONFLICT DO NOTHING",
+                   {file}))
+            return false;
         // Gone first, so that the triggers find nothing to count down.
         if (!query("DELETE FROM sitting_scores WHERE file_id = ?", {file}) ||
             !query("DELETE FROM missed_pairs WHERE file_id = ?", {file}))
@@ -903,9 +931,9 @@ bool ProgressDatabase::replaySchedules() {
     {
         QSqlQuery select(db);
         select.setForwardOnly(true);
-        if (!select.exec(QStringLiteral("SELECT pair_id, direction, sitting, answered_at, id,"
-                                        " grade FROM answers WHERE redo = 0"
-                                        " ORDER BY pair_id, direction"))) {
+        if (!select.exec(QStringLiteral("SELECT sitting, answered_at, id, grade, origin,"
+                                        " origin_order, pair_id, direction FROM answers"
+                                        " WHERE redo = 0 ORDER BY pair_id, direction"))) {
             fail(select.lastError());
             return false;
         }
@@ -919,20 +947,19 @@ bool ProgressDatabase::replaySchedules() {
         qint64 pair = -1;
         int direction = -1;
         const auto flushRows = [&] {
-            if (const std::optional<MemoryState> s = fold(scheduler, rows))
+            if (const std::optional<MemoryState> s = fold(scheduler, rows, ownHistory))
                 states.append({pair, direction, *s});
             rows.clear();
         };
         while (select.next()) {
-            const qint64 p = select.value(0).toLongLong();
-            const int d = select.value(1).toInt();
+            const qint64 p = select.value(6).toLongLong();
+            const int d = select.value(7).toInt();
             if (p != pair || d != direction) {
                 flushRows();
                 pair = p;
                 direction = d;
             }
-            rows.push_back({select.value(2).toLongLong(), select.value(3).toLongLong(),
-                            select.value(4).toLongLong(), gradeOf(select.value(5))});
+            rows.push_back(gradingRow(select));
         }
         flushRows();
         select.finish();
@@ -943,6 +970,292 @@ bool ProgressDatabase::replaySchedules() {
                 return false;
         return true;
     }
+}
+
+// --- The shared history ---------------------------------------------------
+
+bool ProgressDatabase::loadHistory() {
+    const std::optional<QVariant> id = firstValue("SELECT id FROM history LIMIT 1", {});
+    if (!id)
+        return false;
+    ownHistory = id->toString();
+    if (ownHistory.isEmpty()) {
+        fail(Kind::Failed, QStringLiteral("the history has no id"));
+        return false;
+    }
+    return true;
+}
+
+bool ProgressDatabase::setAnswerId(qint64 id, qint64 sitting, qint64 at, int direction, bool redo,
+                                   const QString& question, const QString& answer) {
+    const QString uid = shared_log::answerId(
+        ownHistory, sitting, at, direction ? QuizDirection::Reverse : QuizDirection::Forward, redo,
+        id, question, answer);
+    return query("UPDATE answers SET uid = ? WHERE id = ?", {uid, id}) != nullptr;
+}
+
+// The answers kept before ids were made get theirs as a new answer does.
+bool ProgressDatabase::fillAnswerIds() {
+    QSqlQuery select(db);
+    select.setForwardOnly(true);
+    if (!select.exec(QStringLiteral("SELECT a.id, a.sitting, a.answered_at, a.direction, a.redo,"
+                                    " p.question, p.answer FROM answers a JOIN pairs p"
+                                    " ON p.id = a.pair_id WHERE a.uid IS NULL"))) {
+        fail(select.lastError());
+        return false;
+    }
+    struct Missing {
+        qint64 id, sitting, at;
+        int direction;
+        bool redo;
+        QString question, answer;
+    };
+    std::vector<Missing> missing;
+    while (select.next())
+        missing.push_back({select.value(0).toLongLong(), select.value(1).toLongLong(),
+                           select.value(2).toLongLong(), select.value(3).toInt(),
+                           select.value(4).toInt() != 0, select.value(5).toString(),
+                           select.value(6).toString()});
+    select.finish();
+    for (const Missing& m : missing)
+        if (!setAnswerId(m.id, m.sitting, m.at, m.direction, m.redo, m.question, m.answer))
+            return false;
+    return true;
+}
+
+bool ProgressDatabase::historyId(QString& out) {
+    return run(Access::Read, [&] {
+        out = ownHistory;
+        return true;
+    });
+}
+
+bool ProgressDatabase::readState(const QString& logPath, shared_log::ReadState& out) {
+    return run(Access::Read, [&] {
+        out = {};
+        QSqlQuery* select =
+            query("SELECT read_to, size, last_start, last_hash, newer FROM log_reads"
+                  " WHERE path = ?",
+                  {logPath});
+        if (!select)
+            return false;
+        if (select->next())
+            out = {.readTo = select->value(0).toLongLong(),
+                   .size = select->value(1).toLongLong(),
+                   .lastLineStart = select->value(2).toLongLong(),
+                   .lastLineHash = select->value(3).toByteArray(),
+                   .newerFormat = select->value(4).toInt() != 0};
+        select->finish();
+        return true;
+    });
+}
+
+bool ProgressDatabase::forgetReads(const QStringList& keep, const QString& folder) {
+    return run(Access::Write, [&] {
+        QStringList gone;
+        {
+            QSqlQuery select(db);
+            if (!select.exec(QStringLiteral("SELECT path FROM log_reads"))) {
+                fail(select.lastError());
+                return false;
+            }
+            while (select.next()) {
+                const QString path = select.value(0).toString();
+                if (path.startsWith(folder) && !keep.contains(path))
+                    gone.append(path);
+            }
+        }
+        for (const QString& path : gone)
+            if (!query("DELETE FROM log_reads WHERE path = ?", {path}))
+                return false;
+        return true;
+    });
+}
+
+bool ProgressDatabase::mergeAnswer(const shared_log::AnswerLine& a, const QString& sharedFolder,
+                                   std::set<std::pair<qint64, int>>& touched, bool& added) {
+    added = false;
+    const std::optional<QVariant> known = firstValue(
+        "SELECT 1 FROM answers WHERE uid = ? UNION ALL SELECT 1 FROM forgotten WHERE uid = ?"
+        " LIMIT 1",
+        {a.id, a.id});
+    if (!known)
+        return false;
+    if (!known->isNull())
+        return true;
+    qint64 pair = 0;
+    qint64 file = 0;
+    if (!findPair({a.question, a.answer}, true, pair))
+        return false;
+    // A quiz in the shared folder is the same file on every computer; one
+    // known by its name alone may be any file, and is kept with none.
+    if (a.quizKind == shared_log::AnswerLine::Quiz::Path && !sharedFolder.isEmpty() &&
+        !findFile(QDir::cleanPath(sharedFolder + u'/' + a.quiz), true, file))
+        return false;
+    const int direction = directionValue(a.direction);
+    const qint64 sitting =
+        a.history == ownHistory ? a.sitting : shared_log::foreignSitting(a.history, a.sitting);
+    if (!query("INSERT INTO answers(answered_at, pair_id, direction, correct, redo, sitting,"
+               " file_id, grade, slips, reply, uid, origin, origin_order)"
+               " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)",
+               {a.at, pair, direction, a.right ? 1 : 0, a.redo ? 1 : 0, sitting,
+                file ? QVariant(file) : QVariant(), static_cast<int>(a.grade),
+                static_cast<qint64>(a.slips.toInt()), a.id, a.history, a.order}))
+        return false;
+    added = true;
+    if (!a.redo)
+        touched.insert({pair, direction});
+    return true;
+}
+
+bool ProgressDatabase::forgetAnswer(const QString& uid, bool mine,
+                                    std::set<std::pair<qint64, int>>& touched,
+                                    std::set<qint64>& pairs, bool& removed) {
+    removed = false;
+    if (!query("INSERT INTO forgotten(uid, mine) VALUES(?, ?) ON CONFLICT DO NOTHING",
+               {uid, mine ? 1 : 0}))
+        return false;
+    QSqlQuery* select =
+        query("SELECT id, pair_id, direction, redo FROM answers WHERE uid = ?", {uid});
+    if (!select)
+        return false;
+    if (!select->next()) {
+        select->finish();
+        return true;
+    }
+    const qint64 id = select->value(0).toLongLong();
+    const qint64 pair = select->value(1).toLongLong();
+    const int direction = select->value(2).toInt();
+    const bool redo = select->value(3).toInt() != 0;
+    select->finish();
+    if (!query("DELETE FROM answers WHERE id = ?", {id}))
+        return false;
+    removed = true;
+    if (!redo)
+        touched.insert({pair, direction});
+    pairs.insert(pair);
+    return true;
+}
+
+bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState& next,
+                             const QList<shared_log::Line>& lines, const QString& sharedFolder,
+                             MergeCount& count) {
+    count = {};
+    const bool done = run(Access::Write, [&] {
+        std::set<std::pair<qint64, int>> touched;
+        std::set<qint64> pairsLeft;
+        for (const shared_log::Line& line : lines) {
+            if (const auto* a = std::get_if<shared_log::AnswerLine>(&line)) {
+                bool added = false;
+                if (!mergeAnswer(*a, sharedFolder, touched, added))
+                    return false;
+                count.added += added;
+            } else if (const auto* f = std::get_if<shared_log::ForgetLine>(&line)) {
+                for (const QString& uid : f->ids) {
+                    bool removed = false;
+                    if (!forgetAnswer(uid, false, touched, pairsLeft, removed))
+                        return false;
+                    count.forgotten += removed;
+                }
+            }
+        }
+        for (const auto& [pair, direction] : touched)
+            if (!replay(pair, direction))
+                return false;
+        count.replayed = static_cast<int>(touched.size());
+        for (const qint64 pair : pairsLeft)
+            if (!query("DELETE FROM pairs WHERE id = ?"
+                       " AND NOT EXISTS (SELECT 1 FROM answers a WHERE a.pair_id = pairs.id)"
+                       " AND NOT EXISTS (SELECT 1 FROM schedules s WHERE s.pair_id = pairs.id)",
+                       {pair}))
+                return false;
+        return query("INSERT INTO log_reads(path, read_to, size, last_start, last_hash, newer)"
+                     " VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(path) DO UPDATE SET"
+                     " read_to = excluded.read_to, size = excluded.size,"
+                     " last_start = excluded.last_start, last_hash = excluded.last_hash,"
+                     " newer = excluded.newer",
+                     {logPath, next.readTo, next.size, next.lastLineStart, next.lastLineHash,
+                      next.newerFormat ? 1 : 0}) != nullptr;
+    });
+    if (!done)
+        count = {};
+    return done;
+}
+
+bool ProgressDatabase::pendingLines(const QString& logPath, const QString& sharedFolder, int limit,
+                                    PendingLines& out) {
+    return run(Access::Read, [&] {
+        out = {};
+        QSqlQuery* marks =
+            query("SELECT answers_to, forgets_to FROM log_writes WHERE path = ?", {logPath});
+        if (!marks)
+            return false;
+        if (marks->next()) {
+            out.answersTo = marks->value(0).toLongLong();
+            out.forgetsTo = marks->value(1).toLongLong();
+        }
+        marks->finish();
+        const QString folder = sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
+        QSqlQuery* select = query(
+            "SELECT a.id, a.answered_at, p.question, p.answer, a.direction, a.correct, a.grade,"
+            " a.slips, a.redo, a.sitting, a.uid, f.path FROM answers a"
+            " JOIN pairs p ON p.id = a.pair_id LEFT JOIN files f ON f.id = a.file_id"
+            " WHERE a.id > ? AND a.origin IS NULL ORDER BY a.id LIMIT ?",
+            {out.answersTo, limit});
+        if (!select)
+            return false;
+        while (select->next()) {
+            shared_log::AnswerLine a;
+            a.id = select->value(10).toString();
+            a.at = select->value(1).toLongLong();
+            a.question = select->value(2).toString();
+            a.answer = select->value(3).toString();
+            a.direction =
+                select->value(4).toInt() ? QuizDirection::Reverse : QuizDirection::Forward;
+            a.right = select->value(5).toInt() != 0;
+            a.grade = static_cast<Grade>(std::clamp(select->value(6).toInt(), 1, 4));
+            a.slips = Slips::fromInt(select->value(7).toInt());
+            a.redo = select->value(8).toInt() != 0;
+            a.sitting = select->value(9).toLongLong();
+            a.history = ownHistory;
+            a.order = select->value(0).toLongLong();
+            const QString path = select->value(11).toString();
+            if (!path.isEmpty() && path.startsWith(folder)) {
+                a.quizKind = shared_log::AnswerLine::Quiz::Path;
+                a.quiz = path.mid(folder.size());
+            } else if (!path.isEmpty()) {
+                a.quizKind = shared_log::AnswerLine::Quiz::Name;
+                a.quiz = QFileInfo(path).fileName();
+            }
+            if (const std::optional<QByteArray> line = shared_log::encode(a))
+                out.lines.append(*line);
+            else
+                ++out.tooLong;
+            out.answersTo = a.order;
+        }
+        select->finish();
+        QSqlQuery* forgets = query(
+            "SELECT n, uid FROM forgotten WHERE n > ? AND mine = 1 ORDER BY n", {out.forgetsTo});
+        if (!forgets)
+            return false;
+        QStringList ids;
+        while (forgets->next()) {
+            out.forgetsTo = forgets->value(0).toLongLong();
+            ids.append(forgets->value(1).toString());
+        }
+        forgets->finish();
+        out.lines += shared_log::encodeForget(ids);
+        return true;
+    });
+}
+
+bool ProgressDatabase::markWritten(const QString& logPath, qint64 answersTo, qint64 forgetsTo) {
+    return run(Access::Write, [&] {
+        return query("INSERT INTO log_writes(path, answers_to, forgets_to) VALUES(?, ?, ?)"
+                     " ON CONFLICT(path) DO UPDATE SET answers_to = MAX(answers_to,"
+                     " excluded.answers_to), forgets_to = MAX(forgets_to, excluded.forgets_to)",
+                     {logPath, answersTo, forgetsTo}) != nullptr;
+    });
 }
 
 } // namespace vocarium

@@ -2,6 +2,7 @@
 
 #include "core/MemoryModel.h"
 #include "progress/ProgressTypes.h"
+#include "progress/SharedLog.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace vocarium {
@@ -61,6 +63,40 @@ public:
     // The plan SQLite makes for one of the reads, for the tests.
     bool queryPlan(ProgressRead read, QStringList& out);
 
+    // The shared history (SharedLog.h). This database's own id, which names
+    // its sittings in the shared logs.
+    bool historyId(QString& out);
+    // How far the log at path has been read.
+    bool readState(const QString& logPath, shared_log::ReadState& out);
+    // Forgets how far the logs in folder were read, but for those kept.
+    bool forgetReads(const QStringList& keep, const QString& folder);
+    struct MergeCount {
+        int added = 0;
+        int forgotten = 0;
+        // Pairs and directions made again from their answers.
+        int replayed = 0;
+    };
+    // The lines read from a log, merged in one transaction with how far it
+    // has been read: answers not kept (nor forgotten) yet go in, forget
+    // lines remove theirs, and every pair and direction whose answers
+    // changed is replayed. A quiz named by its path is sharedFolder's file.
+    bool merge(const QString& logPath, const shared_log::ReadState& next,
+               const QList<shared_log::Line>& lines, const QString& sharedFolder,
+               MergeCount& count);
+    // What this history has to write to its log at logPath: its answers not
+    // written yet (up to limit), then its forgettings, and the marks to keep
+    // once they are written. An answer whose line would be too long stays
+    // here, counted in tooLong.
+    struct PendingLines {
+        QList<QByteArray> lines;
+        qint64 answersTo = 0;
+        qint64 forgetsTo = 0;
+        int tooLong = 0;
+    };
+    bool pendingLines(const QString& logPath, const QString& sharedFolder, int limit,
+                      PendingLines& out);
+    bool markWritten(const QString& logPath, qint64 answersTo, qint64 forgetsTo);
+
 private:
     enum class Access { Read, Write };
     bool run(Access access, const std::function<bool()>& body);
@@ -101,6 +137,15 @@ private:
     // replayAll's work, inside a transaction of the caller's.
     bool replaySchedules();
     bool storeSchedule(qint64 pairId, int direction, const MemoryState& state);
+    bool loadHistory();
+    bool fillAnswerIds();
+    // Gives the answer with this id its id in the shared history.
+    bool setAnswerId(qint64 id, qint64 sitting, qint64 at, int direction, bool redo,
+                     const QString& question, const QString& answer);
+    bool mergeAnswer(const shared_log::AnswerLine& line, const QString& sharedFolder,
+                     std::set<std::pair<qint64, int>>& touched, bool& added);
+    bool forgetAnswer(const QString& uid, bool mine, std::set<std::pair<qint64, int>>& touched,
+                      std::set<qint64>& pairs, bool& removed);
     // A failure of the disk that SQLite names vaguely, told more exactly.
     ProgressProblem::Kind refine(ProgressProblem::Kind kind, int code) const;
 
@@ -118,6 +163,7 @@ private:
     QHash<QString, QString> canonicalPaths;
     QHash<QString, qint64> fileIds;
     Scheduler scheduler;
+    QString ownHistory;
 };
 
 } // namespace vocarium

@@ -37,10 +37,43 @@ const QStringList answerColumns3 = {
     QStringLiteral("reply TEXT"),
 };
 
+// Version 4: each answer's id in the shared history (SharedLog's answerId,
+// unique), and for an answer merged from a shared log, the history its sitting
+// was asked in and its place there (NULL for this database's own answers,
+// whose place is their id); the history's own id; and what the shared folder
+// needs kept: how far each log was read, how far this history's answers and
+// forgettings were written to each of its logs, and the ids forgotten, so
+// that a log read again never brings them back.
+const QStringList answerColumns4 = {
+    QStringLiteral("uid TEXT"),
+    QStringLiteral("origin TEXT"),
+    QStringLiteral("origin_order INTEGER"),
+};
+
+const QStringList sharingTables4 = {
+    QStringLiteral("CREATE TABLE history(id TEXT NOT NULL)"),
+    QStringLiteral("INSERT INTO history(id) VALUES(lower(hex(randomblob(16))))"),
+    QStringLiteral("CREATE TABLE log_reads("
+                   " path TEXT PRIMARY KEY,"
+                   " read_to INTEGER NOT NULL,"
+                   " size INTEGER NOT NULL,"
+                   " last_start INTEGER NOT NULL,"
+                   " last_hash BLOB,"
+                   " newer INTEGER NOT NULL) WITHOUT ROWID"),
+    QStringLiteral("CREATE TABLE log_writes("
+                   " path TEXT PRIMARY KEY,"
+                   " answers_to INTEGER NOT NULL,"
+                   " forgets_to INTEGER NOT NULL) WITHOUT ROWID"),
+    QStringLiteral("CREATE TABLE forgotten("
+                   " n INTEGER PRIMARY KEY,"
+                   " uid TEXT NOT NULL UNIQUE,"
+                   " mine INTEGER NOT NULL CHECK(mine IN (0, 1)))"),
+};
+
 QString answers() {
     QString table = QString::fromUtf8(answers2);
     table.chop(1);
-    for (const QString& column : answerColumns3)
+    for (const QString& column : answerColumns3 + answerColumns4)
         table += QStringLiteral(",\n    ") + column;
     return table + QStringLiteral(")");
 }
@@ -59,7 +92,8 @@ const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pair ON answers(pair_id, correct,"
                    " answered_at, file_id)"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_grade ON answers(pair_id, direction,"
-                   " redo, sitting, answered_at, grade)"),
+                   " redo, sitting, answered_at, grade, origin, origin_order)"),
+    QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS answers_by_uid ON answers(uid)"),
 };
 
 // The first pass of each sitting of a file, as the statistics chart it: kept
@@ -230,6 +264,7 @@ QStringList create() {
                        " due INTEGER NOT NULL,"
                        " PRIMARY KEY(pair_id, direction)) WITHOUT ROWID"),
     };
+    statements += sharingTables4;
     statements += answerIndexes;
     statements += QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion);
     return statements;
@@ -267,6 +302,18 @@ QStringList upgrade(int from) {
         statements += QStringLiteral("DROP INDEX IF EXISTS answers_by_grade");
         statements += QStringLiteral("UPDATE answers SET grade = 1 WHERE correct = 0");
         statements += QStringLiteral("PRAGMA user_version = 3");
+        return statements;
+    }
+    case 3: {
+        // The ids of the answers already kept are made by the database when
+        // it opens (ProgressDatabase), as a new answer's are; the grading
+        // index gains the place of an answer, and refresh() makes it again.
+        QStringList statements;
+        for (const QString& column : answerColumns4)
+            statements += QStringLiteral("ALTER TABLE answers ADD COLUMN ") + column;
+        statements += QStringLiteral("DROP INDEX IF EXISTS answers_by_grade");
+        statements += sharingTables4;
+        statements += QStringLiteral("PRAGMA user_version = 4");
         return statements;
     }
     default:

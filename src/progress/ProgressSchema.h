@@ -6,7 +6,7 @@ namespace vocarium::progress_schema {
 
 // The version PRAGMA user_version holds for the schema this program writes.
 // 0 is a new, empty database.
-inline constexpr int CurrentVersion = 3;
+inline constexpr int CurrentVersion = 4;
 
 // Which rules the stored schedules were made by: a database whose schedules
 // are older is replayed from its answers when it opens. Kept in a table of

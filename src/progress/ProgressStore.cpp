@@ -1,7 +1,11 @@
 #include "progress/ProgressStore.h"
 
 #include "progress/ProgressDatabase.h"
+#include "progress/SharedHistory.h"
 
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMutex>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -9,6 +13,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <deque>
 
 namespace vocarium {
@@ -63,6 +68,37 @@ public:
         return unsaved.isEmpty();
     }
 
+    // On the worker: shares the history through the folder from now on, or
+    // stops (nothing), looking every pollMs when no change is reported.
+    void share(ProgressDatabase& db, std::optional<SharedHistory::Options> options, int pollMs,
+               SharedHistory::Reporter reporter) {
+        sharing.reset();
+        if (options)
+            sharing.emplace(std::move(*options), std::move(reporter));
+        {
+            QMutexLocker lock(&mutex);
+            pollInterval = pollMs;
+        }
+        syncNow(db);
+    }
+
+    // On the worker: writes what waits and merges the logs, when shared.
+    SharingReport syncNow(ProgressDatabase& db, bool read = true) {
+        SharingReport report;
+        if (sharing) {
+            report = sharing->sync(db, read);
+            if (synced)
+                synced(report);
+        } else if (synced) {
+            synced(report);
+        }
+        nextPoll = QDeadlineTimer(pollInterval);
+        return report;
+    }
+
+    // Told, on the worker, the folders and logs to watch after each look.
+    std::function<void(const SharingReport&)> synced;
+
 protected:
     void run() override {
         ProgressDatabase db(options, reporter);
@@ -72,8 +108,18 @@ protected:
             quint64 last = 0;
             {
                 QMutexLocker lock(&mutex);
-                while (queue.empty() && !stopping)
-                    workWaiting.wait(&mutex);
+                bool poll = false;
+                while (queue.empty() && !stopping && !poll) {
+                    if (sharing && pollInterval > 0)
+                        poll = !workWaiting.wait(&mutex, nextPoll) && queue.empty();
+                    else
+                        workWaiting.wait(&mutex);
+                }
+                if (poll) {
+                    lock.unlock();
+                    syncNow(db);
+                    continue;
+                }
                 if (queue.empty())
                     break;
                 if (queue.front().task) {
@@ -113,11 +159,16 @@ private:
     };
 
     void save(ProgressDatabase& db, QList<RecordedAnswer> batch) {
+        const bool fresh = !batch.isEmpty();
         unsaved.append(std::move(batch));
-        if (unsaved.isEmpty() || db.write(unsaved))
+        if (unsaved.isEmpty() || db.write(unsaved)) {
             unsaved.clear();
-        else if (unsaved.size() > MaxUnsaved)
+            // Committed here first, then written to the shared log.
+            if (fresh && sharing)
+                sharing->sync(db, false);
+        } else if (unsaved.size() > MaxUnsaved) {
             unsaved.remove(0, unsaved.size() - MaxUnsaved);
+        }
     }
 
     const ProgressDatabase::Options options;
@@ -129,8 +180,42 @@ private:
     quint64 queued = 0;
     quint64 done = 0;
     bool stopping = false;
+    int pollInterval = 0;
     // The worker's own.
     QList<RecordedAnswer> unsaved;
+    std::optional<SharedHistory> sharing;
+    QDeadlineTimer nextPoll;
+};
+
+// Watches the shared folder and its logs on a thread of its own, whose event
+// loop the watcher needs, and asks for a look at each change. A sync tool
+// replaces a file by renaming another onto it, which ends the watch of the
+// file: the paths are watched again after each look.
+class LogWatcher final : public QObject {
+public:
+    explicit LogWatcher(std::function<void()> changed) : changed(std::move(changed)) {
+        connect(&watcher, &QFileSystemWatcher::fileChanged, this, [this] { this->changed(); });
+        connect(&watcher, &QFileSystemWatcher::directoryChanged, this, [this] { this->changed(); });
+    }
+
+    void watch(const QStringList& paths) {
+        const QStringList files = watcher.files();
+        const QStringList folders = watcher.directories();
+        if (!files.isEmpty())
+            watcher.removePaths(files);
+        if (!folders.isEmpty())
+            watcher.removePaths(folders);
+        QStringList there;
+        for (const QString& path : paths)
+            if (QFileInfo::exists(path))
+                there.append(path);
+        if (!there.isEmpty())
+            watcher.addPaths(there);
+    }
+
+private:
+    QFileSystemWatcher watcher;
+    std::function<void()> changed;
 };
 
 QString ProgressStore::defaultPath() {
@@ -142,7 +227,71 @@ ProgressStore::ProgressStore(QString path, QObject* parent)
     : QObject(parent), databasePath(std::move(path)),
       clock([] { return QDateTime::currentDateTime(); }) {}
 
-ProgressStore::~ProgressStore() = default;
+// The watcher's thread stops first, so that no look is asked of a worker
+// going away; the worker, which may still hand the watcher its paths, goes
+// next; the watcher last.
+ProgressStore::~ProgressStore() {
+    if (watcherThread) {
+        watcherThread->quit();
+        watcherThread->wait();
+    }
+    running.reset();
+    watcher.reset();
+}
+
+void ProgressStore::setSharing(const SharingOptions& options) {
+    ProgressWorker& w = worker();
+    std::optional<SharedHistory::Options> shared;
+    if (!options.folder.isEmpty())
+        shared = SharedHistory::Options{.folder = options.folder, .computerId = options.computerId};
+    if (shared && options.watch && !watcher) {
+        watcherThread = std::make_unique<QThread>();
+        watcherThread->setObjectName(QStringLiteral("shared-folder"));
+        watcher = std::make_unique<LogWatcher>([this, &w] {
+            // One look at a time waits in the queue, whatever the burst.
+            if (!lookQueued.exchange(true))
+                w.post([this, &w](ProgressDatabase& db) {
+                    lookQueued = false;
+                    w.syncNow(db);
+                });
+        });
+        watcher->moveToThread(watcherThread.get());
+        watcherThread->start();
+    }
+    auto reporter = [this](const SharingProblem& problem) {
+        QMetaObject::invokeMethod(
+            this, [this, problem] { reportSharing(problem); }, Qt::QueuedConnection);
+    };
+    LogWatcher* watching = options.watch ? watcher.get() : nullptr;
+    LogWatcher* idle = options.watch ? nullptr : watcher.get();
+    const int poll = options.pollMs;
+    w.post([&w, shared, poll, reporter, watching, idle](ProgressDatabase& db) {
+        if (idle)
+            QMetaObject::invokeMethod(
+                idle, [idle] { idle->watch({}); }, Qt::QueuedConnection);
+        w.synced = [watching](const SharingReport& report) {
+            if (watching)
+                QMetaObject::invokeMethod(
+                    watching, [watching, paths = report.watched] { watching->watch(paths); },
+                    Qt::QueuedConnection);
+        };
+        w.share(db, shared, poll, reporter);
+    });
+}
+
+SharingReport ProgressStore::syncShared() {
+    SharingReport report;
+    ProgressWorker& w = worker();
+    w.call([&](ProgressDatabase& db) { report = w.syncNow(db); });
+    return report;
+}
+
+void ProgressStore::reportSharing(const SharingProblem& problem) {
+    if (sharingReported.contains(static_cast<int>(problem.kind)))
+        return;
+    sharingReported.insert(static_cast<int>(problem.kind));
+    Q_EMIT sharingProblem(problem);
+}
 
 void ProgressStore::setBusyTimeout(int milliseconds) {
     busyTimeoutMs = milliseconds;

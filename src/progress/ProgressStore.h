@@ -4,8 +4,11 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -13,6 +16,7 @@ namespace vocarium {
 
 class ProgressDatabase;
 class ProgressWorker;
+class LogWatcher;
 
 // Every judged answer, kept in a SQLite database beside the user's data, and
 // the memory model's schedule of each pair and direction.
@@ -82,7 +86,29 @@ public:
     // What SQLite plans for one of the reads, a line a step.
     QStringList queryPlan(ProgressRead read);
 
+    // The shared folder (SharedHistory): empty folder, not shared.
+    struct SharingOptions {
+        QString folder;
+        QString computerId;
+        // How often to look at the folder when no change is reported: on a
+        // network file system none ever is.
+        int pollMs = 60000;
+        // Whether to watch the folder and its logs for changes.
+        bool watch = true;
+    };
+    // Shares the history through the folder from now on: this computer's
+    // answers not yet in its log are written (all of them, the first time),
+    // and the logs merged. An empty folder stops writing and reading;
+    // nothing merged is removed.
+    void setSharing(const SharingOptions& options);
+    // Waits until the history has written what it could and merged what the
+    // logs hold now.
+    SharingReport syncShared();
+
 Q_SIGNALS:
+    // Once per run for each kind; the history goes on, and the folder is
+    // tried again.
+    void sharingProblem(const vocarium::SharingProblem& problem);
     // A failure comes once per run at most; the quiz goes on, and what could
     // not be written is tried again with the next answer. A damaged database
     // moved aside comes each time it happens.
@@ -91,12 +117,17 @@ Q_SIGNALS:
 private:
     ProgressWorker& worker();
     void report(const ProgressProblem& problem);
+    void reportSharing(const SharingProblem& problem);
 
     QString databasePath;
     int busyTimeoutMs = 5000;
     std::function<QDateTime()> clock;
     std::unique_ptr<ProgressWorker> running;
     bool failureReported = false;
+    QSet<int> sharingReported;
+    std::unique_ptr<QThread> watcherThread;
+    std::unique_ptr<LogWatcher> watcher;
+    std::atomic<bool> lookQueued{false};
 };
 
 } // namespace vocarium

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -135,6 +136,44 @@ struct ProgressProblem {
     QString detail;
 };
 
+// What got in the way of the shared folder. None stops the local history:
+// what could not be written waits in the database and is written when the
+// folder is back.
+struct SharingProblem {
+    enum class Kind {
+        FolderMissing, // the chosen folder is not there (a drive not mounted)
+        NoWriteRight,  // Vocarium/ or this computer's log may not be written
+        DiskFull,
+        WriteFailed,  // any other failure to write the log
+        LineTooLong,  // answers whose pairs are too long for a line stay here
+        LinesSkipped, // malformed or too long lines of the logs read
+        NewerFormat,  // logs of a newer Vocarium, left unread
+        NotAFile,     // something in Vocarium/ named as a log is not a regular file
+    };
+    Kind kind = Kind::WriteFailed;
+    QString path;
+    int count = 0;
+    QString detail;
+};
+
+// What one look at the shared folder did.
+struct SharingReport {
+    bool folderThere = false;
+    // Lines this computer wrote to its log, and whether some still wait.
+    int written = 0;
+    bool waiting = false;
+    // Answers merged from the logs, answers forgotten by their forget
+    // lines, and pairs and directions replayed.
+    int added = 0;
+    int forgotten = 0;
+    int replayed = 0;
+    int skippedLines = 0;
+    int skippedFiles = 0;
+    // The logs read, and the folder, to watch for changes.
+    QStringList watched;
+};
+
 } // namespace vocarium
 
 Q_DECLARE_METATYPE(vocarium::ProgressProblem)
+Q_DECLARE_METATYPE(vocarium::SharingProblem)

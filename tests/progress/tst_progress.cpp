@@ -6,6 +6,7 @@
 #include "progress/LearningHistory.h"
 #include "progress/ProgressSchema.h"
 #include "progress/ProgressStore.h"
+#include "progress/SharedLog.h"
 #include "support/FileSystemFaults.h"
 #include "support/Scripted.h"
 #include "support/TestFiles.h"
@@ -258,6 +259,7 @@ private Q_SLOTS:
     void journal();
     void migratesFromVersion1();
     void upgradesFromVersion2();
+    void upgradesFromVersion3();
     void damagedDatabaseMovedAside_data();
     void damagedDatabaseMovedAside();
     void killedWriterKeepsWhatItCommitted();
@@ -327,7 +329,8 @@ void ProgressStoreTest::answerRecordedAndReadBack() {
                      QFileInfo(quiz).canonicalFilePath() + QStringLiteral("|2|10|El nino\npequeño"),
                  QStringLiteral("1798102800456|pregunta 2|answer 2|0|0|0|78|NULL|1|80|anser  2"),
              }));
-    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")),
+             QString::number(progress_schema::CurrentVersion));
 }
 
 void ProgressStoreTest::pairKnownByItsTexts_data() {
@@ -906,7 +909,8 @@ void ProgressStoreTest::migratesFromVersion1() {
         QCOMPARE(problems.count(), 0);
     }
     Inspector migrated(path);
-    QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")),
+             QString::number(progress_schema::CurrentVersion));
     QCOMPARE(migrated.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     // Each old answer heard as Good when right and Again when wrong.
     QCOMPARE(migrated.rows(QStringLiteral("SELECT a.id, a.redo, a.grade, COALESCE(f.path, '')"
@@ -1005,7 +1009,8 @@ void ProgressStoreTest::upgradesFromVersion2() {
         QCOMPARE(problems.count(), 0);
     }
     Inspector upgraded(path);
-    QCOMPARE(upgraded.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    QCOMPARE(upgraded.value(QStringLiteral("PRAGMA user_version")),
+             QString::number(progress_schema::CurrentVersion));
     QCOMPARE(upgraded.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     QCOMPARE(upgraded.rows(oldColumns).mid(0, 13), answersBefore);
     QCOMPARE(upgraded.rows(QStringLiteral("SELECT id, correct, grade, slips, reply FROM answers"
@@ -1024,6 +1029,73 @@ void ProgressStoreTest::upgradesFromVersion2() {
     QCOMPARE(upgraded.rows(QStringLiteral("SELECT * FROM sitting_scores WHERE sitting <> 41"
                                           " ORDER BY file_id, sitting")),
              scoresBefore);
+    // Exactly the tables and indexes a new database gets.
+    const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
+    QCOMPARE(ProgressStore(fresh).schedules({}), QList<PairSchedules>{});
+    QCOMPARE(upgraded.layout(), Inspector(fresh).layout());
+}
+
+// A database version 3 of the program made (progress-v3.sql): the answers stay
+// as they were, each gains its id in the shared history, made as a new
+// answer's is, and the schedules are what the answers imply.
+void ProgressStoreTest::upgradesFromVersion3() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    QVERIFY(QFile::copy(fixture("progress/progress-v3.sqlite"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    const QString oldColumns =
+        QStringLiteral("SELECT id, answered_at, pair_id, direction, correct, redo, sitting,"
+                       " file_id, grade, slips, reply FROM answers ORDER BY id");
+    QStringList answersBefore;
+    {
+        Inspector before(path);
+        QCOMPARE(before.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+        answersBefore = before.rows(oldColumns);
+        QCOMPARE(answersBefore.size(), 7);
+    }
+    const QuizPair perro{QStringLiteral("el perro"), QStringLiteral("the dog")};
+    const QuizPair gato{QStringLiteral("el gato"), QStringLiteral("the cat")};
+    const qint64 dec1 = 1796112000000;
+    const qint64 dec3 = 1796284800000;
+    const Grade hard = Grade::Hard;
+    {
+        ProgressStore store(path);
+        QCOMPARE(store.schedules({perro, gato}),
+                 (QList<PairSchedules>{{foldOf({{dec1, true, 11}, {1796300000000, false, 31}}),
+                                        foldOf({{dec3, true, 12, false, Grade::Easy}})},
+                                       {foldOf({{dec1 + 5000, false, 11},
+                                                {dec1 + 15000, true, 11, true},
+                                                {dec3 + 5000, true, 12, false, hard}}),
+                                        {}}}));
+    }
+    Inspector upgraded(path);
+    QCOMPARE(upgraded.value(QStringLiteral("PRAGMA user_version")),
+             QString::number(progress_schema::CurrentVersion));
+    QCOMPARE(upgraded.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(upgraded.rows(oldColumns), answersBefore);
+    const QString history = upgraded.value(QStringLiteral("SELECT id FROM history"));
+    QVERIFY2(shared_log::isAnswerId(history), qPrintable(history));
+    QSet<QString> ids;
+    const QStringList rows = upgraded.rows(
+        QStringLiteral("SELECT a.id, a.sitting, a.answered_at, a.direction, a.redo, a.uid,"
+                       " a.origin, a.origin_order FROM answers a ORDER BY a.id"));
+    QCOMPARE(rows.size(), 7);
+    for (const QString& row : rows) {
+        const QStringList c = row.split(u'|');
+        const QStringList texts =
+            upgraded.rows(QStringLiteral("SELECT p.question, p.answer FROM answers a JOIN pairs p"
+                                         " ON p.id = a.pair_id WHERE a.id = %1")
+                              .arg(c[0]));
+        const QStringList qa = texts.value(0).split(u'|');
+        QCOMPARE(c[5],
+                 shared_log::answerId(history, c[1].toLongLong(), c[2].toLongLong(),
+                                      c[3] == QLatin1String("1") ? Reverse : Forward,
+                                      c[4] == QLatin1String("1"), c[0].toLongLong(), qa[0], qa[1]));
+        QCOMPARE(c[6], QStringLiteral("NULL"));
+        QCOMPARE(c[7], QStringLiteral("NULL"));
+        ids.insert(c[5]);
+    }
+    QCOMPARE(ids.size(), 7);
     // Exactly the tables and indexes a new database gets.
     const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
     QCOMPARE(ProgressStore(fresh).schedules({}), QList<PairSchedules>{});
@@ -1533,7 +1605,8 @@ void ProgressStoreTest::olderIndexReplacedInPlace() {
     QCOMPARE(on.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND"
                                     " name LIKE 'answers_by_miss%'")),
              QStringList{QStringLiteral("answers_by_misses")});
-    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")),
+             QString::number(progress_schema::CurrentVersion));
 }
 
 void ProgressStoreTest::reviewOrder_data() {
