@@ -350,7 +350,8 @@ ReadResult readLog(const QString& path, const ReadState& state) {
 
 int appendLines(const QString& path, const QString& computerId, const QList<QByteArray>& lines) {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Read too, to see whether the file ends in a line break.
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
     QByteArray bytes;
