@@ -596,6 +596,7 @@ bool ProgressDatabase::storeSchedule(qint64 pairId, int direction, const MemoryS
 }
 
 bool ProgressDatabase::replay(qint64 pairId, int direction) {
+    ++replays;
     QSqlQuery* select = query(ReplayRead, {pairId, direction});
     if (!select)
         return false;
@@ -610,12 +611,13 @@ bool ProgressDatabase::replay(qint64 pairId, int direction) {
     return storeSchedule(pairId, direction, *state);
 }
 
-bool ProgressDatabase::grade(qint64 answerId, qint64 pairId, const RecordedAnswer& a) {
+bool ProgressDatabase::grade(qint64 answerId, qint64 order, qint64 pairId,
+                             const RecordedAnswer& a) {
     const int direction = directionValue(a.direction);
     const qint64 at = a.answeredAt;
     // An earlier first-pass answer of the same sitting graded it already.
     const std::optional<QVariant> earlier =
-        firstValue(GradingRead, {pairId, direction, a.sitting, at, at, answerId});
+        firstValue(GradingRead, {pairId, direction, a.sitting, at, at, order});
     if (!earlier)
         return false;
     if (!earlier->isNull())
@@ -669,7 +671,7 @@ bool ProgressDatabase::write(const QList<RecordedAnswer>& answers) {
             if (!setAnswerId(id, a.sitting, a.answeredAt, directionValue(a.direction), a.redoPass,
                              fromBoxText(a.pair.question), fromBoxText(a.pair.answer)))
                 return false;
-            if (!a.redoPass && !grade(id, pair, a))
+            if (!a.redoPass && !grade(id, id, pair, a))
                 return false;
         }
         return true;
@@ -1073,7 +1075,7 @@ bool ProgressDatabase::forgetReads(const QStringList& keep, const QString& folde
 }
 
 bool ProgressDatabase::mergeAnswer(const shared_log::AnswerLine& a, const QString& sharedFolder,
-                                   std::set<std::pair<qint64, int>>& touched, bool& added) {
+                                   bool& added) {
     added = false;
     const std::optional<QVariant> known = firstValue(
         "SELECT 1 FROM answers WHERE uid = ? UNION ALL SELECT 1 FROM forgotten WHERE uid = ?"
@@ -1085,7 +1087,12 @@ bool ProgressDatabase::mergeAnswer(const shared_log::AnswerLine& a, const QStrin
         return true;
     qint64 pair = 0;
     qint64 file = 0;
-    if (!findPair({a.question, a.answer}, true, pair))
+    const auto known_pair = mergedPairs.constFind({a.question, a.answer});
+    if (known_pair != mergedPairs.cend())
+        pair = *known_pair;
+    else if (findPair({a.question, a.answer}, true, pair))
+        mergedPairs.insert({a.question, a.answer}, pair);
+    else
         return false;
     // A quiz in the shared folder is the same file on every computer; one
     // known by its name alone may be any file, and is kept with none.
@@ -1095,17 +1102,26 @@ bool ProgressDatabase::mergeAnswer(const shared_log::AnswerLine& a, const QStrin
     const int direction = directionValue(a.direction);
     const qint64 sitting =
         a.history == ownHistory ? a.sitting : shared_log::foreignSitting(a.history, a.sitting);
-    if (!query("INSERT INTO answers(answered_at, pair_id, direction, correct, redo, sitting,"
-               " file_id, grade, slips, reply, uid, origin, origin_order)"
-               " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)",
-               {a.at, pair, direction, a.right ? 1 : 0, a.redo ? 1 : 0, sitting,
-                file ? QVariant(file) : QVariant(), static_cast<int>(a.grade),
-                static_cast<qint64>(a.slips.toInt()), a.id, a.history, a.order}))
+    lastInsert =
+        query("INSERT INTO answers(answered_at, pair_id, direction, correct, redo, sitting,"
+              " file_id, grade, slips, reply, uid, origin, origin_order)"
+              " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)",
+              {a.at, pair, direction, a.right ? 1 : 0, a.redo ? 1 : 0, sitting,
+               file ? QVariant(file) : QVariant(), static_cast<int>(a.grade),
+               static_cast<qint64>(a.slips.toInt()), a.id, a.history, a.order});
+    if (!lastInsert)
         return false;
     added = true;
-    if (!a.redo)
-        touched.insert({pair, direction});
-    return true;
+    if (a.redo)
+        return true;
+    // Graded as this computer's own answers are: folded onto the schedule
+    // when it is the latest, the pair replayed when it is not.
+    RecordedAnswer graded;
+    graded.answeredAt = a.at;
+    graded.direction = a.direction;
+    graded.sitting = sitting;
+    graded.grade = a.grade;
+    return grade(lastInsert->lastInsertId().toLongLong(), a.order, pair, graded);
 }
 
 bool ProgressDatabase::forgetAnswer(const QString& uid, bool mine,
@@ -1141,13 +1157,15 @@ bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState
                              const QList<shared_log::Line>& lines, const QString& sharedFolder,
                              MergeCount& count) {
     count = {};
+    mergedPairs.clear();
+    const int replaysBefore = replays;
     const bool done = run(Access::Write, [&] {
         std::set<std::pair<qint64, int>> touched;
         std::set<qint64> pairsLeft;
         for (const shared_log::Line& line : lines) {
             if (const auto* a = std::get_if<shared_log::AnswerLine>(&line)) {
                 bool added = false;
-                if (!mergeAnswer(*a, sharedFolder, touched, added))
+                if (!mergeAnswer(*a, sharedFolder, added))
                     return false;
                 count.added += added;
             } else if (const auto* f = std::get_if<shared_log::ForgetLine>(&line)) {
@@ -1162,7 +1180,7 @@ bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState
         for (const auto& [pair, direction] : touched)
             if (!replay(pair, direction))
                 return false;
-        count.replayed = static_cast<int>(touched.size());
+        count.replayed = replays - replaysBefore;
         for (const qint64 pair : pairsLeft)
             if (!query("DELETE FROM pairs WHERE id = ?"
                        " AND NOT EXISTS (SELECT 1 FROM answers a WHERE a.pair_id = pairs.id)"

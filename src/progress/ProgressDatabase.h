@@ -130,7 +130,8 @@ private:
     QString canonical(const QString& path);
     // Grades a first-pass answer just written, or replays its pair and
     // direction when it came out of order.
-    bool grade(qint64 answerId, qint64 pairId, const RecordedAnswer& answer);
+    // order is the answer's place in its history: its id, for this one's.
+    bool grade(qint64 answerId, qint64 order, qint64 pairId, const RecordedAnswer& answer);
     bool replay(qint64 pairId, int direction);
     // forgetFile's removal of the file's answers when they are most of them.
     bool keepAnswersExcept(qint64 file);
@@ -142,8 +143,7 @@ private:
     // Gives the answer with this id its id in the shared history.
     bool setAnswerId(qint64 id, qint64 sitting, qint64 at, int direction, bool redo,
                      const QString& question, const QString& answer);
-    bool mergeAnswer(const shared_log::AnswerLine& line, const QString& sharedFolder,
-                     std::set<std::pair<qint64, int>>& touched, bool& added);
+    bool mergeAnswer(const shared_log::AnswerLine& line, const QString& sharedFolder, bool& added);
     bool forgetAnswer(const QString& uid, bool mine, std::set<std::pair<qint64, int>>& touched,
                       std::set<qint64>& pairs, bool& removed);
     // A failure of the disk that SQLite names vaguely, told more exactly.
@@ -164,6 +164,11 @@ private:
     QHash<QString, qint64> fileIds;
     Scheduler scheduler;
     QString ownHistory;
+    // A merge's pairs by their texts, and its last insert.
+    QHash<std::pair<QString, QString>, qint64> mergedPairs;
+    QSqlQuery* lastInsert = nullptr;
+    // Replays done, to count a merge's.
+    int replays = 0;
 };
 
 } // namespace vocarium

@@ -339,10 +339,12 @@ ReadResult readLog(const QString& path, const ReadState& state) {
                 ++result.skipped;
         }
         result.next.lastLineStart = lineStart;
-        result.next.lastLineHash =
-            sha256(QByteArrayView(added.constData() + begin, end + 1 - begin));
         begin = end + 1;
     }
+    if (begin > 0)
+        result.next.lastLineHash =
+            sha256(QByteArrayView(added.constData() + (result.next.lastLineStart - from.readTo),
+                                  from.readTo + begin - result.next.lastLineStart));
     result.next.readTo = from.readTo + begin;
     result.next.size = from.readTo + added.size();
     return result;
