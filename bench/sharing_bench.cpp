@@ -29,11 +29,12 @@ const QString OtherHistory = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString OtherComputer = QStringLiteral("fedcba9876543210fedcba9876543210");
 const QString ThisComputer = QStringLiteral("00112233445566778899aabbccddeeff");
 
-// The other computer's n-th answer: the seeded file's pairs in sittings of
-// 200, a minute apart, after the seeded history.
-QByteArray otherLine(qint64 n, const QList<QuizPair>& pairs, qint64 start = SeededNow + Minute) {
+// The other computer's n-th answer: the pairs in turn in sittings of
+// perSitting answers, a minute apart, from start (after the seeded history).
+QByteArray otherLine(qint64 n, const QList<QuizPair>& pairs, qint64 start = SeededNow + Minute,
+                     qint64 perSitting = 200) {
     const QuizPair& pair = pairs[static_cast<int>(n % pairs.size())];
-    const qint64 sitting = 1 + n / 200;
+    const qint64 sitting = 1 + n / perSitting;
     const qint64 at = start + n * Minute;
     const bool right = n % 4 != 0;
     const QuizDirection direction = n % 2 ? QuizDirection::Reverse : QuizDirection::Forward;
@@ -150,9 +151,8 @@ void ReplayOnePair(benchmark::State& state) {
     qint64 n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // Every other line is the other direction, which this pair lacks:
-        // only the forward ones are timed.
-        appendTo(log, otherLine(2 * n, {pair}, SeededNow - Minute * 1000000));
+        // Forward, in a sitting of its own, older than every answer kept.
+        appendTo(log, otherLine(2 * n, {pair}, SeededNow - Minute * 1000000, 1));
         ++n;
         state.ResumeTiming();
         const SharingReport report = store.syncShared();

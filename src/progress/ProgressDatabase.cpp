@@ -1160,6 +1160,10 @@ bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState
     mergedPairs.clear();
     const int replaysBefore = replays;
     const bool done = run(Access::Write, [&] {
+        // A first merge writes pages of every index all over: kept in
+        // memory until the commit rather than spilled to the journal.
+        if (lines.size() > 1000 && !exec(QStringLiteral("PRAGMA cache_size = -65536")))
+            return false;
         std::set<std::pair<qint64, int>> touched;
         std::set<qint64> pairsLeft;
         for (const shared_log::Line& line : lines) {
