@@ -127,7 +127,7 @@ def main(argv):
     for f in found:
         print(f)
     if found:
-        print(f"FAIL: {len(found)} words the glossary bans")
+        print(f"FAIL: the glossary bans {len(found)} of these words")
         return 1
     print(f"ok: {texts} Spanish texts, no word the glossary bans")
     return 0
