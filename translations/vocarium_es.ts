@@ -1000,11 +1000,11 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Reverse Quiz Time! [%1]</source>
-        <translation>¡A por el cuestionario inverso! [%1]</translation>
+        <translation>¡Hora del cuestionario inverso! [%1]</translation>
     </message>
     <message>
         <source>Quiz Time! [%1]</source>
-        <translation>¡A por el cuestionario! [%1]</translation>
+        <translation>¡Hora del cuestionario! [%1]</translation>
     </message>
     <message>
         <source>The Correct Answer is:</source>
@@ -1016,7 +1016,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Congratulations..  End Quiz</source>
-        <translation>¡Enhorabuena! Fin del cuestionario</translation>
+        <translation>¡Felicidades! Fin del cuestionario</translation>
     </message>
     <message>
         <source>Reviewing Missed Questions</source>
@@ -1132,7 +1132,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Written before the fault: </source>
-        <translation>Escritos antes del fallo: </translation>
+        <translation>Escritos antes del error: </translation>
     </message>
     <message>
         <source>There are no questions to export.</source>
@@ -1168,11 +1168,11 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>The record of your answers was damaged, so Vocarium started a new one. The damaged record was moved to:</source>
-        <translation>El registro de sus respuestas estaba dañado, así que Vocarium empezó uno nuevo. El registro dañado se movió a:</translation>
+        <translation>El historial de sus respuestas estaba dañado, así que Vocarium empezó uno nuevo. El historial dañado se movió a:</translation>
     </message>
     <message>
         <source>Your answers could not be recorded: another copy of Vocarium kept the record busy for too long.</source>
-        <translation>No se pudieron registrar sus respuestas: otra copia de Vocarium mantuvo ocupado el registro demasiado tiempo.</translation>
+        <translation>No se pudieron registrar sus respuestas: otra copia de Vocarium mantuvo ocupado el historial demasiado tiempo.</translation>
     </message>
     <message>
         <source>Your answers could not be recorded: the disk holding %1 is full.</source>
@@ -1184,7 +1184,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>The record of your answers in %1 was written by a newer Vocarium. It is left as it is, and your answers are not recorded in this run.</source>
-        <translation>El registro de sus respuestas en %1 lo escribió un Vocarium más reciente. Se deja como está, y sus respuestas no se registran en esta sesión.</translation>
+        <translation>El historial de sus respuestas en %1 lo escribió un Vocarium más reciente. Se deja como está, y sus respuestas no se registrarán mientras Vocarium siga abierto.</translation>
     </message>
     <message>
         <source>Your learning history cannot be read now, so Vocarium cannot tell which pairs are due. Try again later.</source>
