@@ -15,9 +15,9 @@
 #include "support/Scripted.h"
 #include "support/Unattended.h"
 #include "ui/auxiliary/StatisticsWindow.h"
-#include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/QuizTextBox.h"
+#include "ui/main/Startup.h"
 
 #include <QApplication>
 #include <QPushButton>

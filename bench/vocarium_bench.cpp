@@ -1,8 +1,10 @@
 // Throughput of the quiz file reader and writer against a plain file of the
 // same bytes, of the word-list imports (through the plan, as the dialog
 // imports) against the quiz file reader and the bare parsers, of the dialog's
-// preview and its changed choices, and of the accent conversion.
+// preview and its changed choices, of the accent conversion, and of the
+// comparison of a wrong reply with its answer.
 
+#include "core/AnswerCheck.h"
 #include "core/SpanishAccents.h"
 #include "quizfile/QuizFile.h"
 #include "wordlist/WordList.h"
@@ -45,10 +47,10 @@ void QuizFileRoundTrip(benchmark::State& bm) {
     const QList<QuizPair> bank = fullBank();
     const QString notes = megabyteOfNotes();
     for (auto _ : bm) {
-        if (!WriteQuizFile(bank, path, notes).written())
+        if (!writeQuizFile(bank, path, notes).written())
             bm.SkipWithError("write failed");
         QuizFileContent in;
-        if (!ReadQuizFile(in, path).ok)
+        if (!readQuizFile(in, path).ok)
             bm.SkipWithError("read failed");
         benchmark::DoNotOptimize(in.notes.size());
     }
@@ -59,7 +61,7 @@ void QuizFileRoundTrip(benchmark::State& bm) {
 void PlainFileRoundTrip(benchmark::State& bm) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.qz"));
-    const QByteArray bytes = EncodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
+    const QByteArray bytes = encodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
     for (auto _ : bm) {
         {
             QFile file(path);
@@ -81,7 +83,7 @@ void PlainFileRoundTrip(benchmark::State& bm) {
 void PlainSaveFileRoundTrip(benchmark::State& bm) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.qz"));
-    const QByteArray bytes = EncodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
+    const QByteArray bytes = encodeQuizFile(fullBank(), megabyteOfNotes()).bytes;
     for (auto _ : bm) {
         {
             QSaveFile file(path);
@@ -107,7 +109,7 @@ WordList fullList() {
 }
 
 QByteArray fullQuizBytes() {
-    return EncodeQuizFile(fullBank(), QString()).bytes;
+    return encodeQuizFile(fullBank(), QString()).bytes;
 }
 
 // As the user imports: the plan of the file, and OK in the dialog under its
@@ -125,7 +127,7 @@ void importBytes(benchmark::State& bm, const QByteArray& bytes) {
 void importFile(benchmark::State& bm, const QByteArray& bytes, const QString& name) {
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    if (WriteWordListFile(path, bytes).size() > 0)
+    if (writeWordListFile(path, bytes).size() > 0)
         bm.SkipWithError("write failed");
     for (auto _ : bm) {
         const WordListImport read = ImportPlan::fromFile(path).take(ImportAnswer::Import);
@@ -141,7 +143,7 @@ void QuizRead200(benchmark::State& bm) {
     const QByteArray bytes = fullQuizBytes();
     QuizFileContent in;
     for (auto _ : bm) {
-        if (!ReadQuizBytes(in, bytes).ok)
+        if (!readQuizBytes(in, bytes).ok)
             bm.SkipWithError("read failed");
         benchmark::DoNotOptimize(in.pairs.constLast().answer.size());
     }
@@ -149,17 +151,17 @@ void QuizRead200(benchmark::State& bm) {
 }
 
 void CsvImport200(benchmark::State& bm) {
-    importBytes(bm, ExportWordList(fullList(), WordListFormat::Comma));
+    importBytes(bm, encodeWordList(fullList(), WordListFormat::Comma));
 }
 
 void KvtmlImport200(benchmark::State& bm) {
-    importBytes(bm, ExportWordList(fullList(), WordListFormat::Kvtml));
+    importBytes(bm, encodeWordList(fullList(), WordListFormat::Kvtml));
 }
 
 // The floor under KvtmlImport200: the same bytes through QXmlStreamReader
 // alone, every token read and nothing kept.
 void KvtmlBareXmlReader200(benchmark::State& bm) {
-    const QByteArray bytes = ExportWordList(fullList(), WordListFormat::Kvtml);
+    const QByteArray bytes = encodeWordList(fullList(), WordListFormat::Kvtml);
     for (auto _ : bm) {
         QXmlStreamReader xml(bytes);
         qsizetype tokens = 0;
@@ -179,7 +181,7 @@ void KvtmlBareXmlReader200(benchmark::State& bm) {
 // The byte-order mark is left out, as the importer takes it off before the
 // parser.
 void CsvBareParser200(benchmark::State& bm) {
-    const QByteArray bytes = ExportWordList(fullList(), WordListFormat::Comma).sliced(3);
+    const QByteArray bytes = encodeWordList(fullList(), WordListFormat::Comma).sliced(3);
     for (auto _ : bm) {
         csv_parser parser;
         if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
@@ -206,22 +208,22 @@ void CsvBareParser200(benchmark::State& bm) {
 void QuizFileRead200(benchmark::State& bm) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.qz"));
-    if (WriteWordListFile(path, fullQuizBytes()).size() > 0)
+    if (writeWordListFile(path, fullQuizBytes()).size() > 0)
         bm.SkipWithError("write failed");
     QuizFileContent in;
     for (auto _ : bm) {
-        if (!ReadQuizFile(in, path).ok)
+        if (!readQuizFile(in, path).ok)
             bm.SkipWithError("read failed");
         benchmark::DoNotOptimize(in.pairs.constLast().answer.size());
     }
 }
 
 void CsvFileImport200(benchmark::State& bm) {
-    importFile(bm, ExportWordList(fullList(), WordListFormat::Comma), QStringLiteral("full.csv"));
+    importFile(bm, encodeWordList(fullList(), WordListFormat::Comma), QStringLiteral("full.csv"));
 }
 
 void KvtmlFileImport200(benchmark::State& bm) {
-    importFile(bm, ExportWordList(fullList(), WordListFormat::Kvtml), QStringLiteral("full.kvtml"));
+    importFile(bm, encodeWordList(fullList(), WordListFormat::Kvtml), QStringLiteral("full.kvtml"));
 }
 
 void SpanishAccentsMegabyte(benchmark::State& bm) {
@@ -231,7 +233,7 @@ void SpanishAccentsMegabyte(benchmark::State& bm) {
         text += piece;
     text.truncate(1024 * 1024);
     for (auto _ : bm) {
-        const QString result = SpanishAccents(text);
+        const QString result = withSpanishAccents(text);
         benchmark::DoNotOptimize(result.size());
     }
     // Counted in characters of text, one per byte of a typed ASCII source.
@@ -309,6 +311,58 @@ void PreviewChangedSeparator(benchmark::State& bm) {
     }
 }
 
+// A text of n characters with accented letters, spaces and punctuation.
+QString accentedText(qsizetype n) {
+    const QString piece = QString::fromUtf8("¿Qué tal, niño? El pájaro canta en la montaña. ");
+    return piece.repeated(n / piece.size() + 1).left(n);
+}
+
+// The reply: the answer with a letter changed, one added and one left out
+// around each of the given places.
+QString mistyped(QString answer, const QList<qsizetype>& places) {
+    for (qsizetype at : places) {
+        answer[at] = u'x';
+        answer.insert(at + 7, u'y');
+        answer.remove(at + 20, 1);
+    }
+    return answer;
+}
+
+void compare(benchmark::State& bm, const QString& reply, const QString& answer) {
+    for (auto _ : bm) {
+        const Comparison c = compareReply(reply, answer);
+        benchmark::DoNotOptimize(c.differingUnits);
+    }
+    bm.SetItemsProcessed(bm.iterations() * (reply.size() + answer.size()));
+}
+
+// Two 100-character texts, three slips apart.
+void CompareReply100(benchmark::State& bm) {
+    const QString answer = accentedText(100);
+    compare(bm, mistyped(answer, {40}), answer);
+}
+
+// Two texts of 1,000,000 characters, with a few slips near the middle: the
+// common beginning and end are set aside, the middle compared letter by letter.
+void CompareReplyMillion(benchmark::State& bm) {
+    const QString answer = accentedText(1000000);
+    compare(bm, mistyped(answer, {499900, 500000, 500100}), answer);
+}
+
+// The same, but the slips 800,000 characters apart: the middle is too long to
+// compare letter by letter and becomes one changed stretch.
+void CompareReplyMillionFarApart(benchmark::State& bm) {
+    const QString answer = accentedText(1000000);
+    compare(bm, mistyped(answer, {100000, 900000}), answer);
+}
+
+// The dearest middle: just short enough to compare letter by letter, but so
+// different ("baba..." against "caca...") that the diff gives up at its
+// limit of edits and makes it one changed stretch.
+void CompareReplyTooManyEdits(benchmark::State& bm) {
+    compare(bm, QStringLiteral("ba").repeated(1999), QStringLiteral("ca").repeated(1999));
+}
+
 } // namespace
 
 BENCHMARK(QuizFileRoundTrip)->Unit(benchmark::kMillisecond);
@@ -327,5 +381,9 @@ BENCHMARK(PreviewChangedColumns)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilli
 BENCHMARK(PreviewChangedNames)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewChangedSeparator)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpanishAccentsMegabyte)->Name("SpanishAccents")->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareReply100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompareReplyMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareReplyMillionFarApart)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareReplyTooManyEdits)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

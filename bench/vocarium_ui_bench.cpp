@@ -13,9 +13,9 @@
 #include "support/Scripted.h"
 #include "ui/auxiliary/ImportDialog.h"
 #include "ui/auxiliary/NotesWindow.h"
-#include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/QuizTextBox.h"
+#include "ui/main/Startup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +31,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,22 +42,35 @@ using vocarium::testing::ui;
 
 namespace {
 
-// No prompt belongs in these runs; one that comes up is remembered and fails
-// the benchmark.
+// No prompt belongs in these runs unless a benchmark takes them: one that
+// comes up otherwise is remembered and fails the benchmark.
 class NoMessageBoxes final : public MessageBoxes {
 public:
     using MessageBoxes::show;
     MsgResult show(const MessageRequest& request) override {
+        if (taken) {
+            taken(request);
+            return MsgResult::OK;
+        }
         unexpected = request.text;
         return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
     }
     QString unexpected;
+    // Answers every box with OK once it has seen it.
+    std::function<void(const MessageRequest&)> taken;
 };
 
+// The same numbers every run, spread over [0, 1) as a shuffle needs them.
 class FixedRandom final : public RandomSource {
 public:
     void seedFromClock() override {}
-    float next() override { return 0.5f; }
+    float next() override {
+        state = state * 1103515245u + 12345u;
+        return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
+    }
+
+private:
+    std::uint32_t state = 1;
 };
 
 // The dialogs answer with the path set last.
@@ -196,7 +211,7 @@ QStringList writeFullFiles() {
     for (const char* tag : {"uno", "dos"}) {
         const QString path = program->files.filePath(QLatin1String(tag) + QStringLiteral(".qz"));
         const QList<QuizPair> bank = fullBank();
-        if (!WriteQuizFile(bank, path, megabyteOfNotes(QLatin1String(tag))).written())
+        if (!writeQuizFile(bank, path, megabyteOfNotes(QLatin1String(tag))).written())
             return {};
         paths.append(path);
     }
@@ -252,6 +267,41 @@ void SaveFullFile(benchmark::State& bm) {
     if (p.document.isModified() || QFile(saved).size() != QFile(paths[0]).size())
         bm.SkipWithError("the file was not saved whole");
     bm.SetBytesProcessed(bm.iterations() * QFile(saved).size());
+}
+
+// A wrong reply to a question of 100 characters, and the button pressed: the
+// time until the "Incorrect" box opens. Every reply is wrong, so the passes
+// go on with the misses for as long as the benchmark runs.
+void WrongReplyPress(benchmark::State& bm) {
+    Program& p = *program;
+    p.document.replaceBank(BankContent{
+        .pairs = fullBank(), .notes = std::nullopt, .path = QString(), .modified = false});
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point opened;
+    int incorrect = 0;
+    p.boxes.taken = [&](const MessageRequest& request) {
+        if (request.title == QLatin1String("Incorrect")) {
+            opened = Clock::now();
+            ++incorrect;
+        }
+    };
+    ui(*p.window).action(objectName::quizAction)->trigger();
+    // Nearly the answer: a slip in one accent and one letter.
+    const QString reply =
+        QString::fromUtf8("la cancion numero 1 ").repeated(6).left(100).replace(u'r', u't');
+    std::vector<double> samples;
+    for (auto _ : bm) {
+        ui(*p.window).answerEdit()->setText(reply);
+        const Clock::time_point pressed = Clock::now();
+        ui(*p.window).nextButton()->click();
+        samples.push_back(std::chrono::duration<double, std::milli>(opened - pressed).count());
+    }
+    p.boxes.taken = nullptr;
+    if (incorrect != static_cast<int>(bm.iterations()))
+        bm.SkipWithError("not every press showed the Incorrect box");
+    bm.counters["median_ms"] = medianMilliseconds(samples);
+    ui(*p.window).action(objectName::editModeAction)->trigger();
+    p.failed(bm);
 }
 
 // One word of the given length shown in a box, the question box (0) or the
@@ -413,6 +463,7 @@ BENCHMARK(NotesKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotesKeystrokeWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFullFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(WrongReplyPress)->Unit(benchmark::kMillisecond);
 BENCHMARK(LongWordShown)
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"letters", "notes"})

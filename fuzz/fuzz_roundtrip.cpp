@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vocarium;
     QuizFileContent first;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (!ReadQuizBytes(first, bytes).ok)
+    if (!readQuizBytes(first, bytes).ok)
         return 0;
 
     // As the writer does: the trailing blank record is not written, and a bank
@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         first.pairs.removeLast();
     if (first.pairs.size() <= 1)
         return 0;
-    const QuizEncoding encoding = EncodeQuizFile(first.pairs, first.notes);
+    const QuizEncoding encoding = encodeQuizFile(first.pairs, first.notes);
     if (!encoding.ok())
         return 0;
 
     QuizFileContent second;
-    const QuizReadResult again = ReadQuizBytes(second, encoding.bytes);
+    const QuizReadResult again = readQuizBytes(second, encoding.bytes);
     if (!again.ok)
         mismatch("readability", 0);
     if (second.pairs.size() != first.pairs.size())

@@ -33,7 +33,7 @@ bool breaksAreCrLf(const QString& text) {
 // A list exported and imported again under the dialog's defaults, with the
 // first line unticked where the dialog took it for names.
 QList<QuizPair> reimported(const WordList& list, WordListFormat format) {
-    ImportPlan plan(ExportWordList(list, format));
+    ImportPlan plan(encodeWordList(list, format));
     if (plan.preview().firstLineNames)
         plan.setFirstLineNames(false);
     const WordListImport back = plan.take(ImportAnswer::Import);
@@ -81,7 +81,7 @@ void checkPreview(const WordListPreview& preview) {
             std::abort();
     }
     // The split keeps every pair, in order, in quizzes a quiz file holds.
-    const QList<QuizPart> parts = SplitWordList(preview.read.list, QStringLiteral("list"));
+    const QList<QuizPart> parts = splitWordList(preview.read.list, QStringLiteral("list"));
     qsizetype at = 0;
     for (const QuizPart& part : parts) {
         if (part.list.pairs.isEmpty() || part.list.pairs.size() > QuizDocument::MaxPairs ||

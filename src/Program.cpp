@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "ui/main/Main.h"
+#include "ui/main/Startup.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -9,7 +9,7 @@ namespace vocarium {
 
 Program::Program(const QString& startFile) {
     nameApplication();
-    window = Main(document, settings, history, outside.view());
+    window = startMainWindow(document, settings, history, outside.view());
     outside.setParent(window.get());
     importer.setParent(window.get());
     openStartFile(*window, startFile);

@@ -11,7 +11,7 @@
 namespace vocarium {
 
 // The program as it runs for a user: the quiz document, the settings, the real outside and
-// the main window, started through Main. Make the QApplication first. A quiz
+// the main window, started through startMainWindow(). Make the QApplication first. A quiz
 // file given on the command line is opened once the window is shown.
 class Program {
 public:

@@ -1,7 +1,7 @@
-#include "ui/main/Main.h"
 #include "CommandLine.h"
 #include "Program.h"
 #include "core/Translations.h"
+#include "ui/main/Startup.h"
 
 #include <QApplication>
 #include <QDir>

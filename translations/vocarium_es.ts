@@ -2,6 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1, not %2</source>
+        <translation>%1, no %2</translation>
+    </message>
+    <message>
+        <source>a capital missing: %1, not %2</source>
+        <translation>falta una mayúscula: %1, no %2</translation>
+    </message>
+    <message>
+        <source>a capital where none belongs: %1, not %2</source>
+        <translation>una mayúscula donde no va: %1, no %2</translation>
+    </message>
+    <message>
+        <source>%1 looks the same but is made of other characters</source>
+        <translation>%1 se ve igual, pero está formada por otros caracteres</translation>
+    </message>
+    <message>
+        <source>a missing %1</source>
+        <translation>falta un %1</translation>
+    </message>
+    <message>
+        <source>an extra %1</source>
+        <translation>sobra un %1</translation>
+    </message>
+    <message>
+        <source>a missing space</source>
+        <translation>falta un espacio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing spaces</source>
+        <translation>
+            <numerusform>falta %n espacio</numerusform>
+            <numerusform>faltan %n espacios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an extra space</source>
+        <translation>sobra un espacio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n extra spaces</source>
+        <translation>
+            <numerusform>sobra %n espacio</numerusform>
+            <numerusform>sobran %n espacios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a doubled space</source>
+        <translation>un espacio doble</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n doubled spaces</source>
+        <translation>
+            <numerusform>%n espacio doble</numerusform>
+            <numerusform>%n espacios dobles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a missing line break</source>
+        <translation>falta un salto de línea</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing line breaks</source>
+        <translation>
+            <numerusform>falta %n salto de línea</numerusform>
+            <numerusform>faltan %n saltos de línea</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an extra line break</source>
+        <translation>sobra un salto de línea</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n extra line breaks</source>
+        <translation>
+            <numerusform>sobra %n salto de línea</numerusform>
+            <numerusform>sobran %n saltos de línea</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a line break, not a space</source>
+        <translation>un salto de línea, no un espacio</translation>
+    </message>
+    <message>
+        <source>a space, not a line break</source>
+        <translation>un espacio, no un salto de línea</translation>
+    </message>
+    <message>
+        <source>another kind of space</source>
+        <translation>otro tipo de espacio</translation>
+    </message>
+    <message>
+        <source>other letters</source>
+        <translation>otras letras</translation>
+    </message>
+    <message>
+        <source>nothing typed</source>
+        <translation>no se escribió nada</translation>
+    </message>
+    <message>
+        <source>No difference: %1</source>
+        <translation>Sin diferencias: %1</translation>
+    </message>
+    <message>
+        <source>Your answer: (nothing)</source>
+        <translation>Su respuesta: (nada)</translation>
+    </message>
+    <message>
+        <source>Your answer: %1</source>
+        <translation>Su respuesta: %1</translation>
+    </message>
+    <message>
+        <source>The right answer: %1</source>
+        <translation>La respuesta correcta: %1</translation>
+    </message>
+    <message>
+        <source>Slips: %1</source>
+        <translation>Errores: %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserLauncher</name>
     <message>
         <source>The browser window cannot be opened: %1</source>
@@ -536,6 +662,13 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>&amp;Address:</source>
         <translation>&amp;Dirección:</translation>
+    </message>
+</context>
+<context>
+    <name>vocarium::ComparisonBox</name>
+    <message>
+        <source>How the reply compares with the answer</source>
+        <translation>Cómo se compara la respuesta con la correcta</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1251,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
             <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Show a &amp;Hint</source>
+        <translation>Mostrar una &amp;pista</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::NotesWindow</name>
@@ -1164,6 +1301,22 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>Exact, as typed</source>
+        <translation>Exacta, tal como se escribe</translation>
+    </message>
+    <message>
+        <source>Forgive capitals, spaces and punctuation</source>
+        <translation>Perdonar mayúsculas, espacios y puntuación</translation>
+    </message>
+    <message>
+        <source>Forgive accents too</source>
+        <translation>Perdonar también los acentos</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::QuizFace</name>
@@ -1178,6 +1331,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Next Question</source>
         <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>

@@ -29,9 +29,26 @@ struct MessageRequest {
     QString title;
     // The button a plain Enter presses; when unset, the first button.
     std::optional<MsgResult> defaultButton;
+    // Beneath the text, in a view of its own that scrolls: a reply compared
+    // with the answer it should have been, as rich text and, for a screen
+    // reader, as plain text. Empty: the box has no such view.
+    QString comparisonHtml;
+    QString comparisonText;
 
     QString shownTitle() const;
 };
+
+// A question with no icon: its text, its buttons, its title and the button a
+// plain Enter presses.
+inline MessageRequest questionBox(const QString& text, MsgButtons buttons, const QString& title,
+                                  std::optional<MsgResult> defaultButton) {
+    MessageRequest request;
+    request.text = text;
+    request.buttons = buttons;
+    request.title = title;
+    request.defaultButton = defaultButton;
+    return request;
+}
 
 // A box closed with Esc or its close button answers Cancel, whatever its
 // buttons: on a Yes/No box that is neither answer.
@@ -42,7 +59,12 @@ public:
 
     MsgResult show(const QString& text, MsgButtons buttons = MsgButtons::OK,
                    MsgIcon icon = MsgIcon::None, const QString& title = {}) {
-        return show(MessageRequest{text, buttons, icon, title, std::nullopt});
+        MessageRequest request;
+        request.text = text;
+        request.buttons = buttons;
+        request.icon = icon;
+        request.title = title;
+        return show(request);
     }
 };
 

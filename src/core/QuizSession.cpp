@@ -34,6 +34,7 @@ QuizSession::Start QuizSession::start(QuizDirection direction) {
     if (first.isEmpty())
         return Start::NothingToAsk;
     endSitting();
+    hinted.reset();
     order = std::move(first);
     missed.clear();
     at = 0;
@@ -50,16 +51,31 @@ AnswerOutcome QuizSession::answer(const QString& reply) {
 
     const QuizQuestion question = asked();
     outcome.expected = expectedReply();
-    outcome.right = isRightReply(reply, outcome.expected);
+    const Match match = matchReply(reply, outcome.expected, rule);
+    const bool helped = hintedHere();
+    outcome.hinted = helped ? hinted->given : 0;
+    outcome.missedByHints = helped && hinted->halfOrMore;
+    outcome.right = match != Match::Wrong && !outcome.missedByHints;
+    outcome.forgiven = outcome.right && match == Match::Forgiven;
+    hinted.reset();
+    if (!outcome.right || outcome.forgiven) {
+        const QString against =
+            rule == Checking::Exact ? outcome.expected : closestAnswer(reply, outcome.expected);
+        outcome.comparison = compareReply(reply, against);
+    }
     if (sittingNumber != 0) {
-        outcome.judged = JudgedAnswer{.question = question,
-                                      .pair = document.pair(question.record),
-                                      .verdict = outcome.right ? Verdict::Right : Verdict::Wrong,
-                                      .redoPass = redo,
-                                      .sitting = sittingNumber,
-                                      .grade = outcome.right ? Grade::Good : Grade::Again,
-                                      .slips = {},
-                                      .reply = reply};
+        const Grade grade = !outcome.right                                 ? Grade::Again
+                            : match == Match::Exact && outcome.hinted == 0 ? Grade::Good
+                                                                           : Grade::Hard;
+        outcome.judged =
+            JudgedAnswer{.question = question,
+                         .pair = document.pair(question.record),
+                         .verdict = outcome.right ? Verdict::Right : Verdict::Wrong,
+                         .redoPass = redo,
+                         .sitting = sittingNumber,
+                         .grade = grade,
+                         .slips = outcome.comparison ? outcome.comparison->slips : Slips(),
+                         .reply = reply};
         Q_EMIT judged(*outcome.judged);
     }
     if (!outcome.right && missed.size() < QuizDocument::MaxPairs)
@@ -97,7 +113,34 @@ AnswerOutcome QuizSession::answer(const QString& reply) {
     return outcome;
 }
 
+std::optional<Hint> QuizSession::hint(const QString& reply) {
+    if (!hasPass())
+        return std::nullopt;
+    const QString expected = expectedReply();
+    const Hint given = hintFor(reply, expected, rule);
+    if (!hintedHere())
+        hinted = Hinted{
+            .question = asked(), .at = at, .expected = expected, .given = 0, .halfOrMore = false};
+    hinted->given = std::max(hinted->given, given.given);
+    // At least half: 2 units of 3 are, 1 is not. A hint on a reply already
+    // whole gives it all, since it tells the reply is right.
+    if (given.answerUnits > 0 && 2 * given.given >= given.answerUnits)
+        hinted->halfOrMore = true;
+    return given;
+}
+
+int QuizSession::hintedUnits() const {
+    return hintedHere() ? hinted->given : 0;
+}
+
+bool QuizSession::hintedHere() const {
+    return hinted && hasPass() && hinted->question == asked() && hinted->at == at &&
+           hinted->expected == expectedReply();
+}
+
 void QuizSession::setDirection(QuizDirection direction) {
+    // The answer wanted turns round: hints given for the other side count no more.
+    hinted.reset();
     for (qsizetype i = at; i < order.size(); ++i)
         order[i].direction = direction;
     for (QuizQuestion& miss : missed)
@@ -106,6 +149,7 @@ void QuizSession::setDirection(QuizDirection direction) {
 
 void QuizSession::discardPass() {
     endSitting();
+    hinted.reset();
     order.clear();
     missed.clear();
     at = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AnswerCheck.h"
 #include "core/MemoryModel.h"
 #include "core/QuizDocument.h"
 #include "core/Slips.h"
@@ -76,9 +77,23 @@ struct AnswerOutcome {
         QuizOver,     // a pass without a miss: the first record is on screen
     };
     Next next = Next::NoQuestion;
+    // Counted right in the pass: the reply matched, and hints gave less than
+    // half of the answer.
     bool right = false;
+    // Right only by the forgiving rules of the session's checking.
+    bool forgiven = false;
+    // The most units of the answer a hint gave for this question; 0 when
+    // none was asked.
+    int hinted = 0;
+    // Hints gave the last letter or at least half of the answer: a miss
+    // whatever was typed.
+    bool missedByHints = false;
     // The reply that was wanted, to show beside a wrong one.
     QString expected;
+    // What differed, for a reply counted wrong or forgiven: against the
+    // expected reply or, under a forgiving checking, against the closest of
+    // its alternatives (closestAnswer()). Unset for an exact right reply.
+    std::optional<Comparison> comparison;
     // The new text of the score; unset leaves the old one showing.
     std::optional<QString> score;
     // The reply as a sitting's answer; unset for a press that belongs to no
@@ -118,9 +133,28 @@ public:
     // changed when the bank has fewer than two records.
     Start start(QuizDirection direction);
 
+    // How replies are checked; Exact until set.
+    void setChecking(Checking checking) { rule = checking; }
+    Checking checking() const { return rule; }
+
     // Judges the reply to the question on screen, then moves on. A reply of
     // a sitting under way is also reported by judged().
+    //
+    // Under the checking chosen: an exact reply is right and graded Good, a
+    // forgiven one right and graded Hard, any other wrong and graded Again.
+    // Hints asked for this question change that: if they gave the last
+    // letter or at least half of the answer's units, the question is a miss
+    // (wrong, asked again in the redo pass, graded Again); if fewer, a right
+    // reply stays right but is graded Hard.
     AnswerOutcome answer(const QString& reply);
+
+    // The hint for the question on screen (see hintFor()), towards the
+    // alternative the reply follows under a forgiving checking. Remembers the
+    // most units given for this question, until the question on screen
+    // changes. Unset with no pass under way.
+    std::optional<Hint> hint(const QString& reply);
+    // The most units hints gave for the question on screen; 0 for none.
+    int hintedUnits() const;
 
     // Switching between quiz and reverse quiz: the question on screen, those
     // still to come in this pass and the misses so far all take the new
@@ -174,6 +208,21 @@ private:
     int at = 0;
     bool redo = false;
     qint64 sittingNumber = 0;
+    Checking rule = Checking::Exact;
+
+    // What hints gave, for the question they were asked for: the record and
+    // direction, its place in the pass, and the text then wanted. Any other
+    // question on screen has had no hint.
+    struct Hinted {
+        QuizQuestion question;
+        int at = 0;
+        QString expected;
+        int given = 0;
+        bool halfOrMore = false;
+    };
+    std::optional<Hinted> hinted;
+    bool hintedHere() const;
+
     void endSitting();
 };
 

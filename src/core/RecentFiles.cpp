@@ -4,8 +4,8 @@
 
 namespace vocarium {
 
-RecentFiles::RecentFiles(const std::array<QString, Size>& paths, int count)
-    : list(paths), shown(std::clamp(count, 0, Size - 1)) {}
+RecentFiles::RecentFiles(const std::array<QString, Size>& paths, int lastShown)
+    : list(paths), shown(std::clamp(lastShown, 0, Size - 1)) {}
 
 const QString& RecentFiles::path(int index) const {
     return list[std::clamp(index, 0, Size - 1)];

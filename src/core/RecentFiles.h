@@ -13,15 +13,16 @@ public:
     static constexpr int Size = 4;
 
     RecentFiles() = default;
-    // count as stored: the index of the last entry shown, brought into 0 to 3.
-    RecentFiles(const std::array<QString, Size>& paths, int count);
+    // lastShown as stored (the file calls it a count): the index of the last entry shown, brought
+    // into 0 to 3.
+    RecentFiles(const std::array<QString, Size>& paths, int lastShown);
 
     const std::array<QString, Size>& paths() const { return list; }
     // The path behind entry index; an index outside the list names its
     // nearest end.
     const QString& path(int index) const;
-    // Entries 0 to count() are shown (those with a path); never above 3.
-    int count() const { return shown; }
+    // Entries 0 to lastShownIndex() are shown (those with a path); never above 3.
+    int lastShownIndex() const { return shown; }
 
     // A file opened from the Open command goes to the top and the oldest drops
     // off. A path already in the list stays where it was as well.

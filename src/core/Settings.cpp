@@ -29,6 +29,24 @@ const QString KeySpanish = QStringLiteral("Spanish");
 constexpr bool DefaultSpanish = true;
 const QString KeyColorRamp = QStringLiteral("ColorRamp");
 constexpr bool DefaultColorRamp = true;
+const QString KeyChecking = QStringLiteral("Checking");
+
+// 0, 1 or 2 as written; anything else is the strict default, never a more
+// forgiving checking than the user chose.
+Checking checkingFromText(const std::optional<QString>& text) {
+    if (!text)
+        return Checking::Exact;
+    const QString trimmed = text->trimmed();
+    if (trimmed == QLatin1String("1"))
+        return Checking::ForgiveMarks;
+    if (trimmed == QLatin1String("2"))
+        return Checking::ForgiveAccents;
+    return Checking::Exact;
+}
+
+QString checkingText(Checking checking) {
+    return QString::number(static_cast<int>(checking));
+}
 
 QRect readPlace(SettingsStore& store, const PlaceKeys& keys, const QRect& defaults) {
     return QRect(twipsFromText(store.value(keys.left), defaults.x()),
@@ -59,6 +77,9 @@ void Settings::read() {
                                                 RecentFiles::Size - 1));
     spanishOn = booleanFromText(store.value(KeySpanish), DefaultSpanish);
     colorRampOn = booleanFromText(store.value(KeyColorRamp), DefaultColorRamp);
+    const std::optional<QString> checkingStored = store.value(KeyChecking);
+    checkingRule = checkingFromText(checkingStored);
+    checkingKept = checkingStored.has_value();
 }
 
 void Settings::writeMain(const std::optional<QRect>& mainPlace) {
@@ -67,9 +88,15 @@ void Settings::writeMain(const std::optional<QRect>& mainPlace) {
     store.setValue(KeyNotesOn, booleanText(notesShown));
     for (int k = 0; k < RecentFiles::Size; ++k)
         store.setValue(KeyFiles[k], recent.paths()[k]);
-    store.setValue(KeyFileCount, numberText(recent.count()));
+    store.setValue(KeyFileCount, numberText(recent.lastShownIndex()));
     store.setValue(KeySpanish, booleanText(spanishOn));
     store.setValue(KeyColorRamp, booleanText(colorRampOn));
+    // A file that never held a checking stays as older versions write it
+    // until the user chooses one; once there, the key follows every choice.
+    if (checkingKept || checkingRule != Checking::Exact) {
+        store.setValue(KeyChecking, checkingText(checkingRule));
+        checkingKept = true;
+    }
     store.sync();
     // As the next run will read it.
     if (mainPlace)

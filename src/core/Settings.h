@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecentFiles.h"
+#include "core/Slips.h"
 
 #include <QRect>
 
@@ -39,6 +40,9 @@ public:
     void setSpanish(bool on) { spanishOn = on; }
     bool colorRamp() const { return colorRampOn; }
     void setColorRamp(bool on) { colorRampOn = on; }
+    // How strictly a reply is checked.
+    Checking checking() const { return checkingRule; }
+    void setChecking(Checking rule) { checkingRule = rule; }
 
     RecentFiles& recentFiles() { return recent; }
     const RecentFiles& recentFiles() const { return recent; }
@@ -50,6 +54,9 @@ private:
     bool notesShown = true;
     bool spanishOn = true;
     bool colorRampOn = true;
+    Checking checkingRule = Checking::Exact;
+    // Whether the store holds the checking.
+    bool checkingKept = false;
     RecentFiles recent;
 };
 

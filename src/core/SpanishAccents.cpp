@@ -27,7 +27,7 @@ char16_t accented(char16_t letter) {
 
 } // namespace
 
-QString SpanishAccents(const QString& text) {
+QString withSpanishAccents(const QString& text) {
     QString result;
     result.reserve(text.size());
 

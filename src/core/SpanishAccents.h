@@ -6,6 +6,6 @@ namespace vocarium {
 
 // Turns a', e', i', o', u' and n' into the accented letters and ñ, and ?? into
 // ¿, in one left-to-right pass. Upper-case letters are left alone.
-QString SpanishAccents(const QString& text);
+QString withSpanishAccents(const QString& text);
 
 } // namespace vocarium

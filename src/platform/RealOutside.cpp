@@ -1,5 +1,7 @@
 #include "platform/RealOutside.h"
 
+#include "platform/ComparisonBox.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,6 +52,10 @@ protected:
 } // namespace
 
 MsgResult WidgetMessageBoxes::show(const MessageRequest& request) {
+    if (!request.comparisonHtml.isEmpty() || !request.comparisonText.isEmpty()) {
+        ComparisonBox box(request, parentWidget);
+        return box.ask();
+    }
     DismissibleBox box(parentWidget);
     box.setWindowTitle(request.shownTitle());
     box.setText(request.text);

@@ -181,7 +181,7 @@ QString QuizReadResult::message() const {
     return QCoreApplication::translate("QuizFile", "line %1: %2").arg(line).arg(reason);
 }
 
-QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) {
+QuizEncoding encodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) {
     const CodePage1252& codePage = CodePage1252::instance();
     QuizEncoding result;
     if (!codePage.valid()) {
@@ -231,7 +231,7 @@ QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes) 
     return result;
 }
 
-QuizWriteResult WriteQuizFile(const QList<QuizPair>& pairs, const QString& path,
+QuizWriteResult writeQuizFile(const QList<QuizPair>& pairs, const QString& path,
                               const QString& notes) {
     // The trailing blank record stays out of the file but in the bank: the
     // screen may still show it, and the next pair typed there belongs to it.
@@ -241,7 +241,7 @@ QuizWriteResult WriteQuizFile(const QList<QuizPair>& pairs, const QString& path,
     if (count <= 1)
         return {QuizWriteOutcome::NothingToWrite, {}};
 
-    const QuizEncoding encoding = EncodeQuizFile(pairs.first(count), notes);
+    const QuizEncoding encoding = encodeQuizFile(pairs.first(count), notes);
     if (!encoding.ok())
         return {QuizWriteOutcome::Failed, encoding.error};
 
@@ -253,7 +253,7 @@ QuizWriteResult WriteQuizFile(const QList<QuizPair>& pairs, const QString& path,
     return {QuizWriteOutcome::Written, {}};
 }
 
-QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) {
+QuizReadResult readQuizBytes(QuizFileContent& content, const QByteArray& bytes) {
     const CodePage1252& codePage = CodePage1252::instance();
     if (!codePage.valid())
         return failure(0, CodePage1252::missingMessage());
@@ -326,7 +326,7 @@ QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes) 
     return {};
 }
 
-QuizReadResult ReadQuizFile(QuizFileContent& content, const QString& path) {
+QuizReadResult readQuizFile(QuizFileContent& content, const QString& path) {
     // Far more than 200 records and their notes: a file this size was chosen by
     // mistake, and reading it whole would only stall the program.
     constexpr qint64 LargestFile = 256 * 1024 * 1024;
@@ -337,7 +337,7 @@ QuizReadResult ReadQuizFile(QuizFileContent& content, const QString& path) {
                               .arg(read.size / (1024 * 1024)));
     if (!read.ok())
         return failure(0, read.reason);
-    return ReadQuizBytes(content, read.bytes);
+    return readQuizBytes(content, read.bytes);
 }
 
 } // namespace vocarium

@@ -49,23 +49,23 @@ struct QuizEncoding {
 };
 
 // Encodes the pairs, at most 200, and the notes. Does not look at the trailing
-// blank record; WriteQuizFile does that first.
-QuizEncoding EncodeQuizFile(const QList<QuizPair>& pairs, const QString& notes);
+// blank record; writeQuizFile does that first.
+QuizEncoding encodeQuizFile(const QList<QuizPair>& pairs, const QString& notes);
 
 // Writes the bank and the notes to path, leaving the trailing blank record out
 // of the file (the bank keeps it), and writes nothing when fewer than two
 // records remain. The file at path is replaced whole or, on any failure, left
 // as it was; only where no new file can be made beside it is it written in
 // place.
-QuizWriteResult WriteQuizFile(const QList<QuizPair>& pairs, const QString& path,
+QuizWriteResult writeQuizFile(const QList<QuizPair>& pairs, const QString& path,
                               const QString& notes);
 
 // Reads a quiz file's bytes: the count first, which makes that many blank
 // records, then each record, then the notes.
-QuizReadResult ReadQuizBytes(QuizFileContent& content, const QByteArray& bytes);
+QuizReadResult readQuizBytes(QuizFileContent& content, const QByteArray& bytes);
 
-// Reads the file at path as ReadQuizBytes does. Only a regular file of at most
+// Reads the file at path as readQuizBytes does. Only a regular file of at most
 // 256 MiB is read; anything else is refused with the reason.
-QuizReadResult ReadQuizFile(QuizFileContent& content, const QString& path);
+QuizReadResult readQuizFile(QuizFileContent& content, const QString& path);
 
 } // namespace vocarium

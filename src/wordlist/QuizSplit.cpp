@@ -11,7 +11,7 @@
 
 namespace vocarium {
 
-QList<int> SplitSizes(qsizetype pairs) {
+QList<int> splitSizes(qsizetype pairs) {
     if (pairs <= 0)
         return {};
     const qsizetype parts = (pairs + QuizDocument::MaxPairs - 1) / QuizDocument::MaxPairs;
@@ -22,10 +22,10 @@ QList<int> SplitSizes(qsizetype pairs) {
     return sizes;
 }
 
-QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName) {
+QList<QuizPart> splitWordList(const WordList& list, const QString& baseName) {
     QList<QuizPart> parts;
     qsizetype from = 0;
-    const QList<int> sizes = SplitSizes(list.pairs.size());
+    const QList<int> sizes = splitSizes(list.pairs.size());
     for (qsizetype i = 0; i < sizes.size(); ++i) {
         QuizPart part;
         part.fileName = QStringLiteral("%1-%2.qz").arg(baseName).arg(i + 1);
@@ -37,10 +37,10 @@ QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName) {
     return parts;
 }
 
-SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
+SplitWrite writeSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
                              bool replaceExisting) {
     SplitWrite result;
-    const QList<QuizPart> parts = SplitWordList(list, baseName);
+    const QList<QuizPart> parts = splitWordList(list, baseName);
     const QDir dir(folder);
     if (!replaceExisting) {
         for (const QuizPart& part : parts) {
@@ -64,7 +64,7 @@ SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const 
         const QString path = dir.filePath(part.fileName);
         // Written as File > Save writes a quiz; every part holds far more
         // than the two pairs a quiz file needs.
-        const QuizWriteResult written = WriteQuizFile(part.list.pairs, path, part.list.notes);
+        const QuizWriteResult written = writeQuizFile(part.list.pairs, path, part.list.notes);
         if (!written.written()) {
             result.error =
                 QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), written.reason);

@@ -10,16 +10,16 @@ namespace vocarium {
 
 // The sizes of the quizzes a list of n pairs is split into: ceil(n / 200),
 // in order, none more than one pair larger than another.
-QList<int> SplitSizes(qsizetype pairs);
+QList<int> splitSizes(qsizetype pairs);
 
 struct QuizPart {
     QString fileName; // name-1.qz, name-2.qz, ...
     WordList list;    // its pairs, and the whole list's notes
 };
 
-// The list in parts of SplitSizes, named after baseName (the list's file name
+// The list in parts of splitSizes, named after baseName (the list's file name
 // without its extension).
-QList<QuizPart> SplitWordList(const WordList& list, const QString& baseName);
+QList<QuizPart> splitWordList(const WordList& list, const QString& baseName);
 
 struct SplitWrite {
     QStringList written;  // the paths written, in order
@@ -31,7 +31,7 @@ struct SplitWrite {
 // Writes the parts into folder, each atomically. Unless replaceExisting, a
 // part whose file is there already stops everything before a file is written.
 // A failure part-way stops there; written says which files were.
-SplitWrite WriteSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
+SplitWrite writeSplitQuizzes(const WordList& list, const QString& folder, const QString& baseName,
                              bool replaceExisting);
 
 } // namespace vocarium

@@ -297,7 +297,7 @@ QString WordListImport::message() const {
     return place.isEmpty() ? error : place + QStringLiteral(": ") + error;
 }
 
-std::optional<WordListFormat> WordListFormatFor(const QString& path) {
+std::optional<WordListFormat> wordListFormatFor(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"csv")
         return WordListFormat::Comma;
@@ -308,15 +308,15 @@ std::optional<WordListFormat> WordListFormatFor(const QString& path) {
     return std::nullopt;
 }
 
-QByteArray ExportWordList(const WordList& list, WordListFormat format) {
-    return ExportWordList(list, format, QString());
+QByteArray encodeWordList(const WordList& list, WordListFormat format) {
+    return encodeWordList(list, format, QString());
 }
 
-QString ExportTitleFor(const QString& path) {
+QString exportTitleFor(const QString& path) {
     return QFileInfo(path).completeBaseName();
 }
 
-QByteArray ExportWordList(const WordList& list, WordListFormat format, const QString& title) {
+QByteArray encodeWordList(const WordList& list, WordListFormat format, const QString& title) {
     switch (format) {
     case WordListFormat::Comma:
         // Spreadsheets take a CSV file without a byte-order mark for the
@@ -330,7 +330,7 @@ QByteArray ExportWordList(const WordList& list, WordListFormat format, const QSt
     return {};
 }
 
-QString WriteWordListFile(const QString& path, const QByteArray& bytes) {
+QString writeWordListFile(const QString& path, const QByteArray& bytes) {
     return writeWholeFile(path, bytes, false).reason;
 }
 

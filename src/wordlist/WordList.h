@@ -48,17 +48,17 @@ enum class WordListFormat {
 };
 
 // The format a file name's extension stands for, if any.
-std::optional<WordListFormat> WordListFormatFor(const QString& path);
+std::optional<WordListFormat> wordListFormatFor(const QString& path);
 
 // The pairs (and, for KVTML, the notes) as a file of the format, in UTF-8.
-// KVTML carries a title: the one given (ExportTitleFor the file's path), else
+// KVTML carries a title: the one given (exportTitleFor the file's path), else
 // the program's name.
-QByteArray ExportWordList(const WordList& list, WordListFormat format);
-QByteArray ExportWordList(const WordList& list, WordListFormat format, const QString& title);
-QString ExportTitleFor(const QString& path);
+QByteArray encodeWordList(const WordList& list, WordListFormat format);
+QByteArray encodeWordList(const WordList& list, WordListFormat format, const QString& title);
+QString exportTitleFor(const QString& path);
 
 // Replaces the file at path with bytes whole, or leaves it as it was. Returns
 // the reason of a failure, empty on success.
-QString WriteWordListFile(const QString& path, const QByteArray& bytes);
+QString writeWordListFile(const QString& path, const QByteArray& bytes);
 
 } // namespace vocarium

@@ -361,7 +361,7 @@ KeptTable::KeptTable(Table read) : table(std::move(read)) {
 namespace {
 
 // The kept table read as a word list with the given choices.
-WordListPreview PreviewWordList(const KeptTable& kept, const ImportChoices& choices) {
+WordListPreview previewWordList(const KeptTable& kept, const ImportChoices& choices) {
     const Table& table = kept.table;
     WordListPreview preview;
     preview.kvtml = table.kvtml;
@@ -557,7 +557,7 @@ void ImportPlan::read() {
 }
 
 void ImportPlan::update() {
-    current = PreviewWordList(*table, chosen);
+    current = previewWordList(*table, chosen);
 }
 
 } // namespace vocarium

@@ -74,14 +74,14 @@ void TestCore::spanishAccents() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
     const QString copy = input;
-    QCOMPARE(SpanishAccents(input), expected);
+    QCOMPARE(withSpanishAccents(input), expected);
     QCOMPARE(input, copy);
 }
 
 void TestCore::spanishAccentsIsStableOnItsResult() {
     for (const char* text : {"a''", "pin'a", "??Que'?", "o''o'", "n'n'n'"}) {
-        const QString once = SpanishAccents(QString::fromUtf8(text));
-        QCOMPARE(SpanishAccents(once), once);
+        const QString once = withSpanishAccents(QString::fromUtf8(text));
+        QCOMPARE(withSpanishAccents(once), once);
     }
 }
 

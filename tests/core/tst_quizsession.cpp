@@ -150,6 +150,14 @@ private Q_SLOTS:
     void switchDirectionMidPass_data();
     void switchDirectionMidPass();
     void switchTurnsTheMissesToo();
+
+    // Checkings and hints
+    void checkedReplies_data();
+    void checkedReplies();
+    void hintsCountAgainstTheReply_data();
+    void hintsCountAgainstTheReply();
+    void missedByHintsIsAskedAgain();
+    void hintsBelongToTheQuestionOnScreen();
 };
 
 void TestQuizSession::initTestCase() {
@@ -954,6 +962,249 @@ void TestQuizSession::switchTurnsTheMissesToo() {
     session.discardPass();
     session.setDirection(Forward);
     QVERIFY(session.pass().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Checkings and hints
+
+void TestQuizSession::checkedReplies_data() {
+    QTest::addColumn<int>("checking");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("forgiven");
+    QTest::addColumn<int>("grade");
+    // The text the comparison holds as the answer; empty for no comparison.
+    QTest::addColumn<QString>("against");
+    QTest::addColumn<int>("slips");
+
+    const int exact = int(Checking::Exact);
+    const int marks = int(Checking::ForgiveMarks);
+    const int accents = int(Checking::ForgiveAccents);
+    const int good = int(Grade::Good);
+    const int hard = int(Grade::Hard);
+    const int again = int(Grade::Again);
+    const QString nino = QString::fromUtf8("niño");
+    const QString que = QString::fromUtf8("¿Qué tal?");
+
+    QTest::newRow("exact, right") << exact << nino << nino << true << false << good << QString()
+                                  << 0;
+    QTest::newRow("exact, tilde left out")
+        << exact << nino << "nino" << false << false << again << nino << int(Slip::Tilde);
+    QTest::newRow("marks forgiven, tilde left out")
+        << marks << nino << "nino" << false << false << again << nino << int(Slip::Tilde);
+    QTest::newRow("accents forgiven, tilde left out")
+        << accents << nino << "nino" << true << true << hard << nino << int(Slip::Tilde);
+    QTest::newRow("marks forgiven, marks and capital left out")
+        << marks << que << QString::fromUtf8("qué tal") << true << true << hard << que
+        << int(Slip::InvertedMark | Slip::Capital | Slip::Punctuation);
+    QTest::newRow("exact, one alternative")
+        << exact << "bonito; lindo"
+        << "lindo" << false << false << again << "bonito; lindo"
+        << int(Slip::OtherLetters | Slip::Punctuation | Slip::Space);
+    QTest::newRow("marks forgiven, one alternative as written")
+        << marks << "bonito; lindo"
+        << "lindo" << true << false << good << QString() << 0;
+    QTest::newRow("marks forgiven, all alternatives as written")
+        << marks << "bonito; lindo"
+        << "lindo; bonito" << true << false << good << QString() << 0;
+    QTest::newRow("marks forgiven, one alternative with a capital")
+        << marks << "bonito; lindo"
+        << "Lindo" << true << true << hard << "lindo" << int(Slip::Capital);
+    QTest::newRow("accents forgiven, alternatives without the space")
+        << accents << "bonito; lindo"
+        << "lindo;bonito" << true << true << hard << "lindo; bonito" << int(Slip::Space);
+    QTest::newRow("accents forgiven, wrong alternative")
+        << accents << "bonito; lindo"
+        << "lindp" << false << false << again << "lindo" << int(Slip::OtherLetters);
+}
+
+void TestQuizSession::checkedReplies() {
+    QFETCH(int, checking);
+    QFETCH(QString, stored);
+    QFETCH(QString, reply);
+    QFETCH(bool, right);
+    QFETCH(bool, forgiven);
+    QFETCH(int, grade);
+    QFETCH(QString, against);
+    QFETCH(int, slips);
+
+    QuizDocument document;
+    load(document, {{QStringLiteral("q"), stored}, {QStringLiteral("otra"), QStringLiteral("x")}});
+    FixedPass source(inOrder({0, 1}));
+    QuizSession session(document, source);
+    session.setChecking(Checking(checking));
+    QCOMPARE(session.checking(), Checking(checking));
+    QSignalSpy judged(&session, &QuizSession::judged);
+    session.start(Forward);
+
+    const AnswerOutcome outcome = session.answer(reply);
+    QCOMPARE(outcome.right, right);
+    QCOMPARE(outcome.forgiven, forgiven);
+    QCOMPARE(outcome.expected, stored);
+    QCOMPARE(outcome.comparison.has_value(), !against.isEmpty());
+    if (outcome.comparison) {
+        QString answer;
+        for (const Stretch& s : outcome.comparison->stretches)
+            answer += s.answer;
+        QCOMPARE(answer, against);
+        QCOMPARE(int(outcome.comparison->slips.toInt()), slips);
+    }
+    // A forgiven reply is not asked again.
+    QCOMPARE(session.misses(), right ? QList<QuizQuestion>{} : inOrder({0}));
+    QCOMPARE(judged.count(), 1);
+    const JudgedAnswer answer = judged.first().first().value<JudgedAnswer>();
+    QCOMPARE(answer.verdict, right ? Verdict::Right : Verdict::Wrong);
+    QCOMPARE(int(answer.grade), grade);
+    QCOMPARE(int(answer.slips.toInt()), slips);
+    QCOMPARE(answer.reply, reply);
+}
+
+void TestQuizSession::hintsCountAgainstTheReply_data() {
+    QTest::addColumn<int>("checking");
+    QTest::addColumn<QString>("stored");
+    // The replies a hint is asked for, in turn.
+    QTest::addColumn<QStringList>("hints");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("hinted");
+    QTest::addColumn<bool>("missedByHints");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("grade");
+
+    const int exact = int(Checking::Exact);
+    const int marks = int(Checking::ForgiveMarks);
+    const int good = int(Grade::Good);
+    const int hard = int(Grade::Hard);
+    const int again = int(Grade::Again);
+
+    QTest::newRow("no hint") << exact << "casa" << QStringList{} << "casa" << 0 << false << true
+                             << good;
+    QTest::newRow("one letter of four")
+        << exact << "casa" << QStringList{""} << "casa" << 1 << false << true << hard;
+    QTest::newRow("one letter of four, then wrong")
+        << exact << "casa" << QStringList{""} << "cosa" << 1 << false << false << again;
+    QTest::newRow("two letters of four")
+        << exact << "casa" << QStringList{"c"} << "casa" << 2 << true << false << again;
+    QTest::newRow("the most given counts")
+        << exact << "casa" << QStringList{"ca", ""} << "casa" << 3 << true << false << again;
+    QTest::newRow("the last letter")
+        << exact << "casa" << QStringList{"cas"} << "casa" << 4 << true << false << again;
+    // Asked on a whole reply, the hint tells it is right.
+    QTest::newRow("a hint on a right reply")
+        << exact << "casa" << QStringList{"casa"} << "casa" << 4 << true << false << again;
+    QTest::newRow("one letter of three")
+        << exact << "sol" << QStringList{""} << "sol" << 1 << false << true << hard;
+    QTest::newRow("two letters of three")
+        << exact << "sol" << QStringList{"s"} << "sol" << 2 << true << false << again;
+    QTest::newRow("hinted and forgiven")
+        << marks << "casa" << QStringList{""} << "Casa" << 1 << false << true << hard;
+}
+
+void TestQuizSession::hintsCountAgainstTheReply() {
+    QFETCH(int, checking);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, hints);
+    QFETCH(QString, reply);
+    QFETCH(int, hinted);
+    QFETCH(bool, missedByHints);
+    QFETCH(bool, right);
+    QFETCH(int, grade);
+
+    QuizDocument document;
+    load(document, {{QStringLiteral("q"), stored}, {QStringLiteral("otra"), QStringLiteral("x")}});
+    FixedPass source(inOrder({0, 1}));
+    QuizSession session(document, source);
+    session.setChecking(Checking(checking));
+    QSignalSpy judged(&session, &QuizSession::judged);
+    session.start(Forward);
+    for (const QString& typed : hints) {
+        const std::optional<Hint> hint = session.hint(typed);
+        QVERIFY(hint);
+        QCOMPARE(*hint, hintFor(typed, stored, Checking(checking)));
+    }
+    QCOMPARE(session.hintedUnits(), hinted);
+
+    const AnswerOutcome outcome = session.answer(reply);
+    QCOMPARE(outcome.hinted, hinted);
+    QCOMPARE(outcome.missedByHints, missedByHints);
+    QCOMPARE(outcome.right, right);
+    QCOMPARE(session.misses(), right ? QList<QuizQuestion>{} : inOrder({0}));
+    // A reply counted wrong shows its comparison, even one typed right.
+    QCOMPARE(outcome.comparison.has_value(), !right || outcome.forgiven);
+    QCOMPARE(judged.count(), 1);
+    QCOMPARE(int(judged.first().first().value<JudgedAnswer>().grade), grade);
+    QCOMPARE(judged.first().first().value<JudgedAnswer>().verdict,
+             right ? Verdict::Right : Verdict::Wrong);
+}
+
+void TestQuizSession::missedByHintsIsAskedAgain() {
+    QuizDocument document;
+    load(document, {{QStringLiteral("q1"), QStringLiteral("casa")},
+                    {QStringLiteral("q2"), QStringLiteral("sol")}});
+    FixedPass source(inOrder({0, 1}));
+    QuizSession session(document, source);
+    QSignalSpy judged(&session, &QuizSession::judged);
+    session.start(Forward);
+
+    QCOMPARE(session.hint(QStringLiteral("c"))->text, QStringLiteral("ca"));
+    QCOMPARE(session.answer(QStringLiteral("casa")).score, QStringLiteral("1 wrong: 0%"));
+    const AnswerOutcome end = session.answer(QStringLiteral("sol"));
+    QCOMPARE(end.next, Next::RedoPass);
+    QCOMPARE(end.score, QStringLiteral("1 wrong: 50%"));
+
+    // In the redo pass the hints of the first are forgotten.
+    QVERIFY(session.isRedoPass());
+    QCOMPARE(session.asked(), (QuizQuestion{0, Forward}));
+    QCOMPARE(session.hintedUnits(), 0);
+    QCOMPARE(session.answer(QStringLiteral("casa")).next, Next::QuizOver);
+    const auto grade = [&](int i) { return judged.at(i).first().value<JudgedAnswer>().grade; };
+    QCOMPARE(judged.count(), 3);
+    QCOMPARE(grade(0), Grade::Again);
+    QCOMPARE(grade(1), Grade::Good);
+    QCOMPARE(grade(2), Grade::Good);
+}
+
+void TestQuizSession::hintsBelongToTheQuestionOnScreen() {
+    QuizDocument document;
+    load(document, {{QStringLiteral("q1"), QStringLiteral("casa")},
+                    {QStringLiteral("q2"), QStringLiteral("sol")},
+                    {QStringLiteral("q3"), QStringLiteral("mar")}});
+    FixedPass source(inOrder({0, 1, 2}));
+    QuizSession session(document, source);
+
+    // No pass, no hint.
+    QVERIFY(!session.hint(QString()));
+    session.start(Forward);
+
+    // The next question starts without hints.
+    session.hint(QStringLiteral("cas"));
+    QCOMPARE(session.hintedUnits(), 4);
+    QVERIFY(!session.answer(QStringLiteral("casa")).right);
+    QCOMPARE(session.hintedUnits(), 0);
+
+    // So does the same record turned round: it wants the other side.
+    session.hint(QStringLiteral("s"));
+    QCOMPARE(session.hintedUnits(), 2);
+    session.setDirection(Reverse);
+    QCOMPARE(session.hintedUnits(), 0);
+    QCOMPARE(session.hint(QString())->text, QStringLiteral("q"));
+    QCOMPARE(session.hintedUnits(), 1);
+    session.setDirection(Forward);
+
+    // And a record edit mode moved to.
+    session.hint(QStringLiteral("s"));
+    document.setCurrent(2);
+    QCOMPARE(session.hintedUnits(), 0);
+    QVERIFY(session.answer(QStringLiteral("mar")).right);
+
+    // A new start or a discarded pass forgets them.
+    session.hint(QStringLiteral("m"));
+    QCOMPARE(session.start(Forward), QuizSession::Start::Started);
+    QCOMPARE(session.hintedUnits(), 0);
+    session.hint(QStringLiteral("c"));
+    session.discardPass();
+    QCOMPARE(session.hintedUnits(), 0);
+    QVERIFY(!session.hint(QStringLiteral("c")));
 }
 
 QTEST_GUILESS_MAIN(TestQuizSession)

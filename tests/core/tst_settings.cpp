@@ -19,10 +19,14 @@ QVariantMap held(const Settings& s) {
     QStringList paths;
     for (const QString& path : s.recentFiles().paths())
         paths.append(path);
-    return {{"mainPlace", s.mainPlace()},      {"notesPlace", s.notesPlace()},
-            {"notesOn", s.notesOn()},          {"spanish", s.spanish()},
-            {"colorRamp", s.colorRamp()},      {"recent", paths},
-            {"count", s.recentFiles().count()}};
+    return {{"mainPlace", s.mainPlace()},
+            {"notesPlace", s.notesPlace()},
+            {"notesOn", s.notesOn()},
+            {"spanish", s.spanish()},
+            {"colorRamp", s.colorRamp()},
+            {"checking", int(s.checking())},
+            {"recent", paths},
+            {"count", s.recentFiles().lastShownIndex()}};
 }
 
 const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
@@ -30,6 +34,7 @@ const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
                               {"notesOn", true},
                               {"spanish", true},
                               {"colorRamp", true},
+                              {"checking", int(Checking::Exact)},
                               {"recent", QStringList{"", "", "", ""}},
                               {"count", 0}};
 
@@ -104,6 +109,7 @@ private Q_SLOTS:
     void writtenPlaceReadsBackAsTheNextRunSeesIt_data();
     void writtenPlaceReadsBackAsTheNextRunSeesIt();
     void roundTrip();
+    void checkingWrittenOnceChosen();
 
     void recentFiles_data();
     void recentFiles();
@@ -148,6 +154,14 @@ void TestSettings::eachKeyLandsInItsField_data() {
     QTest::newRow("Spanish") << TextMap{{"Spanish", "False"}} << firstRunWith("spanish", false);
     QTest::newRow("ColorRamp") << TextMap{{"ColorRamp", "False"}}
                                << firstRunWith("colorRamp", false);
+    QTest::newRow("Checking 1") << TextMap{{"Checking", "1"}}
+                                << firstRunWith("checking", int(Checking::ForgiveMarks));
+    QTest::newRow("Checking 2") << TextMap{{"Checking", " 2 "}}
+                                << firstRunWith("checking", int(Checking::ForgiveAccents));
+    // A value no version wrote is the strict checking, not the nearest one.
+    QTest::newRow("Checking 3") << TextMap{{"Checking", "3"}} << FirstRun;
+    QTest::newRow("Checking 1.5") << TextMap{{"Checking", "1.5"}} << FirstRun;
+    QTest::newRow("Checking word") << TextMap{{"Checking", "accents"}} << FirstRun;
     QTest::newRow("File1") << TextMap{{"File1", "/a.qz"}}
                            << firstRunWith("recent", QStringList{"/a.qz", "", "", ""});
     QTest::newRow("File2") << TextMap{{"File2", "/b.qz"}}
@@ -315,37 +329,43 @@ void TestSettings::writeMainWritesItsKeys_data() {
     QTest::addColumn<bool>("notesOn");
     QTest::addColumn<bool>("spanish");
     QTest::addColumn<bool>("colorRamp");
+    QTest::addColumn<int>("checking");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<TextMap>("expected");
 
     QTest::newRow("first run as it was")
-        << QRect(1000, 1000, 6500, 6500) << true << true << true << QStringList{}
+        << QRect(1000, 1000, 6500, 6500) << true << true << true << int(Checking::Exact)
+        << QStringList{}
         << TextMap{{"MainLeft", "1000"},   {"MainTop", "1000"}, {"MainWidth", "6500"},
                    {"MainHeight", "6500"}, {"NotesOn", "True"}, {"File1", ""},
                    {"File2", ""},          {"File3", ""},       {"File4", ""},
                    {"Files", "0"},         {"Spanish", "True"}, {"ColorRamp", "True"}};
-    QTest::newRow("everything changed") << QRect(-15, 0, 7500, 491505) << false << false << true
-                                        << QStringList{"/home/ana/food.qz", "/home/ana/verbs.qz"}
-                                        << TextMap{{"MainLeft", "-15"},
-                                                   {"MainTop", "0"},
-                                                   {"MainWidth", "7500"},
-                                                   {"MainHeight", "491505"},
-                                                   {"NotesOn", "False"},
-                                                   {"File1", "/home/ana/verbs.qz"},
-                                                   {"File2", "/home/ana/food.qz"},
-                                                   {"File3", ""},
-                                                   {"File4", ""},
-                                                   {"Files", "2"},
-                                                   {"Spanish", "False"},
-                                                   {"ColorRamp", "True"}};
+    QTest::newRow("everything changed")
+        << QRect(-15, 0, 7500, 491505) << false << false << true << int(Checking::ForgiveAccents)
+        << QStringList{"/home/ana/food.qz", "/home/ana/verbs.qz"}
+        << TextMap{{"MainLeft", "-15"},
+                   {"MainTop", "0"},
+                   {"MainWidth", "7500"},
+                   {"MainHeight", "491505"},
+                   {"NotesOn", "False"},
+                   {"File1", "/home/ana/verbs.qz"},
+                   {"File2", "/home/ana/food.qz"},
+                   {"File3", ""},
+                   {"File4", ""},
+                   {"Files", "2"},
+                   {"Spanish", "False"},
+                   {"ColorRamp", "True"},
+                   {"Checking", "2"}};
     QTest::newRow("full list") << QRect(3000, 1500, 7500, 6000) << true << true << false
+                               << int(Checking::ForgiveMarks)
                                << QStringList{"/1.qz", "/2.qz", "/3.qz", "/4.qz", "/5 & 6.qz"}
                                << TextMap{{"MainLeft", "3000"},  {"MainTop", "1500"},
                                           {"MainWidth", "7500"}, {"MainHeight", "6000"},
                                           {"NotesOn", "True"},   {"File1", "/5 & 6.qz"},
                                           {"File2", "/4.qz"},    {"File3", "/3.qz"},
                                           {"File4", "/2.qz"},    {"Files", "3"},
-                                          {"Spanish", "True"},   {"ColorRamp", "False"}};
+                                          {"Spanish", "True"},   {"ColorRamp", "False"},
+                                          {"Checking", "1"}};
 }
 
 void TestSettings::writeMainWritesItsKeys() {
@@ -353,6 +373,7 @@ void TestSettings::writeMainWritesItsKeys() {
     QFETCH(bool, notesOn);
     QFETCH(bool, spanish);
     QFETCH(bool, colorRamp);
+    QFETCH(int, checking);
     QFETCH(QStringList, opened);
     QFETCH(TextMap, expected);
     MemorySettingsStore store;
@@ -361,6 +382,7 @@ void TestSettings::writeMainWritesItsKeys() {
     settings.setNotesOn(notesOn);
     settings.setSpanish(spanish);
     settings.setColorRamp(colorRamp);
+    settings.setChecking(Checking(checking));
     for (const QString& path : opened)
         settings.recentFiles().add(path);
 
@@ -448,6 +470,27 @@ void TestSettings::writtenPlaceReadsBackAsTheNextRunSeesIt() {
     QCOMPARE(nextRun.mainPlace(), readBack);
 }
 
+// The key stays out of a file until a checking other than the default is
+// chosen; from then on it follows every choice, back to the default too.
+void TestSettings::checkingWrittenOnceChosen() {
+    MemorySettingsStore store;
+    Settings settings(store);
+    settings.read();
+    settings.writeMain(std::nullopt);
+    QVERIFY(!store.values.contains("Checking"));
+
+    settings.setChecking(Checking::ForgiveMarks);
+    settings.writeMain(std::nullopt);
+    QCOMPARE(store.values.value("Checking"), QString("1"));
+
+    Settings nextRun(store);
+    nextRun.read();
+    QCOMPARE(nextRun.checking(), Checking::ForgiveMarks);
+    nextRun.setChecking(Checking::Exact);
+    nextRun.writeMain(std::nullopt);
+    QCOMPARE(store.values.value("Checking"), QString("0"));
+}
+
 void TestSettings::roundTrip() {
     MemorySettingsStore store;
     Settings first(store);
@@ -455,6 +498,7 @@ void TestSettings::roundTrip() {
     first.setNotesOn(false);
     first.setSpanish(false);
     first.setColorRamp(false);
+    first.setChecking(Checking::ForgiveAccents);
     for (const QString path : {"/a.qz", "/b & c.qz", "/a.qz"})
         first.recentFiles().add(path);
     first.writeMain(QRect(150, 300, 4500, 6000));
@@ -469,6 +513,7 @@ void TestSettings::roundTrip() {
                        {"notesOn", false},
                        {"spanish", false},
                        {"colorRamp", false},
+                       {"checking", int(Checking::ForgiveAccents)},
                        {"recent", QStringList{"/a.qz", "/b & c.qz", "/a.qz", ""}},
                        {"count", 3}}));
 }
@@ -531,7 +576,7 @@ void TestSettings::recentFiles() {
     for (const QString& path : opened)
         recent.add(path);
     QCOMPARE(pathList(recent), paths);
-    QCOMPARE(recent.count(), count);
+    QCOMPARE(recent.lastShownIndex(), count);
     QCOMPARE(visibleEntries(recent), visible);
     // Out of the list, nothing shows.
     QVERIFY(!recent.isVisible(-1));

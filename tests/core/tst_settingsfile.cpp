@@ -115,7 +115,7 @@ void writeAsToday(const Written& w) {
         writeBoolean(settings, QStringLiteral("NotesOn"), w.notesOn);
         for (int k = 0; k < 4; ++k)
             writeText(settings, QStringLiteral("File%1").arg(k + 1), recent.paths()[k]);
-        writeNumber(settings, QStringLiteral("Files"), recent.count());
+        writeNumber(settings, QStringLiteral("Files"), recent.lastShownIndex());
         writeBoolean(settings, QStringLiteral("Spanish"), w.spanish);
         writeBoolean(settings, QStringLiteral("ColorRamp"), w.colorRamp);
         settings.endGroup();
@@ -167,7 +167,7 @@ QStringList readThroughSettings(Settings& settings) {
                         "ColorRamp=" + boolean(settings.colorRamp())};
     for (int k = 0; k < 4; ++k)
         read.append(QStringLiteral("File%1=").arg(k + 1) + settings.recentFiles().paths()[k]);
-    read.append(QStringLiteral("Files=%1").arg(settings.recentFiles().count()));
+    read.append(QStringLiteral("Files=%1").arg(settings.recentFiles().lastShownIndex()));
     return read;
 }
 
@@ -205,7 +205,7 @@ void TestSettingsFile::firstRunWritesNothing() {
     QVERIFY(settings.notesOn());
     QVERIFY(settings.spanish());
     QVERIFY(settings.colorRamp());
-    QCOMPARE(settings.recentFiles().count(), 0);
+    QCOMPARE(settings.recentFiles().lastShownIndex(), 0);
     QVERIFY(!QFile::exists(folder.file()));
 }
 

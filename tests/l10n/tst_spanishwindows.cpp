@@ -93,6 +93,7 @@ void TestSpanishWindows::menus_data() {
                                          "Modo &cuestionario",
                                          "Cuestionario &inverso",
                                          "&Repasar los pares pendientes",
+                                         "Mostrar una &pista",
                                          "E&stadísticas...",
                                          "&Notas",
                                          "Ac&tualizar",
@@ -148,12 +149,21 @@ void TestSpanishWindows::options() {
             QCOMPARE(ui(d).colorRampBox()->title(), QStringLiteral("Efecto de color al acertar"));
             QCOMPARE(ui(d).colorRampOnButton()->text(), QStringLiteral("Sí"));
             QCOMPARE(ui(d).colorRampOffButton()->text(), QStringLiteral("No"));
+            QCOMPARE(ui(d).checkingBox()->title(), QStringLiteral("Comprobación"));
+            QCOMPARE(ui(d).checkExactButton()->text(),
+                     QStringLiteral("Exacta, tal como se escribe"));
+            QCOMPARE(ui(d).checkForgiveMarksButton()->text(),
+                     QStringLiteral("Perdonar mayúsculas, espacios y puntuación"));
+            QCOMPARE(ui(d).checkForgiveAccentsButton()->text(),
+                     QStringLiteral("Perdonar también los acentos"));
             QCOMPARE(ui(d).okButton()->text(), QStringLiteral("Aceptar"));
             QCOMPARE(ui(d).cancelButton()->text(), QStringLiteral("Cancelar"));
             // Each text fits its place in the dialog's own font.
             for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
                      ui(d).spanishOnButton(), ui(d).spanishOffButton(), ui(d).colorRampOnButton(),
-                     ui(d).colorRampOffButton(), ui(d).okButton(), ui(d).cancelButton()})
+                     ui(d).colorRampOffButton(), ui(d).checkExactButton(),
+                     ui(d).checkForgiveMarksButton(), ui(d).checkForgiveAccentsButton(),
+                     ui(d).okButton(), ui(d).cancelButton()})
                 QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
         });
     QVERIFY(outcome.came);

@@ -49,7 +49,7 @@ WriteInPlace writeAsNobody(const QList<QuizPair>& state, const QString& path, in
     const QString probePath = QFileInfo(path).dir().filePath(QStringLiteral("probe"));
     const auto write = [&] {
         failNextSyncs(failedSyncs);
-        const QuizWriteResult result = WriteQuizFile(state, path, QString());
+        const QuizWriteResult result = writeQuizFile(state, path, QString());
         failNextSyncs(0);
         return result;
     };
@@ -168,18 +168,18 @@ void TestQuizFile::exampleFileReadsAndWritesBack() {
     QVERIFY(!original.isEmpty());
 
     QuizFileContent state;
-    const QuizReadResult read = ReadQuizFile(state, fixture(name));
+    const QuizReadResult read = readQuizFile(state, fixture(name));
     QVERIFY2(read.ok, qPrintable(read.message()));
 
     const QString out = dir.filePath(name);
-    const QuizWriteResult written = WriteQuizFile(state.pairs, out, state.notes);
+    const QuizWriteResult written = writeQuizFile(state.pairs, out, state.notes);
     QVERIFY2(written.written(), qPrintable(written.reason));
     QCOMPARE(fileBytes(out), original);
 }
 
 void TestQuizFile::exampleFileContents() {
     QuizFileContent state;
-    QVERIFY(ReadQuizFile(state, fixture(QStringLiteral("example.qz"))).ok);
+    QVERIFY(readQuizFile(state, fixture(QStringLiteral("example.qz"))).ok);
     QCOMPARE(state.pairs.size(), 3);
     QCOMPARE(state.pairs[1].question, QString::fromUtf8("buenos días"));
     QCOMPARE(state.pairs[1].answer, QStringLiteral("good morning, good day"));
@@ -187,7 +187,7 @@ void TestQuizFile::exampleFileContents() {
     QCOMPARE(state.notes, QStringLiteral("Unit 1 vocabulary\r\nReview before the test"));
 
     QuizFileContent mixed;
-    QVERIFY(ReadQuizFile(mixed, fixture(QStringLiteral("mixed.qz"))).ok);
+    QVERIFY(readQuizFile(mixed, fixture(QStringLiteral("mixed.qz"))).ok);
     QCOMPARE(mixed.pairs.size(), 4);
     QVERIFY(mixed.pairs[1].question.isEmpty() && mixed.pairs[1].answer.isEmpty());
     QCOMPARE(mixed.pairs[2].answer, QStringLiteral("  spaced  "));
@@ -198,7 +198,7 @@ void TestQuizFile::exampleFileContents() {
 void TestQuizFile::recordBytes() {
     QList<QuizPair> state = withRecords({{QString::fromUtf8("sí"), QStringLiteral("yes")},
                                          {QString::fromUtf8("áéíóúñ¿"), QString()}});
-    const QuizEncoding encoding = EncodeQuizFile(state, QString());
+    const QuizEncoding encoding = encodeQuizFile(state, QString());
     QVERIFY(encoding.ok());
     const QByteArray expected =
         QByteArray("2\r\n") + QByteArray::fromHex("2273ED222C22796573220D0A") +
@@ -241,11 +241,11 @@ void TestQuizFile::roundTrip() {
                                          {question, answer},
                                          {QStringLiteral("last"), QStringLiteral("3")}});
     const QString path = dir.filePath(QStringLiteral("roundtrip.qz"));
-    const QuizWriteResult written = WriteQuizFile(state, path, notes);
+    const QuizWriteResult written = writeQuizFile(state, path, notes);
     QVERIFY2(written.written(), qPrintable(written.reason));
 
     QuizFileContent back;
-    const QuizReadResult read = ReadQuizFile(back, path);
+    const QuizReadResult read = readQuizFile(back, path);
     QVERIFY2(read.ok, qPrintable(read.message()));
     QCOMPARE(back.pairs.size(), 3);
     QCOMPARE(back.pairs[1].question, question);
@@ -260,7 +260,7 @@ void TestQuizFile::writerDropsTrailingBlankRecord() {
                                          {QStringLiteral("c"), QStringLiteral("3")},
                                          {QString(), QString()}});
     const QString path = dir.filePath(QStringLiteral("dropped.qz"));
-    QVERIFY(WriteQuizFile(state, path, QString()).written());
+    QVERIFY(writeQuizFile(state, path, QString()).written());
     QCOMPARE(fileBytes(path),
              QByteArray("3\r\n\"a\",\"1\"\r\n\"\",\"\"\r\n\"c\",\"3\"\r\n2\r\n0\r\n0\r\n\r\n"));
 }
@@ -273,7 +273,7 @@ void TestQuizFile::writerWritesNothingBelowTwoRecords() {
 
     for (const QString& path : {existing, absent}) {
         QList<QuizPair> state = withRecords({{QStringLiteral("a"), QStringLiteral("1")}, {{}, {}}});
-        QCOMPARE(WriteQuizFile(state, path, QStringLiteral("notes")).outcome,
+        QCOMPARE(writeQuizFile(state, path, QStringLiteral("notes")).outcome,
                  QuizWriteOutcome::NothingToWrite);
     }
     QCOMPARE(fileBytes(existing), old);
@@ -366,7 +366,7 @@ void TestQuizFile::reading() {
     // So that an untouched list shows, as a count of -1.
     const QList<QuizPair> untouched{{QStringLiteral("(unset)"), QStringLiteral("(unset)")}};
     QuizFileContent content{untouched, QStringLiteral("(unset)")};
-    const QuizReadResult result = ReadQuizBytes(content, bytes);
+    const QuizReadResult result = readQuizBytes(content, bytes);
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.message(), message);
     QCOMPARE(content.pairs == untouched ? -1 : int(content.pairs.size()), count);
@@ -382,7 +382,7 @@ void TestQuizFile::failedReadKeepsWhatWasStored() {
     // A read over an earlier quiz: the count makes a fresh list of blank
     // records, and nothing of the earlier quiz is left past the failure.
     QuizFileContent content{withRecords({{"x", "1"}, {"y", "2"}, {"left", "3"}, {"z", "4"}}), {}};
-    QVERIFY(!ReadQuizBytes(content, "3\r\n\"a\",\"b\"\r\n\"c\"").ok);
+    QVERIFY(!readQuizBytes(content, "3\r\n\"a\",\"b\"\r\n\"c\"").ok);
     QCOMPARE(content.pairs.size(), 3);
     QCOMPARE(content.pairs[0].question, QStringLiteral("a"));
     QVERIFY(content.pairs[1].question.isEmpty());
@@ -390,7 +390,7 @@ void TestQuizFile::failedReadKeepsWhatWasStored() {
 
     // The same over a quiz of the same length, ending before a record.
     content.pairs = withRecords({{"x", "1"}, {"y", "2"}, {"left", "3"}});
-    QVERIFY(!ReadQuizBytes(content, "3\r\n\"a\",\"b\"\r\n").ok);
+    QVERIFY(!readQuizBytes(content, "3\r\n\"a\",\"b\"\r\n").ok);
     QCOMPARE(content.pairs.size(), 3);
     QCOMPARE(content.pairs[0], (QuizPair{QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(content.pairs[1], QuizPair{});
@@ -402,7 +402,7 @@ void TestQuizFile::quotesFromOlderFilesAreKept() {
     // cannot be the end of the text.
     QuizFileContent state;
     const QuizReadResult result =
-        ReadQuizBytes(state, "2\r\n\"say \"hi\" now\",\"x\"\r\n\"b\",\"c\"\r\n2\r\n0\r\n0\r\n\r\n");
+        readQuizBytes(state, "2\r\n\"say \"hi\" now\",\"x\"\r\n\"b\",\"c\"\r\n2\r\n0\r\n0\r\n\r\n");
     QVERIFY2(result.ok, qPrintable(result.message()));
     QCOMPARE(state.pairs[0].question, QStringLiteral("say \"hi\" now"));
     QCOMPARE(state.pairs[0].answer, QStringLiteral("x"));
@@ -412,7 +412,7 @@ void TestQuizFile::quotesFromOlderFilesAreKept() {
 void TestQuizFile::missingFileFailsWithReason() {
     QuizFileContent state;
     const QString path = dir.filePath(QStringLiteral("nowhere.qz"));
-    const QuizReadResult result = ReadQuizFile(state, path);
+    const QuizReadResult result = readQuizFile(state, path);
     QVERIFY(!result.ok);
     QCOMPARE(result.message(),
              QStringLiteral("the file could not be opened (No such file or directory)"));
@@ -487,7 +487,7 @@ void TestQuizFile::unencodableCharacterIsRefused() {
     QList<QuizPair> state = withRecords({{QStringLiteral("uno"), QStringLiteral("one")},
                                          {question, answer},
                                          {QStringLiteral("tres"), QStringLiteral("three")}});
-    const QuizWriteResult result = WriteQuizFile(state, path, notes);
+    const QuizWriteResult result = writeQuizFile(state, path, notes);
     QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
     QCOMPARE(result.reason, reason);
     QCOMPARE(fileBytes(path), old);
@@ -506,7 +506,7 @@ void TestQuizFile::failedWriteLeavesOldFile() {
     {
         FileSizeLimit limit(4096);
         QVERIFY(limit.active);
-        result = WriteQuizFile(state, path, QString(100000, u'n'));
+        result = writeQuizFile(state, path, QString(100000, u'n'));
     }
     QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
     QCOMPARE(result.reason, QStringLiteral("the file could not be written (File too large)"));
@@ -519,7 +519,7 @@ void TestQuizFile::missingFolderFailsWithReason() {
     const QString path = dir.filePath(QStringLiteral("no/such/folder/quiz.qz"));
     QList<QuizPair> state = withRecords(
         {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
-    const QuizWriteResult result = WriteQuizFile(state, path, QString());
+    const QuizWriteResult result = writeQuizFile(state, path, QString());
     QCOMPARE(result.outcome, QuizWriteOutcome::Failed);
     QCOMPARE(result.reason,
              QStringLiteral("the file could not be created (No such file or directory)"));
@@ -535,7 +535,7 @@ void TestQuizFile::replacesTheFileWhole() {
     const ino_t before = inodeOf(path);
     const QList<QuizPair> state = withRecords(
         {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
-    QVERIFY(WriteQuizFile(state, path, QString()).written());
+    QVERIFY(writeQuizFile(state, path, QString()).written());
     QVERIFY(inodeOf(path) != before);
     QCOMPARE(fileBytes(path), QByteArray("2\r\n\"a\",\"1\"\r\n\"b\",\"2\"\r\n2\r\n0\r\n0\r\n\r\n"));
 }
@@ -569,14 +569,14 @@ void TestQuizFile::folderThatTakesNoNewFileIsWrittenInPlace() {
             QFile probe(folder.filePath(QStringLiteral("probe")));
             if (probe.open(QIODevice::WriteOnly))
                 _exit(3);
-            _exit(WriteQuizFile(state, path, QString()).written() ? 0 : 1);
+            _exit(writeQuizFile(state, path, QString()).written() ? 0 : 1);
         }
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         outcome = WEXITSTATUS(status);
     } else {
-        outcome = WriteQuizFile(state, path, QString()).written() ? 0 : 1;
+        outcome = writeQuizFile(state, path, QString()).written() ? 0 : 1;
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(outcome, 0);
@@ -633,7 +633,7 @@ void TestQuizFile::writeInPlaceKeepsTheOldFileOnFailure() {
         QVERIFY(QFile::setPermissions(folder.path(), readOnly));
     }
     const QString path = folder.filePath(QStringLiteral("quiz.qz"));
-    const QByteArray old = EncodeQuizFile(fullQuiz(40), QString()).bytes;
+    const QByteArray old = encodeQuizFile(fullQuiz(40), QString()).bytes;
     QVERIFY(writeBytes(path, old));
     QStringList files{QStringLiteral("quiz.qz")};
     if (disk == QLatin1String("full")) {
@@ -647,7 +647,7 @@ void TestQuizFile::writeInPlaceKeepsTheOldFileOnFailure() {
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY2(write.problem.isEmpty(), qPrintable(write.problem));
     if (written)
-        QCOMPARE(fileBytes(path), EncodeQuizFile(state, QString()).bytes);
+        QCOMPARE(fileBytes(path), encodeQuizFile(state, QString()).bytes);
     else if (!damaged)
         QCOMPARE(fileBytes(path), old);
     QCOMPARE(write.result.reason, reason);

@@ -30,6 +30,9 @@ struct OptionsDialogUi {
     QGroupBox* colorRampBox() const {
         return windowChild<QGroupBox>(window, objectName::colorRampBox);
     }
+    QGroupBox* checkingBox() const {
+        return windowChild<QGroupBox>(window, objectName::checkingBox);
+    }
     QRadioButton* button(QLatin1String name) const {
         return windowChild<QRadioButton>(window, name);
     }
@@ -37,6 +40,13 @@ struct OptionsDialogUi {
     QRadioButton* spanishOffButton() const { return button(objectName::spanishOffButton); }
     QRadioButton* colorRampOnButton() const { return button(objectName::colorRampOnButton); }
     QRadioButton* colorRampOffButton() const { return button(objectName::colorRampOffButton); }
+    QRadioButton* checkExactButton() const { return button(objectName::checkExactButton); }
+    QRadioButton* checkForgiveMarksButton() const {
+        return button(objectName::checkForgiveMarksButton);
+    }
+    QRadioButton* checkForgiveAccentsButton() const {
+        return button(objectName::checkForgiveAccentsButton);
+    }
     QPushButton* okButton() const {
         return windowChild<QPushButton>(window, objectName::optionsOkButton);
     }
@@ -49,6 +59,9 @@ struct OptionsDialogUi {
     }
     QButtonGroup* colorRampGroup() const {
         return windowChild<QButtonGroup>(*colorRampBox(), QString());
+    }
+    QButtonGroup* checkingGroup() const {
+        return windowChild<QButtonGroup>(*checkingBox(), QString());
     }
     const OptionsDialog& window;
 };

@@ -5,10 +5,10 @@
 #include "support/MainWindowUi.h"
 #include "support/MemorySettingsStore.h"
 #include "support/Scripted.h"
-#include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/PictureButton.h"
 #include "ui/main/QuizTextBox.h"
+#include "ui/main/Startup.h"
 
 #include <QAction>
 #include <QApplication>

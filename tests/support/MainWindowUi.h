@@ -49,6 +49,8 @@ struct MainWindowUi {
     QLabel* passSizeLabel() const { return find<QLabel>(objectName::passSizeLabel); }
     QLabel* recordLabel() const { return find<QLabel>(objectName::recordLabel); }
     QLabel* scoreLabel() const { return find<QLabel>(objectName::scoreLabel); }
+    // The note under the answer box.
+    QLabel* slipNote() const { return find<QLabel>(objectName::slipNote); }
     // Info0 to Info3 by number.
     QLabel* info(int index) const { return infoLabels().at(index); }
     std::array<QLabel*, 4> infoLabels() const {

@@ -33,7 +33,12 @@ QString describe(const MessageRequest& request) {
 
 void ScriptedMessageBoxes::expect(const QString& text, MsgButtons buttons, MsgIcon icon,
                                   const QString& title, MsgResult answer) {
-    queue.push_back({MessageRequest{text, buttons, icon, title, std::nullopt}, answer});
+    MessageRequest request;
+    request.text = text;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.title = title;
+    queue.push_back({request, answer});
 }
 
 MsgResult ScriptedMessageBoxes::show(const MessageRequest& request) {

@@ -63,9 +63,26 @@ bool writeSystemSettings(const QTemporaryDir& dir, const QByteArray& text) {
            writeBytes(dir.filePath(QStringLiteral("Vocarium/Vocarium.conf")), text);
 }
 
+// One press of System Info: what the two locations answer (the second only
+// when it is read), the files that exist, the program and arguments expected
+// to start with how the start goes (starts: -1 none expected, 0 fails,
+// 1 succeeds), and whether the box says the tool is unavailable.
+struct SysInfoCase {
+    const char* name;
+    RegistryValue first;
+    bool secondRead;
+    RegistryValue second;
+    QStringList existing;
+    QString program;
+    QStringList arguments;
+    int starts;
+    bool message;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(RegistryValue)
+Q_DECLARE_METATYPE(SysInfoCase)
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -270,18 +287,8 @@ void TestAbout::getKeyValue() {
     outside.verifyAllAnswered();
 }
 
-// What the two locations answer (location 2 only when it is read), the files
-// that exist, the starts expected with what the starter answers, and whether
-// the box says the tool is unavailable.
 void TestAbout::startSysInfo_data() {
-    QTest::addColumn<RegistryValue>("first");
-    QTest::addColumn<bool>("secondRead");
-    QTest::addColumn<RegistryValue>("second");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("starts"); // -1 none expected, 0 fails, 1 succeeds
-    QTest::addColumn<bool>("message");
+    QTest::addColumn<SysInfoCase>("lookup");
 
     using V = RegistryValue;
     const V none = V::missing();
@@ -289,58 +296,151 @@ void TestAbout::startSysInfo_data() {
     const QStringList noArgs;
     const QStringList gnomeArgs = {QStringLiteral("info-overview")};
 
-    QTest::newRow("first names a tool")
-        << V::string("/opt/tools/sysinfo") << false << none << QStringList{} << "/opt/tools/sysinfo"
-        << noArgs << 1 << false;
-    QTest::newRow("first names a missing file: no look at the second")
-        << V::string("/nowhere/sysinfo") << false << none << QStringList{} << "/nowhere/sysinfo"
-        << noArgs << 0 << true;
-    QTest::newRow("first names GNOME's settings: on their About panel")
-        << V::string("/usr/bin/gnome-control-center") << false << none << QStringList{}
-        << "/usr/bin/gnome-control-center" << gnomeArgs << 1 << false;
-    QTest::newRow("first of another type: no program name")
-        << V::other() << false << none << QStringList{} << "" << noArgs << 0 << true;
-    QTest::newRow("first a number")
-        << V::numberValue(7) << false << none << QStringList{} << "7" << noArgs << 0 << true;
-    QTest::newRow("first empty") << V::string("") << false << none << QStringList{} << "" << noArgs
-                                 << 0 << true;
-    QTest::newRow("first too long, second missing")
-        << V::tooLong() << true << none << QStringList{} << "" << noArgs << -1 << true;
-    QTest::newRow("second: folder with hardinfo")
-        << none << true << V::string(bin) << QStringList{"/usr/bin/hardinfo"} << "/usr/bin/hardinfo"
-        << noArgs << 1 << false;
-    QTest::newRow("second: folder with GNOME's settings")
-        << none << true << V::string(bin) << QStringList{"/usr/bin/gnome-control-center"}
-        << "/usr/bin/gnome-control-center" << gnomeArgs << 1 << false;
-    QTest::newRow("second: folder with two tools, KDE's first")
-        << none << true << V::string(bin)
-        << QStringList{"/usr/bin/hardinfo", "/usr/bin/kinfocenter"} << "/usr/bin/kinfocenter"
-        << noArgs << 1 << false;
-    QTest::newRow("second: folder without a tool")
-        << none << true << V::string(bin) << QStringList{"/usr/bin/msinfo32"} << "" << noArgs << -1
-        << true;
-    QTest::newRow("second: the tool will not start")
-        << none << true << V::string(bin) << QStringList{"/usr/bin/hardinfo"} << "/usr/bin/hardinfo"
-        << noArgs << 0 << true;
-    QTest::newRow("second too long")
-        << none << true << V::tooLong() << QStringList{"/usr/bin/hardinfo"} << "" << noArgs << -1
-        << true;
-    QTest::newRow("second of another type")
-        << none << true << V::other() << QStringList{"/hardinfo"} << "/hardinfo" << noArgs << 1
-        << false;
-    QTest::newRow("nothing at all")
-        << none << true << none << QStringList{} << "" << noArgs << -1 << true;
+    const SysInfoCase cases[] = {
+        {.name = "first names a tool",
+         .first = V::string("/opt/tools/sysinfo"),
+         .secondRead = false,
+         .second = none,
+         .existing = QStringList{},
+         .program = "/opt/tools/sysinfo",
+         .arguments = noArgs,
+         .starts = 1,
+         .message = false},
+        {.name = "first names a missing file: no look at the second",
+         .first = V::string("/nowhere/sysinfo"),
+         .secondRead = false,
+         .second = none,
+         .existing = QStringList{},
+         .program = "/nowhere/sysinfo",
+         .arguments = noArgs,
+         .starts = 0,
+         .message = true},
+        {.name = "first names GNOME's settings: on their About panel",
+         .first = V::string("/usr/bin/gnome-control-center"),
+         .secondRead = false,
+         .second = none,
+         .existing = QStringList{},
+         .program = "/usr/bin/gnome-control-center",
+         .arguments = gnomeArgs,
+         .starts = 1,
+         .message = false},
+        {.name = "first of another type: no program name",
+         .first = V::other(),
+         .secondRead = false,
+         .second = none,
+         .existing = QStringList{},
+         .program = "",
+         .arguments = noArgs,
+         .starts = 0,
+         .message = true},
+        {.name = "first a number",
+         .first = V::numberValue(7),
+         .secondRead = false,
+         .second = none,
+         .existing = QStringList{},
+         .program = "7",
+         .arguments = noArgs,
+         .starts = 0,
+         .message = true},
+        {.name = "first empty",
+         .first = V::string(""),
+         .secondRead = false,
+         .second = none,
+         .existing = QStringList{},
+         .program = "",
+         .arguments = noArgs,
+         .starts = 0,
+         .message = true},
+        {.name = "first too long, second missing",
+         .first = V::tooLong(),
+         .secondRead = true,
+         .second = none,
+         .existing = QStringList{},
+         .program = "",
+         .arguments = noArgs,
+         .starts = -1,
+         .message = true},
+        {.name = "second: folder with hardinfo",
+         .first = none,
+         .secondRead = true,
+         .second = V::string(bin),
+         .existing = QStringList{"/usr/bin/hardinfo"},
+         .program = "/usr/bin/hardinfo",
+         .arguments = noArgs,
+         .starts = 1,
+         .message = false},
+        {.name = "second: folder with GNOME's settings",
+         .first = none,
+         .secondRead = true,
+         .second = V::string(bin),
+         .existing = QStringList{"/usr/bin/gnome-control-center"},
+         .program = "/usr/bin/gnome-control-center",
+         .arguments = gnomeArgs,
+         .starts = 1,
+         .message = false},
+        {.name = "second: folder with two tools, KDE's first",
+         .first = none,
+         .secondRead = true,
+         .second = V::string(bin),
+         .existing = QStringList{"/usr/bin/hardinfo", "/usr/bin/kinfocenter"},
+         .program = "/usr/bin/kinfocenter",
+         .arguments = noArgs,
+         .starts = 1,
+         .message = false},
+        {.name = "second: folder without a tool",
+         .first = none,
+         .secondRead = true,
+         .second = V::string(bin),
+         .existing = QStringList{"/usr/bin/msinfo32"},
+         .program = "",
+         .arguments = noArgs,
+         .starts = -1,
+         .message = true},
+        {.name = "second: the tool will not start",
+         .first = none,
+         .secondRead = true,
+         .second = V::string(bin),
+         .existing = QStringList{"/usr/bin/hardinfo"},
+         .program = "/usr/bin/hardinfo",
+         .arguments = noArgs,
+         .starts = 0,
+         .message = true},
+        {.name = "second too long",
+         .first = none,
+         .secondRead = true,
+         .second = V::tooLong(),
+         .existing = QStringList{"/usr/bin/hardinfo"},
+         .program = "",
+         .arguments = noArgs,
+         .starts = -1,
+         .message = true},
+        {.name = "second of another type",
+         .first = none,
+         .secondRead = true,
+         .second = V::other(),
+         .existing = QStringList{"/hardinfo"},
+         .program = "/hardinfo",
+         .arguments = noArgs,
+         .starts = 1,
+         .message = false},
+        {.name = "nothing at all",
+         .first = none,
+         .secondRead = true,
+         .second = none,
+         .existing = QStringList{},
+         .program = "",
+         .arguments = noArgs,
+         .starts = -1,
+         .message = true},
+    };
+    for (const SysInfoCase& row : cases)
+        QTest::newRow(row.name) << row;
 }
 
 void TestAbout::startSysInfo() {
-    QFETCH(RegistryValue, first);
-    QFETCH(bool, secondRead);
-    QFETCH(RegistryValue, second);
-    QFETCH(QStringList, existing);
-    QFETCH(QString, program);
-    QFETCH(QStringList, arguments);
-    QFETCH(int, starts);
-    QFETCH(bool, message);
+    QFETCH(SysInfoCase, lookup);
+    const auto& [name, first, secondRead, second, existing, program, arguments, starts, message] =
+        lookup;
 
     MainWindowHarness h;
     h.registry.answer(SysInfoPathKey, SysInfoPathValue, first);

@@ -213,7 +213,27 @@ private:
     QTemporaryDir dir;
 };
 
+// One way the help viewer is chosen: whether the collection file and the
+// contents page exist, the Assistant found beside Qt and the one on PATH
+// (empty: none), whether starting it and the desktop's opening work; then the
+// program started (empty: none), whether the desktop opened the page, and a
+// part of the reason shown (empty: no failure).
+struct ViewerChoiceCase {
+    const char* name;
+    bool collectionThere;
+    bool pageThere;
+    QString qtAssistant;
+    QString pathAssistant;
+    bool startWorks;
+    bool openWorks;
+    QString wantStarted;
+    bool wantOpened;
+    QString wantReason;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(ViewerChoiceCase)
 
 class TestHelp : public QObject {
     Q_OBJECT
@@ -442,51 +462,102 @@ void TestHelp::contentsShowsWhyTheHelpCannotBeShown() {
 }
 
 void TestHelp::viewerChoice_data() {
-    QTest::addColumn<bool>("collectionThere");
-    QTest::addColumn<bool>("pageThere");
-    QTest::addColumn<QString>("qtAssistant");
-    QTest::addColumn<QString>("pathAssistant");
-    QTest::addColumn<bool>("startWorks");
-    QTest::addColumn<bool>("openWorks");
-    QTest::addColumn<QString>("wantStarted");
-    QTest::addColumn<bool>("wantOpened");
-    QTest::addColumn<QString>("wantReason"); // empty: shown; else a part of the reason
+    QTest::addColumn<ViewerChoiceCase>("choice");
 
     const QString qt = QStringLiteral("/opt/qt/bin/assistant");
     const QString path = QStringLiteral("/usr/bin/assistant");
-    QTest::newRow("Qt's own Assistant before one on PATH")
-        << true << true << qt << path << true << true << qt << false << QString();
-    QTest::newRow("Assistant on PATH")
-        << true << true << QString() << path << true << true << path << false << QString();
-    QTest::newRow("no Assistant: the desktop opens the page")
-        << true << true << QString() << QString() << true << true << QString() << true << QString();
-    QTest::newRow("Assistant fails to start: the desktop opens the page")
-        << true << true << qt << QString() << false << true << qt << true << QString();
-    QTest::newRow("no Assistant, the desktop fails")
-        << true << true << QString() << QString() << true << false << QString() << true
-        << QStringLiteral("No help viewer was found");
-    QTest::newRow("Assistant fails, the desktop fails")
-        << true << true << qt << QString() << false << false << qt << true
-        << QStringLiteral("Qt Assistant (\"/opt/qt/bin/assistant\") could not be started, and "
-                          "the desktop could not open the help page");
-    QTest::newRow("no Assistant, no contents page")
-        << true << false << QString() << QString() << true << true << QString() << false
-        << QStringLiteral("index.html\" cannot be found");
-    QTest::newRow("no help file: nothing is started")
-        << false << true << qt << path << true << true << QString() << false
-        << QStringLiteral("The help file \"");
+    const ViewerChoiceCase cases[] = {
+        {.name = "Qt's own Assistant before one on PATH",
+         .collectionThere = true,
+         .pageThere = true,
+         .qtAssistant = qt,
+         .pathAssistant = path,
+         .startWorks = true,
+         .openWorks = true,
+         .wantStarted = qt,
+         .wantOpened = false,
+         .wantReason = QString()},
+        {.name = "Assistant on PATH",
+         .collectionThere = true,
+         .pageThere = true,
+         .qtAssistant = QString(),
+         .pathAssistant = path,
+         .startWorks = true,
+         .openWorks = true,
+         .wantStarted = path,
+         .wantOpened = false,
+         .wantReason = QString()},
+        {.name = "no Assistant: the desktop opens the page",
+         .collectionThere = true,
+         .pageThere = true,
+         .qtAssistant = QString(),
+         .pathAssistant = QString(),
+         .startWorks = true,
+         .openWorks = true,
+         .wantStarted = QString(),
+         .wantOpened = true,
+         .wantReason = QString()},
+        {.name = "Assistant fails to start: the desktop opens the page",
+         .collectionThere = true,
+         .pageThere = true,
+         .qtAssistant = qt,
+         .pathAssistant = QString(),
+         .startWorks = false,
+         .openWorks = true,
+         .wantStarted = qt,
+         .wantOpened = true,
+         .wantReason = QString()},
+        {.name = "no Assistant, the desktop fails",
+         .collectionThere = true,
+         .pageThere = true,
+         .qtAssistant = QString(),
+         .pathAssistant = QString(),
+         .startWorks = true,
+         .openWorks = false,
+         .wantStarted = QString(),
+         .wantOpened = true,
+         .wantReason = QStringLiteral("No help viewer was found")},
+        {.name = "Assistant fails, the desktop fails",
+         .collectionThere = true,
+         .pageThere = true,
+         .qtAssistant = qt,
+         .pathAssistant = QString(),
+         .startWorks = false,
+         .openWorks = false,
+         .wantStarted = qt,
+         .wantOpened = true,
+         .wantReason =
+             QStringLiteral("Qt Assistant (\"/opt/qt/bin/assistant\") could not be started, and "
+                            "the desktop could not open the help page")},
+        {.name = "no Assistant, no contents page",
+         .collectionThere = true,
+         .pageThere = false,
+         .qtAssistant = QString(),
+         .pathAssistant = QString(),
+         .startWorks = true,
+         .openWorks = true,
+         .wantStarted = QString(),
+         .wantOpened = false,
+         .wantReason = QStringLiteral("index.html\" cannot be found")},
+        {.name = "no help file: nothing is started",
+         .collectionThere = false,
+         .pageThere = true,
+         .qtAssistant = qt,
+         .pathAssistant = path,
+         .startWorks = true,
+         .openWorks = true,
+         .wantStarted = QString(),
+         .wantOpened = false,
+         .wantReason = QStringLiteral("The help file \"")},
+    };
+    for (const ViewerChoiceCase& row : cases)
+        QTest::newRow(row.name) << row;
 }
 
 void TestHelp::viewerChoice() {
-    QFETCH(bool, collectionThere);
-    QFETCH(bool, pageThere);
-    QFETCH(QString, qtAssistant);
-    QFETCH(QString, pathAssistant);
-    QFETCH(bool, startWorks);
-    QFETCH(bool, openWorks);
-    QFETCH(QString, wantStarted);
-    QFETCH(bool, wantOpened);
-    QFETCH(QString, wantReason);
+    QFETCH(ViewerChoiceCase, choice);
+    const auto& [rowName, collectionThere, pageThere, qtAssistant, pathAssistant, startWorks,
+                 openWorks, wantStarted, wantOpened, wantReason] = choice;
 
     QTemporaryDir dir;
     const QString collection = dir.filePath(QStringLiteral("vocarium.qhc"));

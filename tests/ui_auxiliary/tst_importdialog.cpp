@@ -56,7 +56,27 @@ struct Shown {
     ImportDialog dialog;
 };
 
+// One file as the dialog opens it: the file under the word-list fixtures,
+// the separator and encoding boxes (both empty for KVTML, which shows neither),
+// whether the first line is taken as names, the two columns, the table's
+// headers and its first cell, the summary, and whether HTML fields are read.
+struct DefaultsCase {
+    const char* name;
+    QString file;
+    QString separator;
+    QString encoding;
+    bool names;
+    QString question;
+    QString answer;
+    QStringList headers;
+    QString firstCell;
+    QString summary;
+    bool html;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(DefaultsCase)
 
 class TestImportDialog : public QObject {
     Q_OBJECT
@@ -77,91 +97,128 @@ private Q_SLOTS:
 };
 
 void TestImportDialog::defaults_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("separator"); // empty: not shown (KVTML)
-    QTest::addColumn<QString>("encoding");
-    QTest::addColumn<bool>("names");
-    QTest::addColumn<QString>("question");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QStringList>("headers");
-    QTest::addColumn<QString>("firstCell");
-    QTest::addColumn<QString>("summary");
-    QTest::addColumn<bool>("html");
-
-    QTest::newRow("CSV with a line of names")
-        << "real/spreadsheet-word-meaning.csv"
-        << "Comma"
-        << "UTF-8" << true << "Word"
-        << "Meaning" << QStringList{"Word (question)", "Meaning (answer)"} << "bonito"
-        << "4 pairs; the first line is taken as column names: Word, Meaning" << false;
-    QTest::newRow("TSV") << "tab.tsv"
-                         << "Tab"
-                         << "UTF-8" << false << "Column 1"
-                         << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"}
-                         << "el perro"
-                         << "2 pairs" << false;
-    QTest::newRow("Anki text") << "real/anki-front-back-names.csv"
-                               << "Comma"
-                               << "UTF-8" << false << "front"
-                               << "back"
-                               << QStringList{"front_name", "front (question)", "back_name",
-                                              "back (answer)", "Column 5"}
-                               << "Spanish"
-                               << "3 pairs" << false;
-    QTest::newRow("German spreadsheet, Windows-1252")
-        << "real/deutsch-englisch-1252.csv"
-        << "Semicolon"
-        << "Windows-1252" << true << "Deutsch"
-        << "Englisch" << QStringList{"Deutsch (question)", "Englisch (answer)"} << "Hund"
-        << "4 pairs; the first line is taken as column names: Deutsch, Englisch" << false;
-    QTest::newRow("mixed encodings")
-        << "real/mixed-encoding.csv"
-        << "Comma"
-        << "UTF-8, else Windows-1252, line by line" << false << "Column 1"
-        << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"}
-        << QString::fromUtf8("año") << "4 pairs; line 3 was read as Windows-1252" << false;
-    QTest::newRow("UTF-16 without a mark, big-endian")
-        << "real/utf-16be-no-mark.txt"
-        << "Tab"
-        << "UTF-16BE" << false << "Column 1"
-        << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"} << "el perro"
-        << "3 pairs" << false;
-    QTest::newRow("TSV, an HTML link in a field")
-        << "real/anki-link-no-header.txt"
-        << "Tab"
-        << "UTF-8" << false << "Column 1"
-        << "Column 2" << QStringList{"Column 1 (question)", "Column 2 (answer)"} << "el perro"
-        << "3 pairs" << true;
-    QTest::newRow("a title line")
-        << "real/title-line.csv"
-        << "Comma"
-        << "UTF-8" << true << "Vocabulario unidad 1"
-        << "Column 2" << QStringList{"Vocabulario unidad 1 (question)", "Column 2 (answer)"}
-        << "el perro"
-        << "3 pairs; the first line is taken as column names: Vocabulario unidad 1" << false;
-    QTest::newRow("KVTML") << "real/kwordquiz-example.kvtml" << QString() << QString() << false
-                           << "English"
-                           << "Spanish" << QStringList{"English (question)", "Spanish (answer)"}
-                           << "red"
-                           << "3 pairs" << false;
-    QTest::newRow("KVTML 1") << "real/kvoctrain-sample.kvtml" << QString() << QString() << false
-                             << "de"
-                             << "en" << QStringList{"de (question)", "en (answer)", "fr"}
-                             << QString::fromUtf8("Löffel")
-                             << "3 pairs, 1 entry left out (only one text)" << false;
+    QTest::addColumn<DefaultsCase>("opening");
+    const DefaultsCase cases[] = {
+        {.name = "CSV with a line of names",
+         .file = "real/spreadsheet-word-meaning.csv",
+         .separator = "Comma",
+         .encoding = "UTF-8",
+         .names = true,
+         .question = "Word",
+         .answer = "Meaning",
+         .headers = QStringList{"Word (question)", "Meaning (answer)"},
+         .firstCell = "bonito",
+         .summary = "4 pairs; the first line is taken as column names: Word, Meaning",
+         .html = false},
+        {.name = "TSV",
+         .file = "tab.tsv",
+         .separator = "Tab",
+         .encoding = "UTF-8",
+         .names = false,
+         .question = "Column 1",
+         .answer = "Column 2",
+         .headers = QStringList{"Column 1 (question)", "Column 2 (answer)"},
+         .firstCell = "el perro",
+         .summary = "2 pairs",
+         .html = false},
+        {.name = "Anki text",
+         .file = "real/anki-front-back-names.csv",
+         .separator = "Comma",
+         .encoding = "UTF-8",
+         .names = false,
+         .question = "front",
+         .answer = "back",
+         .headers = QStringList{"front_name", "front (question)", "back_name", "back (answer)",
+                                "Column 5"},
+         .firstCell = "Spanish",
+         .summary = "3 pairs",
+         .html = false},
+        {.name = "German spreadsheet, Windows-1252",
+         .file = "real/deutsch-englisch-1252.csv",
+         .separator = "Semicolon",
+         .encoding = "Windows-1252",
+         .names = true,
+         .question = "Deutsch",
+         .answer = "Englisch",
+         .headers = QStringList{"Deutsch (question)", "Englisch (answer)"},
+         .firstCell = "Hund",
+         .summary = "4 pairs; the first line is taken as column names: Deutsch, Englisch",
+         .html = false},
+        {.name = "mixed encodings",
+         .file = "real/mixed-encoding.csv",
+         .separator = "Comma",
+         .encoding = "UTF-8, else Windows-1252, line by line",
+         .names = false,
+         .question = "Column 1",
+         .answer = "Column 2",
+         .headers = QStringList{"Column 1 (question)", "Column 2 (answer)"},
+         .firstCell = QString::fromUtf8("año"),
+         .summary = "4 pairs; line 3 was read as Windows-1252",
+         .html = false},
+        {.name = "UTF-16 without a mark, big-endian",
+         .file = "real/utf-16be-no-mark.txt",
+         .separator = "Tab",
+         .encoding = "UTF-16BE",
+         .names = false,
+         .question = "Column 1",
+         .answer = "Column 2",
+         .headers = QStringList{"Column 1 (question)", "Column 2 (answer)"},
+         .firstCell = "el perro",
+         .summary = "3 pairs",
+         .html = false},
+        {.name = "TSV, an HTML link in a field",
+         .file = "real/anki-link-no-header.txt",
+         .separator = "Tab",
+         .encoding = "UTF-8",
+         .names = false,
+         .question = "Column 1",
+         .answer = "Column 2",
+         .headers = QStringList{"Column 1 (question)", "Column 2 (answer)"},
+         .firstCell = "el perro",
+         .summary = "3 pairs",
+         .html = true},
+        {.name = "a title line",
+         .file = "real/title-line.csv",
+         .separator = "Comma",
+         .encoding = "UTF-8",
+         .names = true,
+         .question = "Vocabulario unidad 1",
+         .answer = "Column 2",
+         .headers = QStringList{"Vocabulario unidad 1 (question)", "Column 2 (answer)"},
+         .firstCell = "el perro",
+         .summary = "3 pairs; the first line is taken as column names: Vocabulario unidad 1",
+         .html = false},
+        {.name = "KVTML",
+         .file = "real/kwordquiz-example.kvtml",
+         .separator = QString(),
+         .encoding = QString(),
+         .names = false,
+         .question = "English",
+         .answer = "Spanish",
+         .headers = QStringList{"English (question)", "Spanish (answer)"},
+         .firstCell = "red",
+         .summary = "3 pairs",
+         .html = false},
+        {.name = "KVTML 1",
+         .file = "real/kvoctrain-sample.kvtml",
+         .separator = QString(),
+         .encoding = QString(),
+         .names = false,
+         .question = "de",
+         .answer = "en",
+         .headers = QStringList{"de (question)", "en (answer)", "fr"},
+         .firstCell = QString::fromUtf8("Löffel"),
+         .summary = "3 pairs, 1 entry left out (only one text)",
+         .html = false},
+    };
+    for (const DefaultsCase& row : cases)
+        QTest::newRow(row.name) << row;
 }
 
 void TestImportDialog::defaults() {
-    QFETCH(QString, file);
-    QFETCH(QString, separator);
-    QFETCH(QString, encoding);
-    QFETCH(bool, names);
-    QFETCH(QString, question);
-    QFETCH(QString, answer);
-    QFETCH(QStringList, headers);
-    QFETCH(QString, firstCell);
-    QFETCH(QString, summary);
-    QFETCH(bool, html);
+    QFETCH(DefaultsCase, opening);
+    const auto& [name, file, separator, encoding, names, question, answer, headers, firstCell,
+                 summary, html] = opening;
     Shown d(wordList(file));
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
     const bool kvtml = separator.isEmpty();

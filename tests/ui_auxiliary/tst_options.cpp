@@ -66,6 +66,8 @@ private Q_SLOTS:
     void look();
     void choices_data();
     void choices();
+    void checking_data();
+    void checking();
     void escapeAndEnterPressNothing();
     void optionsHoldAtOnceAndAreStoredAtTheEnd();
     void mainWindowUnloadClosesTheDialog();
@@ -82,7 +84,7 @@ void TestOptions::look() {
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
         QCOMPARE(d.parentWidget(), &h.w());
         QCOMPARE(QApplication::activeWindow(), &d);
-        QCOMPARE(d.size(), QSize(toPixels(6510), toPixels(3075)));
+        QCOMPARE(d.size(), QSize(toPixels(6510), toPixels(4515)));
         // Sizable, with its control box.
         QVERIFY(d.minimumSize() != d.maximumSize());
         QVERIFY(!d.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
@@ -110,8 +112,15 @@ void TestOptions::look() {
              twipsRect(600, 360, 615, 375)},
             {ui(d).colorRampOffButton(), ui(d).colorRampBox(), "Option4", "Off",
              twipsRect(1440, 240, 735, 615)},
-            {ui(d).okButton(), &d, "OK", "OK", twipsRect(480, 2520, 1575, 495)},
-            {ui(d).cancelButton(), &d, "Command1", "Cancel", twipsRect(4440, 2520, 1575, 495)},
+            {ui(d).checkingBox(), &d, "Checking", "Checking", twipsRect(120, 2520, 6255, 1335)},
+            {ui(d).checkExactButton(), ui(d).checkingBox(), "Option5", "Exact, as typed",
+             twipsRect(240, 300, 5895, 300)},
+            {ui(d).checkForgiveMarksButton(), ui(d).checkingBox(), "Option6",
+             "Forgive capitals, spaces and punctuation", twipsRect(240, 630, 5895, 300)},
+            {ui(d).checkForgiveAccentsButton(), ui(d).checkingBox(), "Option7",
+             "Forgive accents too", twipsRect(240, 960, 5895, 300)},
+            {ui(d).okButton(), &d, "OK", "OK", twipsRect(480, 3960, 1575, 495)},
+            {ui(d).cancelButton(), &d, "Command1", "Cancel", twipsRect(4440, 3960, 1575, 495)},
         };
         for (const Control& c : controls) {
             QCOMPARE(c.widget->objectName(), c.name);
@@ -126,7 +135,9 @@ void TestOptions::look() {
         // Every caption fits its control on one line.
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
                  ui(d).spanishOnButton(), ui(d).spanishOffButton(), ui(d).colorRampOnButton(),
-                 ui(d).colorRampOffButton(), ui(d).okButton(), ui(d).cancelButton()})
+                 ui(d).colorRampOffButton(), ui(d).checkExactButton(),
+                 ui(d).checkForgiveMarksButton(), ui(d).checkForgiveAccentsButton(),
+                 ui(d).okButton(), ui(d).cancelButton()})
             QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
 
         // The tab order of the table, over the controls that take the focus.
@@ -136,10 +147,18 @@ void TestOptions::look() {
             order.append(at);
             at = at->nextInFocusChain();
         } while (at != ui(d).languageBox() && order.size() < 50);
-        const QList<QWidget*> expected = {ui(d).languageBox(),       ui(d).spanishOnButton(),
-                                          ui(d).spanishOffButton(),  ui(d).colorRampBox(),
-                                          ui(d).colorRampOnButton(), ui(d).colorRampOffButton(),
-                                          ui(d).okButton(),          ui(d).cancelButton()};
+        const QList<QWidget*> expected = {ui(d).languageBox(),
+                                          ui(d).spanishOnButton(),
+                                          ui(d).spanishOffButton(),
+                                          ui(d).colorRampBox(),
+                                          ui(d).colorRampOnButton(),
+                                          ui(d).colorRampOffButton(),
+                                          ui(d).checkingBox(),
+                                          ui(d).checkExactButton(),
+                                          ui(d).checkForgiveMarksButton(),
+                                          ui(d).checkForgiveAccentsButton(),
+                                          ui(d).okButton(),
+                                          ui(d).cancelButton()};
         QList<QWidget*> ours;
         for (QWidget* w : order) {
             if (expected.contains(w))
@@ -151,8 +170,18 @@ void TestOptions::look() {
                  (QList<QAbstractButton*>{ui(d).spanishOnButton(), ui(d).spanishOffButton()}));
         QCOMPARE(ui(d).colorRampGroup()->buttons(),
                  (QList<QAbstractButton*>{ui(d).colorRampOnButton(), ui(d).colorRampOffButton()}));
+        QCOMPARE(ui(d).checkingGroup()->buttons(),
+                 (QList<QAbstractButton*>{ui(d).checkExactButton(), ui(d).checkForgiveMarksButton(),
+                                          ui(d).checkForgiveAccentsButton()}));
         QVERIFY(ui(d).languageGroup()->exclusive());
         QVERIFY(ui(d).colorRampGroup()->exclusive());
+        QVERIFY(ui(d).checkingGroup()->exclusive());
+        // The new frame lies below the others, and the buttons below it, all
+        // inside the dialog.
+        QVERIFY(ui(d).checkingBox()->geometry().top() > ui(d).colorRampBox()->geometry().bottom());
+        QVERIFY(ui(d).okButton()->geometry().top() > ui(d).checkingBox()->geometry().bottom());
+        QVERIFY(QRect(QPoint(), QSize(toPixels(6510), toPixels(4515)))
+                    .contains(ui(d).cancelButton()->geometry()));
 
         // While it is up the other windows take no input.
         QCOMPARE(QApplication::activeModalWidget(), &d);
@@ -268,6 +297,72 @@ void TestOptions::choices() {
     });
     QVERIFY(again.came);
     QVERIFY(!again.leftOpen);
+}
+
+// The checking as stored, the choice clicked and how the dialog is left:
+// the frame shows the stored one, and only OK takes the new one, which the
+// next run reads back.
+void TestOptions::checking_data() {
+    QTest::addColumn<QString>("stored"); // empty: no key
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("after");
+    QTest::newRow("first run, forgive accents, OK") << ""
+                                                    << "Option7"
+                                                    << "OK" << 2;
+    QTest::newRow("first run, forgive marks, OK") << ""
+                                                  << "Option6"
+                                                  << "OK" << 1;
+    QTest::newRow("first run, forgive marks, Cancel") << ""
+                                                      << "Option6"
+                                                      << "Cancel" << 0;
+    QTest::newRow("forgiving back to exact, OK") << "2"
+                                                 << "Option5"
+                                                 << "OK" << 0;
+    QTest::newRow("forgiving, exact, close") << "1"
+                                             << "Option5"
+                                             << "close" << 1;
+    QTest::newRow("unknown value shows exact") << "9"
+                                               << ""
+                                               << "OK" << 0;
+}
+
+void TestOptions::checking() {
+    QFETCH(QString, stored);
+    QFETCH(QString, click);
+    QFETCH(QString, ending);
+    QFETCH(int, after);
+
+    MainWindowHarness h;
+    if (!stored.isEmpty())
+        h.presetSetting(QStringLiteral("Checking"), stored);
+    QVERIFY(h.start());
+    const Checking before = h.settings.checking();
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
+        const QList<QRadioButton*> choices = {ui(d).checkExactButton(),
+                                              ui(d).checkForgiveMarksButton(),
+                                              ui(d).checkForgiveAccentsButton()};
+        for (int i = 0; i < choices.size(); ++i)
+            QCOMPARE(choices[i]->isChecked(), i == int(before));
+        if (!click.isEmpty())
+            choose(d.findChild<QRadioButton*>(click));
+        QCOMPARE(h.settings.checking(), before);
+        if (ending == QLatin1String("OK"))
+            QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
+        else if (ending == QLatin1String("Cancel"))
+            QTest::mouseClick(ui(d).cancelButton(), Qt::LeftButton);
+        else
+            d.close();
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(outcome.came);
+    QCOMPARE(int(h.settings.checking()), after);
+    // Kept across a restart.
+    h.settings.writeMain(std::nullopt);
+    Settings nextRun(*h.store);
+    nextRun.read();
+    QCOMPARE(int(nextRun.checking()), after);
 }
 
 void TestOptions::escapeAndEnterPressNothing() {

@@ -328,7 +328,7 @@ void TestCommandLine::commandLine() {
         QVERIFY(w.document().path().isEmpty());
         QCOMPARE(h.doc().title(), QStringLiteral("NEW"));
         QCOMPARE(ui(w).panelText(1), QStringLiteral("NEW"));
-        QCOMPARE(h.settings.recentFiles().count(), 0);
+        QCOMPARE(h.settings.recentFiles().lastShownIndex(), 0);
         QVERIFY(h.settings.recentFiles().paths()[0].isEmpty());
         QVERIFY(!h.doc().isModified());
     } else {
@@ -340,7 +340,7 @@ void TestCommandLine::commandLine() {
         QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("the dog"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Edit Mode..."));
         QCOMPARE(h.settings.recentFiles().paths()[0], path);
-        QCOMPARE(h.settings.recentFiles().count(), 1);
+        QCOMPARE(h.settings.recentFiles().lastShownIndex(), 1);
         QVERIFY(ui(w).recentAction(0)->isVisible());
         QVERIFY(!h.doc().isModified());
         // The notes of the file bring up the notes window, as Open does.

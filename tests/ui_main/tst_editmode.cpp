@@ -49,6 +49,54 @@ struct NavigationCase {
     QString focusAfter;
 };
 
+// One step against a quiz of 200 records, the most it holds: how many
+// complete records it has, whether record 200 after them holds a question
+// only, the record shown from 1, the answer typed, the command (the big
+// button's "Command1" or an action's name); then whether the quiz-full notice
+// comes up, and the record shown and the count after it.
+struct QuizFullCase {
+    const char* name;
+    int records;
+    bool lastIncomplete;
+    int start;
+    QString typedAnswer;
+    QString command;
+    bool full;
+    int index;
+    int count;
+};
+
+// One Cut of a selection in a box holding text: where the selection starts
+// and how long it is in the characters the box shows (a line break is one),
+// the same as the box reports it in the CR LF text, then the text left in the
+// box and the text cut.
+struct SelectionCutCase {
+    const char* name;
+    QString text;
+    int from;
+    int length;
+    int selStart;
+    int selLength;
+    QString left;
+    QString clip;
+};
+
+// One Ctrl key pressed in a box on record 2 of four: the key, whether Delete's
+// question comes up; then the record shown and the count, the boxes
+// ("question|answer"), whether the internal clipboard holds a pair, its
+// question, and whether the quiz is changed.
+struct EditShortcutCase {
+    const char* name;
+    Qt::Key key;
+    bool deletePrompt;
+    int index;
+    int count;
+    QString shown;
+    bool pair;
+    QString clip;
+    bool changed;
+};
+
 // Fills the bank and enters edit mode on the given record, as Open would.
 void openInEditMode(MainWindowHarness& h, const QStringList& records, int current = 1) {
     h.fillBank(pairsOf(records));
@@ -118,6 +166,9 @@ bool clickToolbarButton(MainWindow& w, int index) {
 } // namespace
 
 Q_DECLARE_METATYPE(NavigationCase)
+Q_DECLARE_METATYPE(QuizFullCase)
+Q_DECLARE_METATYPE(SelectionCutCase)
+Q_DECLARE_METATYPE(EditShortcutCase)
 
 class TestEditMode : public QObject {
     Q_OBJECT
@@ -528,26 +579,9 @@ void TestEditMode::navigation() {
 }
 
 void TestEditMode::quizFull_data() {
-    QTest::addColumn<int>("records");         // complete ones
-    QTest::addColumn<bool>("lastIncomplete"); // record 200 holds a question only
-    QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("typedAnswer");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("full");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<QuizFullCase>("step");
 
-    struct Row {
-        const char* name;
-        int records;
-        bool lastIncomplete;
-        int start;
-        const char* typedAnswer;
-        const char* command;
-        bool full;
-        int index, count;
-    };
-    const Row rows[] = {
+    const QuizFullCase cases[] = {
         {.name = "next on record 199 reaches the last one",
          .records = 199,
          .lastIncomplete = false,
@@ -612,21 +646,14 @@ void TestEditMode::quizFull_data() {
          .index = 200,
          .count = 200},
     };
-    for (const Row& r : rows)
-        QTest::newRow(r.name) << r.records << r.lastIncomplete << r.start
-                              << QString::fromLatin1(r.typedAnswer)
-                              << QString::fromLatin1(r.command) << r.full << r.index << r.count;
+    for (const QuizFullCase& step : cases)
+        QTest::newRow(step.name) << step;
 }
 
 void TestEditMode::quizFull() {
-    QFETCH(int, records);
-    QFETCH(bool, lastIncomplete);
-    QFETCH(int, start);
-    QFETCH(QString, typedAnswer);
-    QFETCH(QString, command);
-    QFETCH(bool, full);
-    QFETCH(int, index);
-    QFETCH(int, count);
+    QFETCH(QuizFullCase, step);
+    const auto& [name, records, lastIncomplete, start, typedAnswer, command, full, index, count] =
+        step;
 
     MainWindowHarness h;
     QVERIFY(h.start());
@@ -931,7 +958,7 @@ void TestEditMode::everyLineBreakCountsInCut() {
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("ab\r\ncdef"));
 
     selectInBox(ui(w).questionEdit(), 4, 2);
-    QCOMPARE(ui(w).questionEdit()->selText(), QStringLiteral("de"));
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QStringLiteral("de"));
     h.trigger(ui(w).action(objectName::cutAction));
     QCOMPARE(w.clipQuestion(), QStringLiteral("de"));
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("ab\r\ncf"));
@@ -1092,22 +1119,9 @@ void TestEditMode::pairCut() {
 
 void TestEditMode::selectionCut_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("from"); // in the characters the box shows
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("selStart"); // as the box reports it, in CR LF text
-    QTest::addColumn<int>("selLength");
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("clip");
+    QTest::addColumn<SelectionCutCase>("selection");
 
-    struct Row {
-        const char* name;
-        const char* text;
-        int from, length, selStart, selLength;
-        const char* left;
-        const char* clip;
-    };
-    const Row rows[] = {
+    const SelectionCutCase cases[] = {
         {.name = "middle of six",
          .text = "abcdef",
          .from = 2,
@@ -1166,24 +1180,15 @@ void TestEditMode::selectionCut_data() {
          .clip = "\r\n"},
     };
     for (const char* box : {"Text1", "Text2"}) {
-        for (const Row& r : rows) {
-            QTest::addRow("%s, %s", box, r.name)
-                << QString::fromLatin1(box) << QString::fromLatin1(r.text) << r.from << r.length
-                << r.selStart << r.selLength << QString::fromLatin1(r.left)
-                << QString::fromLatin1(r.clip);
-        }
+        for (const SelectionCutCase& selection : cases)
+            QTest::addRow("%s, %s", box, selection.name) << QString::fromLatin1(box) << selection;
     }
 }
 
 void TestEditMode::selectionCut() {
     QFETCH(QString, box);
-    QFETCH(QString, text);
-    QFETCH(int, from);
-    QFETCH(int, length);
-    QFETCH(int, selStart);
-    QFETCH(int, selLength);
-    QFETCH(QString, left);
-    QFETCH(QString, clip);
+    QFETCH(SelectionCutCase, selection);
+    const auto& [name, text, from, length, selStart, selLength, left, clip] = selection;
 
     MainWindowHarness h;
     QVERIFY(h.start());
@@ -1192,9 +1197,9 @@ void TestEditMode::selectionCut() {
     QuizTextBox* cut = box == QLatin1String("Text1") ? ui(w).questionEdit() : ui(w).answerEdit();
     QuizTextBox* other = cut == ui(w).questionEdit() ? ui(w).answerEdit() : ui(w).questionEdit();
     selectInBox(cut, from, length);
-    QCOMPARE(cut->selStart(), selStart);
-    QCOMPARE(cut->selLength(), selLength);
-    QCOMPARE(cut->selText(), clip);
+    QCOMPARE(cut->selectionStart(), selStart);
+    QCOMPARE(cut->selectionLength(), selLength);
+    QCOMPARE(cut->selectedText(), clip);
 
     h.trigger(ui(w).action(objectName::cutAction));
     QCOMPARE(cut->text(), left);
@@ -1308,10 +1313,10 @@ void TestEditMode::selectionInTheOtherBox() {
     h.trigger(ui(w).action(objectName::firstAction));
 
     selectInBox(ui(w).answerEdit(), 1, 3);
-    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("ous"));
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QStringLiteral("ous"));
     QTest::mouseClick(ui(w).questionEdit()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(ui(w).questionEdit()->hasFocus());
-    QCOMPARE(ui(w).questionEdit()->selText(), QString());
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QString());
 
     h.trigger(ui(w).action(objectName::copyAction));
     if (spanish) {
@@ -1320,7 +1325,7 @@ void TestEditMode::selectionInTheOtherBox() {
         QCOMPARE(w.clipAnswer(), QStringLiteral("house"));
         return;
     }
-    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("ous"));
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QStringLiteral("ous"));
     QVERIFY(!h.w().clipHoldsPair());
     QCOMPARE(w.clipQuestion(), QString());
     QCOMPARE(w.clipAnswer(), QStringLiteral("pair"));
@@ -1352,7 +1357,7 @@ void TestEditMode::focusOnNeitherBox() {
     QTest::keyClick(ui(w).questionEdit(), Qt::Key_Tab);
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui(w).nextButton());
-    QCOMPARE(ui(w).questionEdit()->selText(), QStringLiteral("as"));
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QStringLiteral("as"));
 
     h.trigger(ui(w).action(objectName::copyAction));
     h.trigger(ui(w).action(objectName::cutAction));
@@ -1404,26 +1409,9 @@ void TestEditMode::toolbarButtonsWorkOnTheFocusedBox() {
 
 void TestEditMode::shortcutsInEditMode_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("deletePrompt");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("shown"); // "question|answer" in the boxes afterwards
-    QTest::addColumn<bool>("pair");
-    QTest::addColumn<QString>("clip");
-    QTest::addColumn<bool>("changed");
+    QTest::addColumn<EditShortcutCase>("shortcut");
 
-    struct Row {
-        const char* name;
-        Qt::Key key;
-        bool deletePrompt;
-        int index, count;
-        const char* shown;
-        bool pair;
-        const char* clip;
-        bool changed;
-    };
-    const Row rows[] = {
+    const EditShortcutCase cases[] = {
         {.name = "Ctrl+F first",
          .key = Qt::Key_F,
          .deletePrompt = false,
@@ -1507,25 +1495,15 @@ void TestEditMode::shortcutsInEditMode_data() {
          .changed = true},
     };
     for (const char* box : {"Text1", "Text2"}) {
-        for (const Row& r : rows) {
-            QTest::addRow("%s in %s", r.name, box)
-                << QString::fromLatin1(box) << int(r.key) << r.deletePrompt << r.index << r.count
-                << QString::fromLatin1(r.shown) << r.pair << QString::fromLatin1(r.clip)
-                << r.changed;
-        }
+        for (const EditShortcutCase& shortcut : cases)
+            QTest::addRow("%s in %s", shortcut.name, box) << QString::fromLatin1(box) << shortcut;
     }
 }
 
 void TestEditMode::shortcutsInEditMode() {
     QFETCH(QString, box);
-    QFETCH(int, key);
-    QFETCH(bool, deletePrompt);
-    QFETCH(int, index);
-    QFETCH(int, count);
-    QFETCH(QString, shown);
-    QFETCH(bool, pair);
-    QFETCH(QString, clip);
-    QFETCH(bool, changed);
+    QFETCH(EditShortcutCase, shortcut);
+    const auto& [name, key, deletePrompt, index, count, shown, pair, clip, changed] = shortcut;
 
     MainWindowHarness h;
     QVERIFY(h.start());
@@ -1541,7 +1519,7 @@ void TestEditMode::shortcutsInEditMode() {
                        QStringLiteral("Delete question"), MsgResult::Yes);
     }
 
-    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(focused, key, Qt::ControlModifier);
 
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(h.doc().current() + 1, index); // index counts from 1, as Info2 shows it
@@ -1552,8 +1530,8 @@ void TestEditMode::shortcutsInEditMode() {
     QCOMPARE(h.w().clipHoldsPair(), pair);
     QCOMPARE(w.clipQuestion(), clip);
     QCOMPARE(h.doc().isModified(), changed);
-    QCOMPARE(ui(w).questionEdit()->selText(), QString());
-    QCOMPARE(ui(w).answerEdit()->selText(), QString());
+    QCOMPARE(ui(w).questionEdit()->selectedText(), QString());
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("system"));
 }
 
@@ -1586,7 +1564,7 @@ void TestEditMode::shortcutsInQuizModeStayWithTheBox() {
 
     // The editing keys are the box's own, on the system clipboard.
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(ui(w).answerEdit()->selText(), QStringLiteral("hola"));
+    QCOMPARE(ui(w).answerEdit()->selectedText(), QStringLiteral("hola"));
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hola"));
     QTest::keyClick(ui(w).answerEdit(), Qt::Key_X, Qt::ControlModifier);

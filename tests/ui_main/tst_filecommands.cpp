@@ -55,7 +55,7 @@ QByteArray fullQuizBytes(int answerLength) {
     QList<QuizPair> pairs;
     for (int i = 1; i <= QuizDocument::MaxPairs; ++i)
         pairs.append({QStringLiteral("question %1").arg(i), QString(answerLength, u'a')});
-    return EncodeQuizFile(pairs, QString()).bytes;
+    return encodeQuizFile(pairs, QString()).bytes;
 }
 
 // Opens the other end of a pipe every so often, so that a read that waits on
@@ -270,7 +270,7 @@ void TestFileCommands::saveAsOfUnchangedQuizWritesACopy() {
     QCOMPARE(ui(w).panelText(1), QStringLiteral("copy.qz"));
     QCOMPARE(h.pacing.pauses, 16);
     QVERIFY(!h.doc().isModified());
-    QCOMPARE(h.settings.recentFiles().count(), 1);
+    QCOMPARE(h.settings.recentFiles().lastShownIndex(), 1);
     QCOMPARE(h.settings.recentFiles().paths()[0], original);
 
     // Save itself still has nothing to do.
@@ -475,7 +475,7 @@ void TestFileCommands::openThatFailsLeavesAnEmptyQuiz() {
     QVERIFY(!h.doc().isModified());
     // The notes went with the quiz; the recent list is that of before.
     QVERIFY(w.document().notes().isEmpty());
-    QCOMPARE(h.settings.recentFiles().count(), 1);
+    QCOMPARE(h.settings.recentFiles().lastShownIndex(), 1);
     QCOMPARE(h.settings.recentFiles().paths()[0], good);
     h.boxes.expectNotice(QStringLiteral("There are 0 questions in your quiz."));
     ui(w).action(objectName::propertiesAction)->trigger();
@@ -630,7 +630,7 @@ void TestFileCommands::recentFiles() {
         QVERIFY(writeBytes(paths.last(), fileBytes(fixture("example.qz"))));
         h.dialogs.expectOpen(paths.last());
         ui(w).action(objectName::openAction)->trigger();
-        QCOMPARE(h.settings.recentFiles().count(), std::min(i, 3));
+        QCOMPARE(h.settings.recentFiles().lastShownIndex(), std::min(i, 3));
     }
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(ui(w).recentAction(k)->text(), paths[4 - k]);
@@ -673,7 +673,7 @@ void TestFileCommands::recentFileWithChanges() {
     QVERIFY(h.boxes.done());
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
     QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
-    QCOMPARE(h.settings.recentFiles().count(), 0);
+    QCOMPARE(h.settings.recentFiles().lastShownIndex(), 0);
 }
 
 void TestFileCommands::properties_data() {

@@ -1051,7 +1051,7 @@ void TestReview::statisticsFollowTheDocument() {
         QList<QuizPair> pairs;
         for (const auto& [q, a] : numberedPairs(3))
             pairs.append({path == first ? q : q + u'b', a});
-        QCOMPARE(WriteQuizFile(pairs, path, QString()).outcome, QuizWriteOutcome::Written);
+        QCOMPARE(writeQuizFile(pairs, path, QString()).outcome, QuizWriteOutcome::Written);
     }
     QVERIFY(h.w().openQuizPath(first));
     answered(h, 1, 0, QuizDirection::Forward, true, h.doc().path());

@@ -83,7 +83,7 @@ protected:
     }
 };
 
-// Watches Main() from outside: whether the splash had been drawn when the load
+// Watches startMainWindow() from outside: whether the splash had been drawn when the load
 // began (the load seeds the generator), and whether it was still up when the
 // main window appeared.
 class StartWatch : public QObject, public RandomSource {
@@ -227,7 +227,7 @@ void TestStartup::firstRunShowsTheQuizLookWithDefaults() {
     QCOMPARE(h.settings.spanish(), true);
     QCOMPARE(h.settings.colorRamp(), true);
     QCOMPARE(h.settings.notesOn(), true);
-    QCOMPARE(h.settings.recentFiles().count(), 0);
+    QCOMPARE(h.settings.recentFiles().lastShownIndex(), 0);
     QVERIFY(visibleRecentEntries(w).isEmpty());
     QCOMPARE(h.random.seeded, 1);
     QCOMPARE(h.random.drawn(), 0);
@@ -519,7 +519,7 @@ void TestStartup::storedRecentFiles() {
     writeSettingsFile(h, stored);
     QVERIFY(h.start());
     MainWindow& w = h.w();
-    QCOMPARE(h.settings.recentFiles().count(), count);
+    QCOMPARE(h.settings.recentFiles().lastShownIndex(), count);
     QCOMPARE(visibleRecentEntries(w), shown);
     // The entries stand where the File menu lists them, before its last bar.
     const QList<QAction*> items = ui(w).menu(objectName::fileMenu)->actions();
@@ -986,12 +986,14 @@ void TestStartup::menus_data() {
     row("mnuView", 4, "mnuViewQuiz", "&Quiz Mode", none, true, 1);
     row("mnuView", 5, "mnuViewReverseQuiz", "&Reverse Quiz Mode", none, true, 0);
     row("mnuView", 6, "mnuViewReview", "Review &Due Pairs", none, true, 0);
-    row("mnuView", 7, "mnuViewStatistics", "&Statistics...");
-    row("mnuView", 8, "mnuViewBar2", "-");
+    // No question is asked at start.
+    row("mnuView", 7, "mnuViewHint", "Show a &Hint", QKeySequence(Qt::CTRL | Qt::Key_H), off);
+    row("mnuView", 8, "mnuViewStatistics", "&Statistics...");
+    row("mnuView", 9, "mnuViewBar2", "-");
     // Ticked: the notes window opens on a first run.
-    row("mnuView", 9, "mnuViewNotes", "&Notes", QKeySequence(Qt::Key_F2), true, 1);
-    row("mnuView", 10, "mnuViewRefresh", "&Refresh");
-    row("mnuView", 11, "mnuViewOptions", "&Options...");
+    row("mnuView", 10, "mnuViewNotes", "&Notes", QKeySequence(Qt::Key_F2), true, 1);
+    row("mnuView", 11, "mnuViewRefresh", "&Refresh");
+    row("mnuView", 12, "mnuViewOptions", "&Options...");
 
     row("mnuHelp", 0, "mnuHelpContents", "&Contents");
     row("mnuHelp", 1, "mnuViewBrowser", "O&nline Help");
@@ -1034,7 +1036,7 @@ void TestStartup::menus() {
     else
         QCOMPARE(
             items.size(),
-            (QMap<QString, int>{{"mnuFile", 18}, {"mnuEdit", 11}, {"mnuView", 12}, {"mnuHelp", 4}})
+            (QMap<QString, int>{{"mnuFile", 18}, {"mnuEdit", 11}, {"mnuView", 13}, {"mnuHelp", 4}})
                 .value(menu));
 }
 
@@ -1126,7 +1128,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     StartWatch watch;
     qApp->installEventFilter(&watch);
     h.randomInstead = &watch;
-    std::unique_ptr<MainWindow> w = Main(h.document, h.settings, h.history, h.view());
+    std::unique_ptr<MainWindow> w = startMainWindow(h.document, h.settings, h.history, h.view());
     qApp->removeEventFilter(&watch);
 
     QVERIFY(w != nullptr);
@@ -1138,7 +1140,7 @@ void TestStartup::mainShowsSplashOnlyWhileLoading() {
     QVERIFY(w->isVisible());
     QCOMPARE(ui(*w).panelText(1), QStringLiteral("NEW"));
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    // Nothing of the splash is left once Main() returns.
+    // Nothing of the splash is left once startMainWindow() returns.
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(top->objectName() != QStringLiteral("frmSplash"), "splash still loaded");
 }

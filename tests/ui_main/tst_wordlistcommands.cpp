@@ -72,6 +72,24 @@ void answerNextBox(QObject* owner, QMessageBox::StandardButton answer, QString* 
     timer->start();
 }
 
+// What the import dialog opens with for a file: the reader (KVTML or
+// delimited, with its separator), the line of names, the names, the two
+// columns, the summary, and the first pair imported with OK. No field has a
+// default, so that the compiler finds a row that leaves one out.
+struct DialogDefaults {
+    const char* name;
+    QString file;
+    bool kvtml;
+    char separator;
+    bool firstLineNames;
+    QStringList names;
+    int question;
+    int answer;
+    QString summary;
+    QString firstQuestion;
+    QString firstAnswer;
+};
+
 // A window with a titled quiz open, as Open leaves it, with the notes window
 // closed at start.
 struct Session : MainWindowHarness {
@@ -133,6 +151,8 @@ struct Session : MainWindowHarness {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(DialogDefaults)
 
 class TestWordListCommands : public QObject {
     Q_OBJECT
@@ -340,67 +360,106 @@ void TestWordListCommands::importRefusedChangesNothing() {
 }
 
 void TestWordListCommands::importDialogDefaults_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("kvtml");
-    QTest::addColumn<int>("separator");
-    QTest::addColumn<bool>("firstLineNames");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<int>("question");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("summary");
-    QTest::addColumn<QString>("firstQuestion");
-    QTest::addColumn<QString>("firstAnswer");
-
-    QTest::newRow("CSV with a line of names")
-        << "real/spreadsheet-word-meaning.csv" << false << int(',') << true
-        << QStringList{"Word", "Meaning"} << 0 << 1
-        << "4 pairs; the first line is taken as column names: Word, Meaning"
-        << "bonito"
-        << "pretty; nice";
-    QTest::newRow("TSV") << "tab.tsv" << false << int('\t') << false << QStringList{} << 0 << 1
-                         << "2 pairs"
-                         << "el perro"
-                         << "the dog";
-    QTest::newRow("Anki text, #columns")
-        << "real/anki-front-back-names.csv" << false << int(',') << false
-        << QStringList{"front_name", "front", "back_name", "back"} << 1 << 3 << "3 pairs"
-        << "el libro"
-        << "the book";
-    QTest::newRow("Anki text, HTML and a picture")
-        << "real/anki-notes-html.txt" << false << int('\t') << false << QStringList{} << 2 << 3
-        << "4 pairs, 1 line left out (only a picture)"
-        << "el perro"
-        << "the dog";
-    QTest::newRow("TSV, an HTML link in a field")
-        << "real/anki-link-no-header.txt" << false << int('\t') << false << QStringList{} << 0 << 1
-        << "3 pairs"
-        << "el perro"
-        << "the dog perro";
-    QTest::newRow("mixed encodings")
-        << "real/mixed-encoding.csv" << false << int(',') << false << QStringList{} << 0 << 1
-        << "4 pairs; line 3 was read as Windows-1252" << u8("año") << "year";
-    QTest::newRow("KVTML") << "real/kwordquiz-example.kvtml" << true << int(',') << false
-                           << QStringList{"English", "Spanish"} << 0 << 1 << "3 pairs"
-                           << "red"
-                           << "rojo";
-    QTest::newRow("KVTML 1") << "real/kvoctrain-sample.kvtml" << true << int(',') << false
-                             << QStringList{"de", "en", "fr"} << 0 << 1
-                             << "3 pairs, 1 entry left out (only one text)" << u8("Löffel")
-                             << "spoon";
+    QTest::addColumn<DialogDefaults>("defaults");
+    const DialogDefaults cases[] = {
+        {.name = "CSV with a line of names",
+         .file = "real/spreadsheet-word-meaning.csv",
+         .kvtml = false,
+         .separator = ',',
+         .firstLineNames = true,
+         .names = {"Word", "Meaning"},
+         .question = 0,
+         .answer = 1,
+         .summary = "4 pairs; the first line is taken as column names: Word, Meaning",
+         .firstQuestion = "bonito",
+         .firstAnswer = "pretty; nice"},
+        {.name = "TSV",
+         .file = "tab.tsv",
+         .kvtml = false,
+         .separator = '\t',
+         .firstLineNames = false,
+         .names = {},
+         .question = 0,
+         .answer = 1,
+         .summary = "2 pairs",
+         .firstQuestion = "el perro",
+         .firstAnswer = "the dog"},
+        {.name = "Anki text, #columns",
+         .file = "real/anki-front-back-names.csv",
+         .kvtml = false,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {"front_name", "front", "back_name", "back"},
+         .question = 1,
+         .answer = 3,
+         .summary = "3 pairs",
+         .firstQuestion = "el libro",
+         .firstAnswer = "the book"},
+        {.name = "Anki text, HTML and a picture",
+         .file = "real/anki-notes-html.txt",
+         .kvtml = false,
+         .separator = '\t',
+         .firstLineNames = false,
+         .names = {},
+         .question = 2,
+         .answer = 3,
+         .summary = "4 pairs, 1 line left out (only a picture)",
+         .firstQuestion = "el perro",
+         .firstAnswer = "the dog"},
+        {.name = "TSV, an HTML link in a field",
+         .file = "real/anki-link-no-header.txt",
+         .kvtml = false,
+         .separator = '\t',
+         .firstLineNames = false,
+         .names = {},
+         .question = 0,
+         .answer = 1,
+         .summary = "3 pairs",
+         .firstQuestion = "el perro",
+         .firstAnswer = "the dog perro"},
+        {.name = "mixed encodings",
+         .file = "real/mixed-encoding.csv",
+         .kvtml = false,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {},
+         .question = 0,
+         .answer = 1,
+         .summary = "4 pairs; line 3 was read as Windows-1252",
+         .firstQuestion = u8("año"),
+         .firstAnswer = "year"},
+        {.name = "KVTML",
+         .file = "real/kwordquiz-example.kvtml",
+         .kvtml = true,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {"English", "Spanish"},
+         .question = 0,
+         .answer = 1,
+         .summary = "3 pairs",
+         .firstQuestion = "red",
+         .firstAnswer = "rojo"},
+        {.name = "KVTML 1",
+         .file = "real/kvoctrain-sample.kvtml",
+         .kvtml = true,
+         .separator = ',',
+         .firstLineNames = false,
+         .names = {"de", "en", "fr"},
+         .question = 0,
+         .answer = 1,
+         .summary = "3 pairs, 1 entry left out (only one text)",
+         .firstQuestion = u8("Löffel"),
+         .firstAnswer = "spoon"},
+    };
+    for (const DialogDefaults& row : cases)
+        QTest::newRow(row.name) << row;
 }
 
 // What the dialog opens with, and that OK imports what it showed.
 void TestWordListCommands::importDialogDefaults() {
-    QFETCH(QString, file);
-    QFETCH(bool, kvtml);
-    QFETCH(int, separator);
-    QFETCH(bool, firstLineNames);
-    QFETCH(QStringList, names);
-    QFETCH(int, question);
-    QFETCH(int, answer);
-    QFETCH(QString, summary);
-    QFETCH(QString, firstQuestion);
-    QFETCH(QString, firstAnswer);
+    QFETCH(DialogDefaults, defaults);
+    const auto& [name, file, kvtml, separator, firstLineNames, names, question, answer, summary,
+                 firstQuestion, firstAnswer] = defaults;
     Session h;
     QVERIFY(h.openExample());
     MainWindow& w = h.w();
@@ -422,7 +481,7 @@ void TestWordListCommands::importDialogDefaults() {
     const WordListPreview& shown = h.importer.offered.front();
     QCOMPARE(shown.kvtml, kvtml);
     if (!kvtml)
-        QCOMPARE(int(shown.separator), separator);
+        QCOMPARE(shown.separator, separator);
     QCOMPARE(shown.firstLineNames, firstLineNames);
     if (!names.isEmpty())
         QCOMPARE(shown.columnNames, names);
@@ -531,7 +590,7 @@ void TestWordListCommands::firstQuizCountsOnlyTheLinesItRead() {
             bytes += "solo,\n";
     }
     const QString path = h.dir.filePath(QStringLiteral("long.csv"));
-    QCOMPARE(WriteWordListFile(path, bytes), QString());
+    QCOMPARE(writeWordListFile(path, bytes), QString());
     h.dialogs.expectOpen(path);
     h.importer.expect(ImportAnswer::FirstQuiz);
     h.boxes.expectNotice(notice);
@@ -554,12 +613,12 @@ QString writeLongList(const QString& path, int n, int longFrom = -1) {
             {QStringLiteral("q%1").arg(i), longFrom >= 0 && i > longFrom
                                                ? QStringLiteral("a%1 ").arg(i) + QString(200, u'x')
                                                : QStringLiteral("a%1").arg(i)});
-    return writeBytes(path, ExportWordList(list, WordListFormat::Kvtml)) ? path : QString();
+    return writeBytes(path, encodeWordList(list, WordListFormat::Kvtml)) ? path : QString();
 }
 
 QuizFileContent readQuiz(const QString& path) {
     QuizFileContent content;
-    ReadQuizFile(content, path);
+    readQuizFile(content, path);
     return content;
 }
 
@@ -730,7 +789,7 @@ void TestWordListCommands::splitFailureSaysWhatWasWritten() {
         const FileSizeLimit limit(readOnlyFolder ? RLIM_INFINITY : 8000);
         QVERIFY(limit.active);
         const SplitWrite result =
-            WriteSplitQuizzes(pairs, reference, QStringLiteral("list"), false);
+            writeSplitQuizzes(pairs, reference, QStringLiteral("list"), false);
         QVERIFY(!result.ok());
         QCOMPARE(result.written.size(), written.size());
         reason = result.error;
@@ -842,7 +901,7 @@ void TestWordListCommands::exportRefusals() {
     ui(w).action(objectName::exportAction)->trigger();
     // A folder that does not exist.
     const QString missing = h.dir.filePath(QStringLiteral("no such folder/list.csv"));
-    const QString reason = WriteWordListFile(missing, "a,1\r\n");
+    const QString reason = writeWordListFile(missing, "a,1\r\n");
     QVERIFY(reason.startsWith(QStringLiteral("the file could not be created")));
     h.dialogs.expectSave(missing);
     h.boxes.expectNotice(

@@ -61,7 +61,24 @@ WordListPreview previewOf(const QByteArray& bytes) {
     return ImportPlan(bytes).preview();
 }
 
+// One file's bytes and what the preview finds in them: the separator, the
+// encoding, whether the first line is taken as names, the two columns, the
+// lines read as Windows-1252 (counted from 1), and the first pair.
+struct SniffingCase {
+    const char* name;
+    QByteArray bytes;
+    char separator;
+    TextEncoding encoding;
+    bool names;
+    int question;
+    int answer;
+    QList<int> legacyLines;
+    QStringList firstPair;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(SniffingCase)
 
 class TestWordList : public QObject {
     Q_OBJECT
@@ -251,7 +268,7 @@ void TestWordList::roundTrip() {
     };
     list.notes = QStringLiteral("Unit 1\r\n\r\nReview before the test\r\n");
 
-    const QByteArray bytes = ExportWordList(list, kind);
+    const QByteArray bytes = encodeWordList(list, kind);
     const WordListImport back = importBytes(bytes);
     QVERIFY2(back.ok(), qPrintable(back.message()));
     QCOMPARE(flat(back.list.pairs), flat(list.pairs));
@@ -259,10 +276,10 @@ void TestWordList::roundTrip() {
     QCOMPARE(back.list.notes, kind == WordListFormat::Kvtml ? list.notes : QString());
 
     // What comes back goes into a quiz file and out again unchanged.
-    const QuizEncoding quiz = EncodeQuizFile(back.list.pairs, back.list.notes);
+    const QuizEncoding quiz = encodeQuizFile(back.list.pairs, back.list.notes);
     QVERIFY2(quiz.ok(), qPrintable(quiz.error));
     QuizFileContent read;
-    QVERIFY(ReadQuizBytes(read, quiz.bytes).ok);
+    QVERIFY(readQuizBytes(read, quiz.bytes).ok);
     QCOMPARE(read.pairs.size(), list.pairs.size());
     for (int i = 0; i < list.pairs.size(); ++i) {
         QCOMPARE(read.pairs[i].question, list.pairs[i].question);
@@ -274,12 +291,12 @@ void TestWordList::exportBytes() {
     WordList list;
     list.pairs = {{"el perro", "the dog"}, {u8("días"), "days, nights"}, {"uno\r\ndos", "x"}};
     list.notes = QStringLiteral("not in a delimited list");
-    QCOMPARE(ExportWordList(list, WordListFormat::Comma), QByteArray("\xEF\xBB\xBF"
+    QCOMPARE(encodeWordList(list, WordListFormat::Comma), QByteArray("\xEF\xBB\xBF"
                                                                      "el perro,the dog\r\n"
                                                                      "d\xC3\xAD"
                                                                      "as,\"days, nights\"\r\n"
                                                                      "\"uno\r\ndos\",x\r\n"));
-    QCOMPARE(ExportWordList(list, WordListFormat::Tab), QByteArray("el perro\tthe dog\r\n"
+    QCOMPARE(encodeWordList(list, WordListFormat::Tab), QByteArray("el perro\tthe dog\r\n"
                                                                    "d\xC3\xAD"
                                                                    "as\t\"days, nights\"\r\n"
                                                                    "\"uno\r\ndos\"\tx\r\n"));
@@ -289,7 +306,7 @@ void TestWordList::kvtmlExportForOtherPrograms() {
     WordList list;
     list.pairs = {{"el perro", "the dog"}, {"uno\r\ndos", "one\r\ntwo"}};
     list.notes = QStringLiteral("Unit 1\r\nReview");
-    const QByteArray bytes = ExportWordList(list, WordListFormat::Kvtml);
+    const QByteArray bytes = encodeWordList(list, WordListFormat::Kvtml);
 
     // Read with a plain XML reader, as another program would.
     QXmlStreamReader xml(bytes);
@@ -318,8 +335,8 @@ void TestWordList::kvtmlExportForOtherPrograms() {
 
     // What the KVTML 2 DTD asks of <information> and <identifier>: a title
     // after the generator, a locale after the name.
-    const QByteArray titled = ExportWordList(list, WordListFormat::Kvtml,
-                                             ExportTitleFor(QStringLiteral("/tmp/Unit 3.kvtml")));
+    const QByteArray titled = encodeWordList(list, WordListFormat::Kvtml,
+                                             exportTitleFor(QStringLiteral("/tmp/Unit 3.kvtml")));
     QXmlStreamReader dtd(titled);
     QMap<QString, QStringList> children;
     QStringList open;
@@ -365,7 +382,7 @@ void TestWordList::formatFromExtension_data() {
 void TestWordList::formatFromExtension() {
     QFETCH(QString, path);
     QFETCH(int, format);
-    const std::optional<WordListFormat> found = WordListFormatFor(path);
+    const std::optional<WordListFormat> found = wordListFormatFor(path);
     QCOMPARE(found ? static_cast<int>(*found) : -1, format);
 }
 
@@ -379,14 +396,14 @@ void TestWordList::failedWriteKeepsTheOldFile() {
     {
         FileSizeLimit limit(64);
         QVERIFY(limit.active);
-        const QString failed = WriteWordListFile(path, ExportWordList(list, WordListFormat::Comma));
+        const QString failed = writeWordListFile(path, encodeWordList(list, WordListFormat::Comma));
         QVERIFY2(failed.contains(QStringLiteral("could not be written")), qPrintable(failed));
     }
     QCOMPARE(fileBytes(path), QByteArray("old,list\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.csv"});
 
     const QString missing = dir.filePath(QStringLiteral("no such folder/list.csv"));
-    QVERIFY(!WriteWordListFile(missing, "a,b\r\n").isEmpty());
+    QVERIFY(!writeWordListFile(missing, "a,b\r\n").isEmpty());
     QVERIFY(!QFile::exists(missing));
 }
 
@@ -666,106 +683,219 @@ void TestWordList::defaultColumns() {
 
 // What the preview finds in a file, rule by rule.
 void TestWordList::sniffing_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<char>("separator");
-    QTest::addColumn<int>("encoding");
-    QTest::addColumn<bool>("names");
-    QTest::addColumn<int>("question");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QList<int>>("legacyLines");
-    QTest::addColumn<QStringList>("firstPair");
+    QTest::addColumn<SniffingCase>("sniffed");
 
-    const int utf8 = static_cast<int>(TextEncoding::Utf8);
-    const int cp1252 = static_cast<int>(TextEncoding::Windows1252);
-    const int mixed = static_cast<int>(TextEncoding::LineByLine);
+    const TextEncoding utf8 = TextEncoding::Utf8;
+    const TextEncoding cp1252 = TextEncoding::Windows1252;
+    const TextEncoding mixed = TextEncoding::LineByLine;
     const QList<int> none;
-    // Header lines.
-    QTest::newRow("Word,Meaning") << QByteArray("Word,Meaning\nperro,dog\ngato,cat\n") << ','
-                                  << utf8 << true << 0 << 1 << none << QStringList{"perro", "dog"};
-    QTest::newRow("Deutsch;Englisch")
-        << QByteArray("Deutsch;Englisch\nHund;dog\nKatze;cat\n") << ';' << utf8 << true << 0 << 1
-        << none << QStringList{"Hund", "dog"};
-    QTest::newRow("language names in their own language")
-        << QByteArray("Espa\xc3\xb1ol\tFran\xc3\xa7"
-                      "ais\nperro\tchien\n")
-        << '\t' << utf8 << true << 0 << 1 << none << QStringList{"perro", "chien"};
-    QTest::newRow("Front side,Back side")
-        << QByteArray("Front side,Back side\nuno,one\ndos,two\n") << ',' << utf8 << true << 0 << 1
-        << none << QStringList{"uno", "one"};
-    QTest::newRow("a pair, not names") << QByteArray("perro,dog\ngato,cat\n") << ',' << utf8
-                                       << false << 0 << 1 << none << QStringList{"perro", "dog"};
-    QTest::newRow("a pair with a word of names in it")
-        << QByteArray("the answer,la respuesta\nthe word,la palabra\n") << ',' << utf8 << false << 0
-        << 1 << none << QStringList{"the answer", "la respuesta"};
-    // Columns.
-    QTest::newRow("#columns names front and back")
-        << QByteArray("#separator:comma\n#columns:front_name,front,back_name,back\n"
-                      "Spanish,perro,English,dog\nSpanish,gato,English,cat\n")
-        << ',' << utf8 << false << 1 << 3 << none << QStringList{"perro", "dog"};
-    QTest::newRow("#columns repeated as the first line")
-        << QByteArray("#columns:Vorne;Hinten\nVorne;Hinten\nHund;dog\nKatze;cat\n") << ';' << utf8
-        << true << 0 << 1 << none << QStringList{"Hund", "dog"};
-    QTest::newRow("#... column: headers")
-        << QByteArray("#separator:tab\n#notetype column:1\n#deck column:2\n"
-                      "Basic\tA\tperro\tdog\nBasic\tB\tgato\tcat\n")
-        << '\t' << utf8 << false << 2 << 3 << none << QStringList{"perro", "dog"};
-    QTest::newRow("a column the same in every row")
-        << QByteArray("Unit 1,perro,dog\nUnit 1,gato,cat\nUnit 1,pez,fish\n") << ',' << utf8
-        << false << 1 << 2 << none << QStringList{"perro", "dog"};
-    // Separators.
-    QTest::newRow("commas between, semicolons in the texts")
-        << QByteArray("bonito,pretty; nice\nfeo,ugly; plain\n") << ',' << utf8 << false << 0 << 1
-        << none << QStringList{"bonito", "pretty; nice"};
-    QTest::newRow("semicolons between, commas in the texts")
-        << QByteArray("uno, dos;one, two\ntres, cuatro;three, four\n") << ';' << utf8 << false << 0
-        << 1 << none << QStringList{"uno, dos", "one, two"};
-    // A quote inside a text opens nothing: the semicolons after it count.
-    QTest::newRow("a lone quote inside a text")
-        << QByteArray("una pizza de 12\";a twelve-inch pizza\nuno;one\ndos;two\n") << ';' << utf8
-        << false << 0 << 1 << none << QStringList{"una pizza de 12\"", "a twelve-inch pizza"};
-    QTest::newRow("Anki comment lines in the header")
-        << QByteArray("# this is a comment\n#separator:tab\n# another one\nperro\tdog\ngato\tcat\n")
-        << '\t' << utf8 << false << 0 << 1 << none << QStringList{"perro", "dog"};
-    // Encodings.
-    QTest::newRow("one Windows-1252 line among UTF-8")
-        << QByteArray("ni\xc3\xb1o,child\nni\xf1"
-                      "a,girl\ncanci\xc3\xb3n,song\n")
-        << ',' << mixed << false << 0 << 1 << QList<int>{2} << QStringList{u8("niño"), "child"};
-    QTest::newRow("one UTF-8 line among Windows-1252")
-        << QByteArray("ni\xf1o,child\nni\xc3\xb1"
-                      "a,girl\ncanci\xf3n,song\nle\xf3n,lion\n")
-        << ',' << mixed << false << 0 << 1 << QList<int>{1, 3, 4}
-        << QStringList{u8("niño"), "child"};
-    QTest::newRow("Windows-1252 throughout")
-        << QByteArray("ni\xf1o,child\ncanci\xf3n,song\n") << ',' << cp1252 << false << 0 << 1
-        << none << QStringList{u8("niño"), "child"};
-    // Not UTF-8, though each begins like it: an overlong form, a surrogate.
-    QTest::newRow("an overlong form is Windows-1252")
-        << QByteArray("\xc0\xa1no,child\nuno,one\n") << ',' << cp1252 << false << 0 << 1 << none
-        << QStringList{u8("À¡no"), "child"};
-    QTest::newRow("a surrogate is Windows-1252")
-        << QByteArray("a\xed\xa0\x80,b\nuno,one\n") << ',' << cp1252 << false << 0 << 1 << none
-        << QStringList{u8("a\xc3\xad\xc2\xa0\xe2\x82\xac"), "b"};
-    QTest::newRow("a Windows-1252 line inside a quoted text")
-        << QByteArray("\"ni\xc3\xb1o\nni\xf1"
-                      "a\",children\nuno,one\n")
-        << ',' << mixed << false << 0 << 1 << QList<int>{2}
-        << QStringList{u8("niño\r\nniña"), "children"};
+    const SniffingCase cases[] = {
+        // Header lines.
+        {.name = "Word,Meaning",
+         .bytes = QByteArray("Word,Meaning\nperro,dog\ngato,cat\n"),
+         .separator = ',',
+         .encoding = utf8,
+         .names = true,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"perro", "dog"}},
+        {.name = "Deutsch;Englisch",
+         .bytes = QByteArray("Deutsch;Englisch\nHund;dog\nKatze;cat\n"),
+         .separator = ';',
+         .encoding = utf8,
+         .names = true,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"Hund", "dog"}},
+        {.name = "language names in their own language",
+         .bytes = QByteArray("Espa\xc3\xb1ol\tFran\xc3\xa7"
+                             "ais\nperro\tchien\n"),
+         .separator = '\t',
+         .encoding = utf8,
+         .names = true,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"perro", "chien"}},
+        {.name = "Front side,Back side",
+         .bytes = QByteArray("Front side,Back side\nuno,one\ndos,two\n"),
+         .separator = ',',
+         .encoding = utf8,
+         .names = true,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"uno", "one"}},
+        {.name = "a pair, not names",
+         .bytes = QByteArray("perro,dog\ngato,cat\n"),
+         .separator = ',',
+         .encoding = utf8,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"perro", "dog"}},
+        {.name = "a pair with a word of names in it",
+         .bytes = QByteArray("the answer,la respuesta\nthe word,la palabra\n"),
+         .separator = ',',
+         .encoding = utf8,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"the answer", "la respuesta"}},
+        // Columns.
+        {.name = "#columns names front and back",
+         .bytes = QByteArray("#separator:comma\n#columns:front_name,front,back_name,back\n"
+                             "Spanish,perro,English,dog\nSpanish,gato,English,cat\n"),
+         .separator = ',',
+         .encoding = utf8,
+         .names = false,
+         .question = 1,
+         .answer = 3,
+         .legacyLines = none,
+         .firstPair = QStringList{"perro", "dog"}},
+        {.name = "#columns repeated as the first line",
+         .bytes = QByteArray("#columns:Vorne;Hinten\nVorne;Hinten\nHund;dog\nKatze;cat\n"),
+         .separator = ';',
+         .encoding = utf8,
+         .names = true,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"Hund", "dog"}},
+        {.name = "#... column: headers",
+         .bytes = QByteArray("#separator:tab\n#notetype column:1\n#deck column:2\n"
+                             "Basic\tA\tperro\tdog\nBasic\tB\tgato\tcat\n"),
+         .separator = '\t',
+         .encoding = utf8,
+         .names = false,
+         .question = 2,
+         .answer = 3,
+         .legacyLines = none,
+         .firstPair = QStringList{"perro", "dog"}},
+        {.name = "a column the same in every row",
+         .bytes = QByteArray("Unit 1,perro,dog\nUnit 1,gato,cat\nUnit 1,pez,fish\n"),
+         .separator = ',',
+         .encoding = utf8,
+         .names = false,
+         .question = 1,
+         .answer = 2,
+         .legacyLines = none,
+         .firstPair = QStringList{"perro", "dog"}},
+        // Separators.
+        {.name = "commas between, semicolons in the texts",
+         .bytes = QByteArray("bonito,pretty; nice\nfeo,ugly; plain\n"),
+         .separator = ',',
+         .encoding = utf8,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"bonito", "pretty; nice"}},
+        {.name = "semicolons between, commas in the texts",
+         .bytes = QByteArray("uno, dos;one, two\ntres, cuatro;three, four\n"),
+         .separator = ';',
+         .encoding = utf8,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"uno, dos", "one, two"}},
+        // A quote inside a text opens nothing: the semicolons after it count.
+        {.name = "a lone quote inside a text",
+         .bytes = QByteArray("una pizza de 12\";a twelve-inch pizza\nuno;one\ndos;two\n"),
+         .separator = ';',
+         .encoding = utf8,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"una pizza de 12\"", "a twelve-inch pizza"}},
+        {.name = "Anki comment lines in the header",
+         .bytes = QByteArray(
+             "# this is a comment\n#separator:tab\n# another one\nperro\tdog\ngato\tcat\n"),
+         .separator = '\t',
+         .encoding = utf8,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{"perro", "dog"}},
+        // Encodings.
+        {.name = "one Windows-1252 line among UTF-8",
+         .bytes = QByteArray("ni\xc3\xb1o,child\nni\xf1"
+                             "a,girl\ncanci\xc3\xb3n,song\n"),
+         .separator = ',',
+         .encoding = mixed,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = QList<int>{2},
+         .firstPair = QStringList{u8("niño"), "child"}},
+        {.name = "one UTF-8 line among Windows-1252",
+         .bytes = QByteArray("ni\xf1o,child\nni\xc3\xb1"
+                             "a,girl\ncanci\xf3n,song\nle\xf3n,lion\n"),
+         .separator = ',',
+         .encoding = mixed,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = QList<int>{1, 3, 4},
+         .firstPair = QStringList{u8("niño"), "child"}},
+        {.name = "Windows-1252 throughout",
+         .bytes = QByteArray("ni\xf1o,child\ncanci\xf3n,song\n"),
+         .separator = ',',
+         .encoding = cp1252,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{u8("niño"), "child"}},
+        // Not UTF-8, though each begins like it: an overlong form, a surrogate.
+        {.name = "an overlong form is Windows-1252",
+         .bytes = QByteArray("\xc0\xa1no,child\nuno,one\n"),
+         .separator = ',',
+         .encoding = cp1252,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{u8("À¡no"), "child"}},
+        {.name = "a surrogate is Windows-1252",
+         .bytes = QByteArray("a\xed\xa0\x80,b\nuno,one\n"),
+         .separator = ',',
+         .encoding = cp1252,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = none,
+         .firstPair = QStringList{u8("a\xc3\xad\xc2\xa0\xe2\x82\xac"), "b"}},
+        {.name = "a Windows-1252 line inside a quoted text",
+         .bytes = QByteArray("\"ni\xc3\xb1o\nni\xf1"
+                             "a\",children\nuno,one\n"),
+         .separator = ',',
+         .encoding = mixed,
+         .names = false,
+         .question = 0,
+         .answer = 1,
+         .legacyLines = QList<int>{2},
+         .firstPair = QStringList{u8("niño\r\nniña"), "children"}},
+    };
+    for (const SniffingCase& row : cases)
+        QTest::newRow(row.name) << row;
 }
 
 void TestWordList::sniffing() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(char, separator);
-    QFETCH(int, encoding);
-    QFETCH(bool, names);
-    QFETCH(int, question);
-    QFETCH(int, answer);
-    QFETCH(QList<int>, legacyLines);
-    QFETCH(QStringList, firstPair);
+    QFETCH(SniffingCase, sniffed);
+    const auto& [name, bytes, separator, encoding, names, question, answer, legacyLines,
+                 firstPair] = sniffed;
     const WordListPreview preview = previewOf(bytes);
     QVERIFY2(preview.ok(), qPrintable(preview.summary()));
     QCOMPARE(preview.separator, separator);
-    QCOMPARE(static_cast<int>(preview.encoding), encoding);
+    QCOMPARE(static_cast<int>(preview.encoding), static_cast<int>(encoding));
     QCOMPARE(preview.firstLineNames, names);
     QCOMPARE(preview.questionColumn, question);
     QCOMPARE(preview.answerColumn, answer);
@@ -1122,7 +1252,7 @@ void TestWordList::splitSizes_data() {
 void TestWordList::splitSizes() {
     QFETCH(int, pairs);
     QFETCH(QList<int>, sizes);
-    QCOMPARE(SplitSizes(pairs), sizes);
+    QCOMPARE(vocarium::splitSizes(pairs), sizes);
 }
 
 namespace {
@@ -1141,7 +1271,7 @@ WordList numberedList(int pairs) {
 void TestWordList::splitIntoQuizFiles() {
     QTemporaryDir dir;
     const WordList list = numberedList(1001);
-    const SplitWrite wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("verbs"), false);
+    const SplitWrite wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("verbs"), false);
     QVERIFY2(wrote.ok(), qPrintable(wrote.error));
     QStringList names;
     for (int i = 1; i <= 6; ++i)
@@ -1152,7 +1282,7 @@ void TestWordList::splitIntoQuizFiles() {
     int next = 1;
     for (const QString& path : wrote.written) {
         QuizFileContent content;
-        QVERIFY(ReadQuizFile(content, path).ok);
+        QVERIFY(readQuizFile(content, path).ok);
         const int count = static_cast<int>(content.pairs.size());
         QVERIFY(count == 166 || count == 167);
         QCOMPARE(content.pairs.front().question, QStringLiteral("pregunta %1").arg(next));
@@ -1168,19 +1298,19 @@ void TestWordList::splitRefusesAndStops() {
     const WordList list = numberedList(450);
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("list-3.qz")), "mine"));
     // An existing file stops it before anything is written.
-    SplitWrite wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("list"), false);
+    SplitWrite wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("list"), false);
     QVERIFY(!wrote.ok());
     QCOMPARE(wrote.existing, QStringList{dir.filePath(QStringLiteral("list-3.qz"))});
     QVERIFY(wrote.written.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list-3.qz"});
     // Told to, it replaces the file.
-    wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("list"), true);
+    wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("list"), true);
     QVERIFY2(wrote.ok(), qPrintable(wrote.error));
     QVERIFY(fileBytes(dir.filePath(QStringLiteral("list-3.qz"))) != "mine");
 
     // A part that cannot be written stops there and says what was.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("more-2.qz")));
-    wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("more"), true);
+    wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("more"), true);
     QVERIFY(!wrote.ok());
     QCOMPARE(wrote.written, QStringList{dir.filePath(QStringLiteral("more-1.qz"))});
     QVERIFY2(wrote.error.contains(QStringLiteral("more-2.qz")), qPrintable(wrote.error));
@@ -1190,7 +1320,7 @@ void TestWordList::splitRefusesAndStops() {
     {
         FileSizeLimit limit(64);
         QVERIFY(limit.active);
-        wrote = WriteSplitQuizzes(list, dir.path(), QStringLiteral("small"), false);
+        wrote = writeSplitQuizzes(list, dir.path(), QStringLiteral("small"), false);
     }
     QVERIFY(!wrote.ok());
     QVERIFY(wrote.written.isEmpty());

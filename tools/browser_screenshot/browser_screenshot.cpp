@@ -10,7 +10,7 @@
 #include "ui/browser/BrowserWindow.h"
 #include "ui/browser/WebEngineView.h"
 #include "ui/common/ObjectNames.h"
-#include "ui/main/Main.h"
+#include "ui/main/Startup.h"
 
 #include <QApplication>
 #include <QDir>

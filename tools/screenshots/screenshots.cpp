@@ -6,9 +6,11 @@
 // options-es.png):
 //   build/tools/screenshots/vocarium_screenshots docs es
 
+#include "core/AnswerCheck.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "core/Translations.h"
+#include "platform/ComparisonBox.h"
 #include "quizfile/QuizFile.h"
 #include "support/MainWindowUi.h"
 #include "support/MemorySettingsStore.h"
@@ -17,10 +19,10 @@
 #include "ui/auxiliary/AboutDialog.h"
 #include "ui/auxiliary/ImportDialog.h"
 #include "ui/auxiliary/OptionsDialog.h"
-#include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/PictureButton.h"
 #include "ui/main/QuizTextBox.h"
+#include "ui/main/Startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,7 +95,7 @@ int main(int argc, char* argv[]) {
         return 1;
 
     QuizFileContent read;
-    if (!ReadQuizFile(read, QStringLiteral("tests/data/example.qz")).ok) {
+    if (!readQuizFile(read, QStringLiteral("tests/data/example.qz")).ok) {
         std::fprintf(stderr, "run from the top of the source tree\n");
         return 1;
     }
@@ -105,6 +107,23 @@ int main(int argc, char* argv[]) {
     ui(window).action(objectName::editModeAction)->trigger();
     ui(window).action(objectName::nextAction)->trigger();
     bool ok = save(window, out + QStringLiteral("/edit-mode%1.png").arg(suffix));
+    {
+        // The box of a wrong reply, as the real message boxes show it.
+        const QString answer = QString::fromUtf8("¿Cómo estás?");
+        const Comparison compared = compareReply(QStringLiteral("Como estas?"), answer);
+        MessageRequest request;
+        request.text =
+            QCoreApplication::translate("vocarium::MainWindow", "The Correct Answer is:") +
+            QStringLiteral("\r\n") + answer;
+        request.icon = MsgIcon::Information;
+        request.title = QCoreApplication::translate("vocarium::MainWindow", "Incorrect");
+        request.comparisonHtml = compared.html();
+        request.comparisonText = compared.plainText();
+        ComparisonBox incorrect(request, &window);
+        incorrect.show();
+        if (QTest::qWaitForWindowExposed(&incorrect))
+            ok = save(incorrect, out + QStringLiteral("/incorrect%1.png").arg(suffix)) && ok;
+    }
     if (spanish) {
         OptionsDialog options(settings, &window);
         options.show();
@@ -124,6 +143,16 @@ int main(int argc, char* argv[]) {
     pacing.steps = 0;
     pacing.onStep = [&] { ok = save(window, out + QStringLiteral("/ramp.png")) && ok; };
     QTest::mouseClick(ui(window).nextButton(), Qt::LeftButton);
+
+    // A reply forgiven its capitals and a full stop: the next question, and the
+    // slips in the note under the answer box.
+    settings.setChecking(Checking::ForgiveMarks);
+    ui(window).action(objectName::quizAction)->trigger();
+    pacing.onStep = nullptr;
+    ui(window).answerEdit()->setText(window.session().expectedReply().toLower() + u'.');
+    QTest::mouseClick(ui(window).nextButton(), Qt::LeftButton);
+    ok = save(window, out + QStringLiteral("/forgiven.png")) && ok;
+    settings.setChecking(Checking::Exact);
 
     // The options as a user who turned the colour ramp off sees them.
     settings.setColorRamp(false);

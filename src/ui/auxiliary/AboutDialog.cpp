@@ -16,7 +16,7 @@ namespace vocarium {
 
 namespace {
 
-QString Unavailable() {
+QString unavailableText() {
     return QCoreApplication::translate("vocarium::AboutDialog",
                                        "System Information Is Unavailable At This Time");
 }
@@ -121,7 +121,7 @@ void AboutDialog::startSystemInfo() {
             }
         }
     }
-    outside.boxes.show(Unavailable(), MsgButtons::OK, MsgIcon::None, {});
+    outside.boxes.show(unavailableText(), MsgButtons::OK, MsgIcon::None, {});
 }
 
 bool AboutDialog::readRegistryText(std::uint32_t root, const QString& key, const QString& valueName,

@@ -359,7 +359,7 @@ void ImportDialog::showPreview() {
     lengthGroup->setVisible(longer);
     if (longer) {
         // The summary above says how long the list is.
-        const QList<int> sizes = SplitSizes(preview.read.list.pairs.size());
+        const QList<int> sizes = splitSizes(preview.read.list.pairs.size());
         const int smallest = *std::min_element(sizes.begin(), sizes.end());
         const int largest = *std::max_element(sizes.begin(), sizes.end());
         const QString each = smallest == largest ? QString::number(smallest)

@@ -47,7 +47,7 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(7.5);
     setFont(font);
-    resize(toPixels(6510), toPixels(3075));
+    resize(toPixels(6510), toPixels(4515));
 
     languageBox = new QGroupBox(tr("Language"), this);
     languageBox->setObjectName(objectName::languageBox);
@@ -68,6 +68,17 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     colorRampOffButton = option(colorRampBox, objectName::colorRampOffButton, tr("Off"),
                                 twipsRect(1440, 240, 735, 615));
 
+    checkingBox = new QGroupBox(tr("Checking"), this);
+    checkingBox->setObjectName(objectName::checkingBox);
+    checkingBox->setGeometry(twipsRect(120, 2520, 6255, 1335));
+    checkExactButton = option(checkingBox, objectName::checkExactButton, tr("Exact, as typed"),
+                              twipsRect(240, 300, 5895, 300));
+    checkForgiveMarksButton =
+        option(checkingBox, objectName::checkForgiveMarksButton,
+               tr("Forgive capitals, spaces and punctuation"), twipsRect(240, 630, 5895, 300));
+    checkForgiveAccentsButton = option(checkingBox, objectName::checkForgiveAccentsButton,
+                                       tr("Forgive accents too"), twipsRect(240, 960, 5895, 300));
+
     // One group per frame: a choice in one frame leaves the other alone.
     auto* languageGroup = new QButtonGroup(languageBox);
     languageGroup->addButton(spanishOnButton);
@@ -75,14 +86,19 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     auto* effectsGroup = new QButtonGroup(colorRampBox);
     effectsGroup->addButton(colorRampOnButton);
     effectsGroup->addButton(colorRampOffButton);
+    auto* checkingGroup = new QButtonGroup(checkingBox);
+    checkingGroup->addButton(checkExactButton);
+    checkingGroup->addButton(checkForgiveMarksButton);
+    checkingGroup->addButton(checkForgiveAccentsButton);
     // As designed, before the first activation sets them.
     spanishOnButton->setChecked(true);
     colorRampOnButton->setChecked(true);
+    checkExactButton->setChecked(true);
 
     okButton =
-        command(this, objectName::optionsOkButton, tr("OK"), twipsRect(480, 2520, 1575, 495));
+        command(this, objectName::optionsOkButton, tr("OK"), twipsRect(480, 3960, 1575, 495));
     cancelButton = command(this, objectName::optionsCancelButton, tr("Cancel"),
-                           twipsRect(4440, 2520, 1575, 495));
+                           twipsRect(4440, 3960, 1575, 495));
     connect(okButton, &QPushButton::clicked, this, &OptionsDialog::applyAndClose);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -91,18 +107,36 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     setTabOrder(spanishOffButton, colorRampBox);
     setTabOrder(colorRampBox, colorRampOnButton);
     setTabOrder(colorRampOnButton, colorRampOffButton);
-    setTabOrder(colorRampOffButton, okButton);
+    setTabOrder(colorRampOffButton, checkingBox);
+    setTabOrder(checkingBox, checkExactButton);
+    setTabOrder(checkExactButton, checkForgiveMarksButton);
+    setTabOrder(checkForgiveMarksButton, checkForgiveAccentsButton);
+    setTabOrder(checkForgiveAccentsButton, okButton);
     setTabOrder(okButton, cancelButton);
 }
 
 void OptionsDialog::showOptions() {
     (settings.spanish() ? spanishOnButton : spanishOffButton)->setChecked(true);
     (settings.colorRamp() ? colorRampOnButton : colorRampOffButton)->setChecked(true);
+    switch (settings.checking()) {
+    case Checking::Exact:
+        checkExactButton->setChecked(true);
+        break;
+    case Checking::ForgiveMarks:
+        checkForgiveMarksButton->setChecked(true);
+        break;
+    case Checking::ForgiveAccents:
+        checkForgiveAccentsButton->setChecked(true);
+        break;
+    }
 }
 
 void OptionsDialog::applyAndClose() {
     settings.setSpanish(spanishOnButton->isChecked());
     settings.setColorRamp(colorRampOnButton->isChecked());
+    settings.setChecking(checkForgiveAccentsButton->isChecked() ? Checking::ForgiveAccents
+                         : checkForgiveMarksButton->isChecked() ? Checking::ForgiveMarks
+                                                                : Checking::Exact);
     accept();
 }
 

@@ -11,9 +11,9 @@ class QRadioButton;
 
 namespace vocarium {
 
-// The two options, Spanish conversion and the colour ramp, in a modal dialog
-// owned by the main window. It changes them in memory only; the main window's
-// unload writes them to the settings.
+// The options (Spanish conversion, the colour ramp, how strictly replies are
+// checked) in a modal dialog owned by the main window. It changes them in
+// memory only; the main window's unload writes them to the settings.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 
@@ -37,6 +37,10 @@ private:
     QGroupBox* colorRampBox = nullptr;
     QRadioButton* colorRampOnButton = nullptr;
     QRadioButton* colorRampOffButton = nullptr;
+    QGroupBox* checkingBox = nullptr;
+    QRadioButton* checkExactButton = nullptr;
+    QRadioButton* checkForgiveMarksButton = nullptr;
+    QRadioButton* checkForgiveAccentsButton = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 };

@@ -172,11 +172,11 @@ void StatisticsWindow::forgetHistory() {
     const QString title = shownTitle;
     if (path.isEmpty() || forgetting)
         return;
-    const MessageRequest ask{
+    const MessageRequest ask = questionBox(
         tr("Forget every answer recorded from %1? The schedules of its pairs that no other quiz "
            "shares go too.")
             .arg(title),
-        MsgButtons::OKCancel, MsgIcon::None, tr("Forget This Quiz's History"), MsgResult::Cancel};
+        MsgButtons::OKCancel, tr("Forget This Quiz's History"), MsgResult::Cancel);
     if (boxes.show(ask) != MsgResult::OK)
         return;
     forgetting = true;

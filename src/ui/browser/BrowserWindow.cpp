@@ -31,7 +31,7 @@ constexpr int ViewLeft = 45;
 constexpr int ViewTop = 1200;
 constexpr int Margin = 100;
 
-QString Working() {
+QString workingText() {
     return QCoreApplication::translate("vocarium::BrowserWindow", "Working...");
 }
 
@@ -174,7 +174,7 @@ bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BrowserWindow::followLoad() {
     if (view->isBusy()) {
-        setWindowTitle(Working());
+        setWindowTitle(workingText());
     } else {
         loadTimer->stop();
         setWindowTitle(view->title());

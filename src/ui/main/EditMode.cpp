@@ -14,7 +14,7 @@ namespace vocarium {
 
 namespace {
 
-QString EditedMark() {
+QString editedMark() {
     return QCoreApplication::translate("vocarium::MainWindow", " (edited)");
 }
 
@@ -22,7 +22,7 @@ QString EditedMark() {
 
 void MainWindow::markDataChanged() {
     doc.setModified(true);
-    titlePanel->setText(doc.title() + EditedMark());
+    titlePanel->setText(doc.title() + editedMark());
 }
 
 void MainWindow::storeBoxes() {
@@ -114,8 +114,9 @@ void MainWindow::addQuestion() {
 }
 
 void MainWindow::deleteQuestion() {
-    MessageRequest ask{tr("Are you sure you want to delete this question?"), MsgButtons::YesNo,
-                       MsgIcon::None, tr("Delete question"), MsgResult::Yes};
+    const MessageRequest ask =
+        questionBox(tr("Are you sure you want to delete this question?"), MsgButtons::YesNo,
+                    tr("Delete question"), MsgResult::Yes);
     if (outside.boxes.show(ask) != MsgResult::Yes)
         return;
     doc.removeCurrent();
@@ -127,7 +128,7 @@ void MainWindow::lostFocusStep(QuizFace::Box box, const QString& stored) {
     if (settings.spanish()) {
         // Assigned even when nothing changes, as typing would be: the caret
         // and the selection start afresh.
-        face->retype(box, SpanishAccents(face->typed(box)));
+        face->retype(box, withSpanishAccents(face->typed(box)));
     }
     if (currentMode == Mode::Edit && !face->holds(box, stored))
         markDataChanged();
@@ -148,7 +149,7 @@ void MainWindow::takePendingEdits() {
 
 void MainWindow::showChangeMark() {
     if (doc.isModified())
-        titlePanel->setText(doc.title() + EditedMark());
+        titlePanel->setText(doc.title() + editedMark());
 }
 
 } // namespace vocarium

@@ -19,21 +19,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString QuizFilter() {
+QString quizFilter() {
     return QCoreApplication::translate("vocarium::MainWindow", "Quiz Files (*.qz)|*.qz");
 }
-QString NewQuizData() {
+QString newQuizDataText() {
     return QCoreApplication::translate("vocarium::MainWindow", "New Quiz Data");
 }
 // 16 dots, a short pause each: about a quarter of a second in all.
 constexpr auto SavingDotPause = 15ms;
-QString EditModeToSave() {
+QString editModeToSaveText() {
     return QCoreApplication::translate("vocarium::MainWindow",
                                        "Not Saved..  ..You must be in edit mode to save changes.");
 }
 
 MessageRequest okCancel(const QString& text, const QString& title) {
-    return MessageRequest{text, MsgButtons::OKCancel, MsgIcon::None, title, MsgResult::OK};
+    return questionBox(text, MsgButtons::OKCancel, title, MsgResult::OK);
 }
 
 } // namespace
@@ -45,6 +45,7 @@ void MainWindow::showTitle() {
 void MainWindow::endQuizPass() {
     // Its position, size and score go with it (passDiscarded).
     quiz.discardPass();
+    updateHintAction();
 }
 
 void MainWindow::showEmptyQuiz() {
@@ -74,7 +75,7 @@ bool MainWindow::readQuizPath(const QString& path) {
     // Read into a bank of its own: a file that fails half way leaves nothing
     // of itself behind.
     QuizFileContent read;
-    const QuizReadResult result = ReadQuizFile(read, path);
+    const QuizReadResult result = readQuizFile(read, path);
     if (!result.ok) {
         showEmptyQuiz();
         outside.boxes.show(tr("Cannot open the quiz file %1:").arg(quotedPath(path)) +
@@ -95,7 +96,7 @@ bool MainWindow::readQuizPath(const QString& path) {
 
 bool MainWindow::mayDropChanges() {
     return !doc.isModified() || outside.boxes.show(okCancel(tr("Continue without Saving...?"),
-                                                            NewQuizData())) == MsgResult::OK;
+                                                            newQuizDataText())) == MsgResult::OK;
 }
 
 bool MainWindow::openQuizPath(const QString& path) {
@@ -117,7 +118,7 @@ std::optional<QString> MainWindow::chooseFileToOpen(const QString& filter) {
 }
 
 void MainWindow::openFile() {
-    if (const std::optional<QString> chosen = chooseFileToOpen(QuizFilter()))
+    if (const std::optional<QString> chosen = chooseFileToOpen(quizFilter()))
         openQuizPath(*chosen);
 }
 
@@ -141,14 +142,14 @@ void MainWindow::closeQuiz() {
     if (currentMode == Mode::Edit)
         takePendingEdits();
     if (doc.isModified() && outside.boxes.show(okCancel(tr("Close without Saving...?"),
-                                                        NewQuizData())) != MsgResult::OK)
+                                                        newQuizDataText())) != MsgResult::OK)
         return;
     showEmptyQuiz();
 }
 
 bool MainWindow::saveChecks(bool anyMode) {
     if (currentMode != Mode::Edit && !anyMode) {
-        outside.boxes.show(EditModeToSave());
+        outside.boxes.show(editModeToSaveText());
         return false;
     }
     takePendingEdits();
@@ -165,7 +166,7 @@ bool MainWindow::saveChecks(bool anyMode) {
 bool MainWindow::writeBank(const QString& path) {
     // Saving loads the notes window, hidden when it is not shown.
     notesWindow();
-    const QuizWriteResult written = WriteQuizFile(doc.pairs(), path, doc.notes());
+    const QuizWriteResult written = writeQuizFile(doc.pairs(), path, doc.notes());
     if (written.outcome == QuizWriteOutcome::Failed) {
         // Nothing is lost only while the file still holds what it held.
         const QString after =
@@ -202,7 +203,7 @@ bool MainWindow::saveQuiz(bool anyMode) {
     if (!doc.path().isEmpty())
         return writeBank(doc.path());
     // An untitled quiz goes where Save As would put it.
-    const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter());
+    const std::optional<QString> chosen = outside.dialogs.saveFile(quizFilter());
     return chosen && writeBank(*chosen);
 }
 
@@ -212,7 +213,7 @@ void MainWindow::save() {
 
 bool MainWindow::saveAsChecks() {
     if (currentMode != Mode::Edit) {
-        outside.boxes.show(EditModeToSave());
+        outside.boxes.show(editModeToSaveText());
         return false;
     }
     if (const std::optional<QString> refusal = doc.saveAsRefusal(face->typedPair())) {
@@ -227,7 +228,7 @@ void MainWindow::saveAs() {
     // Written even when unchanged: that is how a quiz is copied under a new
     // name. A refusal comes before the user is asked for a name.
     if (saveAsChecks()) {
-        if (const std::optional<QString> chosen = outside.dialogs.saveFile(QuizFilter())) {
+        if (const std::optional<QString> chosen = outside.dialogs.saveFile(quizFilter())) {
             storeBoxes();
             writeBank(*chosen);
         }
@@ -257,9 +258,8 @@ bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {
 
 void MainWindow::exitProgram() {
     takePendingEdits();
-    if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your Quiz Data First?"),
-                                      MsgButtons::YesNo, MsgIcon::None, NewQuizData(),
-                                      MsgResult::Yes}))
+    if (!saveBeforeEnd(questionBox(tr("Do you want to save your Quiz Data First?"),
+                                   MsgButtons::YesNo, newQuizDataText(), MsgResult::Yes)))
         return;
     doc.setModified(false);
     close();

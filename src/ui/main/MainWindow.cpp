@@ -5,7 +5,6 @@
 #include "core/Twips.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/common/WindowPlace.h"
-#include "ui/main/QuizTextBox.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,7 +20,7 @@ namespace vocarium {
 
 namespace {
 
-QString MainCaption() {
+QString mainCaption() {
     return QCoreApplication::translate("vocarium::MainWindow", "Spanish / English Quiz tool");
 }
 } // namespace
@@ -46,7 +45,7 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
       trackedBoxes(outsideWorld.boxes), outside(withBoxes(outsideWorld, trackedBoxes)),
       shuffled(outside.random), history(learningHistory), quiz(document, shuffled) {
     setObjectName(objectName::mainWindow);
-    setWindowTitle(MainCaption());
+    setWindowTitle(mainCaption());
     setWindowIcon(programIcon());
 
     // The least size is what the menus and the status bar ask for.
@@ -180,6 +179,11 @@ void MainWindow::buildMenus() {
         a->setCheckable(true);
         modeGroup->addAction(a);
     }
+    // Enabled while a question is being asked and nothing else plays.
+    hintAction = item(viewMenu, on::hintAction, tr("Show a &Hint"), &MainWindow::showHint,
+                      QKeySequence(Qt::CTRL | Qt::Key_H));
+    hintAction->setEnabled(false);
+    connect(viewMenu, &QMenu::aboutToShow, this, &MainWindow::updateHintAction);
     statisticsAction =
         item(viewMenu, on::statisticsAction, tr("&Statistics..."), &MainWindow::showStatistics);
     bar_(viewMenu, "mnuViewBar2");
@@ -208,11 +212,10 @@ void MainWindow::setMode(Mode mode) {
                       : mode == Mode::ReverseQuiz ? reverseQuizAction
                                                   : reviewAction;
     ticked->setChecked(true);
+    updateHintAction();
 }
 
 void MainWindow::buildFace() {
-    questionEdit = face->findChild<const QuizTextBox*>(objectName::questionEdit);
-    answerEdit = face->findChild<const QuizTextBox*>(objectName::answerEdit);
     nextStepAction = new QAction(this);
     connect(nextStepAction, &QAction::triggered, this, &MainWindow::nextStep);
     connect(face, &QuizFace::nextPressed, nextStepAction, &QAction::trigger);
@@ -264,9 +267,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 bool MainWindow::unload() {
     takePendingEdits();
     outside.pacing.letEventsRun();
-    if (!saveBeforeEnd(MessageRequest{tr("Do you want to save your data changes?"),
-                                      MsgButtons::YesNo, MsgIcon::None, tr("Save Changes"),
-                                      MsgResult::Yes}))
+    if (!saveBeforeEnd(questionBox(tr("Do you want to save your data changes?"), MsgButtons::YesNo,
+                                   tr("Save Changes"), MsgResult::Yes)))
         return false;
 
     // A minimised window keeps the place it had before.

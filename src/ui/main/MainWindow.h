@@ -29,7 +29,6 @@ class QToolBar;
 
 namespace vocarium {
 
-class QuizTextBox;
 struct WordList;
 
 // The main window: the menus, the toolbar and the status bar around the
@@ -139,7 +138,13 @@ private:
     // The caption's %1 is the quiz's title.
     void showStart(QuizSession::Start started, const QString& caption);
     void answerStep();
+    void showNextQuestion(const QString& score);
     void playColorRamp();
+    // View > Show a Hint: the reply's right beginning and the answer's next
+    // letter, while a question is asked and the ramp is not playing.
+    void showHint();
+    bool hintAllowed() const;
+    void updateHintAction();
     void endOfPass(const AnswerOutcome& outcome);
     void showPrompt();
     void showPosition();
@@ -282,10 +287,6 @@ private:
     bool pairCopied = false;
 
     QuizFace* face = nullptr;
-    // Read by the word-list commands alone, which are still to ask the face
-    // for the boxes' typing.
-    const QuizTextBox* questionEdit = nullptr;
-    const QuizTextBox* answerEdit = nullptr;
     QToolBar* toolbar = nullptr;
     // The toolbar's entries, separators among them, in the order of toolbarEntries().
     std::array<QAction*, ToolbarSize> toolButtons{};
@@ -294,7 +295,7 @@ private:
     QLabel* titlePanel = nullptr;
     QLabel* datePanel = nullptr;
     QLabel* timePanel = nullptr;
-    QTimer* clock = nullptr;
+    QTimer* clockTimer = nullptr;
     QPointer<NotesWindow> notes;
     QPointer<StatisticsWindow> statistics;
 
@@ -331,6 +332,7 @@ private:
     QAction* reverseQuizAction = nullptr;
     QAction* reviewAction = nullptr;
     QAction* statisticsAction = nullptr;
+    QAction* hintAction = nullptr;
     QAction* notesAction = nullptr;
     QAction* refreshAction = nullptr;
     QAction* optionsAction = nullptr;

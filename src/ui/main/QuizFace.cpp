@@ -12,7 +12,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -77,6 +80,33 @@ protected:
             return false;
         }
     }
+};
+
+// Ends the note at the first key, press or shortcut the program gets.
+class NoteWatch final : public QObject {
+public:
+    explicit NoteWatch(QuizFace& face) : face(face) { qApp->installEventFilter(this); }
+    ~NoteWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            // Later: the note's end removes this filter, which must not
+            // happen while the event is being filtered.
+            QMetaObject::invokeMethod(&face, &QuizFace::hideNote, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QuizFace& face;
 };
 
 } // namespace
@@ -154,6 +184,26 @@ QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacin
     recordLabel->setText(QStringLiteral("1"));
     scoreLabel->setWordWrap(true);
 
+    // Hidden until there is something to note.
+    note = new QLabel(this);
+    note->setObjectName(objectName::slipNote);
+    note->setTextFormat(Qt::RichText);
+    note->setWordWrap(false);
+    note->setFocusPolicy(Qt::NoFocus);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->setAutoFillBackground(true);
+    note->setFrameShape(QFrame::Box);
+    note->setMargin(0);
+    note->setIndent(3);
+    QPalette colours = note->palette();
+    colours.setColor(QPalette::Window, QColor(255, 255, 225));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    note->setPalette(colours);
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPointSizeF(7.5);
+    note->setFont(small);
+    note->hide();
+
     setTabOrder(questionEdit, answerEdit);
     setTabOrder(answerEdit, nextButton);
 }
@@ -224,8 +274,8 @@ void QuizFace::showQuizLook() {
 }
 
 void QuizFace::setMenuShortcuts(bool menuFirst) {
-    questionEdit->setMenuShortcutsWin(menuFirst);
-    answerEdit->setMenuShortcutsWin(menuFirst);
+    questionEdit->setMenuShortcutsFirst(menuFirst);
+    answerEdit->setMenuShortcutsFirst(menuFirst);
 }
 
 QString QuizFace::typed(Box box) const {
@@ -263,19 +313,19 @@ std::optional<QuizFace::Box> QuizFace::focusedBox() const {
 }
 
 QString QuizFace::selectedText(Box box) const {
-    return boxFor(box)->selText();
+    return boxFor(box)->selectedText();
 }
 
 void QuizFace::replaceSelection(Box which, const QString& with) {
     QuizTextBox* box = boxFor(which);
     const QString text = box->text();
-    const int start = box->selStart();
-    const int length = box->selLength();
+    const int start = box->selectionStart();
+    const int length = box->selectionLength();
     box->setText(text.left(start) + with + text.right(text.size() - start - length));
 }
 
 void QuizFace::insertText(Box box, const QString& text) {
-    boxFor(box)->setSelText(text);
+    boxFor(box)->insert(text);
 }
 
 void QuizFace::playColorRamp(const QString& cheer) {
@@ -312,6 +362,38 @@ bool QuizFace::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT backgroundClicked();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void QuizFace::setCaret(Box box, int position) {
+    QuizTextBox* edit = boxFor(box);
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(std::clamp(position, 0, int(edit->document()->characterCount()) - 1));
+    edit->setTextCursor(cursor);
+}
+
+void QuizFace::showNote(const QString& html, const QString& plain) {
+    note->setText(html);
+    note->setAccessibleName(tr("Note"));
+    note->setAccessibleDescription(plain);
+    // One line, in the gap between the answer box and the button as far as
+    // it goes; what does not fit is cut, and a screen reader reads it all.
+    const QRect box = answerEdit->geometry();
+    const int height = note->fontMetrics().height() + 2 * (note->margin() + note->frameWidth());
+    note->setGeometry(box.left(), box.bottom() + 1, box.width(), height);
+    note->raise();
+    note->show();
+    if (!noteWatch)
+        noteWatch = std::make_unique<NoteWatch>(*this);
+}
+
+void QuizFace::hideNote() {
+    noteWatch.reset();
+    if (note != nullptr)
+        note->hide();
+}
+
+bool QuizFace::noteShown() const {
+    return note != nullptr && note->isVisible();
 }
 
 } // namespace vocarium

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -77,6 +78,18 @@ public:
     void playColorRamp(const QString& cheer);
     bool rampPlaying() const { return rampRunning; }
 
+    // Puts the caret in a box, counted in the characters the box shows.
+    void setCaret(Box box, int position);
+
+    // A note of one line in the gap under the answer box: rich text, cut
+    // where it runs out of room, and the whole as plain text for a screen
+    // reader. It takes no focus and no click, and goes at the next key, mouse
+    // press or command anywhere in the program. The places of the face's
+    // controls do not move for it.
+    void showNote(const QString& html, const QString& plain);
+    void hideNote();
+    bool noteShown() const;
+
 Q_SIGNALS:
     // The big button was pressed.
     void nextPressed();
@@ -111,6 +124,9 @@ private:
     QLabel* recordLabel = nullptr;
     QLabel* scoreLabel = nullptr;
     bool rampRunning = false;
+    QLabel* note = nullptr;
+    // Watches the whole program for the input that ends the note.
+    std::unique_ptr<QObject> noteWatch;
 };
 
 } // namespace vocarium

@@ -36,9 +36,9 @@ void MainWindow::startQuizMode(bool reverse) {
     cancelReview();
     // Chosen again in the mode it is in, it only offers a new pass.
     const Mode mode = reverse ? Mode::ReverseQuiz : Mode::Quiz;
-    const MessageRequest ask{reverse ? tr("Start New Reverse Quiz?") : tr("Start New Quiz?"),
-                             MsgButtons::OKCancel, MsgIcon::None,
-                             reverse ? tr("New Reverse Quiz") : tr("New Quiz"), std::nullopt};
+    const MessageRequest ask = questionBox(
+        reverse ? tr("Start New Reverse Quiz?") : tr("Start New Quiz?"), MsgButtons::OKCancel,
+        reverse ? tr("New Reverse Quiz") : tr("New Quiz"), std::nullopt);
     // A review keeps each question's own direction: it ends only for a new
     // quiz, and a cancel leaves it as it was.
     if (currentMode == Mode::Review) {
@@ -68,6 +68,7 @@ void MainWindow::showStart(QuizSession::Start started, const QString& caption) {
         setWindowTitle(caption.arg(doc.title()));
         showPosition();
         showPrompt();
+        updateHintAction();
         break;
     case QuizSession::Start::TooFewQuestions:
         outside.boxes.show(QuizSession::TooFewQuestionsMessage);
@@ -86,6 +87,8 @@ void MainWindow::showPrompt() {
 }
 
 void MainWindow::answerStep() {
+    face->hideNote();
+    quiz.setChecking(settings.checking());
     // The history records the answer as the session judges it.
     const AnswerOutcome outcome = quiz.answer(face->typed(QuizFace::Box::Answer));
     // With no pass under way there is no question to answer.
@@ -93,25 +96,65 @@ void MainWindow::answerStep() {
         face->focusBox(QuizFace::Box::Answer);
         return;
     }
-    if (!outcome.right)
-        outside.boxes.show(tr("The Correct Answer is:") + QStringLiteral("\r\n") + outcome.expected,
-                           MsgButtons::OK, MsgIcon::Information, tr("Incorrect"));
-    else if (settings.colorRamp())
+    if (!outcome.right) {
+        MessageRequest incorrect;
+        incorrect.text = tr("The Correct Answer is:") + QStringLiteral("\r\n") + outcome.expected;
+        incorrect.icon = MsgIcon::Information;
+        incorrect.title = tr("Incorrect");
+        if (outcome.comparison) {
+            incorrect.comparisonHtml = outcome.comparison->html();
+            incorrect.comparisonText = outcome.comparison->plainText();
+        }
+        outside.boxes.show(incorrect);
+    } else if (settings.colorRamp()) {
         playColorRamp();
-
-    if (outcome.next != AnswerOutcome::Next::NextQuestion) {
-        endOfPass(outcome);
-        return;
     }
+
+    if (outcome.next != AnswerOutcome::Next::NextQuestion)
+        endOfPass(outcome);
+    else
+        showNextQuestion(*outcome.score);
+    // A forgiven reply goes on as a right one, and its slips stay in sight
+    // until the learner does something.
+    if (outcome.right && outcome.forgiven && outcome.comparison)
+        face->showNote(outcome.comparison->lineHtml(), outcome.comparison->plainText());
+    updateHintAction();
+}
+
+void MainWindow::showNextQuestion(const QString& score) {
     showPosition();
-    face->showScore(*outcome.score);
+    face->showScore(score);
     showPrompt();
     face->focusBox(QuizFace::Box::Answer);
 }
 
+bool MainWindow::hintAllowed() const {
+    return currentMode != Mode::Edit && quiz.hasPass() && face != nullptr && !face->rampPlaying();
+}
+
+void MainWindow::updateHintAction() {
+    // The menus are built before the face.
+    if (hintAction != nullptr)
+        hintAction->setEnabled(hintAllowed());
+}
+
+void MainWindow::showHint() {
+    if (!hintAllowed())
+        return;
+    quiz.setChecking(settings.checking());
+    const std::optional<Hint> hint = quiz.hint(face->typed(QuizFace::Box::Answer));
+    if (!hint)
+        return;
+    face->retype(QuizFace::Box::Answer, hint->text);
+    face->setCaret(QuizFace::Box::Answer, hint->cursor);
+    face->focusBox(QuizFace::Box::Answer);
+}
+
 void MainWindow::playColorRamp() {
+    hintAction->setEnabled(false);
     face->playColorRamp(settings.spanish() ? QStringLiteral("Correcto!")
                                            : QStringLiteral("Correct!"));
+    updateHintAction();
 }
 
 void MainWindow::endOfPass(const AnswerOutcome& outcome) {

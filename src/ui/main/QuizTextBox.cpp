@@ -43,25 +43,25 @@ int QuizTextBox::toCrLfPosition(int position) const {
     return position + block.blockNumber() + static_cast<int>(before.count(QChar::LineSeparator));
 }
 
-QString QuizTextBox::selText() const {
+QString QuizTextBox::selectedText() const {
     return fromBoxText(textCursor().selectedText());
 }
 
-void QuizTextBox::setSelText(const QString& text) {
+void QuizTextBox::insert(const QString& text) {
     insertPlainText(toBoxText(text));
 }
 
-int QuizTextBox::selStart() const {
+int QuizTextBox::selectionStart() const {
     return toCrLfPosition(textCursor().selectionStart());
 }
 
-int QuizTextBox::selLength() const {
+int QuizTextBox::selectionLength() const {
     const QTextCursor cursor = textCursor();
     return toCrLfPosition(cursor.selectionEnd()) - toCrLfPosition(cursor.selectionStart());
 }
 
 bool QuizTextBox::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && menuShortcutsWin) {
+    if (event->type() == QEvent::ShortcutOverride && menuShortcutsFirst) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier) {
             switch (key->key()) {

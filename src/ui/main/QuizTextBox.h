@@ -24,13 +24,13 @@ public:
     bool holds(const QString& text) const;
 
     // Selection, counted in the CR LF text, as the clipboard commands use it.
-    QString selText() const;
-    void setSelText(const QString& text); // replaces the selection, or inserts at the caret
-    int selStart() const;
-    int selLength() const;
+    QString selectedText() const;
+    void insert(const QString& text); // replaces the selection, or inserts at the caret
+    int selectionStart() const;
+    int selectionLength() const;
 
     // While set, the Edit menu's Ctrl shortcuts go to the menu, not the box.
-    void setMenuShortcutsWin(bool win) { menuShortcutsWin = win; }
+    void setMenuShortcutsFirst(bool win) { menuShortcutsFirst = win; }
 
 Q_SIGNALS:
     // The focus really moved on: not to a menu, a popup or a modal box.
@@ -46,7 +46,7 @@ protected:
 private:
     int toCrLfPosition(int position) const;
     LongRunWrap* wrap = nullptr;
-    bool menuShortcutsWin = false;
+    bool menuShortcutsFirst = false;
 };
 
 } // namespace vocarium

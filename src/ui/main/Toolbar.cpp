@@ -167,10 +167,10 @@ void MainWindow::buildStatusBar() {
     bar->addPermanentWidget(timePanel);
 
     // The date and time panels keep themselves up to date.
-    clock = new QTimer(this);
-    clock->setObjectName(objectName::clock);
-    connect(clock, &QTimer::timeout, this, &MainWindow::updateClock);
-    clock->start(1000);
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(objectName::clock);
+    connect(clockTimer, &QTimer::timeout, this, &MainWindow::updateClock);
+    clockTimer->start(1000);
     updateClock();
 }
 

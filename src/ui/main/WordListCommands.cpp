@@ -6,7 +6,6 @@
 
 #include "core/QuotedPath.h"
 #include "ui/auxiliary/NotesWindow.h"
-#include "ui/main/QuizTextBox.h"
 #include "wordlist/QuizSplit.h"
 #include "wordlist/WordList.h"
 #include "wordlist/WordListPreview.h"
@@ -21,12 +20,12 @@ namespace vocarium {
 
 namespace {
 
-QString ImportFilter() {
+QString importFilter() {
     return QCoreApplication::translate(
         "vocarium::MainWindow", "Word Lists (*.csv *.tsv *.txt *.kvtml)|*.csv;*.tsv;*.txt;*.kvtml|"
                                 "All Files (*)|*");
 }
-QString ExportFilter() {
+QString exportFilter() {
     return QCoreApplication::translate(
         "vocarium::MainWindow",
         "Comma-Separated Values (*.csv)|*.csv|Tab-Separated Values (*.tsv *.txt)|"
@@ -72,7 +71,8 @@ void MainWindow::takeWordList(const WordList& list) {
     notesWindow();
     // Untitled, so that the next Save asks where the quiz file goes and no file
     // the list came from is written over.
-    doc.replaceBank(BankContent{list.pairs, list.notes, QString(), true});
+    doc.replaceBank(
+        BankContent{.pairs = list.pairs, .notes = list.notes, .path = QString(), .modified = true});
     enterEditMode();
     showRecord();
     if (!list.notes.isEmpty() && !settings.notesOn())
@@ -81,7 +81,7 @@ void MainWindow::takeWordList(const WordList& list) {
 }
 
 void MainWindow::importWordList() {
-    const std::optional<QString> chosen = chooseFileToOpen(ImportFilter());
+    const std::optional<QString> chosen = chooseFileToOpen(importFilter());
     if (!chosen)
         return;
     const auto refuse = [&](const WordListImport& read) {
@@ -119,7 +119,7 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
     if (!folder)
         return;
     const QString baseName = QFileInfo(source).completeBaseName();
-    SplitWrite split = WriteSplitQuizzes(list, *folder, baseName, false);
+    SplitWrite split = writeSplitQuizzes(list, *folder, baseName, false);
     if (!split.existing.isEmpty()) {
         // Ten names at most, so that the question and its buttons fit on the
         // screen however many files are there.
@@ -130,17 +130,17 @@ void MainWindow::splitWordList(const WordList& list, const QString& source) {
         const qsizetype more = split.existing.size() - names.size();
         if (more > 0)
             names.append(tr("and %Ln more", nullptr, int(more)));
-        MessageRequest ask{(split.existing.size() == 1
-                                ? tr("This file is there already:") + QStringLiteral("\r\n")
-                                : tr("These files are there already:") + QStringLiteral("\r\n")) +
-                               names.join(QStringLiteral("\r\n")) +
-                               (split.existing.size() == 1
-                                    ? QStringLiteral("\r\n") + tr("Replace it?")
-                                    : QStringLiteral("\r\n") + tr("Replace them?")),
-                           MsgButtons::YesNo, MsgIcon::None, tr("Split Word List"), MsgResult::No};
+        MessageRequest ask = questionBox(
+            (split.existing.size() == 1
+                 ? tr("This file is there already:") + QStringLiteral("\r\n")
+                 : tr("These files are there already:") + QStringLiteral("\r\n")) +
+                names.join(QStringLiteral("\r\n")) +
+                (split.existing.size() == 1 ? QStringLiteral("\r\n") + tr("Replace it?")
+                                            : QStringLiteral("\r\n") + tr("Replace them?")),
+            MsgButtons::YesNo, tr("Split Word List"), MsgResult::No);
         if (outside.boxes.show(ask) != MsgResult::Yes)
             return;
-        split = WriteSplitQuizzes(list, *folder, baseName, true);
+        split = writeSplitQuizzes(list, *folder, baseName, true);
     }
     if (!split.ok()) {
         QStringList names;
@@ -165,9 +165,8 @@ void MainWindow::exportWordList() {
     WordList list;
     list.notes = doc.notes();
     for (int i = 0; i < doc.count(); ++i) {
-        list.pairs.append(currentMode == Mode::Edit && i == doc.current()
-                              ? QuizPair{questionEdit->text(), answerEdit->text()}
-                              : doc.pair(i));
+        list.pairs.append(currentMode == Mode::Edit && i == doc.current() ? face->typedPair()
+                                                                          : doc.pair(i));
     }
     // The blank record kept ready for the next pair is no pair, as for Save.
     if (!list.pairs.isEmpty() && list.pairs.back().question.isEmpty() &&
@@ -181,10 +180,10 @@ void MainWindow::exportWordList() {
     // The type chosen in the dialog completes a name without an ending, so
     // that the question about replacing a file is about the one written.
     const std::optional<QString> chosen =
-        outside.dialogs.saveFile(ExportFilter(), TypedName::ChosenTypeExtension);
+        outside.dialogs.saveFile(exportFilter(), TypedName::ChosenTypeExtension);
     if (!chosen)
         return;
-    const std::optional<WordListFormat> format = WordListFormatFor(*chosen);
+    const std::optional<WordListFormat> format = wordListFormatFor(*chosen);
     if (!format) {
         outside.boxes.show(tr("Nothing was exported to %1:").arg(quotedPath(*chosen)) +
                            QStringLiteral("\r\n") +
@@ -193,7 +192,7 @@ void MainWindow::exportWordList() {
         return;
     }
     const QString failed =
-        WriteWordListFile(*chosen, ExportWordList(list, *format, ExportTitleFor(*chosen)));
+        writeWordListFile(*chosen, encodeWordList(list, *format, exportTitleFor(*chosen)));
     if (!failed.isEmpty())
         outside.boxes.show(tr("Cannot export the word list %1:").arg(quotedPath(*chosen)) +
                            QStringLiteral("\r\n") + failed);

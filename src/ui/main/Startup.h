@@ -13,8 +13,8 @@ class MainWindow;
 
 // The program's start: the splash while the main window is made and loaded,
 // then the main window.
-std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings,
-                                 LearningHistory& history, Outside outside);
+std::unique_ptr<MainWindow> startMainWindow(QuizDocument& document, Settings& settings,
+                                            LearningHistory& history, Outside outside);
 
 // Names the program for the settings store and the toolkit.
 void nameApplication();

@@ -1,4 +1,4 @@
-#include "ui/main/Main.h"
+#include "ui/main/Startup.h"
 
 #include "core/Version.h"
 #include "ui/main/MainWindow.h"
@@ -15,8 +15,8 @@ void nameApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("vocarium"));
 }
 
-std::unique_ptr<MainWindow> Main(QuizDocument& document, Settings& settings,
-                                 LearningHistory& history, Outside outside) {
+std::unique_ptr<MainWindow> startMainWindow(QuizDocument& document, Settings& settings,
+                                            LearningHistory& history, Outside outside) {
     auto splash = std::make_unique<SplashScreen>();
     splash->load();
     splash->show();
