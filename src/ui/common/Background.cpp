@@ -100,18 +100,39 @@ void paintRows(QPainter& p, const QRect& rows) {
     fill(picture, light);
 
     // Tiles: each its own tone, lit on the top and left edge, shaded on the
-    // bottom and right.
-    for (int ty = todo.top() / Tile; ty <= todo.bottom() / Tile; ++ty) {
-        for (int tx = todo.left() / Tile; tx <= todo.right() / Tile; ++tx) {
-            const QRect tile(tx * Tile, ty * Tile, Tile, Tile);
+    // bottom and right. A tile's tone and edges touch none of the others'
+    // pixels, so neighbours of one tone are filled as one, and each kind of
+    // edge as a line through all of them, in the order a tile has them: its
+    // tone, then the top, the left, the bottom and the right edge.
+    const int firstRow = todo.top() / Tile;
+    const int lastRow = todo.bottom() / Tile;
+    const int firstColumn = todo.left() / Tile;
+    const int lastColumn = todo.right() / Tile;
+    for (int ty = firstRow; ty <= lastRow; ++ty) {
+        for (int tx = firstColumn; tx <= lastColumn;) {
             const int shade = tileShade(tx, ty);
-            fill(tile, shade >= 0 ? QColor(255, 255, 255, 2 * shade) : QColor(0, 0, 0, -3 * shade));
-            fill(QRect(tile.left(), tile.top(), Tile, 1), QColor(255, 255, 255, 16));
-            fill(QRect(tile.left(), tile.top(), 1, Tile), QColor(255, 255, 255, 16));
-            fill(QRect(tile.left(), tile.bottom(), Tile, 1), QColor(0, 0, 0, 22));
-            fill(QRect(tile.right(), tile.top(), 1, Tile), QColor(0, 0, 0, 22));
+            int end = tx + 1;
+            while (end <= lastColumn && tileShade(end, ty) == shade)
+                ++end;
+            // A tone of 0 is no change at all.
+            if (shade != 0)
+                fill(QRect(tx * Tile, ty * Tile, (end - tx) * Tile, Tile),
+                     shade > 0 ? QColor(255, 255, 255, 2 * shade) : QColor(0, 0, 0, -3 * shade));
+            tx = end;
         }
     }
+    const QRect tiles(firstColumn * Tile, firstRow * Tile, (lastColumn - firstColumn + 1) * Tile,
+                      (lastRow - firstRow + 1) * Tile);
+    const QColor lit(255, 255, 255, 16);
+    const QColor shaded(0, 0, 0, 22);
+    for (int ty = firstRow; ty <= lastRow; ++ty)
+        fill(QRect(tiles.left(), ty * Tile, tiles.width(), 1), lit);
+    for (int tx = firstColumn; tx <= lastColumn; ++tx)
+        fill(QRect(tx * Tile, tiles.top(), 1, tiles.height()), lit);
+    for (int ty = firstRow; ty <= lastRow; ++ty)
+        fill(QRect(tiles.left(), ty * Tile + Tile - 1, tiles.width(), 1), shaded);
+    for (int tx = firstColumn; tx <= lastColumn; ++tx)
+        fill(QRect(tx * Tile + Tile - 1, tiles.top(), 1, tiles.height()), shaded);
 
     // The last third fades into the grey beyond the picture.
     constexpr int fade = PictureSize * 68 / 100;
@@ -129,10 +150,17 @@ void paintRows(QPainter& p, const QRect& rows) {
 
 void paintBackground(QPainter& p, const QRegion& region) {
     const QRect area = region.boundingRect();
+    const QRect picture(0, 0, PictureSize, PictureSize);
     const QList<Rows> bands = bandsOf(region);
-    for (const Rows& band : bands)
-        p.fillRect(QRect(area.left(), band.top, area.width(), band.bottom - band.top), Grey);
-    const QRect todo = area.intersected(QRect(0, 0, PictureSize, PictureSize));
+    // Grey beyond the picture; the picture's first layer is opaque and covers
+    // it whole.
+    for (const Rows& band : bands) {
+        const QRegion beyond =
+            QRegion(area.left(), band.top, area.width(), band.bottom - band.top) - picture;
+        for (const QRect& r : beyond)
+            p.fillRect(r, Grey);
+    }
+    const QRect todo = area.intersected(picture);
     if (todo.isEmpty())
         return;
     p.save();
