@@ -210,7 +210,7 @@ QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacin
 
 void QuizFace::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    paintBackground(p, event->rect());
+    paintBackground(p, event->region());
 }
 
 QuizTextBox* QuizFace::boxFor(Box box) const {
