@@ -638,7 +638,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Spanish and English vocabulary quizzes.</source>
-        <translation>Cuestionarios de vocabulario en español e inglés.</translation>
+        <translation>Cuestionarios de español e inglés.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence: use, copy and change it freely. It comes as it is, without warranty of any kind.</source>
@@ -650,7 +650,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Información del sistema...</translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1349,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <name>vocarium::SplashScreen</name>
     <message>
         <source>Spanish and English vocabulary drills</source>
-        <translation>Prácticas de vocabulario en español e inglés</translation>
+        <translation>Práctica de vocabulario español-inglés</translation>
     </message>
     <message>
         <source>Free software, made with Qt</source>
