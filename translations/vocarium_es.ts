@@ -663,6 +663,58 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>&amp;Address:</source>
         <translation>&amp;Dirección:</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Open Link</source>
+        <translation>A&amp;brir el enlace</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Address</source>
+        <translation>Copiar la dirección del &amp;enlace</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Image</source>
+        <translation>Copiar la &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Copy Image &amp;Address</source>
+        <translation>Copiar la dirección de la i&amp;magen</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::ComparisonBox</name>
@@ -1529,7 +1581,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <translation>Recargar</translation>
     </message>
 </context>
 </TS>
