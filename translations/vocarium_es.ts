@@ -159,16 +159,19 @@ To open a file whose name begins with &quot;-&quot;, put -- before it: %1 -- %2<
 Para abrir un archivo cuyo nombre empieza por «-», ponga -- delante: %1 -- %2</translation>
     </message>
     <message>
-        <source>Only one file can be opened; %1 were given.</source>
-        <translation>Solo se puede abrir un archivo; se indicaron %1.</translation>
-    </message>
-    <message>
         <source>Vocarium: cannot open a window: no display is set (DISPLAY or WAYLAND_DISPLAY).
 Run it on a desktop, or name a platform with -platform.
 </source>
         <translation>Vocarium: no se puede abrir una ventana: no hay ninguna pantalla definida (DISPLAY o WAYLAND_DISPLAY).
 Ejecútelo en un escritorio o indique una plataforma con -platform.
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one file can be opened; %n were given.</source>
+        <translation>
+            <numerusform>Solo se puede abrir un archivo; se indicó %n.</numerusform>
+            <numerusform>Solo se puede abrir un archivo; se indicaron %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -389,10 +392,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
 <context>
     <name>WordList</name>
     <message>
-        <source>the list holds %1 pairs, but a quiz holds at most %2</source>
-        <translation>la lista tiene %1 pares, pero un cuestionario admite como máximo %2</translation>
-    </message>
-    <message>
         <source>no pair of the list has both a question and an answer</source>
         <translation>ningún par de la lista tiene a la vez pregunta y respuesta</translation>
     </message>
@@ -487,10 +486,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>the file %1 is there already</source>
         <translation>el archivo %1 ya existe</translation>
-    </message>
-    <message>
-        <source>%1 of the files are there already, the first %2</source>
-        <translation>ya existen %1 de los archivos; el primero, %2</translation>
     </message>
     <message>
         <source>the file holds NUL bytes: it is no text, and so no word list</source>
@@ -619,6 +614,20 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>
             <numerusform>%n par: un cuestionario admite %1</numerusform>
             <numerusform>%n pares: un cuestionario admite %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list holds %n pairs, but a quiz holds at most %1</source>
+        <translation>
+            <numerusform>la lista tiene %n par, pero un cuestionario admite como máximo %1</numerusform>
+            <numerusform>la lista tiene %n pares, pero un cuestionario admite como máximo %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files are there already, the first %1</source>
+        <translation>
+            <numerusform>ya existe %n de los archivos: %1</numerusform>
+            <numerusform>ya existen %n de los archivos; el primero, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1088,7 +1097,8 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>New Quiz Data</source>
-        <translation>Nuevo cuestionario</translation>
+        <extracomment>The title of a box that asks what becomes of unsaved changes.</extracomment>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Not Saved..  ..You must be in edit mode to save changes.</source>
@@ -1129,10 +1139,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Saving File</source>
         <translation>Guardando el archivo</translation>
-    </message>
-    <message>
-        <source>There are %1 questions in your quiz.</source>
-        <translation>Su cuestionario tiene %1 preguntas.</translation>
     </message>
     <message>
         <source>Do you want to save your Quiz Data First?</source>
@@ -1306,6 +1312,13 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Show a &amp;Hint</source>
         <translation>Mostrar una &amp;pista</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n questions in your quiz.</source>
+        <translation>
+            <numerusform>Su cuestionario tiene %n pregunta.</numerusform>
+            <numerusform>Su cuestionario tiene %n preguntas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
