@@ -371,15 +371,22 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <name>QuizSession</name>
     <message>
         <source>you should have at least 2 questions to take a quiz.</source>
-        <translation>debe tener al menos 2 preguntas para hacer un cuestionario.</translation>
+        <translation>Debe tener al menos 2 preguntas para hacer un cuestionario.</translation>
     </message>
-    <message>
-        <source>%1 wrong: </source>
-        <translation>%1 mal: </translation>
+    <message numerus="yes">
+        <source>%n wrong: </source>
+        <translation>
+            <numerusform>%n fallo</numerusform>
+            <numerusform>%n fallos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 wrong: %2%</source>
-        <translation>%1 mal: %2 %</translation>
+    <message numerus="yes">
+        <source>%n wrong: %1%</source>
+        <extracomment>%n is the count of questions missed, %1 the percentage answered right.</extracomment>
+        <translation>
+            <numerusform>%n fallo · %1 %</numerusform>
+            <numerusform>%n fallos · %1 %</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1327,10 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
             <numerusform>Su cuestionario tiene %n preguntas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::NotesWindow</name>
@@ -1408,6 +1419,11 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>d MMMM yyyy</source>
         <extracomment>A day under the chart, as QLocale::toString writes it.</extracomment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage on the chart&apos;s axis or beside its latest point.</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
