@@ -1161,9 +1161,9 @@ void TestReview::databaseWordsAfterOurs() {
                 ? QStringLiteral("Your answers could not be recorded in /data/Vocarium.\r\n\r\n"
                                  "The quiz goes on, and Vocarium tries again with the next "
                                  "answer.\r\n\r\nWhat the database said: disk I/O error")
-                : QString::fromUtf8("No se pudieron registrar sus respuestas en /data/Vocarium."
+                : QString::fromUtf8("No se pudieron guardar sus respuestas en /data/Vocarium."
                                     "\r\n\r\nEl cuestionario continúa, y Vocarium lo intentará "
-                                    "de nuevo con la próxima respuesta.\r\n\r\nLo que dijo la "
+                                    "de nuevo con la próxima respuesta.\r\n\r\nMensaje de la "
                                     "base de datos (en inglés): disk I/O error");
         h.boxes.expect(expected, MsgButtons::OK, MsgIcon::Information, QString(), MsgResult::OK);
         Q_EMIT h.history.problem(
