@@ -1,5 +1,6 @@
 #include "SeededHistory.h"
 
+#include "core/Slips.h"
 #include "progress/ProgressStore.h"
 
 #include <QDir>
@@ -23,8 +24,10 @@ namespace vocarium::bench {
 namespace {
 
 // Raised whenever the history made changes, so that an older one kept under
-// /tmp is not taken for it.
-constexpr int SeedVersion = 1;
+// /tmp is not taken for it, and whenever the schema does: the store upgrades
+// the history it opens, which the benchmarks of an older program, seeded
+// under the older name, could then no longer read.
+constexpr int SeedVersion = 2;
 
 constexpr qint64 Second = 1000;
 constexpr qint64 Hour = 3600 * Second;
@@ -71,6 +74,10 @@ struct Row {
     bool redo;
     qint64 sitting;
     int file; // 0 the file asked, 1 the other
+    // Filled in once every answer is drawn (see judged()).
+    int grade = 0;
+    int slips = 0;
+    QString reply;
 };
 
 const QStringList companions = {QStringLiteral("-wal"), QStringLiteral("-shm"),
@@ -105,7 +112,10 @@ void sittingOfFile(Random& random, qint64 begun, double progress, std::vector<Ro
                       .right = random.unit() < ease,
                       .redo = false,
                       .sitting = sitting,
-                      .file = 0};
+                      .file = 0,
+                      .grade = 0,
+                      .slips = 0,
+                      .reply = {}};
         rows.push_back(row);
         if (!row.right)
             missed.push_back(row);
@@ -119,6 +129,30 @@ void sittingOfFile(Random& random, qint64 begun, double progress, std::vector<Ro
         again.redo = true;
         rows.push_back(again);
         at += 4 * Second + random.below(6 * Second);
+    }
+}
+
+// How each answer was judged, drawn apart from the answers themselves so
+// that they stay those of the first seeded histories: a right answer is Good
+// and exact, or one in ten forgiven (Hard) for a capital; a wrong one slipped
+// on accents one time in three, on a capital one in ten, and otherwise on
+// other letters. Each keeps a reply of about an answer's length.
+void judged(std::vector<Row>& rows, int answersOfFile) {
+    Random random{static_cast<quint64>(answersOfFile) ^ 0x5eed5eed};
+    const QString typed = QStringLiteral("word number 17 of book 0");
+    for (Row& row : rows) {
+        const double draw = random.unit();
+        if (row.right) {
+            const bool forgiven = draw < 0.1;
+            row.grade = forgiven ? 2 : 3;
+            row.slips = forgiven ? static_cast<int>(Slip::Capital) : 0;
+        } else {
+            row.grade = 1;
+            row.slips = static_cast<int>(draw < 1.0 / 3 ? Slip::Accent
+                                         : draw < 0.433 ? Slip::Capital
+                                                        : Slip::OtherLetters);
+        }
+        row.reply = typed;
     }
 }
 
@@ -145,13 +179,17 @@ std::vector<Row> answersOf(int answersOfFile) {
                                .right = random.unit() < 0.8,
                                .redo = false,
                                .sitting = sitting,
-                               .file = 1});
+                               .file = 1,
+                               .grade = 0,
+                               .slips = 0,
+                               .reply = {}});
             at += 5 * Second;
         }
     }
     // In the order they were given, as the store would have numbered them.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return a.at < b.at; });
+    judged(rows, answersOfFile);
     return rows;
 }
 
@@ -203,13 +241,14 @@ void seed(const QString& path, int answersOfFile) {
             pairIds.push_back(insert(pairs, {pair.question, pair.answer}));
         }
         QSqlQuery answers(db);
-        check(answers, answers.prepare(QStringLiteral("INSERT INTO answers(answered_at, pair_id,"
-                                                      " direction, correct, redo, sitting, file_id)"
-                                                      " VALUES(?, ?, ?, ?, ?, ?, ?)")));
+        check(answers, answers.prepare(
+                           QStringLiteral("INSERT INTO answers(answered_at, pair_id,"
+                                          " direction, correct, redo, sitting, file_id, grade,"
+                                          " slips, reply) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
         for (const Row& r : rows)
-            insert(answers,
-                   {r.at, pairIds[static_cast<size_t>(r.pair)], r.direction, r.right ? 1 : 0,
-                    r.redo ? 1 : 0, r.sitting, fileIds[static_cast<size_t>(r.file)]});
+            insert(answers, {r.at, pairIds[static_cast<size_t>(r.pair)], r.direction,
+                             r.right ? 1 : 0, r.redo ? 1 : 0, r.sitting,
+                             fileIds[static_cast<size_t>(r.file)], r.grade, r.slips, r.reply});
         check(query, query.exec(QStringLiteral("COMMIT")));
     }
     QSqlDatabase::removeDatabase(connection);

@@ -40,14 +40,18 @@ void RecordAndCommit(benchmark::State& state) {
     const QList<QuizPair> pairs = askedPairs();
     qint64 n = 0;
     for (auto _ : state) {
-        store->record(
-            RecordedAnswer{.answeredAt = SeededNow + Minute + n * 5000,
-                           .pair = pairs[n % PairsAsked],
-                           .direction = n % 2 ? QuizDirection::Reverse : QuizDirection::Forward,
-                           .right = n % 5 != 0,
-                           .redoPass = false,
-                           .sitting = 77 + n / PairsAsked,
-                           .filePath = askedFile()});
+        const bool right = n % 5 != 0;
+        store->record(RecordedAnswer{
+            .answeredAt = SeededNow + Minute + n * 5000,
+            .pair = pairs[n % PairsAsked],
+            .direction = n % 2 ? QuizDirection::Reverse : QuizDirection::Forward,
+            .right = right,
+            .redoPass = false,
+            .sitting = 77 + n / PairsAsked,
+            .filePath = askedFile(),
+            .grade = right ? Grade::Good : Grade::Again,
+            .slips = right ? Slips() : Slips(Slip::Accent),
+            .reply = right ? pairs[n % PairsAsked].answer : QStringLiteral("palabra")});
         if (!store->flush())
             state.SkipWithError("the answer was not written");
         ++n;

@@ -1533,6 +1533,46 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>The history of %1 could not be forgotten now.</source>
         <translation>En este momento no se pudo olvidar el historial de %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n of them an accent</source>
+        <extracomment>%1 is the number of misses; one of them slipped on an accent or ñ.</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellos de acento</numerusform>
+            <numerusform>%1, %n de ellos de acentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them accents</source>
+        <extracomment>%1 is the number of misses; the count is of those that slipped on an accent or ñ.</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellos de acento</numerusform>
+            <numerusform>%1, %n de ellos de acentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them a capital</source>
+        <extracomment>%1 is the number of misses; one of them slipped on a capital.</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellos de mayúscula</numerusform>
+            <numerusform>%1, %n de ellos de mayúsculas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them capitals</source>
+        <extracomment>%1 is the number of misses; the count is of those that slipped on a capital.</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellos de mayúscula</numerusform>
+            <numerusform>%1, %n de ellos de mayúsculas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them punctuation</source>
+        <extracomment>%1 is the number of misses; the count is of those that slipped on punctuation, ¿ and ¡ among it.</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellos de puntuación</numerusform>
+            <numerusform>%1, %n de ellos de puntuación</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vocarium::ToolBar</name>

@@ -70,7 +70,10 @@ void LearningHistory::record(const JudgedAnswer& answer, const QString& filePath
                                   .right = answer.verdict == Verdict::Right,
                                   .redoPass = answer.redoPass,
                                   .sitting = answer.sitting,
-                                  .filePath = filePath});
+                                  .filePath = filePath,
+                                  .grade = answer.grade,
+                                  .slips = answer.slips,
+                                  .reply = answer.reply});
 }
 
 void LearningHistory::readDue(const QList<QuizPair>& bank, QObject* context,

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 
@@ -476,8 +477,13 @@ struct GradingRow {
     qint64 sitting;
     qint64 at;
     qint64 id;
-    bool right;
+    Grade grade;
 };
+
+// A stored grade; the schema keeps it from 1 to 4.
+Grade gradeOf(const QVariant& stored) {
+    return static_cast<Grade>(std::clamp(stored.toInt(), 1, 4));
+}
 
 // The fold of the memory model over the grading answers: the first of each
 // sitting, in the order given (time, then id).
@@ -491,7 +497,7 @@ std::optional<MemoryState> fold(const Scheduler& scheduler, std::vector<GradingR
         if (graded.contains(row.sitting))
             continue;
         graded.insert(row.sitting);
-        state = scheduler.next(state, row.right ? Grade::Good : Grade::Again, utc(row.at));
+        state = scheduler.next(state, row.grade, utc(row.at));
     }
     return state;
 }
@@ -514,20 +520,21 @@ const char* const PairDueFirstRight =
 const char* const SittingScoresRead =
     "SELECT sitting, started_at, asked, answered_right FROM sitting_scores"
     " WHERE file_id = ? ORDER BY started_at, sitting";
-// Ties go to the pair missed last.
+// What the triggers keep of each pair's misses in the file; ties go to the
+// pair missed last.
 const char* const MostMissedRead =
     "SELECT p.question, p.answer, m.misses,"
     " (SELECT MAX(r.answered_at) FROM answers r WHERE r.pair_id = m.pair_id"
-    " AND r.correct = 1)"
-    " FROM (SELECT pair_id, COUNT(*) AS misses, MAX(answered_at) AS last_miss"
-    " FROM answers WHERE file_id = ? AND correct = 0 GROUP BY pair_id"
+    " AND r.correct = 1),"
+    " m.accents, m.capitals, m.punctuation"
+    " FROM (SELECT * FROM missed_pairs WHERE file_id = ?"
     " ORDER BY misses DESC, last_miss DESC, pair_id LIMIT ?) m"
     " JOIN pairs p ON p.id = m.pair_id"
     " ORDER BY m.misses DESC, m.last_miss DESC, m.pair_id";
 const char* const GradingRead =
     "SELECT 1 FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0"
     " AND sitting = ? AND (answered_at < ? OR (answered_at = ? AND id < ?)) LIMIT 1";
-const char* const ReplayRead = "SELECT sitting, answered_at, id, correct FROM answers"
+const char* const ReplayRead = "SELECT sitting, answered_at, id, grade FROM answers"
                                " WHERE pair_id = ? AND direction = ? AND redo = 0";
 // The pairs a file's answers right (or wrong) name, each found by one step of
 // answers_by_misses from the one before rather than by reading every answer.
@@ -577,7 +584,7 @@ bool ProgressDatabase::replay(qint64 pairId, int direction) {
     std::vector<GradingRow> rows;
     while (select->next())
         rows.push_back({select->value(0).toLongLong(), select->value(1).toLongLong(),
-                        select->value(2).toLongLong(), select->value(3).toBool()});
+                        select->value(2).toLongLong(), gradeOf(select->value(3))});
     select->finish();
     const std::optional<MemoryState> state = fold(scheduler, rows);
     if (!state)
@@ -621,8 +628,7 @@ bool ProgressDatabase::grade(qint64 answerId, qint64 pairId, const RecordedAnswe
         if (!others->isNull())
             return replay(pairId, direction);
     }
-    return storeSchedule(pairId, direction,
-                         scheduler.next(prior, a.right ? Grade::Good : Grade::Again, utc(at)));
+    return storeSchedule(pairId, direction, scheduler.next(prior, a.grade, utc(at)));
 }
 
 bool ProgressDatabase::write(const QList<RecordedAnswer>& answers) {
@@ -632,11 +638,12 @@ bool ProgressDatabase::write(const QList<RecordedAnswer>& answers) {
             qint64 file = 0;
             if (!findPair(a.pair, true, pair) || !findFile(a.filePath, true, file))
                 return false;
-            QSqlQuery* insert =
-                query("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
-                      " sitting, file_id) VALUES(?, ?, ?, ?, ?, ?, ?)",
-                      {a.answeredAt, pair, directionValue(a.direction), a.right ? 1 : 0,
-                       a.redoPass ? 1 : 0, a.sitting, file ? QVariant(file) : QVariant()});
+            QSqlQuery* insert = query(
+                "INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
+                " sitting, file_id, grade, slips, reply) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {a.answeredAt, pair, directionValue(a.direction), a.right ? 1 : 0,
+                 a.redoPass ? 1 : 0, a.sitting, file ? QVariant(file) : QVariant(),
+                 static_cast<int>(a.grade), static_cast<qint64>(a.slips.toInt()), a.reply});
             if (!insert)
                 return false;
             const qint64 id = insert->lastInsertId().toLongLong();
@@ -734,7 +741,10 @@ bool ProgressDatabase::mostMissed(const QString& filePath, int limit, QList<Miss
         while (select->next()) {
             MissedPair missed{.pair = {select->value(0).toString(), select->value(1).toString()},
                               .misses = select->value(2).toInt(),
-                              .lastRight = {}};
+                              .lastRight = {},
+                              .slipped = {.accents = select->value(4).toInt(),
+                                          .capitals = select->value(5).toInt(),
+                                          .punctuation = select->value(6).toInt()}};
             if (!select->value(3).isNull())
                 missed.lastRight = select->value(3).toLongLong();
             out.append(missed);
@@ -815,7 +825,8 @@ bool ProgressDatabase::forgetFile(const QString& filePath) {
         if (!all)
             return false;
         // Gone first, so that the triggers find nothing to count down.
-        if (!query("DELETE FROM sitting_scores WHERE file_id = ?", {file}))
+        if (!query("DELETE FROM sitting_scores WHERE file_id = ?", {file}) ||
+            !query("DELETE FROM missed_pairs WHERE file_id = ?", {file}))
             return false;
         const qint64 staying = all->toLongLong() - going->toLongLong();
         const bool removed =
@@ -893,7 +904,7 @@ bool ProgressDatabase::replaySchedules() {
         QSqlQuery select(db);
         select.setForwardOnly(true);
         if (!select.exec(QStringLiteral("SELECT pair_id, direction, sitting, answered_at, id,"
-                                        " correct FROM answers WHERE redo = 0"
+                                        " grade FROM answers WHERE redo = 0"
                                         " ORDER BY pair_id, direction"))) {
             fail(select.lastError());
             return false;
@@ -921,7 +932,7 @@ bool ProgressDatabase::replaySchedules() {
                 direction = d;
             }
             rows.push_back({select.value(2).toLongLong(), select.value(3).toLongLong(),
-                            select.value(4).toLongLong(), select.value(5).toBool()});
+                            select.value(4).toLongLong(), gradeOf(select.value(5))});
         }
         flushRows();
         select.finish();

@@ -30,10 +30,11 @@ namespace vocarium {
 // The answers are the record; a schedule is what they imply. The grading
 // answer of a pair and direction in a sitting is its first first-pass answer
 // (a redo pass never grades), and its schedule is the memory model's fold over
-// its grading answers in the order they were given, ties broken by the
-// answer's id. Writing an answer grades it against the schedule as it stands
-// in the same transaction; one older than the schedule's last review replays
-// the pair and direction, and so does forgetting.
+// its grading answers, each with its stored grade, in the order they were
+// given, ties broken by the answer's id. Writing an answer grades it against
+// the schedule as it stands in the same transaction; one older than the
+// schedule's last review replays the pair and direction, and so does
+// forgetting.
 class ProgressDatabase {
 public:
     struct Options {

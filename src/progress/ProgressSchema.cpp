@@ -1,5 +1,7 @@
 #include "progress/ProgressSchema.h"
 
+#include "core/Slips.h"
+
 namespace vocarium::progress_schema {
 
 namespace {
@@ -11,7 +13,8 @@ CREATE TABLE files(
     id INTEGER PRIMARY KEY,
     path TEXT NOT NULL UNIQUE))";
 
-const char* const answers = R"(
+// Version 2's answers.
+const char* const answers2 = R"(
 CREATE TABLE answers(
     id INTEGER PRIMARY KEY,
     answered_at INTEGER NOT NULL,
@@ -22,11 +25,32 @@ CREATE TABLE answers(
     sitting INTEGER NOT NULL,
     file_id INTEGER REFERENCES files(id)))";
 
+// Version 3: each answer keeps the grade the memory model heard (1 Again to
+// 4 Easy; correct stays what counted as right, a Hard answer among them),
+// the kinds of slip its reply held (Slip's flags, 0 for none or for an answer
+// of an older version) and the reply as typed (NULL before version 3). The
+// columns come last and their defaults are constants, as ALTER TABLE ADD
+// COLUMN makes them, so that an upgraded table is a new one's.
+const QStringList answerColumns3 = {
+    QStringLiteral("grade INTEGER NOT NULL DEFAULT 3 CHECK(grade BETWEEN 1 AND 4)"),
+    QStringLiteral("slips INTEGER NOT NULL DEFAULT 0 CHECK(slips >= 0)"),
+    QStringLiteral("reply TEXT"),
+};
+
+QString answers() {
+    QString table = QString::fromUtf8(answers2);
+    table.chop(1);
+    for (const QString& column : answerColumns3)
+        table += QStringLiteral(",\n    ") + column;
+    return table + QStringLiteral(")");
+}
+
 // One index for each read: the sittings of a file (which keep sitting_scores
-// below), the misses of a file by pair with the time of each (and the pairs a
-// file asked), a pair's right answers in time order (the last right one, the
-// first right one forwards), and a pair and direction's first-pass answers by
-// sitting (grading and replaying).
+// below), the misses of a file by pair with the time of each (which keep
+// missed_pairs below, and the pairs a file asked), a pair's right answers in
+// time order (the last right one, the first right one forwards), and a pair
+// and direction's first-pass answers by sitting with the grade of each
+// (grading and replaying).
 const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_sitting ON answers(file_id, sitting,"
                    " redo, correct, answered_at)"),
@@ -35,7 +59,7 @@ const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pair ON answers(pair_id, correct,"
                    " answered_at, file_id)"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_grade ON answers(pair_id, direction,"
-                   " redo, sitting, answered_at, correct)"),
+                   " redo, sitting, answered_at, grade)"),
 };
 
 // The first pass of each sitting of a file, as the statistics chart it: kept
@@ -106,6 +130,86 @@ QStringList sittingScoreStatements() {
     };
 }
 
+// The misses of each pair in a file, as the most-missed list reads them:
+// how many, the last, and how many slipped in each way the list names (see
+// MissedSlips), kept by triggers as answers come and go, so that the list
+// reads a row a pair rather than every miss.
+const char* const missedPairs = R"(
+CREATE TABLE IF NOT EXISTS missed_pairs(
+    file_id INTEGER NOT NULL,
+    pair_id INTEGER NOT NULL,
+    misses INTEGER NOT NULL,
+    last_miss INTEGER NOT NULL,
+    accents INTEGER NOT NULL,
+    capitals INTEGER NOT NULL,
+    punctuation INTEGER NOT NULL,
+    PRIMARY KEY(file_id, pair_id)) WITHOUT ROWID)";
+
+// A wrong answer of a file counted for its pair: %1, %2 and %3 are the slips
+// counted as accents, capitals and punctuation.
+const char* const countMiss = R"(
+    INSERT INTO missed_pairs(file_id, pair_id, misses, last_miss, accents, capitals,
+        punctuation)
+    SELECT NEW.file_id, NEW.pair_id, 1, NEW.answered_at, (NEW.slips & %1) <> 0,
+        (NEW.slips & %2) <> 0, (NEW.slips & %3) <> 0
+    WHERE NEW.correct = 0 AND NEW.file_id IS NOT NULL
+    ON CONFLICT(file_id, pair_id) DO UPDATE SET
+        misses = misses + 1,
+        last_miss = MAX(last_miss, excluded.last_miss),
+        accents = accents + excluded.accents,
+        capitals = capitals + excluded.capitals,
+        punctuation = punctuation + excluded.punctuation;)";
+
+// One taken away again; when it was the pair's last, the last miss is the
+// latest that stays, found by one step of answers_by_misses. A pair with no
+// miss left goes.
+const char* const uncountMiss = R"(
+    UPDATE missed_pairs SET
+        misses = misses - 1,
+        accents = accents - ((OLD.slips & %1) <> 0),
+        capitals = capitals - ((OLD.slips & %2) <> 0),
+        punctuation = punctuation - ((OLD.slips & %3) <> 0),
+        last_miss = CASE WHEN last_miss > OLD.answered_at THEN last_miss ELSE COALESCE(
+            (SELECT MAX(answered_at) FROM answers WHERE file_id = OLD.file_id AND correct = 0
+                AND pair_id = OLD.pair_id),
+            OLD.answered_at) END
+    WHERE OLD.correct = 0 AND file_id = OLD.file_id AND pair_id = OLD.pair_id;
+    DELETE FROM missed_pairs
+    WHERE OLD.correct = 0 AND file_id = OLD.file_id AND pair_id = OLD.pair_id
+        AND misses <= 0;)";
+
+QStringList missedPairStatements() {
+    // The kinds of slip MissedSlips counts.
+    const auto slipKinds = [](const char* sql) {
+        return QString::fromUtf8(sql)
+            .arg((Slip::Accent | Slip::Tilde).toInt())
+            .arg(Slips(Slip::Capital).toInt())
+            .arg((Slip::InvertedMark | Slip::Punctuation).toInt());
+    };
+    const QString countSql = slipKinds(countMiss);
+    const QString uncountSql = slipKinds(uncountMiss);
+    return {
+        QString::fromUtf8(missedPairs),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS missed_pairs_insert AFTER INSERT ON answers"
+                       " BEGIN") +
+            countSql + QStringLiteral("\nEND"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS missed_pairs_delete AFTER DELETE ON answers"
+                       " BEGIN") +
+            uncountSql + QStringLiteral("\nEND"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS missed_pairs_update AFTER UPDATE OF"
+                       " answered_at, pair_id, correct, file_id, slips ON answers BEGIN") +
+            uncountSql + countSql + QStringLiteral("\nEND"),
+        // Filled from the answers when it is new, as sitting_scores is.
+        slipKinds("INSERT INTO missed_pairs(file_id, pair_id, misses, last_miss, accents,"
+                  " capitals, punctuation)"
+                  " SELECT a.file_id, a.pair_id, COUNT(*), MAX(a.answered_at),"
+                  " SUM((a.slips & %1) <> 0), SUM((a.slips & %2) <> 0), SUM((a.slips & %3) <> 0)"
+                  " FROM (SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM missed_pairs) LIMIT 1) AS fresh"
+                  " CROSS JOIN answers a WHERE a.file_id IS NOT NULL AND a.correct = 0"
+                  " GROUP BY a.file_id, a.pair_id"),
+    };
+}
+
 } // namespace
 
 QStringList create() {
@@ -116,7 +220,7 @@ QStringList create() {
                        " answer TEXT NOT NULL,"
                        " UNIQUE(question, answer))"),
         QString::fromUtf8(files),
-        QString::fromUtf8(answers),
+        answers(),
         QStringLiteral("CREATE TABLE schedules("
                        " pair_id INTEGER NOT NULL REFERENCES pairs(id),"
                        " direction INTEGER NOT NULL CHECK(direction IN (0, 1)),"
@@ -136,21 +240,33 @@ QStringList upgrade(int from) {
     case 1: {
         // Version 1 kept each answer's file as its path, and recorded the
         // first pass only: every answer it holds is a first-pass answer.
-        QStringList statements = {
+        // Its indexes go with its table; refresh() makes this version's.
+        return {
             QString::fromUtf8(files),
             QStringLiteral("INSERT INTO files(path) SELECT DISTINCT file FROM answers"
                            " WHERE file IS NOT NULL ORDER BY file"),
-            QString::fromUtf8(answers).replace(QStringLiteral("TABLE answers("),
-                                               QStringLiteral("TABLE answers_2(")),
+            QString::fromUtf8(answers2).replace(QStringLiteral("TABLE answers("),
+                                                QStringLiteral("TABLE answers_2(")),
             QStringLiteral("INSERT INTO answers_2(id, answered_at, pair_id, direction, correct,"
                            " redo, sitting, file_id)"
                            " SELECT a.id, a.answered_at, a.pair_id, a.direction, a.correct, 0,"
                            " a.sitting, f.id FROM answers a LEFT JOIN files f ON f.path = a.file"),
             QStringLiteral("DROP TABLE answers"),
             QStringLiteral("ALTER TABLE answers_2 RENAME TO answers"),
+            QStringLiteral("PRAGMA user_version = 2"),
         };
-        statements += answerIndexes;
-        statements += QStringLiteral("PRAGMA user_version = 2");
+    }
+    case 2: {
+        // The columns are added in place, the rows as they are: a right
+        // answer was heard as Good (the default), a wrong one as Again, and
+        // no slip or reply was kept. The grading index holds the grade in
+        // place of correct; refresh() makes it again.
+        QStringList statements;
+        for (const QString& column : answerColumns3)
+            statements += QStringLiteral("ALTER TABLE answers ADD COLUMN ") + column;
+        statements += QStringLiteral("DROP INDEX IF EXISTS answers_by_grade");
+        statements += QStringLiteral("UPDATE answers SET grade = 1 WHERE correct = 0");
+        statements += QStringLiteral("PRAGMA user_version = 3");
         return statements;
     }
     default:
@@ -165,6 +281,7 @@ QStringList refresh() {
     statements += QStringLiteral("CREATE TABLE IF NOT EXISTS schedule_model(version INTEGER"
                                  " NOT NULL)");
     statements += sittingScoreStatements();
+    statements += missedPairStatements();
     return statements;
 }
 

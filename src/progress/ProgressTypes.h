@@ -37,12 +37,20 @@ struct RecordedAnswer {
     // The pair as the bank holds it, whichever way round it was asked.
     QuizPair pair;
     QuizDirection direction = QuizDirection::Forward;
+    // Counted as right: a reply forgiven or helped by hints is.
     bool right = false;
     bool redoPass = false;
     // The sitting the answer belongs to (ProgressStore::newSitting()).
     qint64 sitting = 0;
     // The quiz file it was asked from; empty for an untitled quiz.
     QString filePath;
+    // How the memory model hears it when it grades: Again for a wrong
+    // answer, Hard or better for a right one.
+    Grade grade = Grade::Again;
+    // What differed between the reply and the answer.
+    Slips slips;
+    // The reply as typed.
+    QString reply;
 };
 
 // The first pass of one sitting of a file.
@@ -55,11 +63,22 @@ struct SittingScore {
     bool operator==(const SittingScore&) const = default;
 };
 
+// How many of a pair's misses slipped in each way the statistics name. A
+// miss may count in several; one recorded before slips were kept counts in
+// none.
+struct MissedSlips {
+    int accents = 0;     // an accent or ñ (Slip::Accent, Slip::Tilde)
+    int capitals = 0;    // Slip::Capital
+    int punctuation = 0; // ¿ ¡ ? ! . , ; : (Slip::InvertedMark, Slip::Punctuation)
+    bool operator==(const MissedSlips&) const = default;
+};
+
 struct MissedPair {
     QuizPair pair;
     int misses = 0;
     // The last right answer to the pair from any file, UTC milliseconds.
     std::optional<qint64> lastRight;
+    MissedSlips slipped = {};
     bool operator==(const MissedPair&) const = default;
 };
 

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void scheduleTable_data();
     void scheduleTable();
     void firstMonthAfterAWrongAnswer();
+    void tsFsrsHardAnswers_data();
+    void tsFsrsHardAnswers();
     void recallIsTheDesiredRetentionAtTheDueTime_data();
     void recallIsTheDesiredRetentionAtTheDueTime();
     void sameDayRecallNeverLowersStability_data();
@@ -285,7 +287,8 @@ void TestMemoryModel::publishedForgettingCurve() {
 // and the recalls 0.9 to 0.6 in turn; its first value, for Again, has neither
 // Hard's nor Easy's factor and so is Good's. Its same-day Hard, 2.74700959,
 // is below the stability of 5 before it; here a same-day pass never lowers
-// the stability (see sameDayRecallNeverLowersStability).
+// the stability (see sameDayRecallNeverLowersStability), as in ts-fsrs 5.4.2's
+// own code (see tsFsrsHardAnswers).
 void TestMemoryModel::publishedFormulas_data() {
     QTest::addColumn<Start>("start");
     QTest::addColumn<Grade>("grade");
@@ -427,6 +430,65 @@ void TestMemoryModel::firstMonthAfterAWrongAnswer() {
     }
     QCOMPARE(answers, 5);
     QCOMPARE(answers, rows.size());
+}
+
+// Hard answers as ts-fsrs itself schedules them: printed by ts-fsrs 5.4.2
+// (6.0.1 prints the same) through tests/data/memorymodel/ts_fsrs_hard.cjs,
+// with the settings of first_month.tsv. Its values are rounded to eight
+// decimals at every step; it counts whole days and rounds intervals to them,
+// so each answer here is a whole number of days after the one before, or an
+// hour, and the due time is compared as ts-fsrs's whole days. Like the
+// program, it holds a same-day Hard at no loss of stability.
+void TestMemoryModel::tsFsrsHardAnswers_data() {
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<QList<Review>>("reviews");
+    QTest::addColumn<double>("stability");
+    QTest::addColumn<double>("difficulty");
+    QTest::addColumn<int>("days");
+
+    using enum Grade;
+    const double Hour = 1.0 / 24;
+    QTest::newRow("first answer hard")
+        << Start() << QList<Review>{{Hard, 0}} << 1.2931 << 5.11217071 << 1;
+    QTest::newRow("right, then hard an hour later")
+        << Start() << QList<Review>{{Good, 0}, {Hard, Hour}} << 2.3065 << 4.75285849 << 2;
+    QTest::newRow("hard, then hard an hour later")
+        << Start() << QList<Review>{{Hard, 0}, {Hard, Hour}} << 1.2931 << 6.74045952 << 1;
+    QTest::newRow("wrong, then hard an hour later")
+        << Start() << QList<Review>{{Again, 0}, {Hard, Hour}} << 0.212 << 7.60420977 << 1;
+    QTest::newRow("wrong, then hard at the due time")
+        << Start() << QList<Review>{{Again, 0}, {Hard, 1}} << 1.21921728 << 7.60420977 << 1;
+    QTest::newRow("right, then hard 5 days later")
+        << Start() << QList<Review>{{Good, 0}, {Hard, 5}} << 11.84551583 << 4.75285849 << 12;
+    QTest::newRow("right, then hard 100 days later")
+        << Start() << QList<Review>{{Good, 0}, {Hard, 100}} << 31.62591204 << 4.75285849 << 32;
+    QTest::newRow("right twice at the due time, then hard 12 days later")
+        << Start() << QList<Review>{{Good, 0}, {Good, 2}, {Hard, 12}} << 33.55077501 << 4.74828477
+        << 34;
+    QTest::newRow("hard four times, each at its due time")
+        << Start() << QList<Review>{{Hard, 0}, {Hard, 1}, {Hard, 3}, {Hard, 7}} << 11.91643241
+        << 8.53896785 << 12;
+    QTest::newRow("right twice, wrong 11 days later, then hard at the due time")
+        << Start() << QList<Review>{{Good, 0}, {Good, 2}, {Again, 11}, {Hard, 2}} << 3.54576395
+        << 8.25407453 << 4;
+    QTest::newRow("a state, hard an hour later")
+        << state(5, 5) << QList<Review>{{Hard, Hour}} << 5.0 << 6.66599536 << 5;
+}
+
+void TestMemoryModel::tsFsrsHardAnswers() {
+    QFETCH(Start, start);
+    QFETCH(QList<Review>, reviews);
+    QFETCH(double, stability);
+    QFETCH(double, difficulty);
+    QFETCH(int, days);
+
+    const MemoryState after = replay(Scheduler(), start, reviews);
+    QVERIFY2(near(after.stability, stability, 1e-7),
+             qPrintable(QString::number(after.stability, 'g', 12)));
+    QVERIFY2(near(after.difficulty, difficulty, 1e-7),
+             qPrintable(QString::number(after.difficulty, 'g', 12)));
+    const double dueDays = static_cast<double>(after.lastReview.secsTo(after.due)) / (24 * 3600);
+    QCOMPARE(std::max(1, qRound(dueDays)), days);
 }
 
 // The due time is the whole minute nearest to where the chance of recall

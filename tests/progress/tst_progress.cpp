@@ -4,6 +4,7 @@
 
 #include "core/MemoryModel.h"
 #include "progress/LearningHistory.h"
+#include "progress/ProgressSchema.h"
 #include "progress/ProgressStore.h"
 #include "support/FileSystemFaults.h"
 #include "support/Scripted.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -43,33 +45,53 @@ using Kind = ProgressProblem::Kind;
 constexpr QuizDirection Forward = QuizDirection::Forward;
 constexpr QuizDirection Reverse = QuizDirection::Reverse;
 
+// The schema of the next Vocarium, which this one leaves alone.
+constexpr int NewerVersion = progress_schema::CurrentVersion + 1;
+
 // 2026-12-24 09:00 UTC, and a day in milliseconds.
 constexpr qint64 Christmas = 1798102800000;
 constexpr qint64 Day = 24 * 3600 * 1000;
 
-RecordedAnswer answer(const QuizPair& pair, qint64 at, bool right, qint64 sitting = 1,
+// An answer right (Good) or wrong (Again), or graded as given: right unless
+// Again.
+RecordedAnswer graded(const QuizPair& pair, qint64 at, Grade grade, qint64 sitting = 1,
                       const QString& file = {}, QuizDirection direction = Forward,
-                      bool redo = false) {
+                      bool redo = false, Slips slips = {}, const QString& reply = {}) {
     return RecordedAnswer{.answeredAt = at,
                           .pair = pair,
                           .direction = direction,
-                          .right = right,
+                          .right = grade != Grade::Again,
                           .redoPass = redo,
                           .sitting = sitting,
-                          .filePath = file};
+                          .filePath = file,
+                          .grade = grade,
+                          .slips = slips,
+                          .reply = reply};
+}
+
+RecordedAnswer answer(const QuizPair& pair, qint64 at, bool right, qint64 sitting = 1,
+                      const QString& file = {}, QuizDirection direction = Forward,
+                      bool redo = false) {
+    return graded(pair, at, right ? Grade::Good : Grade::Again, sitting, file, direction, redo);
 }
 
 QuizPair numbered(int n) {
     return {QStringLiteral("pregunta %1").arg(n), QStringLiteral("answer %1").arg(n)};
 }
 
-// One answer as the fold below sees it.
+// One answer as the fold below sees it: right as Good and wrong as Again
+// unless a grade is given.
 struct Given {
     qint64 at;
     bool right;
     qint64 sitting = 1;
     bool redo = false;
+    std::optional<Grade> grade = std::nullopt;
 };
+
+Grade gradeOf(const Given& a) {
+    return a.grade.value_or(a.right ? Grade::Good : Grade::Again);
+}
 
 // What a pair and direction's answers imply, worked out here apart from the
 // store: the memory model over the first first-pass answer of each sitting,
@@ -84,8 +106,7 @@ std::optional<StoredSchedule> foldOf(QList<Given> answers) {
         if (a.redo || graded.contains(a.sitting))
             continue;
         graded.insert(a.sitting);
-        state = scheduler.next(state, a.right ? Grade::Good : Grade::Again,
-                               QDateTime::fromMSecsSinceEpoch(a.at, Qt::UTC));
+        state = scheduler.next(state, gradeOf(a), QDateTime::fromMSecsSinceEpoch(a.at, Qt::UTC));
     }
     if (!state)
         return std::nullopt;
@@ -217,8 +238,11 @@ private Q_SLOTS:
     void pairKnownByItsTexts_data();
     void pairKnownByItsTexts();
     void readsOfAFile();
+    void missedSlipsCounted();
     void sittingsFollowTheAnswers_data();
     void sittingsFollowTheAnswers();
+    void missedPairsFollowTheAnswers_data();
+    void missedPairsFollowTheAnswers();
     void forgettingAFile_data();
     void forgettingAFile();
     void gradingFollowsTheAnswers_data();
@@ -233,6 +257,7 @@ private Q_SLOTS:
     void journal_data();
     void journal();
     void migratesFromVersion1();
+    void upgradesFromVersion2();
     void damagedDatabaseMovedAside_data();
     void damagedDatabaseMovedAside();
     void killedWriterKeepsWhatItCommitted();
@@ -274,9 +299,13 @@ void ProgressStoreTest::answerRecordedAndReadBack() {
     {
         ProgressStore store(path);
         QSignalSpy problems(&store, &ProgressStore::problem);
-        store.record(answer(nino, Christmas + 123, true, 77, throughLink, Reverse, true));
+        // A reply forgiven its capital and its tilde, and one wrong for a
+        // letter and a space, each kept as typed.
+        store.record(graded(nino, Christmas + 123, Grade::Hard, 77, throughLink, Reverse, true,
+                            Slip::Capital | Slip::Tilde, QString::fromUtf8("El nino\npequeño")));
         store.record(answer(QuizPair{}, Christmas + 200, false, 77, throughLink));
-        store.record(answer(numbered(2), Christmas + 456, false, 78));
+        store.record(graded(numbered(2), Christmas + 456, Grade::Again, 78, {}, Forward, false,
+                            Slip::OtherLetters | Slip::Space, QStringLiteral("anser  2")));
         QVERIFY(store.flush());
         // A redo pass never grades; a first pass's answer does.
         QCOMPARE(store.schedules({nino, numbered(2)}),
@@ -286,16 +315,19 @@ void ProgressStoreTest::answerRecordedAndReadBack() {
     }
     Inspector on(path);
     QVERIFY(on.opened);
+    // The slips as Slip's values: Capital 8 and Tilde 2; OtherLetters 64 and
+    // Space 16.
     QCOMPARE(on.rows(QStringLiteral(
                  "SELECT a.answered_at, p.question, p.answer, a.direction, a.correct, a.redo,"
-                 " a.sitting, f.path FROM answers a JOIN pairs p ON p.id = a.pair_id"
+                 " a.sitting, f.path, a.grade, a.slips, a.reply FROM answers a"
+                 " JOIN pairs p ON p.id = a.pair_id"
                  " LEFT JOIN files f ON f.id = a.file_id ORDER BY a.answered_at")),
              (QStringList{
                  QStringLiteral("1798102800123|el niño\r\npequeño|the little\r\nboy|1|1|1|77|") +
-                     QFileInfo(quiz).canonicalFilePath(),
-                 QStringLiteral("1798102800456|pregunta 2|answer 2|0|0|0|78|NULL"),
+                     QFileInfo(quiz).canonicalFilePath() + QStringLiteral("|2|10|El nino\npequeño"),
+                 QStringLiteral("1798102800456|pregunta 2|answer 2|0|0|0|78|NULL|1|80|anser  2"),
              }));
-    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
 }
 
 void ProgressStoreTest::pairKnownByItsTexts_data() {
@@ -400,6 +432,48 @@ void ProgressStoreTest::readsOfAFile() {
     QVERIFY(expected[3].reverseDue && !expected[3].forwardDue);
     QVERIFY(!expected[5].forwardDue);
     QCOMPARE(store.pairDue(file), expected);
+}
+
+// The slips of each pair's misses in the file, redo passes' among them: a
+// miss counts once for each kind it slipped in; a right answer forgiven its
+// slip, another file's miss and a miss with no slip kept count in none.
+void ProgressStoreTest::missedSlipsCounted() {
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
+    const QString a = QStringLiteral("/quizzes/a.qz");
+    const QString b = QStringLiteral("/quizzes/b.qz");
+    const qint64 t = Christmas;
+    const auto miss = [&](int pair, qint64 at, Slips slips, const QString& file = {},
+                          bool redo = false) {
+        store.record(graded(numbered(pair), at, Grade::Again, 1, file.isEmpty() ? a : file, Forward,
+                            redo, slips, QStringLiteral("typed")));
+    };
+    miss(1, t, Slip::Accent);
+    miss(1, t + 1000, Slip::Tilde | Slip::Capital, a, true);
+    miss(1, t + 2000, Slip::OtherLetters);
+    store.record(graded(numbered(1), t + 3000, Grade::Hard, 1, a, Forward, true, Slip::Accent));
+    miss(2, t + 4000, Slip::Capital);
+    miss(2, t + 5000, Slip::InvertedMark);
+    miss(2, t + 6000, Slip::Punctuation | Slip::Space);
+    miss(3, t + 7000, {});
+    miss(1, t + 8000, Slip::Accent, b);
+
+    QCOMPARE(store.mostMissed(a),
+             (QList<MissedPair>{
+                 {.pair = numbered(2),
+                  .misses = 3,
+                  .lastRight = {},
+                  .slipped = {.accents = 0, .capitals = 1, .punctuation = 2}},
+                 {.pair = numbered(1),
+                  .misses = 3,
+                  .lastRight = t + 3000,
+                  .slipped = {.accents = 2, .capitals = 1, .punctuation = 0}},
+                 {.pair = numbered(3), .misses = 1, .lastRight = {}, .slipped = {}},
+             }));
+    QCOMPARE(store.mostMissed(a, 1).value(0).slipped,
+             (MissedSlips{.accents = 0, .capitals = 1, .punctuation = 2}));
+    QCOMPARE(store.mostMissed(b).value(0).slipped,
+             (MissedSlips{.accents = 1, .capitals = 0, .punctuation = 0}));
 }
 
 void ProgressStoreTest::sittingsFollowTheAnswers_data() {
@@ -519,6 +593,137 @@ void ProgressStoreTest::sittingsFollowTheAnswers() {
              QStringLiteral("0"));
 }
 
+void ProgressStoreTest::missedPairsFollowTheAnswers_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("reopened");
+
+    const QString a = QStringLiteral("(SELECT id FROM files WHERE path = '/quizzes/a.qz')");
+    const QString b = QStringLiteral("(SELECT id FROM files WHERE path = '/quizzes/b.qz')");
+    const auto pair = [](int n) {
+        return QStringLiteral("(SELECT id FROM pairs WHERE question = 'pregunta %1')").arg(n);
+    };
+    // An answer as a program that knows nothing of the missed pairs writes
+    // one.
+    const auto insert = [&](qint64 at, int n, bool right, int slips, const QString& file) {
+        return QStringLiteral("INSERT INTO answers(answered_at, pair_id, direction, correct, redo,"
+                              " sitting, file_id, grade, slips) VALUES(%1, %2, 0, %3, 0, 9, %4,"
+                              " %5, %6)")
+            .arg(at)
+            .arg(pair(n))
+            .arg(right ? 1 : 0)
+            .arg(file)
+            .arg(right ? 3 : 1)
+            .arg(slips);
+    };
+    const auto update = [](const QString& set, qint64 at) {
+        return QStringLiteral("UPDATE answers SET %1 WHERE answered_at = %2").arg(set).arg(at);
+    };
+    const auto remove = [](const QString& where) {
+        return QStringLiteral("DELETE FROM answers WHERE %1").arg(where);
+    };
+    const qint64 t0 = Christmas;
+    const int accent = Slips(Slip::Accent).toInt();
+    const int capitalAndMark = (Slip::Capital | Slip::InvertedMark).toInt();
+    QTest::newRow("a miss of a pair missed before")
+        << QStringList{insert(t0 + Day, 2, false, accent, a)} << false;
+    QTest::newRow("a miss older than the pair's last")
+        << QStringList{insert(t0 - Day, 2, false, capitalAndMark, a)} << false;
+    QTest::newRow("a miss of a pair never missed")
+        << QStringList{QStringLiteral("INSERT INTO pairs(question, answer)"
+                                      " VALUES('pregunta 3', 'answer 3')"),
+                       insert(t0 + Day, 3, false, accent, a)}
+        << false;
+    QTest::newRow("a right answer, an untitled quiz's miss")
+        << QStringList{insert(t0 + Day, 2, true, accent, a),
+                       insert(t0 + Day, 2, false, accent, QStringLiteral("NULL"))}
+        << false;
+    QTest::newRow("a pair's last miss deleted")
+        << QStringList{remove(QStringLiteral("answered_at = %1").arg(t0 + 4000))} << false;
+    QTest::newRow("a pair's first miss deleted")
+        << QStringList{remove(QStringLiteral("answered_at = %1").arg(t0 + 1000))} << false;
+    QTest::newRow("a pair's every miss deleted")
+        << QStringList{remove(QStringLiteral("pair_id = %1 AND correct = 0").arg(pair(1)))}
+        << false;
+    QTest::newRow("a file's answers deleted")
+        << QStringList{remove(QStringLiteral("file_id = %1").arg(a))} << false;
+    QTest::newRow("a miss made right")
+        << QStringList{update("correct = 1, grade = 2", t0 + 4000)} << false;
+    QTest::newRow("a right answer made a miss")
+        << QStringList{update("correct = 0, grade = 1", t0 + 2000)} << false;
+    QTest::newRow("a miss's slips changed")
+        << QStringList{update(QStringLiteral("slips = %1").arg(capitalAndMark), t0 + 1000)}
+        << false;
+    QTest::newRow("a miss moved to another pair")
+        << QStringList{update(QStringLiteral("pair_id = %1").arg(pair(5)), t0 + 4000)} << false;
+    QTest::newRow("a miss moved to another file")
+        << QStringList{update(QStringLiteral("file_id = %1").arg(b), t0 + 1000)} << false;
+    QTest::newRow("a pair's last miss made earlier")
+        << QStringList{update(QStringLiteral("answered_at = %1").arg(t0 - Day), t0 + 4000)}
+        << false;
+    // A database of a program that kept no missed pairs, answered in since.
+    QTest::newRow("kept by no program until now")
+        << QStringList{QStringLiteral("DROP TRIGGER missed_pairs_insert"),
+                       QStringLiteral("DROP TRIGGER missed_pairs_delete"),
+                       QStringLiteral("DROP TRIGGER missed_pairs_update"),
+                       QStringLiteral("DROP TABLE missed_pairs"),
+                       insert(t0 + 3 * Day, 2, false, accent, a),
+                       remove(QStringLiteral("answered_at = %1").arg(t0 + 1000))}
+        << true;
+}
+
+// Each file's missed pairs are kept as the answers change, by this program or
+// by any other, and always say what the answers do.
+void ProgressStoreTest::missedPairsFollowTheAnswers() {
+    QFETCH(QStringList, changes);
+    QFETCH(bool, reopened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    const QString a = QStringLiteral("/quizzes/a.qz");
+    const QString b = QStringLiteral("/quizzes/b.qz");
+    auto store = std::make_unique<ProgressStore>(path);
+    const qint64 t0 = Christmas;
+    const auto miss = [&](int pair, qint64 at, Slips slips, const QString& file,
+                          bool redo = false) {
+        store->record(graded(numbered(pair), at, Grade::Again, 1, file, Forward, redo, slips));
+    };
+    miss(1, t0, Slip::Accent | Slip::OtherLetters, a);
+    miss(2, t0 + 1000, Slip::Tilde, a);
+    store->record(graded(numbered(2), t0 + 2000, Grade::Hard, 1, a, Forward, false, Slip::Accent));
+    miss(2, t0 + 3000, Slip::Capital, a, true);
+    miss(1, t0 + 4000, Slip::Punctuation, a, true);
+    miss(4, t0 + 5000, {}, a);
+    miss(1, t0 + 6000, Slip::Accent, b);
+    miss(5, t0 + 7000, Slip::Space, QString());
+    QVERIFY(store->flush());
+
+    Inspector on(path);
+    for (const QString& sql : changes)
+        QVERIFY2(on.exec(sql), qPrintable(sql));
+    if (reopened)
+        store = std::make_unique<ProgressStore>(path);
+    QCOMPARE(store->mostMissed(a).size(),
+             qsizetype(on.value(QStringLiteral("SELECT COUNT(DISTINCT pair_id) FROM"
+                                               " answers WHERE correct = 0 AND"
+                                               " file_id = (SELECT id FROM files"
+                                               " WHERE path = '%1')")
+                                    .arg(a))
+                           .toInt()));
+    // What the answers say, read from them all.
+    const QString recount =
+        QStringLiteral(
+            "SELECT file_id, pair_id, COUNT(*), MAX(answered_at), SUM((slips & %1) <> 0),"
+            " SUM((slips & %2) <> 0), SUM((slips & %3) <> 0) FROM answers"
+            " WHERE correct = 0 AND file_id IS NOT NULL GROUP BY file_id, pair_id"
+            " ORDER BY file_id, pair_id")
+            .arg((Slip::Accent | Slip::Tilde).toInt())
+            .arg(Slips(Slip::Capital).toInt())
+            .arg((Slip::InvertedMark | Slip::Punctuation).toInt());
+    QCOMPARE(on.rows(QStringLiteral("SELECT file_id, pair_id, misses, last_miss, accents,"
+                                    " capitals, punctuation FROM missed_pairs"
+                                    " ORDER BY file_id, pair_id")),
+             on.rows(recount));
+}
+
 void ProgressStoreTest::forgettingAFile_data() {
     QTest::addColumn<int>("moreOfA");
     QTest::addColumn<int>("untitled");
@@ -607,6 +812,12 @@ void ProgressStoreTest::forgettingAFile() {
     QCOMPARE(on.rows(QStringLiteral("SELECT f.path, s.sitting FROM sitting_scores s"
                                     " LEFT JOIN files f ON f.id = s.file_id")),
              QStringList{QFileInfo(b).canonicalFilePath() + QStringLiteral("|2")});
+    // Nor any of its missed pairs.
+    QCOMPARE(on.rows(QStringLiteral("SELECT f.path, p.question, m.misses FROM missed_pairs m"
+                                    " LEFT JOIN files f ON f.id = m.file_id"
+                                    " LEFT JOIN pairs p ON p.id = m.pair_id ORDER BY p.question")),
+             (QStringList{QFileInfo(b).canonicalFilePath() + QStringLiteral("|pregunta 2|1"),
+                          QFileInfo(b).canonicalFilePath() + QStringLiteral("|pregunta 4|1")}));
     // The same tables, indexes and triggers as a new database.
     QCOMPARE(on.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
@@ -695,15 +906,17 @@ void ProgressStoreTest::migratesFromVersion1() {
         QCOMPARE(problems.count(), 0);
     }
     Inspector migrated(path);
-    QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(migrated.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
     QCOMPARE(migrated.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-    QCOMPARE(migrated.rows(QStringLiteral("SELECT a.id, a.redo, COALESCE(f.path, '') FROM answers a"
-                                          " LEFT JOIN files f ON f.id = a.file_id ORDER BY a.id")),
-             (QStringList{QStringLiteral("1|0|") + animals, QStringLiteral("2|0|") + animals,
-                          QStringLiteral("3|0|") + animals, QStringLiteral("4|0|") + animals,
-                          QStringLiteral("5|0|") + animals, QStringLiteral("6|0|") + animals,
-                          QStringLiteral("7|0|") + songs, QStringLiteral("8|0|") + songs,
-                          QStringLiteral("9|0|"), QStringLiteral("10|1|") + songs}));
+    // Each old answer heard as Good when right and Again when wrong.
+    QCOMPARE(migrated.rows(QStringLiteral("SELECT a.id, a.redo, a.grade, COALESCE(f.path, '')"
+                                          " FROM answers a LEFT JOIN files f ON f.id = a.file_id"
+                                          " ORDER BY a.id")),
+             (QStringList{QStringLiteral("1|0|3|") + animals, QStringLiteral("2|0|1|") + animals,
+                          QStringLiteral("3|0|1|") + animals, QStringLiteral("4|0|3|") + animals,
+                          QStringLiteral("5|0|1|") + animals, QStringLiteral("6|0|3|") + animals,
+                          QStringLiteral("7|0|3|") + songs, QStringLiteral("8|0|1|") + songs,
+                          QStringLiteral("9|0|3|"), QStringLiteral("10|1|3|") + songs}));
     // Exactly the tables and indexes a new database gets.
     const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
     {
@@ -712,6 +925,109 @@ void ProgressStoreTest::migratesFromVersion1() {
     }
     Inspector created(fresh);
     QCOMPARE(migrated.layout(), created.layout());
+}
+
+// A database version 2 of the program wrote (progress-v2.sql): every answer
+// and schedule stays as it was, each answer gains the grade its verdict was
+// heard as, no slip and no reply, and what the program records next keeps
+// its own.
+void ProgressStoreTest::upgradesFromVersion2() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    QVERIFY(QFile::copy(fixture("progress/progress-v2.sqlite"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    const QString oldColumns = QStringLiteral(
+        "SELECT id, answered_at, pair_id, direction, correct, redo, sitting, file_id FROM answers"
+        " ORDER BY id");
+    // The REAL values as text with every digit, so that a stored schedule
+    // read back differently shows.
+    const QString storedSchedules =
+        QStringLiteral("SELECT pair_id, direction, printf('%!.17g|%!.17g', stability, difficulty),"
+                       " last_review, due FROM schedules ORDER BY pair_id, direction");
+    QStringList answersBefore;
+    QStringList schedulesBefore;
+    QStringList scoresBefore;
+    {
+        Inspector before(path);
+        QCOMPARE(before.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        QCOMPARE(before.rows(QStringLiteral("SELECT name FROM pragma_table_info('answers')")),
+                 (QStringList{"id", "answered_at", "pair_id", "direction", "correct", "redo",
+                              "sitting", "file_id"}));
+        answersBefore = before.rows(oldColumns);
+        schedulesBefore = before.rows(storedSchedules);
+        scoresBefore = before.rows(QStringLiteral("SELECT * FROM sitting_scores"
+                                                  " ORDER BY file_id, sitting"));
+        QCOMPARE(answersBefore.size(), 13);
+        QCOMPARE(schedulesBefore.size(), 5);
+    }
+    const QString animals = QStringLiteral("/home/ana/quizzes/animals.qz");
+    const QuizPair perro{QStringLiteral("el perro"), QStringLiteral("the dog")};
+    const QuizPair gato{QStringLiteral("el gato"), QStringLiteral("the cat")};
+    const QuizPair lineas{QStringLiteral("dos\r\nlíneas"), QStringLiteral("two\r\nlines")};
+    const QuizPair cancion{QStringLiteral("la canción"), QStringLiteral("the song")};
+    const qint64 dec1 = 1796112000000;
+    const qint64 dec2 = 1796200000000;
+    const qint64 dec3 = 1796284800000;
+    const qint64 dec4 = 1796300000000;
+    // What the answers imply, pair by pair: the schedules version 2 made.
+    const QList<Given> perroForward = {
+        {dec1, true, 11}, {dec2 + 5000, false, 21}, {dec2 + 10000, true, 21, true}};
+    const QList<Given> gatoForward = {{dec1 + 5000, false, 11},
+                                      {dec1 + 15000, true, 11, true},
+                                      {dec3 + 5000, false, 12},
+                                      {dec3 + 15000, true, 12, true},
+                                      {dec4, true, 31}};
+    const QList<PairSchedules> implied = {
+        {foldOf(perroForward), foldOf({{dec3 + 10000, true, 12}})},
+        {foldOf(gatoForward), {}},
+        {foldOf({{dec1 + 10000, false, 11}, {dec1 + 20000, true, 11, true}, {dec3, true, 12}}), {}},
+        {foldOf({{dec2, true, 21}}), {}},
+    };
+    {
+        ProgressStore store(path);
+        QSignalSpy problems(&store, &ProgressStore::problem);
+        QCOMPARE(store.schedules({perro, gato, lineas, cancion}), implied);
+        QCOMPARE(store.sittingScores(animals),
+                 (QList<SittingScore>{{.sitting = 11, .startedAt = dec1, .asked = 3, .right = 1},
+                                      {.sitting = 12, .startedAt = dec3, .asked = 3, .right = 2}}));
+        QCOMPARE(store.mostMissed(animals).size(), 2);
+        QCOMPARE(store.mostMissed(animals).first().pair, gato);
+        // The next answer is graded with what it was heard as, from the
+        // schedule the old answers left.
+        store.record(graded(gato, Christmas, Grade::Hard, 41, animals, Forward, false, Slip::Accent,
+                            QStringLiteral("el gató")));
+        QVERIFY(store.flush());
+        QCOMPARE(store.schedules({gato}).value(0).forward,
+                 foldOf(gatoForward + QList<Given>{{Christmas, true, 41, false, Grade::Hard}}));
+        QCOMPARE(store.sittingScores(animals).last(),
+                 (SittingScore{.sitting = 41, .startedAt = Christmas, .asked = 1, .right = 1}));
+        QCoreApplication::processEvents();
+        QCOMPARE(problems.count(), 0);
+    }
+    Inspector upgraded(path);
+    QCOMPARE(upgraded.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+    QCOMPARE(upgraded.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(upgraded.rows(oldColumns).mid(0, 13), answersBefore);
+    QCOMPARE(upgraded.rows(QStringLiteral("SELECT id, correct, grade, slips, reply FROM answers"
+                                          " ORDER BY id")),
+             (QStringList{"1|1|3|0|NULL", "2|0|1|0|NULL", "3|0|1|0|NULL", "4|1|3|0|NULL",
+                          "5|1|3|0|NULL", "6|1|3|0|NULL", "7|0|1|0|NULL", "8|1|3|0|NULL",
+                          "9|1|3|0|NULL", "10|1|3|0|NULL", "11|0|1|0|NULL", "12|1|3|0|NULL",
+                          "13|1|3|0|NULL", QString::fromUtf8("14|1|2|1|el gató")}));
+    // Every schedule but the one graded since, digit for digit.
+    QStringList schedulesAfter = upgraded.rows(storedSchedules);
+    QCOMPARE(schedulesAfter.size(), 5);
+    QVERIFY(schedulesAfter[2].startsWith(QLatin1String("2|0|")));
+    QVERIFY(schedulesAfter[2] != schedulesBefore[2]);
+    schedulesAfter[2] = schedulesBefore[2];
+    QCOMPARE(schedulesAfter, schedulesBefore);
+    QCOMPARE(upgraded.rows(QStringLiteral("SELECT * FROM sitting_scores WHERE sitting <> 41"
+                                          " ORDER BY file_id, sitting")),
+             scoresBefore);
+    // Exactly the tables and indexes a new database gets.
+    const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
+    QCOMPARE(ProgressStore(fresh).schedules({}), QList<PairSchedules>{});
+    QCOMPARE(upgraded.layout(), Inspector(fresh).layout());
 }
 
 void ProgressStoreTest::damagedDatabaseMovedAside_data() {
@@ -921,7 +1237,7 @@ void ProgressStoreTest::failureReportedOnce() {
         QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther;
     if (fault == Fault::NewerSchema) {
         Inspector on(path);
-        QVERIFY(on.exec(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(on.exec(QStringLiteral("PRAGMA user_version = %1").arg(NewerVersion)));
         // Its own journal, which this program would switch.
         QCOMPARE(on.value(QStringLiteral("PRAGMA journal_mode = DELETE")),
                  QStringLiteral("delete"));
@@ -1000,7 +1316,7 @@ void ProgressStoreTest::failureReportedOnce() {
     if (fault == Fault::NewerSchema) {
         QCOMPARE(fileBytes(path), newer);
         Inspector on(path);
-        QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+        QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QString::number(NewerVersion));
         QCOMPARE(on.value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("1"));
     }
     if (fault == Fault::DatabaseIsAFolder)
@@ -1050,6 +1366,17 @@ void ProgressStoreTest::gradingFollowsTheAnswers_data() {
                                                    {2, {t + 1000, false, 1}},
                                                    {1, {t + Day, false, 2}},
                                                    {2, {t - Day, true, 0}}};
+    // A forgiven reply is right, and heard as Hard, in order or replayed.
+    const Grade hard = Grade::Hard;
+    QTest::newRow("hard answers in order")
+        << QList<Written>{{1, {t, true, 1, false, hard}},
+                          {1, {t + 2 * Day, true, 2, false, hard}},
+                          {1, {t + 9 * Day, true, 3}},
+                          {1, {t + 30 * Day, true, 4, false, hard}}};
+    QTest::newRow("a hard answer comes last, older than the others") << QList<Written>{
+        {1, {t, false, 1}}, {1, {t + 9 * Day, true, 3}}, {1, {t + 3 * Day, true, 2, false, hard}}};
+    QTest::newRow("a hard answer after one of the same sitting does not grade")
+        << QList<Written>{{1, {t, true, 1}}, {1, {t + 60000, true, 1, false, hard}}};
 }
 
 void ProgressStoreTest::gradingFollowsTheAnswers() {
@@ -1057,7 +1384,7 @@ void ProgressStoreTest::gradingFollowsTheAnswers() {
     QTemporaryDir dir;
     ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
     for (const Written& w : written)
-        store.record(answer(numbered(w.pair), w.answer.at, w.answer.right, w.answer.sitting,
+        store.record(graded(numbered(w.pair), w.answer.at, gradeOf(w.answer), w.answer.sitting,
                             QStringLiteral("/quizzes/a.qz"), w.direction, w.answer.redo));
     QVERIFY(store.flush());
     for (int pair : {1, 2}) {
@@ -1071,9 +1398,10 @@ void ProgressStoreTest::gradingFollowsTheAnswers() {
     }
 }
 
-// A long history of many pairs, written out of order by several sittings;
-// each schedule is what its answers imply, and making them all again from
-// the answers gives the same.
+// A long history of many pairs, written out of order by several sittings,
+// with a forgiven (Hard) reply among every four right ones; each schedule is
+// what its answers imply, and making them all again from the answers gives
+// the same.
 void ProgressStoreTest::replayRebuildsEverySchedule() {
     QTemporaryDir dir;
     ProgressStore store(dir.filePath(QStringLiteral("progress.sqlite")));
@@ -1087,13 +1415,16 @@ void ProgressStoreTest::replayRebuildsEverySchedule() {
         const qint64 begun = Christmas + sitting * Day / 3 + (next() % 5) * Day;
         for (int k = 0; k < 12; ++k) {
             const int pair = static_cast<int>(next() % 10);
-            written.append({pair,
-                            {begun + k * 7000, next() % 3 != 0, sitting, next() % 5 == 0},
-                            next() % 2 ? Forward : Reverse});
+            Given given{begun + k * 7000, next() % 3 != 0, sitting, next() % 5 == 0};
+            if (given.right && (sitting + k) % 4 == 0)
+                given.grade = Grade::Hard;
+            written.append({pair, given, next() % 2 ? Forward : Reverse});
         }
     }
+    QVERIFY(std::count_if(written.cbegin(), written.cend(),
+                          [](const Written& w) { return w.answer.grade && !w.answer.redo; }) > 50);
     for (const Written& w : written)
-        store.record(answer(numbered(w.pair), w.answer.at, w.answer.right, w.answer.sitting, {},
+        store.record(graded(numbered(w.pair), w.answer.at, gradeOf(w.answer), w.answer.sitting, {},
                             w.direction, w.answer.redo));
     QVERIFY(store.flush());
     QList<QuizPair> pairs;
@@ -1150,7 +1481,8 @@ void ProgressStoreTest::readsUseTheirIndexes_data() {
     QTest::newRow("sittings") << ProgressRead::SittingScores
                               << QStringList{"sitting_scores USING PRIMARY KEY"};
     QTest::newRow("most missed") << ProgressRead::MostMissed
-                                 << QStringList{"answers_by_misses", "answers_by_pair"};
+                                 << QStringList{"missed_pairs USING PRIMARY KEY",
+                                                "answers_by_pair"};
 }
 
 // Each read is served by the index meant for it, never by a scan of the
@@ -1201,7 +1533,7 @@ void ProgressStoreTest::olderIndexReplacedInPlace() {
     QCOMPARE(on.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND"
                                     " name LIKE 'answers_by_miss%'")),
              QStringList{QStringLiteral("answers_by_misses")});
-    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(on.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
 }
 
 void ProgressStoreTest::reviewOrder_data() {

@@ -5,6 +5,7 @@
 
 #include "core/MemoryModel.h"
 #include "core/Translations.h"
+#include "progress/ProgressSchema.h"
 #include "quizfile/QuizFile.h"
 #include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -88,6 +90,29 @@ QList<Row> storedAnswers(MainWindowHarness& h) {
                          q.value(3).toBool(), q.value(4).toString(), q.value(5).toLongLong()});
     }
     QSqlDatabase::removeDatabase(QStringLiteral("test-read"));
+    return rows;
+}
+
+// Each answer's grade, slips and reply, in the order recorded.
+QStringList storedJudgements(MainWindowHarness& h) {
+    h.w().learningHistory().store().flush();
+    QStringList rows;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-judged"));
+        db.setDatabaseName(h.history.path());
+        if (!db.open())
+            qFatal("cannot read the test's database");
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT grade, slips, reply FROM answers ORDER BY id"));
+        while (q.next())
+            rows.append(
+                QStringLiteral("%1|%2|%3")
+                    .arg(q.value(0).toInt())
+                    .arg(q.value(1).toInt())
+                    .arg(q.value(2).isNull() ? QStringLiteral("NULL") : q.value(2).toString()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-judged"));
     return rows;
 }
 
@@ -167,7 +192,7 @@ std::optional<StoredSchedule> impliedBy(const QString& path, const QuizPair& pai
         if (!db.open())
             qFatal("cannot read the test's database");
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT a.answered_at, a.correct, a.sitting FROM answers a"
+        q.prepare(QStringLiteral("SELECT a.answered_at, a.grade, a.sitting FROM answers a"
                                  " JOIN pairs p ON p.id = a.pair_id WHERE p.question = ? AND"
                                  " p.answer = ? AND a.direction = ? AND a.redo = 0"
                                  " ORDER BY a.answered_at, a.id"));
@@ -181,7 +206,7 @@ std::optional<StoredSchedule> impliedBy(const QString& path, const QuizPair& pai
                 continue;
             graded.insert(q.value(2).toLongLong());
             state =
-                Scheduler().next(state, q.value(1).toBool() ? Grade::Good : Grade::Again,
+                Scheduler().next(state, static_cast<Grade>(q.value(1).toInt()),
                                  QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC));
         }
     }
@@ -196,6 +221,7 @@ std::optional<StoredSchedule> impliedBy(const QString& path, const QuizPair& pai
 
 Q_DECLARE_METATYPE(StoreFault)
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(vocarium::MissedSlips)
 
 class TestReview : public QObject {
     Q_OBJECT
@@ -203,6 +229,8 @@ class TestReview : public QObject {
 private Q_SLOTS:
     void noDatabaseUntilFirstAnswer();
     void quizRecordsEveryAnswer();
+    void forgivenReplyHeardAsHard();
+    void slipsOfAQuizReachTheStatistics();
     void redoPassDoesNotGrade();
     void untitledThenSaveAs();
     void reviewAsksWhatIsDue();
@@ -211,6 +239,9 @@ private Q_SLOTS:
     void describeWhen_data();
     void describeWhen();
     void statistics();
+    void missesText_data();
+    void missesText();
+    void statisticsNameTheSlips();
     void storeProblemShownOnce_data();
     void storeProblemShownOnce();
     void pairTwiceInOnePassGradedOnce();
@@ -265,6 +296,41 @@ void TestReview::quizRecordsEveryAnswer() {
     QCOMPARE(rows, expected);
     for (const Row& r : rows)
         QCOMPARE(r.sitting, rows.first().sitting);
+    // Each as the session judged it, with the reply as typed.
+    QCOMPARE(storedJudgements(h), (QStringList{"3|0|a2", "1|64|wrong", "3|0|a3", "3|0|a1"}));
+}
+
+// A reply forgiven its accent is recorded as right, heard as Hard, with its
+// slip and the reply as typed; a wrong one keeps its slips too.
+void TestReview::forgivenReplyHeardAsHard() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString file = openedFile(h, dir, QStringLiteral("two.qz"), 2);
+    const QDateTime at = h.clock.at;
+    const auto judged = [&](int record, Verdict verdict, Grade grade, Slips slips,
+                            const QString& typed) {
+        h.history.record(JudgedAnswer{.question = {record, QuizDirection::Forward},
+                                      .pair = h.doc().pair(record),
+                                      .verdict = verdict,
+                                      .redoPass = false,
+                                      .sitting = 5,
+                                      .grade = grade,
+                                      .slips = slips,
+                                      .reply = typed},
+                         file);
+    };
+    judged(0, Verdict::Right, Grade::Hard, Slip::Accent, QString::fromUtf8("á1"));
+    judged(1, Verdict::Wrong, Grade::Again, Slip::Tilde | Slip::OtherLetters, QStringLiteral("ñ"));
+    QCOMPARE(storedJudgements(h),
+             (QStringList{QString::fromUtf8("2|1|á1"), QString::fromUtf8("1|66|ñ")}));
+    QCOMPARE(storedAnswers(h).value(0).right, true);
+    QCOMPARE(stored(h, 0, QuizDirection::Forward), expectedAfter(std::nullopt, Grade::Hard, at));
+    QCOMPARE(stored(h, 1, QuizDirection::Forward), expectedAfter(std::nullopt, Grade::Again, at));
+    // The sitting counts it right.
+    QCOMPARE(h.history.store().sittingScores(file),
+             (QList<SittingScore>{
+                 {.sitting = 5, .startedAt = at.toMSecsSinceEpoch(), .asked = 2, .right = 1}}));
 }
 
 void TestReview::redoPassDoesNotGrade() {
@@ -299,6 +365,61 @@ void TestReview::redoPassDoesNotGrade() {
     const QList<Row> rows = storedAnswers(h);
     QCOMPARE(rows.size(), 4);
     QVERIFY(rows[3].sitting != rows[0].sitting);
+}
+
+// Two sittings of a quiz as the user takes them: "nino" for "niño" is a miss
+// with its ñ under exact checking, and forgiven the next day when accents
+// are; the history keeps each with its grade, its slip and the reply, the
+// schedule is the model's fold of Again then Hard, and the list names the
+// accent.
+void TestReview::slipsOfAQuizReachTheStatistics() {
+    MainWindowHarness h;
+    h.settings.setSpanish(false);
+    QVERIFY(h.start());
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath(QStringLiteral("nino.qz"))).absoluteFilePath();
+    QVERIFY(writeBytes(path, "x"));
+    const QString nino = QString::fromUtf8("niño");
+    h.doc().replaceBank(BankContent{
+        .pairs = {{QStringLiteral("q1"), nino}, {QStringLiteral("q2"), QStringLiteral("a2")}},
+        .notes = std::nullopt,
+        .path = path,
+        .modified = false});
+    const QDateTime first = h.clock.at;
+    h.settings.setChecking(Checking::Exact);
+    startQuizInOrder(h, {1, 2});
+    expectIncorrect(h, nino);
+    reply(h, QStringLiteral("nino"));
+    h.boxes.expectNotice(Reviewing);
+    reply(h, QStringLiteral("a2"));
+    h.boxes.expectNotice(Congratulations);
+    // Typed keys are ASCII only: the ñ goes into the box as a paste would.
+    ui(h.w()).answerEdit()->setText(nino);
+    h.clickNext();
+    h.clock.advance(24 * 3600);
+    const QDateTime second = h.clock.at;
+    h.settings.setChecking(Checking::ForgiveAccents);
+    startQuizInOrder(h, {1, 2});
+    reply(h, QStringLiteral("nino"));
+    h.boxes.expectNotice(Congratulations);
+    reply(h, QStringLiteral("a2"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+
+    const QString tilde = QString::number(Slips(Slip::Tilde).toInt());
+    QCOMPARE(storedJudgements(h), (QStringList{"1|" + tilde + "|nino", "3|0|a2", "3|0|" + nino,
+                                               "2|" + tilde + "|nino", "3|0|a2"}));
+    QCOMPARE(stored(h, 0, QuizDirection::Forward),
+             expectedAfter(expectedAfter(std::nullopt, Grade::Again, first), Grade::Hard, second));
+
+    h.trigger(ui(h.w()).action(objectName::statisticsAction));
+    StatisticsWindow* stats = h.w().statisticsWindow();
+    QTRY_VERIFY(stats->isFilled());
+    auto* list = stats->findChild<QTreeWidget*>(QStringLiteral("lstMissed"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("1, 1 of them an accent"));
+    // The forgiven reply is right in its sitting's score.
+    QCOMPARE(stats->scores().value(1).right, 2);
+    stats->close();
 }
 
 void TestReview::untitledThenSaveAs() {
@@ -558,6 +679,167 @@ void TestReview::statistics() {
     stats->close();
 }
 
+// The misses column in either language: the count alone when no miss
+// slipped in a way it names (as every answer recorded before slips were
+// kept), else the kind most of them slipped in, accents first among equals.
+void TestReview::missesText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("misses");
+    QTest::addColumn<MissedSlips>("slipped");
+    QTest::addColumn<QString>("text");
+
+    struct Case {
+        const char* name;
+        int misses;
+        MissedSlips slipped;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {"no slip kept", 3, {}, "3", "3"},
+        {"many misses, none slipped", 1234, {}, "1234", "1234"},
+        {"two of three on accents",
+         3,
+         {2, 0, 0},
+         "3, 2 of them accents",
+         "3, 2 de ellos de acentos"},
+        {"one of three on an accent",
+         3,
+         {1, 0, 0},
+         "3, 1 of them an accent",
+         "3, 1 de ellos de acento"},
+        {"the only miss on an accent",
+         1,
+         {1, 0, 0},
+         "1, 1 of them an accent",
+         "1, 1 de ellos de acento"},
+        {"capitals more than accents",
+         5,
+         {1, 3, 0},
+         "5, 3 of them capitals",
+         "5, 3 de ellos de mayúsculas"},
+        {"one capital", 2, {0, 1, 0}, "2, 1 of them a capital", "2, 1 de ellos de mayúscula"},
+        {"punctuation more than the others",
+         4,
+         {1, 1, 2},
+         "4, 2 of them punctuation",
+         "4, 2 de ellos de puntuación"},
+        {"one punctuation slip",
+         2,
+         {0, 0, 1},
+         "2, 1 of them punctuation",
+         "2, 1 de ellos de puntuación"},
+        {"accents and capitals as many",
+         4,
+         {2, 2, 1},
+         "4, 2 of them accents",
+         "4, 2 de ellos de acentos"},
+        {"capitals and punctuation as many",
+         4,
+         {0, 2, 2},
+         "4, 2 of them capitals",
+         "4, 2 de ellos de mayúsculas"},
+        {"every miss on accents",
+         10,
+         {10, 4, 0},
+         "10, 10 of them accents",
+         "10, 10 de ellos de acentos"},
+    };
+    for (const Case& c : cases) {
+        QTest::addRow("%s", c.name) << "C" << c.misses << c.slipped << QString::fromUtf8(c.english);
+        QTest::addRow("%s, es", c.name)
+            << "es_ES" << c.misses << c.slipped << QString::fromUtf8(c.spanish);
+    }
+}
+
+void TestReview::missesText() {
+    QFETCH(QString, locale);
+    QFETCH(int, misses);
+    QFETCH(MissedSlips, slipped);
+    QFETCH(QString, text);
+    const Translations translations{QLocale(locale)};
+    const MissedPair missed{.pair = {QStringLiteral("q"), QStringLiteral("a")},
+                            .misses = misses,
+                            .lastRight = {},
+                            .slipped = slipped};
+    QCOMPARE(StatisticsWindow::missesText(missed), text);
+}
+
+// Misses that slipped on accents, recorded as the session judges them, named
+// in the list, which still fits its window in either language; a reply
+// forgiven its accent is a right answer in the sitting's score and no miss.
+void TestReview::statisticsNameTheSlips() {
+    for (const char* locale : {"C", "es_ES"}) {
+        const Translations translations{QLocale(QString::fromLatin1(locale))};
+        MainWindowHarness h;
+        QVERIFY(h.start());
+        QTemporaryDir dir;
+        const QString file = openedFile(h, dir, QStringLiteral("acentos.qz"), 10);
+        const auto judged = [&](qint64 sitting, int record, Grade grade, Slips slips) {
+            h.history.record(
+                JudgedAnswer{.question = {record, QuizDirection::Forward},
+                             .pair = h.doc().pair(record),
+                             .verdict = grade == Grade::Again ? Verdict::Wrong : Verdict::Right,
+                             .redoPass = false,
+                             .sitting = sitting,
+                             .grade = grade,
+                             .slips = slips,
+                             .reply = QStringLiteral("typed")},
+                file);
+        };
+        // Ten sittings of every pair: the first pair missed each time on its
+        // accents, the second on a capital three times in five, the third
+        // forgiven its accent each time, the others missed or not with no
+        // slip kept.
+        for (int sitting = 1; sitting <= 10; ++sitting) {
+            judged(sitting, 0, Grade::Again, Slip::Accent | Slip::OtherLetters);
+            judged(sitting, 1, sitting % 2 ? Grade::Again : Grade::Good,
+                   sitting % 2 && sitting < 7 ? Slips(Slip::Capital) : Slips());
+            judged(sitting, 2, Grade::Hard, Slip::Accent);
+            for (int record = 3; record < 10; ++record)
+                judged(sitting, record, (sitting + record) % 4 ? Grade::Good : Grade::Again, {});
+            h.clock.advance(24 * 3600);
+        }
+
+        h.trigger(ui(h.w()).action(objectName::statisticsAction));
+        StatisticsWindow* stats = h.w().statisticsWindow();
+        QVERIFY(stats);
+        QTRY_VERIFY(stats->isFilled());
+        // The first sitting: q3 forgiven and five others right; the second:
+        // q2, q3 and six others.
+        const QList<SittingScore> scores = stats->scores();
+        QCOMPARE(scores.size(), 10);
+        QCOMPARE(std::pair(scores[0].asked, scores[0].right), std::pair(10, 6));
+        QCOMPARE(std::pair(scores[1].asked, scores[1].right), std::pair(10, 8));
+        auto* list = stats->findChild<QTreeWidget*>(QStringLiteral("lstMissed"));
+        QVERIFY(list);
+        QStringList shown;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            shown << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(2);
+        const bool spanish = QString::fromLatin1(locale) == QLatin1String("es_ES");
+        QCOMPARE(shown.value(0), spanish ? QStringLiteral("q1|10, 10 de ellos de acentos")
+                                         : QStringLiteral("q1|10, 10 of them accents"));
+        QVERIFY(!shown.join(u'\n').contains(QLatin1String("q3|")));
+        QVERIFY2(shown.contains(spanish ? QString::fromUtf8("q2|5, 3 de ellos de mayúsculas")
+                                        : QStringLiteral("q2|5, 3 of them capitals")),
+                 qPrintable(shown.join(u'\n')));
+        QVERIFY2(shown.contains(QStringLiteral("q4|3")), qPrintable(shown.join(u'\n')));
+
+        // At the window's own size the counts and dates, as wide as their
+        // texts, leave the pairs room beside them, with nothing to scroll.
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QVERIFY2(list->columnWidth(0) >= 120 && list->columnWidth(1) >= 120,
+                 qPrintable(QStringLiteral("%1 and %2 px")
+                                .arg(list->columnWidth(0))
+                                .arg(list->columnWidth(1))));
+        if (const QByteArray shots = qgetenv("VOCARIUM_SCREENSHOT_DIR"); !shots.isEmpty())
+            stats->grab().save(QDir(QString::fromLocal8Bit(shots))
+                                   .filePath(spanish ? QStringLiteral("statistics-slips-es.png")
+                                                     : QStringLiteral("statistics-slips.png")));
+        stats->close();
+    }
+}
+
 void TestReview::storeProblemShownOnce_data() {
     QTest::addColumn<StoreFault>("fault");
     QTest::newRow("damaged") << StoreFault::Damaged;
@@ -777,8 +1059,16 @@ void TestReview::faultsNeverHangTheWindow() {
     {
         ProgressStore seed(path);
         for (int i = 0; i < 4; ++i)
-            seed.record({h.clock.at.addDays(-120 + 30 * i).toMSecsSinceEpoch(), learnt,
-                         QuizDirection::Forward, true, false, 100 + i, file});
+            seed.record({h.clock.at.addDays(-120 + 30 * i).toMSecsSinceEpoch(),
+                         learnt,
+                         QuizDirection::Forward,
+                         true,
+                         false,
+                         100 + i,
+                         file,
+                         Grade::Good,
+                         {},
+                         learnt.answer});
         QVERIFY(seed.flush());
         QVERIFY(seed.schedules({learnt}).value(0).forward->stability > 20);
     }
@@ -789,7 +1079,8 @@ void TestReview::faultsNeverHangTheWindow() {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
         db.setDatabaseName(path);
         QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(QSqlQuery(db).exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(progress_schema::CurrentVersion + 1)));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     if (fault == Fault::FullAtOpen)
@@ -1068,14 +1359,20 @@ void TestReview::statisticsFollowTheDocument() {
                               false,
                               false,
                               2,
-                              second});
+                              second,
+                              Grade::Again,
+                              {},
+                              QStringLiteral("a")});
     h.history.store().record({h.clock.at.toMSecsSinceEpoch() + 1,
                               {QStringLiteral("q2b"), QStringLiteral("a2")},
                               QuizDirection::Forward,
                               false,
                               false,
                               3,
-                              second});
+                              second,
+                              Grade::Again,
+                              {},
+                              QStringLiteral("a")});
     QVERIFY(h.w().openQuizPath(second));
     QVERIFY(!stats->isFilled());
     QTRY_VERIFY(stats->isFilled());

@@ -1,12 +1,15 @@
 // Start-up, load, unload, settings, splash and layout of the main window.
 
+#include "core/AnswerCheck.h"
 #include "core/Twips.h"
+#include "platform/ComparisonBox.h"
 #include "platform/RealOutside.h"
 #include "support/MainWindowHarness.h"
 #include "support/WindowChild.h"
 #include "ui/auxiliary/NotesWindow.h"
 #include "ui/main/SplashScreen.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -16,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace vocarium;
@@ -157,6 +161,8 @@ class TestStartup : public QObject {
 private Q_SLOTS:
     void realBoxAnswers_data();
     void realBoxAnswers();
+    void realComparisonBox_data();
+    void realComparisonBox();
     void realSaveQuestionDismissedKeepsTheProgram_data();
     void realSaveQuestionDismissedKeepsTheProgram();
     void firstRunShowsTheQuizLookWithDefaults();
@@ -1128,6 +1134,82 @@ void TestStartup::realBoxAnswers() {
     QCOMPARE(boxes.show(QStringLiteral("Do you want to save your data changes?"), buttons,
                         MsgIcon::None, QStringLiteral("Save Changes")),
              result);
+}
+
+// The box of a wrong reply: the text exactly as given, plain even with a "<"
+// in it, the comparison beneath, OK alone, and never taller or wider than the
+// screen, however long the answer.
+void TestStartup::realComparisonBox_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("short, OK") << QString::fromUtf8("¿Cómo estás?") << "OK";
+    QTest::newRow("markup, Esc") << "<b>casa</b> & <i>hogar</i>"
+                                 << "Esc";
+    QTest::newRow("a long answer, close button")
+        << QString("palabra ").repeated(20000) << "close button";
+    QTest::newRow("many lines") << QString("línea\r\n").repeated(2000) << "OK";
+}
+
+void TestStartup::realComparisonBox() {
+    QFETCH(QString, answer);
+    QFETCH(QString, how);
+    const QString reply = answer.left(answer.size() / 2);
+    const Comparison compared = compareReply(reply, answer);
+    MessageRequest request;
+    request.text = QStringLiteral("The Correct Answer is:\r\n") + answer;
+    request.icon = MsgIcon::Information;
+    request.title = QStringLiteral("Incorrect");
+    request.comparisonHtml = compared.html();
+    request.comparisonText = compared.plainText();
+
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    WidgetMessageBoxes boxes(&owner);
+    bool looked = false;
+    const auto look = [&](ComparisonBox* box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Incorrect"));
+        auto* text = box->findChild<QLabel*>(QStringLiteral("comparisonText"));
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(), request.text);
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        auto* view = box->findChild<QTextBrowser*>(QStringLiteral("comparisonView"));
+        QVERIFY(view != nullptr);
+        QVERIFY(view->isReadOnly());
+        QCOMPARE(view->accessibleDescription(), request.comparisonText);
+        QCOMPARE(view->toPlainText().isEmpty(), false);
+        const auto* buttons = box->findChild<QDialogButtonBox*>();
+        QCOMPARE(buttons->buttons().size(), 1);
+        QCOMPARE(buttons->standardButton(buttons->buttons().first()), QDialogButtonBox::Ok);
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->frameGeometry().height() <= screen.height() &&
+                     box->frameGeometry().width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(box->frameGeometry().width())
+                                .arg(box->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        looked = true;
+    };
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<ComparisonBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        // A failed look still closes the box, so the test ends.
+        look(box);
+        if (how == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("close button"))
+            box->close();
+        else
+            box->findChild<QDialogButtonBox*>()->buttons().first()->click();
+    });
+    QCOMPARE(boxes.show(request), MsgResult::OK);
+    QVERIFY(looked);
 }
 
 void TestStartup::realSaveQuestionDismissedKeepsTheProgram_data() {

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vocarium {
 
 namespace {
@@ -96,6 +98,32 @@ QList<SittingScore> StatisticsWindow::scores() const {
     return chart->scores();
 }
 
+QString StatisticsWindow::missesText(const MissedPair& missed) {
+    const QString count = QString::number(missed.misses);
+    const MissedSlips& by = missed.slipped;
+    const int most = std::max({by.accents, by.capitals, by.punctuation});
+    if (most <= 0)
+        return count;
+    // Whole phrases, one and many apart, so that every language can word them.
+    if (by.accents == most) {
+        if (most == 1)
+            //: %1 is the number of misses; one of them slipped on an accent or ñ.
+            return tr("%1, %n of them an accent", nullptr, most).arg(count);
+        //: %1 is the number of misses; the count is of those that slipped on an accent or ñ.
+        return tr("%1, %n of them accents", nullptr, most).arg(count);
+    }
+    if (by.capitals == most) {
+        if (most == 1)
+            //: %1 is the number of misses; one of them slipped on a capital.
+            return tr("%1, %n of them a capital", nullptr, most).arg(count);
+        //: %1 is the number of misses; the count is of those that slipped on a capital.
+        return tr("%1, %n of them capitals", nullptr, most).arg(count);
+    }
+    //: %1 is the number of misses; the count is of those that slipped on punctuation, ¿ and ¡
+    //: among it.
+    return tr("%1, %n of them punctuation", nullptr, most).arg(count);
+}
+
 void StatisticsWindow::refresh() {
     const quint64 asked = ++ticket;
     filledIn = false;
@@ -157,7 +185,7 @@ void StatisticsWindow::display(const StatisticsReading& reading) {
         auto* row = new QTreeWidgetItem(missedList);
         row->setText(0, oneLine(m.pair.question));
         row->setText(1, oneLine(m.pair.answer));
-        row->setText(2, QString::number(m.misses));
+        row->setText(2, missesText(m));
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(3, m.lastRight ? dates.toString(localAt(*m.lastRight),
                                                      QStringLiteral("d MMM yyyy HH:mm"))

@@ -37,6 +37,11 @@ public:
     QList<MissedPair> missed() const { return shown.missed; }
     QList<SittingScore> scores() const;
 
+    // The misses column's text: the count, and of how many of those misses
+    // the kind of slip most of them had, accents first among equals; the
+    // count alone when none slipped in a way the list names.
+    static QString missesText(const MissedPair& missed);
+
 Q_SIGNALS:
     // A reading has come and is shown.
     void filled();
