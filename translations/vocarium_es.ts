@@ -384,8 +384,8 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>%n wrong: %1%</source>
         <extracomment>%n is the count of questions missed, %1 the percentage answered right.</extracomment>
         <translation>
-            <numerusform>%n fallo · %1 %</numerusform>
-            <numerusform>%n fallos · %1 %</numerusform>
+            <numerusform>%n fallo · %1&#xa0;%</numerusform>
+            <numerusform>%n fallos · %1&#xa0;%</numerusform>
         </translation>
     </message>
 </context>
@@ -1423,7 +1423,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>%1%</source>
         <extracomment>A whole percentage on the chart&apos;s axis or beside its latest point.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1537,40 +1537,40 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>%1, %n of them an accent</source>
         <extracomment>%1 is the number of misses; one of them slipped on an accent or ñ.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de acento</numerusform>
-            <numerusform>%1, %n de ellos de acentos</numerusform>
+            <numerusform>%1 (%n por acento)</numerusform>
+            <numerusform>%1 (%n por acentos)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them accents</source>
         <extracomment>%1 is the number of misses; the count is of those that slipped on an accent or ñ.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de acento</numerusform>
-            <numerusform>%1, %n de ellos de acentos</numerusform>
+            <numerusform>%1 (%n por acento)</numerusform>
+            <numerusform>%1 (%n por acentos)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them a capital</source>
         <extracomment>%1 is the number of misses; one of them slipped on a capital.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de mayúscula</numerusform>
-            <numerusform>%1, %n de ellos de mayúsculas</numerusform>
+            <numerusform>%1 (%n por mayúscula)</numerusform>
+            <numerusform>%1 (%n por mayúsculas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them capitals</source>
         <extracomment>%1 is the number of misses; the count is of those that slipped on a capital.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de mayúscula</numerusform>
-            <numerusform>%1, %n de ellos de mayúsculas</numerusform>
+            <numerusform>%1 (%n por mayúscula)</numerusform>
+            <numerusform>%1 (%n por mayúsculas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them punctuation</source>
         <extracomment>%1 is the number of misses; the count is of those that slipped on punctuation, ¿ and ¡ among it.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de puntuación</numerusform>
-            <numerusform>%1, %n de ellos de puntuación</numerusform>
+            <numerusform>%1 (%n por puntuación)</numerusform>
+            <numerusform>%1 (%n por puntuación)</numerusform>
         </translation>
     </message>
 </context>
