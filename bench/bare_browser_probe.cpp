@@ -10,11 +10,17 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWebEngineView view;
-    QObject::connect(&view, &QWebEngineView::loadFinished, &app,
-                     [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+    // The event browser_probe ends at too.
+    QObject::connect(&view, &QWebEngineView::loadFinished, &app, [](bool ok) {
+        if (!ok)
+            std::fputs("bare_browser_probe: the page did not load\n", stderr);
+        QTimer::singleShot(0, qApp, [ok] { QCoreApplication::exit(ok ? 0 : 1); });
+    });
     view.move(204, 224);
     view.resize(577, 341);
     view.show();

@@ -2,7 +2,11 @@
 # Times the first "Online Help" (browser_probe: the program from its start to
 # the help page loaded in its browser window) against a bare QWebEngineView
 # program loading the same page (bare_browser_probe), on a virtual X display,
-# and compares their peak memory.
+# and compares their peak memory. Both end at the same event: their web view's
+# loadFinished, the engine's own word that the whole page is in. A title is no
+# common end: the web view has the page's title some milliseconds before the
+# load ends, while the browser window's caption shows it only once the load
+# has ended.
 #
 #   bench/measure_browser.sh [build-dir] [runs]
 #

@@ -16,6 +16,8 @@ packages=(
   xvfb xauth hyperfine
   # the checks of an install: validators, the Debian package, the X session
   desktop-file-utils appstream shared-mime-info libxml2-utils man-db
+  # the checks of the Spanish texts against the glossary and of the manual pages
+  python3
   dpkg-dev file lintian xdotool xxd
 )
 

@@ -198,8 +198,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QDir& currentFol
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         fail(QCoreApplication::translate("CommandLine",
-                                         "Only one file can be opened; %1 were given.")
-                 .arg(files.size()));
+                                         "Only one file can be opened; %n were given.", nullptr,
+                                         int(files.size())));
         return line;
     }
     if (!files.isEmpty())

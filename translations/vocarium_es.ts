@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>a capital where none belongs: %1, not %2</source>
-        <translation>una mayúscula donde no va: %1, no %2</translation>
+        <translation>una mayúscula de más: %1, no %2</translation>
     </message>
     <message>
         <source>%1 looks the same but is made of other characters</source>
-        <translation>%1 se ve igual, pero está formada por otros caracteres</translation>
+        <translation>%1 parece igual, pero son otros caracteres</translation>
     </message>
     <message>
         <source>a missing %1</source>
-        <translation>falta un %1</translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <source>an extra %1</source>
-        <translation>sobra un %1</translation>
+        <translation>sobra %1</translation>
     </message>
     <message>
         <source>a missing space</source>
@@ -159,16 +159,19 @@ To open a file whose name begins with &quot;-&quot;, put -- before it: %1 -- %2<
 Para abrir un archivo cuyo nombre empieza por «-», ponga -- delante: %1 -- %2</translation>
     </message>
     <message>
-        <source>Only one file can be opened; %1 were given.</source>
-        <translation>Solo se puede abrir un archivo; se indicaron %1.</translation>
-    </message>
-    <message>
         <source>Vocarium: cannot open a window: no display is set (DISPLAY or WAYLAND_DISPLAY).
 Run it on a desktop, or name a platform with -platform.
 </source>
         <translation>Vocarium: no se puede abrir una ventana: no hay ninguna pantalla definida (DISPLAY o WAYLAND_DISPLAY).
 Ejecútelo en un escritorio o indique una plataforma con -platform.
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one file can be opened; %n were given.</source>
+        <translation>
+            <numerusform>Solo se puede abrir un archivo; se indicó %n.</numerusform>
+            <numerusform>Solo se puede abrir un archivo; se indicaron %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -211,7 +214,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Falta valor tras «%1».</translation>
+        <translation>Falta un valor después de «%1».</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
@@ -219,7 +222,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Muestra la ayuda, con las opciones propias de Qt.</translation>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
     </message>
 </context>
 <context>
@@ -368,15 +371,22 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <name>QuizSession</name>
     <message>
         <source>you should have at least 2 questions to take a quiz.</source>
-        <translation>debe tener al menos 2 preguntas para hacer un cuestionario.</translation>
+        <translation>Debe tener al menos 2 preguntas para hacer un cuestionario.</translation>
     </message>
-    <message>
-        <source>%1 wrong: </source>
-        <translation>%1 mal: </translation>
+    <message numerus="yes">
+        <source>%n wrong: </source>
+        <translation>
+            <numerusform>%n fallo</numerusform>
+            <numerusform>%n fallos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 wrong: %2%</source>
-        <translation>%1 mal: %2 %</translation>
+    <message numerus="yes">
+        <source>%n wrong: %1%</source>
+        <extracomment>%n is the count of questions missed, %1 the percentage answered right.</extracomment>
+        <translation>
+            <numerusform>%n fallo · %1&#xa0;%</numerusform>
+            <numerusform>%n fallos · %1&#xa0;%</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -388,10 +398,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
 </context>
 <context>
     <name>WordList</name>
-    <message>
-        <source>the list holds %1 pairs, but a quiz holds at most %2</source>
-        <translation>la lista tiene %1 pares, pero un cuestionario admite como máximo %2</translation>
-    </message>
     <message>
         <source>no pair of the list has both a question and an answer</source>
         <translation>ningún par de la lista tiene a la vez pregunta y respuesta</translation>
@@ -489,10 +495,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>el archivo %1 ya existe</translation>
     </message>
     <message>
-        <source>%1 of the files are there already, the first %2</source>
-        <translation>ya existen %1 de los archivos; el primero, %2</translation>
-    </message>
-    <message>
         <source>the file holds NUL bytes: it is no text, and so no word list</source>
         <translation>el archivo contiene bytes NUL: no es texto y, por tanto, tampoco una lista de palabras</translation>
     </message>
@@ -507,15 +509,15 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message numerus="yes">
         <source>%n line left out (a NUL character, which no one can type)</source>
         <translation>
-            <numerusform>%n línea omitida (un carácter NUL, que nadie puede escribir)</numerusform>
-            <numerusform>%n líneas omitidas (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>se omitió %n línea (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>se omitieron %n líneas (un carácter NUL, que nadie puede escribir)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines left out (a NUL character, which no one can type)</source>
         <translation>
-            <numerusform>%n línea omitida (un carácter NUL, que nadie puede escribir)</numerusform>
-            <numerusform>%n líneas omitidas (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>se omitió %n línea (un carácter NUL, que nadie puede escribir)</numerusform>
+            <numerusform>se omitieron %n líneas (un carácter NUL, que nadie puede escribir)</numerusform>
         </translation>
     </message>
     <message>
@@ -528,7 +530,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>every pair has a picture in place of a text, which a quiz cannot show</source>
-        <translation>cada par tiene una imagen en lugar de un texto, que un cuestionario no puede mostrar</translation>
+        <translation>todos los pares tienen una imagen en lugar de un texto, y un cuestionario no puede mostrar imágenes</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -554,57 +556,57 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message numerus="yes">
         <source>%n entry left out (only a picture)</source>
         <translation>
-            <numerusform>%n entrada omitida (solo una imagen)</numerusform>
-            <numerusform>%n entradas omitidas (solo una imagen)</numerusform>
+            <numerusform>se omitió %n entrada (solo una imagen)</numerusform>
+            <numerusform>se omitieron %n entradas (solo una imagen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries left out (only a picture)</source>
         <translation>
-            <numerusform>%n entrada omitida (solo una imagen)</numerusform>
-            <numerusform>%n entradas omitidas (solo una imagen)</numerusform>
+            <numerusform>se omitió %n entrada (solo una imagen)</numerusform>
+            <numerusform>se omitieron %n entradas (solo una imagen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line left out (only a picture)</source>
         <translation>
-            <numerusform>%n línea omitida (solo una imagen)</numerusform>
-            <numerusform>%n líneas omitidas (solo una imagen)</numerusform>
+            <numerusform>se omitió %n línea (solo una imagen)</numerusform>
+            <numerusform>se omitieron %n líneas (solo una imagen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines left out (only a picture)</source>
         <translation>
-            <numerusform>%n línea omitida (solo una imagen)</numerusform>
-            <numerusform>%n líneas omitidas (solo una imagen)</numerusform>
+            <numerusform>se omitió %n línea (solo una imagen)</numerusform>
+            <numerusform>se omitieron %n líneas (solo una imagen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry left out (only one text)</source>
         <translation>
-            <numerusform>%n entrada omitida (solo un texto)</numerusform>
-            <numerusform>%n entradas omitidas (solo un texto)</numerusform>
+            <numerusform>se omitió %n entrada (solo un texto)</numerusform>
+            <numerusform>se omitieron %n entradas (solo un texto)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries left out (only one text)</source>
         <translation>
-            <numerusform>%n entrada omitida (solo un texto)</numerusform>
-            <numerusform>%n entradas omitidas (solo un texto)</numerusform>
+            <numerusform>se omitió %n entrada (solo un texto)</numerusform>
+            <numerusform>se omitieron %n entradas (solo un texto)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line left out (only one text)</source>
         <translation>
-            <numerusform>%n línea omitida (solo un texto)</numerusform>
-            <numerusform>%n líneas omitidas (solo un texto)</numerusform>
+            <numerusform>se omitió %n línea (solo un texto)</numerusform>
+            <numerusform>se omitieron %n líneas (solo un texto)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines left out (only one text)</source>
         <translation>
-            <numerusform>%n línea omitida (solo un texto)</numerusform>
-            <numerusform>%n líneas omitidas (solo un texto)</numerusform>
+            <numerusform>se omitió %n línea (solo un texto)</numerusform>
+            <numerusform>se omitieron %n líneas (solo un texto)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -619,6 +621,20 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <translation>
             <numerusform>%n par: un cuestionario admite %1</numerusform>
             <numerusform>%n pares: un cuestionario admite %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list holds %n pairs, but a quiz holds at most %1</source>
+        <translation>
+            <numerusform>la lista tiene %n par, pero un cuestionario admite como máximo %1</numerusform>
+            <numerusform>la lista tiene %n pares, pero un cuestionario admite como máximo %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files are there already, the first %1</source>
+        <translation>
+            <numerusform>ya existe %n de los archivos: %1</numerusform>
+            <numerusform>ya existen %n de los archivos; el primero, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -638,7 +654,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Spanish and English vocabulary quizzes.</source>
-        <translation>Cuestionarios de vocabulario en español e inglés.</translation>
+        <translation>Cuestionarios de español e inglés.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence: use, copy and change it freely. It comes as it is, without warranty of any kind.</source>
@@ -650,7 +666,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Información del sistema...</translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>
@@ -663,12 +679,64 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>&amp;Address:</source>
         <translation>&amp;Dirección:</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Open Link</source>
+        <translation>A&amp;brir el enlace</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Address</source>
+        <translation>Copiar la dirección del &amp;enlace</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Image</source>
+        <translation>Copiar la &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Copy Image &amp;Address</source>
+        <translation>Copiar la dirección de la i&amp;magen</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::ComparisonBox</name>
     <message>
         <source>How the reply compares with the answer</source>
-        <translation>Cómo se compara la respuesta con la correcta</translation>
+        <translation>Su respuesta comparada con la correcta</translation>
     </message>
 </context>
 <context>
@@ -707,7 +775,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>&amp;First line holds column names</source>
-        <translation>La primera línea lleva los &amp;nombres de las columnas</translation>
+        <translation>&amp;Nombres de columna en la primera línea</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
@@ -787,8 +855,8 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message numerus="yes">
         <source>Split it into %n quizzes of %1 pairs, %2-1.qz to %2-%n.qz, in a folder you choose</source>
         <translation>
-            <numerusform>Dividirla en %n cuestionario de %1 pares, %2-1.qz, en una carpeta a elegir</numerusform>
-            <numerusform>Dividirla en %n cuestionarios de %1 pares, de %2-1.qz a %2-%n.qz, en una carpeta a elegir</numerusform>
+            <numerusform>Dividirla en %n cuestionario de %1 pares, %2-1.qz, en la carpeta que elija</numerusform>
+            <numerusform>Dividirla en %n cuestionarios de %1 pares, de %2-1.qz a %2-%n.qz, en la carpeta que elija</numerusform>
         </translation>
     </message>
 </context>
@@ -860,7 +928,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Edición</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -920,7 +988,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>&amp;Reverse Quiz Mode</source>
-        <translation>Cuestionario &amp;inverso</translation>
+        <translation>Modo cuestionario &amp;inverso</translation>
     </message>
     <message>
         <source>Review &amp;Due Pairs</source>
@@ -960,7 +1028,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Do you want to save your data changes?</source>
-        <translation>¿Desea guardar los cambios en sus datos?</translation>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Save Changes</source>
@@ -1000,11 +1068,11 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Reverse Quiz Time! [%1]</source>
-        <translation>¡A por el cuestionario inverso! [%1]</translation>
+        <translation>¡Hora del cuestionario inverso! [%1]</translation>
     </message>
     <message>
         <source>Quiz Time! [%1]</source>
-        <translation>¡A por el cuestionario! [%1]</translation>
+        <translation>¡Hora del cuestionario! [%1]</translation>
     </message>
     <message>
         <source>The Correct Answer is:</source>
@@ -1016,7 +1084,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Congratulations..  End Quiz</source>
-        <translation>¡Enhorabuena! Fin del cuestionario</translation>
+        <translation>¡Felicidades! Fin del cuestionario</translation>
     </message>
     <message>
         <source>Reviewing Missed Questions</source>
@@ -1024,7 +1092,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Redo Missed Questions!</source>
-        <translation>¡A repetir las preguntas falladas!</translation>
+        <translation>¡Repita las preguntas falladas!</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1036,11 +1104,12 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>New Quiz Data</source>
-        <translation>Nuevo cuestionario</translation>
+        <extracomment>The title of a box that asks what becomes of unsaved changes.</extracomment>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Not Saved..  ..You must be in edit mode to save changes.</source>
-        <translation>No se ha guardado: hay que estar en el modo de edición para guardar los cambios.</translation>
+        <translation>No se ha guardado: debe estar en el modo de edición para guardar los cambios.</translation>
     </message>
     <message>
         <source>OK to lose Current Quiz Data?</source>
@@ -1064,7 +1133,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>The file may now be incomplete. The quiz is still here in the window: save it under another name with Save As.</source>
-        <translation>Puede que el archivo haya quedado incompleto. El cuestionario sigue aquí, en la ventana: guárdelo con otro nombre con Guardar como.</translation>
+        <translation>Puede que el archivo haya quedado incompleto. El cuestionario sigue aquí, en la ventana: guárdelo con otro nombre mediante «Guardar como».</translation>
     </message>
     <message>
         <source>The quiz is still here; nothing of it is lost.</source>
@@ -1077,10 +1146,6 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Saving File</source>
         <translation>Guardando el archivo</translation>
-    </message>
-    <message>
-        <source>There are %1 questions in your quiz.</source>
-        <translation>Su cuestionario tiene %1 preguntas.</translation>
     </message>
     <message>
         <source>Do you want to save your Quiz Data First?</source>
@@ -1132,7 +1197,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Written before the fault: </source>
-        <translation>Escritos antes del fallo: </translation>
+        <translation>Escritos antes del error: </translation>
     </message>
     <message>
         <source>There are no questions to export.</source>
@@ -1156,7 +1221,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Nothing is due. The next pair is due %1.</source>
-        <translation>No hay nada pendiente. El próximo par toca %1.</translation>
+        <translation>No hay nada pendiente. El próximo repaso es %1.</translation>
     </message>
     <message>
         <source>Nothing is due.</source>
@@ -1168,23 +1233,23 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>The record of your answers was damaged, so Vocarium started a new one. The damaged record was moved to:</source>
-        <translation>El registro de sus respuestas estaba dañado, así que Vocarium empezó uno nuevo. El registro dañado se movió a:</translation>
+        <translation>El historial de sus respuestas estaba dañado, así que Vocarium empezó uno nuevo. El historial dañado se movió a:</translation>
     </message>
     <message>
         <source>Your answers could not be recorded: another copy of Vocarium kept the record busy for too long.</source>
-        <translation>No se pudieron registrar sus respuestas: otra copia de Vocarium mantuvo ocupado el registro demasiado tiempo.</translation>
+        <translation>No se pudieron guardar sus respuestas: otra copia de Vocarium mantuvo ocupado el historial demasiado tiempo.</translation>
     </message>
     <message>
         <source>Your answers could not be recorded: the disk holding %1 is full.</source>
-        <translation>No se pudieron registrar sus respuestas: el disco que contiene %1 está lleno.</translation>
+        <translation>No se pudieron guardar sus respuestas: el disco que contiene %1 está lleno.</translation>
     </message>
     <message>
         <source>Your answers could not be recorded: Vocarium may not write in %1.</source>
-        <translation>No se pudieron registrar sus respuestas: Vocarium no tiene permiso para escribir en %1.</translation>
+        <translation>No se pudieron guardar sus respuestas: Vocarium no tiene permiso para escribir en %1.</translation>
     </message>
     <message>
         <source>The record of your answers in %1 was written by a newer Vocarium. It is left as it is, and your answers are not recorded in this run.</source>
-        <translation>El registro de sus respuestas en %1 lo escribió un Vocarium más reciente. Se deja como está, y sus respuestas no se registran en esta sesión.</translation>
+        <translation>El historial de sus respuestas en %1 lo escribió una versión más reciente de Vocarium. Se deja como está, y sus respuestas no se guardarán mientras Vocarium siga abierto.</translation>
     </message>
     <message>
         <source>Your learning history cannot be read now, so Vocarium cannot tell which pairs are due. Try again later.</source>
@@ -1192,56 +1257,56 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Your answers could not be recorded: %1 is a folder or another thing that is not a file. Move it away, and Vocarium starts a new record there.</source>
-        <translation>No se pudieron registrar sus respuestas: %1 es una carpeta u otra cosa que no es un archivo. Quítela de ahí y Vocarium empezará un historial nuevo en ese lugar.</translation>
+        <translation>No se pudieron guardar sus respuestas: %1 es una carpeta u otra cosa que no es un archivo. Retírelo de ahí y Vocarium empezará allí un historial nuevo.</translation>
     </message>
     <message>
         <source>Your answers could not be recorded in %1.</source>
-        <translation>No se pudieron registrar sus respuestas en %1.</translation>
+        <translation>No se pudieron guardar sus respuestas en %1.</translation>
     </message>
     <message>
         <source>What the database said: %1</source>
-        <translation>Lo que dijo la base de datos (en inglés): %1</translation>
+        <translation>Mensaje de la base de datos (en inglés): %1</translation>
     </message>
     <message numerus="yes">
         <source>%n pair imported</source>
         <translation>
-            <numerusform>%n par importado</numerusform>
-            <numerusform>%n pares importados</numerusform>
+            <numerusform>Se importó %n par</numerusform>
+            <numerusform>Se importaron %n pares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs imported</source>
         <translation>
-            <numerusform>%n par importado</numerusform>
-            <numerusform>%n pares importados</numerusform>
+            <numerusform>Se importó %n par</numerusform>
+            <numerusform>Se importaron %n pares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair after them left out</source>
         <translation>
-            <numerusform>%n par posterior omitido</numerusform>
-            <numerusform>%n pares posteriores omitidos</numerusform>
+            <numerusform>se omitió %n par posterior</numerusform>
+            <numerusform>se omitieron %n pares posteriores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs after them left out</source>
         <translation>
-            <numerusform>%n par posterior omitido</numerusform>
-            <numerusform>%n pares posteriores omitidos</numerusform>
+            <numerusform>se omitió %n par posterior</numerusform>
+            <numerusform>se omitieron %n pares posteriores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair without both a question and an answer was left out.</source>
         <translation>
-            <numerusform>Se ha omitido %n par sin pregunta y respuesta a la vez.</numerusform>
-            <numerusform>Se han omitido %n pares sin pregunta y respuesta a la vez.</numerusform>
+            <numerusform>Se omitió %n par al que le faltaba la pregunta o la respuesta.</numerusform>
+            <numerusform>Se omitieron %n pares a los que les faltaba la pregunta o la respuesta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs without both a question and an answer were left out.</source>
         <translation>
-            <numerusform>Se ha omitido %n par sin pregunta y respuesta a la vez.</numerusform>
-            <numerusform>Se han omitido %n pares sin pregunta y respuesta a la vez.</numerusform>
+            <numerusform>Se omitió %n par al que le faltaba la pregunta o la respuesta.</numerusform>
+            <numerusform>Se omitieron %n pares a los que les faltaba la pregunta o la respuesta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1254,6 +1319,17 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <message>
         <source>Show a &amp;Hint</source>
         <translation>Mostrar una &amp;pista</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n questions in your quiz.</source>
+        <translation>
+            <numerusform>Su cuestionario tiene %n pregunta.</numerusform>
+            <numerusform>Su cuestionario tiene %n preguntas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1344,12 +1420,17 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <extracomment>A day under the chart, as QLocale::toString writes it.</extracomment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage on the chart&apos;s axis or beside its latest point.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::SplashScreen</name>
     <message>
         <source>Spanish and English vocabulary drills</source>
-        <translation>Prácticas de vocabulario en español e inglés</translation>
+        <translation>Práctica de vocabulario español-inglés</translation>
     </message>
     <message>
         <source>Free software, made with Qt</source>
@@ -1364,7 +1445,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     <name>vocarium::StatisticsWindow</name>
     <message>
         <source>No sitting of this quiz has been recorded yet.</source>
-        <translation>Aún no se ha registrado ninguna sesión de este cuestionario.</translation>
+        <translation>Aún no se ha guardado ninguna sesión de este cuestionario.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1412,7 +1493,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Forget every answer recorded from %1? The schedules of its pairs that no other quiz shares go too.</source>
-        <translation>¿Olvidar todas las respuestas registradas de %1? También se borran los calendarios de sus pares que no comparte ningún otro cuestionario.</translation>
+        <translation>¿Olvidar todas las respuestas guardadas de %1? También se borran los calendarios de sus pares que no comparte ningún otro cuestionario.</translation>
     </message>
     <message>
         <source>Reading the history of %1...</source>
@@ -1433,8 +1514,8 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>%1, %n of them new</source>
         <extracomment>%1 is &quot;Due now: 7&quot;; the count is of the new pairs among them.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos nuevo</numerusform>
-            <numerusform>%1, %n de ellos nuevos</numerusform>
+            <numerusform>%1, de ellos %n nuevo</numerusform>
+            <numerusform>%1, de ellos %n nuevos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1450,46 +1531,46 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>The history of %1 could not be forgotten now.</source>
-        <translation>Ahora no se pudo olvidar el historial de %1.</translation>
+        <translation>En este momento no se pudo olvidar el historial de %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them an accent</source>
         <extracomment>%1 is the number of misses; one of them slipped on an accent or ñ.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de acento</numerusform>
-            <numerusform>%1, %n de ellos de acentos</numerusform>
+            <numerusform>%1 (%n por acento)</numerusform>
+            <numerusform>%1 (%n por acentos)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them accents</source>
         <extracomment>%1 is the number of misses; the count is of those that slipped on an accent or ñ.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de acento</numerusform>
-            <numerusform>%1, %n de ellos de acentos</numerusform>
+            <numerusform>%1 (%n por acento)</numerusform>
+            <numerusform>%1 (%n por acentos)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them a capital</source>
         <extracomment>%1 is the number of misses; one of them slipped on a capital.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de mayúscula</numerusform>
-            <numerusform>%1, %n de ellos de mayúsculas</numerusform>
+            <numerusform>%1 (%n por mayúscula)</numerusform>
+            <numerusform>%1 (%n por mayúsculas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them capitals</source>
         <extracomment>%1 is the number of misses; the count is of those that slipped on a capital.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de mayúscula</numerusform>
-            <numerusform>%1, %n de ellos de mayúsculas</numerusform>
+            <numerusform>%1 (%n por mayúscula)</numerusform>
+            <numerusform>%1 (%n por mayúsculas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n of them punctuation</source>
         <extracomment>%1 is the number of misses; the count is of those that slipped on punctuation, ¿ and ¡ among it.</extracomment>
         <translation>
-            <numerusform>%1, %n de ellos de puntuación</numerusform>
-            <numerusform>%1, %n de ellos de puntuación</numerusform>
+            <numerusform>%1 (%n por puntuación)</numerusform>
+            <numerusform>%1 (%n por puntuación)</numerusform>
         </translation>
     </message>
 </context>
@@ -1569,7 +1650,7 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <translation>Recargar</translation>
     </message>
 </context>
 </TS>

@@ -103,7 +103,7 @@ AnswerOutcome QuizSession::answer(const QString& reply) {
     const int answered = at + 1;
     outcome.score = answered > 1
                         ? scoreText(wrong, answered - wrong, answered)
-                        : QCoreApplication::translate("QuizSession", "%1 wrong: ").arg(wrong);
+                        : QCoreApplication::translate("QuizSession", "%n wrong: ", nullptr, wrong);
     order = std::move(missed);
     missed.clear();
     at = 0;
@@ -193,8 +193,9 @@ bool QuizSession::isRightReply(const QString& reply, const QString& expected) {
 }
 
 QString QuizSession::scoreText(int wrong, int right, int answered) {
-    return QCoreApplication::translate("QuizSession", "%1 wrong: %2%")
-        .arg(QString::number(wrong), percentText(right, answered));
+    //: %n is the count of questions missed, %1 the percentage answered right.
+    return QCoreApplication::translate("QuizSession", "%n wrong: %1%", nullptr, wrong)
+        .arg(percentText(right, answered));
 }
 
 } // namespace vocarium

@@ -54,8 +54,8 @@ SplitWrite writeSplitQuizzes(const WordList& list, const QString& folder, const 
                     ? QCoreApplication::translate("WordList", "the file %1 is there already")
                           .arg(QDir::toNativeSeparators(result.existing.front()))
                     : QCoreApplication::translate("WordList",
-                                                  "%1 of the files are there already, the first %2")
-                          .arg(result.existing.size())
+                                                  "%n of the files are there already, the first %1",
+                                                  nullptr, int(result.existing.size()))
                           .arg(QDir::toNativeSeparators(result.existing.front()));
             return result;
         }

@@ -50,8 +50,8 @@ WordListImport finish(QList<LocatedPair>&& pairs, int skipped, const LocatedText
                       const CheckedTexts* checked) {
     if (pairs.size() > limit)
         return failure(0, QCoreApplication::translate(
-                              "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
-                              .arg(pairs.size())
+                              "WordList", "the list holds %n pairs, but a quiz holds at most %1",
+                              nullptr, int(pairs.size()))
                               .arg(QuizDocument::MaxPairs));
     if (pairs.isEmpty())
         return failure(

@@ -525,8 +525,8 @@ WordListImport ImportPlan::take(ImportAnswer answer) const {
         if (current.read.ok() && current.longerThanAQuiz())
             return failure(0,
                            QCoreApplication::translate(
-                               "WordList", "the list holds %1 pairs, but a quiz holds at most %2")
-                               .arg(current.read.list.pairs.size())
+                               "WordList", "the list holds %n pairs, but a quiz holds at most %1",
+                               nullptr, int(current.read.list.pairs.size()))
                                .arg(QuizDocument::MaxPairs));
         return current.read;
     case ImportAnswer::FirstQuiz: {

@@ -62,6 +62,8 @@ void TestCore::spanishAccents_data() {
     row("?a'", "?á");
     row("a?'", "a?'");
     row("??Como esta's?", "¿Como estás?");
+    // The help's example.
+    row("??Co'mo esta's?", "¿Cómo estás?");
     row("line\r\nbreaks a'\r\n", "line\r\nbreaks á\r\n");
     row("á'", "á'");
     QTest::newRow("code 0 is dropped")

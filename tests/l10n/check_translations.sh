@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs lupdate over the sources into a copy of each .ts and fails when a text
-# of the sources has no translation there, or one still marked unfinished:
-# lrelease would ship such a text in English without a word.
+# of the sources has no translation there, one still marked unfinished, or a
+# text with a count that lacks one of its plural forms: lrelease would ship
+# such a text in English without a word, or show nothing for that count.
 # Usage: check_translations.sh LUPDATE SOURCE-LIST-FILE TS...
 set -euo pipefail
 
@@ -29,7 +30,7 @@ for ts in "$@"; do
     status=1
   fi
   missing=$(xmllint --xpath \
-    '//message[translation/@type="unfinished" or normalize-space(translation)=""]/source/text()' \
+    '//message[translation/@type="unfinished" or normalize-space(translation)="" or translation/numerusform[normalize-space(.)=""]]/source/text()' \
     "$copy" 2>/dev/null || true)
   if [ -n "$missing" ]; then
     echo "FAIL: $(basename "$ts") lacks a finished translation of:"

@@ -1,9 +1,10 @@
 // The windows under a Spanish locale: every menu reads Spanish, and no two
-// items of one menu share the access key a user types; a prompt and the
-// options dialog read Spanish too, each text whole in its place.
+// items of one menu share the access key a user types; a prompt, the score
+// and the options dialog read Spanish too, each text whole in its place.
 
 #include "support/MainWindowHarness.h"
 #include "support/ModalDriver.h"
+#include "support/QuizSteps.h"
 
 #include "core/Translations.h"
 #include "support/AuxiliaryUi.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void menus_data();
     void menus();
     void prompt();
+    void score_data();
+    void score();
     void options();
 
 private:
@@ -70,7 +73,7 @@ void TestSpanishWindows::menus_data() {
     QTest::addColumn<QString>("menu"); // empty: the menu bar itself
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("bar") << QString() << QStringList{"&Archivo", "&Edición", "&Ver", "Ay&uda"};
+    QTest::newRow("bar") << QString() << QStringList{"&Archivo", "&Editar", "&Ver", "Ay&uda"};
     QTest::newRow("file") << QString(objectName::fileMenu)
                           << QStringList{"&Nuevo",
                                          "&Abrir",
@@ -91,7 +94,7 @@ void TestSpanishWindows::menus_data() {
                                          "Barra de &estado",
                                          "Modo de e&dición",
                                          "Modo &cuestionario",
-                                         "Cuestionario &inverso",
+                                         "Modo cuestionario &inverso",
                                          "&Repasar los pares pendientes",
                                          "Mostrar una &pista",
                                          "E&stadísticas...",
@@ -131,6 +134,59 @@ void TestSpanishWindows::prompt() {
     h.trigger(ui(h.w()).action(objectName::quizAction));
     QVERIFY(h.boxes.done());
     QCOMPARE(h.w().windowTitle(), QStringLiteral("Vocabulario español / inglés"));
+}
+
+// The score under the quiz: the misses agree with their count, the
+// percentage has its space, and the whole text shows in its box.
+void TestSpanishWindows::score_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("answers"); // R right, W wrong, in the order asked
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1 wrong of 2") << 3 << "RW" << QString::fromUtf8("1 fallo · 50\u00a0%");
+    QTest::newRow("6 wrong of 7") << 8 << "WWWRWWW"
+                                  << QString::fromUtf8("6 fallos · 14,2857142857143\u00a0%");
+    QTest::newRow("none wrong") << 5 << "RRRR" << QString::fromUtf8("0 fallos · 100\u00a0%");
+    QTest::newRow("pass of 1, wrong: no score") << 1 << "W" << QStringLiteral("1 fallo");
+}
+
+void TestSpanishWindows::score() {
+    QFETCH(int, records);
+    QFETCH(QString, answers);
+    QFETCH(QString, shown);
+    // A Spanish desktop writes its numbers with a decimal comma.
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    auto pairs = numberedPairs(records);
+    if (records == 1) // a pass of one: one pair and the trailing blank record
+        pairs.append({QString(), QString()});
+    h.fillBank(pairs);
+    QList<int> order;
+    for (int i = 1; i <= records; ++i)
+        order.append(i);
+    h.boxes.expect(QString::fromUtf8("¿Empezar un nuevo cuestionario?"), MsgButtons::OKCancel,
+                   MsgIcon::None, QStringLiteral("Nuevo cuestionario"), MsgResult::OK);
+    scriptOrder(h, order);
+    h.trigger(ui(h.w()).action(objectName::quizAction));
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const QString answer = QStringLiteral("a%1").arg(i + 1);
+        const bool wrong = answers[i] == QLatin1Char('W');
+        if (wrong)
+            h.boxes.expect(QStringLiteral("La respuesta correcta es:\r\n") + answer, MsgButtons::OK,
+                           MsgIcon::Information, QStringLiteral("Incorrecto"), MsgResult::OK);
+        if (i + 1 == records)
+            h.boxes.expectNotice(QStringLiteral("Repaso de las preguntas falladas"));
+        reply(h, wrong ? QStringLiteral("x") : answer);
+    }
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QLabel* label = ui(h.w()).scoreLabel();
+    QCOMPARE(label->text(), shown);
+    const QRect room = label->contentsRect();
+    QVERIFY2(room.contains(QFontMetrics(label->font())
+                               .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, shown)),
+             qPrintable(shown));
 }
 
 void TestSpanishWindows::options() {

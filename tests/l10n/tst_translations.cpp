@@ -25,7 +25,9 @@ void TestTranslations::byLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("fullMessage");
+    // One question missed of two, and two of four: the count's own form.
     QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("scoreOfTwo");
     QTest::addColumn<QString>("quoted");
     QTest::addColumn<QString>("qtText");
 
@@ -35,12 +37,15 @@ void TestTranslations::byLocale_data() {
         QStringLiteral("The quiz is full: a quiz holds at most 200 questions.");
     for (const char* name : {"es_ES", "es_MX", "es_AR", "es"})
         QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("es") << spanishFull
-                            << QStringLiteral("1 mal: 50 %") << QStringLiteral("«/tmp/a b.qz»")
+                            << QString::fromUtf8("1 fallo · 50\u00a0%")
+                            << QString::fromUtf8("2 fallos · 50\u00a0%")
+                            << QStringLiteral("«/tmp/a b.qz»")
                             << QStringLiteral("Muestra la información de versión.");
     // Qt has German texts of its own; the program has none, so neither shows.
     for (const char* name : {"de_DE", "en_US", "C"})
         QTest::newRow(name) << QString::fromLatin1(name) << QString() << englishFull
-                            << QStringLiteral("1 wrong: 50%") << QStringLiteral("\"/tmp/a b.qz\"")
+                            << QStringLiteral("1 wrong: 50%") << QStringLiteral("2 wrong: 50%")
+                            << QStringLiteral("\"/tmp/a b.qz\"")
                             << QStringLiteral("Displays version information.");
 }
 
@@ -49,6 +54,7 @@ void TestTranslations::byLocale() {
     QFETCH(QString, language);
     QFETCH(QString, fullMessage);
     QFETCH(QString, score);
+    QFETCH(QString, scoreOfTwo);
     QFETCH(QString, quoted);
     QFETCH(QString, qtText);
 
@@ -59,6 +65,7 @@ void TestTranslations::byLocale() {
         QCOMPARE(translations.language(), language);
         QCOMPARE(QString(QuizDocument::QuizFullMessage), fullMessage);
         QCOMPARE(QuizSession::scoreText(1, 1, 2), score);
+        QCOMPARE(QuizSession::scoreText(2, 2, 4), scoreOfTwo);
         QCOMPARE(quotedPath(QStringLiteral("/tmp/a b.qz")), quoted);
         QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Displays version information."),
                  qtText);

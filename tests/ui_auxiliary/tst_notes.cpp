@@ -141,6 +141,7 @@ private Q_SLOTS:
     void wrapFollowsAnEdit();
     void wrapFollowsEditsOneByOne();
     void wrapFollowsTheBoxWidth();
+    void wrapFollowsTheFont();
 };
 
 void TestNotes::firstStartShowsTheNotes() {
@@ -885,6 +886,36 @@ void TestNotes::wrapFollowsTheBoxWidth() {
     QCOMPARE(box->wordWrapMode(), Anywhere);
     h.setOuterTwips(6500, 2000);
     QTRY_COMPARE(h.notes()->frameGeometry().width(), toPixels(6500));
+    QCOMPARE(box->wordWrapMode(), ByWords);
+}
+
+void TestNotes::wrapFollowsTheFont() {
+    Session h;
+    QVERIFY(h.start());
+    QPlainTextEdit* box = h.box();
+    const QFont own = box->font();
+    QFont large = own;
+    large.setPointSizeF(own.pointSizeF() * 4);
+    const LongRuns runs(box);
+    const QString text =
+        QStringLiteral("una ") + QString(runs.perLine * 9 / 10, u'x') + QStringLiteral(" palabra");
+    h.notes()->setText(text);
+    QCOMPARE(box->wordWrapMode(), ByWords);
+    // In a letter four times the size the word is several lines long, and in
+    // the box's own letter again it fits.
+    box->setFont(large);
+    QCOMPARE(box->wordWrapMode(), Anywhere);
+    box->setFont(own);
+    QCOMPARE(box->wordWrapMode(), ByWords);
+    // A font given to the box while it is empty holds for the text that
+    // comes next.
+    h.notes()->setText(QString());
+    box->setFont(large);
+    h.notes()->setText(text);
+    QCOMPARE(box->wordWrapMode(), Anywhere);
+    h.notes()->setText(QString());
+    box->setFont(own);
+    h.notes()->setText(text);
     QCOMPARE(box->wordWrapMode(), ByWords);
 }
 

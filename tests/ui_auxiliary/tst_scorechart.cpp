@@ -5,6 +5,8 @@
 
 #include "ui/auxiliary/ScoreChart.h"
 
+#include "core/Translations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -147,6 +149,8 @@ private Q_SLOTS:
     void dayMeans();
     void painted_data();
     void painted();
+    void percentages_data();
+    void percentages();
 };
 
 void TestScoreChart::initTestCase() {
@@ -396,6 +400,41 @@ void TestScoreChart::painted() {
             red += markColoured(image.pixel(x, y));
         }
     QVERIFY(red > 10);
+}
+
+// The percentages in the interface's language: Spanish puts a space that does
+// not break before the sign, as the score under the quiz does. The axis
+// leaves room for the widest of them.
+void TestScoreChart::percentages_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("axis"); // 0, 25, ... 100
+    QTest::addColumn<QString>("latest");   // the latest of History::Three, 9 of 10
+    QTest::newRow("English") << "C" << QStringList{"0%", "25%", "50%", "75%", "100%"} << "90%";
+    QTest::newRow("Spanish") << "es_ES"
+                             << QStringList{u"0\u00a0%"_qs, u"25\u00a0%"_qs, u"50\u00a0%"_qs,
+                                            u"75\u00a0%"_qs, u"100\u00a0%"_qs}
+                             << u"90\u00a0%"_qs;
+}
+
+void TestScoreChart::percentages() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, axis);
+    QFETCH(QString, latest);
+    const Translations translations{QLocale(locale)};
+    QStringList written;
+    for (int p = 0; p <= 100; p += 25)
+        written.append(chartPercent(p));
+    QCOMPARE(written, axis);
+
+    ScoreChart chart;
+    chart.resize(chart.sizeHint());
+    chart.setScores(history(History::Three));
+    const ScoreChart::Layout layout = chart.layout();
+    QCOMPARE(layout.latestText, latest);
+    // The labels stand right-aligned 6 pixels left of the plot.
+    for (const QString& label : axis)
+        QVERIFY2(chart.fontMetrics().horizontalAdvance(label) <= layout.plot.left() - 6,
+                 qPrintable(label));
 }
 
 int main(int argc, char** argv) {

@@ -6,8 +6,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-// A few small pages on 127.0.0.1: "/one" and "/two" with their titles, and
-// "/slow", which is never answered, for a load that only Stop can end.
+// A few small pages on 127.0.0.1: "/one" and "/two" with their titles,
+// "/menu" with a link and a text field at known places, and "/slow", which
+// is never answered, for a load that only Stop can end.
 class PageServer : public QObject {
 public:
     PageServer() {
@@ -41,6 +42,13 @@ private:
                    "<a href=\"/two\">two</a></body></html>";
         else if (path == "/two")
             body = "<html><head><title>Page Two</title></head><body><h1>Two</h1></body></html>";
+        else if (path == "/menu")
+            body = "<html><head><title>Menu</title><style>"
+                   "body{margin:0} #link,#field{position:absolute;left:0;width:300px;"
+                   "height:60px;font-size:30px;margin:0;padding:0;border:0}"
+                   "#link{top:0;display:block} #field{top:100px}</style></head><body>"
+                   "<a id=\"link\" href=\"/two\">two</a>"
+                   "<textarea id=\"field\">hola</textarea></body></html>";
         else if (path == "/slow")
             return;
         const QByteArray status = body.isEmpty() ? "404 Not Found" : "200 OK";

@@ -1,6 +1,8 @@
-// The browser window's handlers against a double of the web view, and the
-// main window's "Online Help" against a scripted launcher.
+// The browser window's handlers against a double of the web view, its menu
+// on the page, and the main window's "Online Help" against a scripted
+// launcher.
 
+#include "core/Translations.h"
 #include "core/Twips.h"
 #include "support/BrowserUi.h"
 #include "support/MainWindowHarness.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +23,32 @@ using namespace vocarium;
 using namespace vocarium::testing;
 
 namespace {
+
+QString commandName(PageCommand command) {
+    switch (command) {
+    case PageCommand::Undo:
+        return QStringLiteral("Undo");
+    case PageCommand::Redo:
+        return QStringLiteral("Redo");
+    case PageCommand::Cut:
+        return QStringLiteral("Cut");
+    case PageCommand::Copy:
+        return QStringLiteral("Copy");
+    case PageCommand::Paste:
+        return QStringLiteral("Paste");
+    case PageCommand::SelectAll:
+        return QStringLiteral("SelectAll");
+    case PageCommand::OpenLink:
+        return QStringLiteral("OpenLink");
+    case PageCommand::CopyLinkAddress:
+        return QStringLiteral("CopyLinkAddress");
+    case PageCommand::CopyImage:
+        return QStringLiteral("CopyImage");
+    case PageCommand::CopyImageAddress:
+        return QStringLiteral("CopyImageAddress");
+    }
+    return {};
+}
 
 // Records what the window asks of it; the test says what the page is and
 // when a navigation or a load has finished.
@@ -33,6 +62,7 @@ public:
     void goForward() override { calls.append(QStringLiteral("GoForward")); }
     void reload() override { calls.append(QStringLiteral("Refresh")); }
     void stop() override { calls.append(QStringLiteral("Stop")); }
+    void runPageCommand(PageCommand command) override { calls.append(commandName(command)); }
     QString title() const override { return name; }
     QString url() const override { return address; }
     bool isBusy() const override { return busy; }
@@ -75,7 +105,41 @@ struct Browser {
     QString startingAddress;
 };
 
+// A menu's entries as a user reads them: each caption, in brackets when it is
+// greyed out, and "-" for a separator.
+QStringList entries(const QMenu& menu) {
+    QStringList shown;
+    for (const QAction* a : menu.actions())
+        shown.append(a->isSeparator() ? QStringLiteral("-")
+                     : a->isEnabled() ? a->text()
+                                      : u'[' + a->text() + u']');
+    return shown;
+}
+
+// The letter after a single '&', lower-cased; none when the text has none.
+QChar accessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+QAction* entry(const QMenu& menu, const QString& caption) {
+    for (QAction* a : menu.actions())
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(vocarium::PageMenuRequest)
 
 class BrowserTest : public QObject {
     Q_OBJECT
@@ -249,6 +313,169 @@ private Q_SLOTS:
         b.ui().toolButton(key)->trigger();
         QCOMPARE(b.view->calls, calls);
         QCOMPARE(b.ui().loadTimer()->isActive(), timerRuns);
+    }
+
+    // The menu the page shows for each kind of place under the pointer, in
+    // both languages; no two of its entries share an access key.
+    void pageMenu_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<PageMenuRequest>("request");
+        QTest::addColumn<QStringList>("expected");
+
+        const PageMenuRequest firstPage{};
+        PageMenuRequest midway{};
+        midway.canGoBack = midway.canGoForward = true;
+        PageMenuRequest selection{};
+        selection.hasSelection = true;
+        PageMenuRequest field{};
+        field.editable = field.canPaste = field.canSelectAll = true;
+        PageMenuRequest fieldWithSelection = field;
+        fieldWithSelection.hasSelection = fieldWithSelection.canCut = fieldWithSelection.canCopy =
+            fieldWithSelection.canUndo = fieldWithSelection.canRedo = true;
+        PageMenuRequest link{};
+        link.onLink = link.canGoBack = true;
+        PageMenuRequest selectedLink = link;
+        selectedLink.hasSelection = true;
+        PageMenuRequest picture{};
+        picture.onImage = true;
+        PageMenuRequest pictureLink = picture;
+        pictureLink.onLink = true;
+
+        const QStringList moves{"&Back", "&Forward", "&Reload"};
+        const QStringList linkEntries{"-", "&Open Link", "Copy &Link Address"};
+        const QStringList imageEntries{"-", "Copy &Image", "Copy Image &Address"};
+        QTest::newRow("page, nowhere to go")
+            << "C" << firstPage << QStringList{"[&Back]", "[&Forward]", "&Reload"};
+        QTest::newRow("page, both ways") << "C" << midway << moves;
+        QTest::newRow("selected text") << "C" << selection << QStringList{"&Copy"};
+        QTest::newRow("empty field")
+            << "C" << field
+            << QStringList{"[&Undo]", "[&Redo]", "-", "[Cu&t]", "[&Copy]", "&Paste", "Select &All"};
+        QTest::newRow("field with a selection")
+            << "C" << fieldWithSelection
+            << QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Select &All"};
+        QTest::newRow("link") << "C" << link
+                              << QStringList{"&Back", "[&Forward]", "&Reload"} + linkEntries;
+        QTest::newRow("selected text in a link")
+            << "C" << selectedLink << QStringList{"&Back", "[&Forward]", "&Reload"} + linkEntries;
+        QTest::newRow("picture") << "C" << picture
+                                 << QStringList{"[&Back]", "[&Forward]", "&Reload"} + imageEntries;
+        QTest::newRow("picture in a link")
+            << "C" << pictureLink
+            << QStringList{"[&Back]", "[&Forward]", "&Reload"} + linkEntries + imageEntries;
+
+        QTest::newRow("es: page") << "es_ES" << midway
+                                  << QStringList{"&Atrás", "A&delante", "&Recargar"};
+        QTest::newRow("es: selected text") << "es_ES" << selection << QStringList{"&Copiar"};
+        QTest::newRow("es: field with a selection")
+            << "es_ES" << fieldWithSelection
+            << QStringList{"&Deshacer", "&Rehacer",         "-", "Cor&tar", "&Copiar",
+                           "&Pegar",    "&Seleccionar todo"};
+        QTest::newRow("es: picture in a link")
+            << "es_ES" << pictureLink
+            << QStringList{"[&Atrás]", "[A&delante]",       "&Recargar",
+                           "-",        "A&brir el enlace",  "Copiar la dirección del &enlace",
+                           "-",        "Copiar la &imagen", "Copiar la dirección de la i&magen"};
+    }
+
+    void pageMenu() {
+        QFETCH(QString, locale);
+        QFETCH(PageMenuRequest, request);
+        QFETCH(QStringList, expected);
+        const Translations translations{QLocale(locale)};
+        Browser b;
+        const std::unique_ptr<QMenu> menu(b->pageMenu(request));
+        QCOMPARE(menu->objectName(), QStringLiteral("mnuPage"));
+        QCOMPARE(entries(*menu), expected);
+        QSet<QChar> keys;
+        for (const QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QChar key = accessKey(a->text());
+            QVERIFY2(!key.isNull(), qPrintable(a->text() + QStringLiteral(" has no access key")));
+            QVERIFY2(!keys.contains(key), qPrintable(a->text() + QStringLiteral(" repeats a key")));
+            keys.insert(key);
+        }
+    }
+
+    // Each entry does what it names: the moves as the toolbar's buttons, with
+    // the caption following the load, the rest through the view.
+    void pageMenuEntries_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("timerRuns");
+        QTest::newRow("Back") << "&Back"
+                              << "GoBack" << true;
+        QTest::newRow("Forward") << "&Forward"
+                                 << "GoForward" << true;
+        QTest::newRow("Reload") << "&Reload"
+                                << "Refresh" << true;
+        QTest::newRow("Open Link") << "&Open Link"
+                                   << "OpenLink" << false;
+        QTest::newRow("Copy Link Address") << "Copy &Link Address"
+                                           << "CopyLinkAddress" << false;
+        QTest::newRow("Copy Image") << "Copy &Image"
+                                    << "CopyImage" << false;
+        QTest::newRow("Copy Image Address") << "Copy Image &Address"
+                                            << "CopyImageAddress" << false;
+        QTest::newRow("Undo") << "&Undo"
+                              << "Undo" << false;
+        QTest::newRow("Redo") << "&Redo"
+                              << "Redo" << false;
+        QTest::newRow("Cut") << "Cu&t"
+                             << "Cut" << false;
+        QTest::newRow("Copy") << "&Copy"
+                              << "Copy" << false;
+        QTest::newRow("Paste") << "&Paste"
+                               << "Paste" << false;
+        QTest::newRow("Select All") << "Select &All"
+                                    << "SelectAll" << false;
+    }
+
+    void pageMenuEntries() {
+        QFETCH(QString, caption);
+        QFETCH(QString, call);
+        QFETCH(bool, timerRuns);
+        Browser b(QStringLiteral("http://a.test/"));
+        b.open();
+        b.view->arrive(QStringLiteral("http://a.test/"), QStringLiteral("Page A"));
+        b.ui().loadTimer()->stop();
+        b.view->calls.clear();
+        // Everything on offer at once: a field's menu, or a linked picture's.
+        PageMenuRequest field{};
+        field.editable = field.canUndo = field.canRedo = field.canCut = field.canCopy =
+            field.canPaste = field.canSelectAll = true;
+        PageMenuRequest pictureLink{};
+        pictureLink.onLink = pictureLink.onImage = pictureLink.canGoBack =
+            pictureLink.canGoForward = true;
+        const std::unique_ptr<QMenu> fieldMenu(b->pageMenu(field));
+        const std::unique_ptr<QMenu> linkMenu(b->pageMenu(pictureLink));
+        QAction* a = entry(*linkMenu, caption);
+        if (a == nullptr)
+            a = entry(*fieldMenu, caption);
+        QVERIFY2(a != nullptr, qPrintable(caption));
+        a->trigger();
+        QCOMPARE(b.view->calls, QStringList{call});
+        QCOMPARE(b.ui().loadTimer()->isActive(), timerRuns);
+    }
+
+    // The view's request brings the menu up where the user asked for it; it
+    // goes once it is closed.
+    void pageMenuComesOnRequest() {
+        Browser b(QStringLiteral("http://a.test/"));
+        b.open();
+        QVERIFY(QTest::qWaitForWindowExposed(b.window));
+        PageMenuRequest link{};
+        link.onLink = true;
+        const QPoint at = b->mapToGlobal(QPoint(120, 160));
+        Q_EMIT b.view->pageMenuRequested(link, at);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->objectName(), QStringLiteral("mnuPage"));
+        QCOMPARE(menu->pos(), at);
+        QCOMPARE(entries(*menu).last(), QStringLiteral("Copy &Link Address"));
+        menu->close();
+        QTRY_VERIFY(menu.isNull());
     }
 
     void busyCaptionUntilIdle() {

@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +21,36 @@ using namespace vocarium::testing;
 namespace {
 
 constexpr int Slow = 20000;
+
+// Right-clicks the page at a point and waits for the menu the window shows.
+QMenu* rightClick(BrowserWindow& w, QPoint at) {
+    QWidget* page = w.pageView().widget();
+    QWidget* target = page->focusProxy() != nullptr ? page->focusProxy() : page;
+    QTest::mouseClick(target, Qt::RightButton, {}, at);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                         Slow))
+        return nullptr;
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList captions(const QMenu& menu) {
+    QStringList shown;
+    for (const QAction* a : menu.actions())
+        if (!a->isSeparator())
+            shown.append(a->text());
+    return shown;
+}
+
+// Chooses an entry as a user does, which closes the menu.
+bool choose(QMenu& menu, const QString& caption) {
+    for (QAction* a : menu.actions())
+        if (a->text() == caption) {
+            menu.close();
+            a->trigger();
+            return true;
+        }
+    return false;
+}
 
 QStringList listOf(const BrowserWindow& w) {
     QStringList entries;
@@ -91,6 +123,55 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), w->pageView().title());
         QVERIFY(!ui(*w).loadTimer()->isActive());
         QVERIFY(!w->pageView().isBusy());
+    }
+
+    // A right-click brings up the window's own menu, made from what the
+    // engine says is under the pointer, and each entry does what it names.
+    void pageMenu() {
+        PageServer pages;
+        QVERIFY(pages.listening());
+        prepareWebEngine();
+        auto* w = new BrowserWindow(std::make_unique<WebEngineView>());
+        const std::unique_ptr<BrowserWindow> owner(w);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->open(pages.url("one"));
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Page One"), Slow);
+        w->pageView().navigate(pages.url("menu"));
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Menu"), Slow);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        // On the link: the moves, Back among them, and the link's own.
+        QMenu* menu = rightClick(*w, QPoint(20, 20));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName(), QStringLiteral("mnuPage"));
+        QCOMPARE(captions(*menu),
+                 (QStringList{"&Back", "&Forward", "&Reload", "&Open Link", "Copy &Link Address"}));
+        QVERIFY(menu->actions().first()->isEnabled());
+        QVERIFY(choose(*menu, QStringLiteral("Copy &Link Address")));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), pages.url("two"), Slow);
+
+        // In the text field: the edit commands, on its text.
+        menu = rightClick(*w, QPoint(20, 120));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(captions(*menu),
+                 (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Select &All"}));
+        QVERIFY(choose(*menu, QStringLiteral("Select &All")));
+        menu = rightClick(*w, QPoint(20, 120));
+        QVERIFY(menu != nullptr);
+        QVERIFY(choose(*menu, QStringLiteral("&Copy")));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), QStringLiteral("hola"),
+                                  Slow);
+
+        // Open Link goes where the link points, and Back comes back.
+        menu = rightClick(*w, QPoint(20, 20));
+        QVERIFY(menu != nullptr);
+        QVERIFY(choose(*menu, QStringLiteral("&Open Link")));
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Page Two"), Slow);
+        menu = rightClick(*w, QPoint(20, 20));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(captions(*menu), (QStringList{"&Back", "&Forward", "&Reload"}));
+        QVERIFY(choose(*menu, QStringLiteral("&Back")));
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Menu"), Slow);
     }
 
     // Refresh before any page: the engine has nothing to reload and never says so.

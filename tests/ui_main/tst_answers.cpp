@@ -37,6 +37,7 @@ private Q_SLOTS:
     void wrongReplyBoxKeepsItsTextAndShowsTheComparison();
     void forgivenReplyGoesOnWithANote();
     void noteGoesAtTheNextKey();
+    void noteOfTheNextForgivenReplyStays();
     void hint();
     void hintsAtHalfMakeAMiss();
     void hintIsOffOutsideAQuestion();
@@ -148,6 +149,28 @@ void TestAnswers::noteGoesAtTheNextKey() {
     QVERIFY(QTest::qWaitFor([&] { return !ui(w).slipNote()->isVisible(); }, 1000));
     // The key reached the box as typing.
     QCOMPARE(ui(w).answerEdit()->text(), QStringLiteral("a"));
+}
+
+// The press that answers ends the old note before the new one comes, so a
+// second forgiven reply keeps its own note once the events have run.
+void TestAnswers::noteOfTheNextForgivenReplyStays() {
+    MainWindowHarness h;
+    h.settings.setSpanish(false);
+    QVERIFY(h.start());
+    MainWindow& w = h.w();
+    quizOf(h,
+           {{QStringLiteral("q1"), QStringLiteral("Madrid")},
+            {QStringLiteral("q2"), QStringLiteral("Roma")},
+            {QStringLiteral("q3"), QStringLiteral("a3")}},
+           Checking::ForgiveMarks);
+    reply(h, QStringLiteral("madrid"));
+    QCoreApplication::processEvents();
+    QVERIFY(ui(w).slipNote()->isVisible());
+    reply(h, QStringLiteral("roma"));
+    QCoreApplication::processEvents();
+    QVERIFY(ui(w).slipNote()->isVisible());
+    QVERIFY2(ui(w).slipNote()->text().contains(QStringLiteral("R, not r")),
+             qPrintable(ui(w).slipNote()->text()));
 }
 
 // Ctrl+H converts the accents typed, keeps the right beginning and adds the

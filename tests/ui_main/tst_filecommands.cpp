@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "core/Translations.h"
 #include "support/FileSystemFaults.h"
 #include "support/MainWindowHarness.h"
 #include "support/TestFiles.h"
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void recentFileWithChanges();
     void properties_data();
     void properties();
+    void propertiesCount_data();
+    void propertiesCount();
     void ending_data();
     void ending();
     void whatIsShownIsWhatIsSaved_data();
@@ -674,6 +677,33 @@ void TestFileCommands::recentFileWithChanges() {
     QCOMPARE(ui(w).questionEdit()->text(), QStringLiteral("el perro"));
     QCOMPARE(h.doc().title(), QStringLiteral("example.qz"));
     QCOMPARE(h.settings.recentFiles().lastShownIndex(), 0);
+}
+
+// The count agrees with its noun in Spanish; the English keeps its one
+// wording for every count.
+void TestFileCommands::propertiesCount_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English, one") << "C" << 1 << "There are 1 questions in your quiz.";
+    QTest::newRow("English, two") << "C" << 2 << "There are 2 questions in your quiz.";
+    QTest::newRow("Spanish, one") << "es_ES" << 1 << "Su cuestionario tiene 1 pregunta.";
+    QTest::newRow("Spanish, two") << "es_ES" << 2 << "Su cuestionario tiene 2 preguntas.";
+}
+
+void TestFileCommands::propertiesCount() {
+    QFETCH(QString, locale);
+    QFETCH(int, questions);
+    QFETCH(QString, shown);
+    const Translations translations{QLocale(locale)};
+    Session h;
+    QList<std::pair<QString, QString>> pairs(questions, {QStringLiteral("q"), QStringLiteral("a")});
+    pairs.append(std::pair<QString, QString>{});
+    QVERIFY(h.start());
+    h.fillBank(pairs);
+    h.boxes.expectNotice(shown);
+    ui(h.w()).action(objectName::propertiesAction)->trigger();
+    QVERIFY(h.boxes.done());
 }
 
 void TestFileCommands::properties_data() {

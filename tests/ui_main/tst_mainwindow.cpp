@@ -20,6 +20,7 @@ private Q_SLOTS:
 
     // Toolbar, status bar, view toggles
     void toolbarButtons();
+    void toolbarIconsAreTheirPictures();
     void toolbarVisibility_data();
     void toolbarVisibility();
     void dispatchByKey_data();
@@ -140,6 +141,41 @@ void TestMainWindow::toolbarButtons() {
         QCOMPARE(a->objectName(), QStringLiteral("tb") + QLatin1String(b.key));
         QCOMPARE(a->toolTip(), QLatin1String(b.tooltip));
         QVERIFY2(!a->icon().isNull(), b.key);
+    }
+}
+
+// Each button's icon, read only when first drawn, is drawn as the icon Qt
+// makes of its picture file: in every mode and state, at the bar's size and
+// at a smaller and a larger one.
+void TestMainWindow::toolbarIconsAreTheirPictures() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    MainWindow& w = h.w();
+    for (int i = 1; i <= 23; ++i) {
+        QAction* a = ui(w).toolButton(i);
+        if (a->isSeparator())
+            continue;
+        const QString key = a->data().toString();
+        const QIcon file(QStringLiteral(":/icons/%1.png").arg(key.toLower()));
+        QCOMPARE(a->icon().availableSizes(), file.availableSizes());
+        for (const QIcon::Mode mode :
+             {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                for (const int size : {16, 12, 24}) {
+                    const QString where = QStringLiteral("%1, mode %2, state %3, %4 px")
+                                              .arg(key)
+                                              .arg(mode)
+                                              .arg(state)
+                                              .arg(size);
+                    QVERIFY2(a->icon().actualSize(QSize(size, size), mode, state) ==
+                                 file.actualSize(QSize(size, size), mode, state),
+                             qPrintable(where));
+                    QVERIFY2(a->icon().pixmap(size, mode, state).toImage() ==
+                                 file.pixmap(size, mode, state).toImage(),
+                             qPrintable(where));
+                }
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "support/QuizSteps.h"
 
+#include "core/Translations.h"
+
 #include <QClipboard>
 #include <QLocale>
 #include <QMenu>
@@ -131,6 +133,8 @@ private Q_SLOTS:
     // The colour ramp
     void rampShowsCaptionAndColours_data();
     void rampShowsCaptionAndColours();
+    void rampCaptionInTheInterfacesLanguage_data();
+    void rampCaptionInTheInterfacesLanguage();
     void rampHoldsBackInput();
     void rampLeavesTheClipboardAlone_data();
     void rampLeavesTheClipboardAlone();
@@ -788,6 +792,42 @@ void TestQuizMode::rampShowsCaptionAndColours() {
     reply(h, QStringLiteral("x"));
     QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
     QCOMPARE(probe.steps.size(), 172);
+}
+
+// The English interface says "Correcto!" while the Spanish option is on; the
+// Spanish interface says it in its own Spanish either way.
+void TestQuizMode::rampCaptionInTheInterfacesLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("spanish");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English, Spanish on") << "C" << true << "Correcto!";
+    QTest::newRow("English, Spanish off") << "C" << false << "Correct!";
+    QTest::newRow("Spanish, Spanish on") << "es_ES" << true << QString::fromUtf8("¡Correcto!");
+    QTest::newRow("Spanish, Spanish off") << "es_ES" << false << QString::fromUtf8("¡Correcto!");
+}
+
+void TestQuizMode::rampCaptionInTheInterfacesLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(bool, spanish);
+    QFETCH(QString, caption);
+    const Translations translations{QLocale(locale)};
+
+    RampProbe probe;
+    MainWindowHarness h;
+    QVERIFY(startWithProbe(h, probe));
+    h.settings.setSpanish(spanish);
+    h.fillBank(numberedPairs(2));
+    // The start's question, in whichever language it is asked.
+    h.boxes.expect(QCoreApplication::translate("vocarium::MainWindow", "Start New Quiz?"),
+                   MsgButtons::OKCancel, MsgIcon::None,
+                   QCoreApplication::translate("vocarium::MainWindow", "New Quiz"), MsgResult::OK);
+    scriptOrder(h, {1, 2});
+    h.trigger(ui(h.w()).action(objectName::quizAction));
+    reply(h, QStringLiteral("a1"));
+    QVERIFY2(h.boxes.done(), qPrintable(h.boxes.pendingDescription()));
+    QCOMPARE(probe.steps.size(), 86);
+    for (const RampProbe::Step& step : probe.steps)
+        QCOMPARE(step.caption, caption);
 }
 
 void TestQuizMode::rampHoldsBackInput() {

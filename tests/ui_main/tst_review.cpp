@@ -698,52 +698,28 @@ void TestReview::missesText_data() {
     const Case cases[] = {
         {"no slip kept", 3, {}, "3", "3"},
         {"many misses, none slipped", 1234, {}, "1234", "1234"},
-        {"two of three on accents",
-         3,
-         {2, 0, 0},
-         "3, 2 of them accents",
-         "3, 2 de ellos de acentos"},
-        {"one of three on an accent",
-         3,
-         {1, 0, 0},
-         "3, 1 of them an accent",
-         "3, 1 de ellos de acento"},
-        {"the only miss on an accent",
-         1,
-         {1, 0, 0},
-         "1, 1 of them an accent",
-         "1, 1 de ellos de acento"},
+        {"two of three on accents", 3, {2, 0, 0}, "3, 2 of them accents", "3 (2 por acentos)"},
+        {"one of three on an accent", 3, {1, 0, 0}, "3, 1 of them an accent", "3 (1 por acento)"},
+        {"the only miss on an accent", 1, {1, 0, 0}, "1, 1 of them an accent", "1 (1 por acento)"},
         {"capitals more than accents",
          5,
          {1, 3, 0},
          "5, 3 of them capitals",
-         "5, 3 de ellos de mayúsculas"},
-        {"one capital", 2, {0, 1, 0}, "2, 1 of them a capital", "2, 1 de ellos de mayúscula"},
+         "5 (3 por mayúsculas)"},
+        {"one capital", 2, {0, 1, 0}, "2, 1 of them a capital", "2 (1 por mayúscula)"},
         {"punctuation more than the others",
          4,
          {1, 1, 2},
          "4, 2 of them punctuation",
-         "4, 2 de ellos de puntuación"},
-        {"one punctuation slip",
-         2,
-         {0, 0, 1},
-         "2, 1 of them punctuation",
-         "2, 1 de ellos de puntuación"},
-        {"accents and capitals as many",
-         4,
-         {2, 2, 1},
-         "4, 2 of them accents",
-         "4, 2 de ellos de acentos"},
+         "4 (2 por puntuación)"},
+        {"one punctuation slip", 2, {0, 0, 1}, "2, 1 of them punctuation", "2 (1 por puntuación)"},
+        {"accents and capitals as many", 4, {2, 2, 1}, "4, 2 of them accents", "4 (2 por acentos)"},
         {"capitals and punctuation as many",
          4,
          {0, 2, 2},
          "4, 2 of them capitals",
-         "4, 2 de ellos de mayúsculas"},
-        {"every miss on accents",
-         10,
-         {10, 4, 0},
-         "10, 10 of them accents",
-         "10, 10 de ellos de acentos"},
+         "4 (2 por mayúsculas)"},
+        {"every miss on accents", 10, {10, 4, 0}, "10, 10 of them accents", "10 (10 por acentos)"},
     };
     for (const Case& c : cases) {
         QTest::addRow("%s", c.name) << "C" << c.misses << c.slipped << QString::fromUtf8(c.english);
@@ -817,10 +793,10 @@ void TestReview::statisticsNameTheSlips() {
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             shown << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(2);
         const bool spanish = QString::fromLatin1(locale) == QLatin1String("es_ES");
-        QCOMPARE(shown.value(0), spanish ? QStringLiteral("q1|10, 10 de ellos de acentos")
+        QCOMPARE(shown.value(0), spanish ? QStringLiteral("q1|10 (10 por acentos)")
                                          : QStringLiteral("q1|10, 10 of them accents"));
         QVERIFY(!shown.join(u'\n').contains(QLatin1String("q3|")));
-        QVERIFY2(shown.contains(spanish ? QString::fromUtf8("q2|5, 3 de ellos de mayúsculas")
+        QVERIFY2(shown.contains(spanish ? QString::fromUtf8("q2|5 (3 por mayúsculas)")
                                         : QStringLiteral("q2|5, 3 of them capitals")),
                  qPrintable(shown.join(u'\n')));
         QVERIFY2(shown.contains(QStringLiteral("q4|3")), qPrintable(shown.join(u'\n')));
@@ -1458,9 +1434,9 @@ void TestReview::databaseWordsAfterOurs() {
                 ? QStringLiteral("Your answers could not be recorded in /data/Vocarium.\r\n\r\n"
                                  "The quiz goes on, and Vocarium tries again with the next "
                                  "answer.\r\n\r\nWhat the database said: disk I/O error")
-                : QString::fromUtf8("No se pudieron registrar sus respuestas en /data/Vocarium."
+                : QString::fromUtf8("No se pudieron guardar sus respuestas en /data/Vocarium."
                                     "\r\n\r\nEl cuestionario continúa, y Vocarium lo intentará "
-                                    "de nuevo con la próxima respuesta.\r\n\r\nLo que dijo la "
+                                    "de nuevo con la próxima respuesta.\r\n\r\nMensaje de la "
                                     "base de datos (en inglés): disk I/O error");
         h.boxes.expect(expected, MsgButtons::OK, MsgIcon::Information, QString(), MsgResult::OK);
         Q_EMIT h.history.problem(

@@ -7,6 +7,7 @@
 #include "support/MainWindowHarness.h"
 #include "support/WindowChild.h"
 #include "ui/auxiliary/NotesWindow.h"
+#include "ui/common/Background.h"
 #include "ui/main/SplashScreen.h"
 
 #include <QDialogButtonBox>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
@@ -190,6 +192,7 @@ private Q_SLOTS:
     void controlFonts();
     void controlColoursAndFrames();
     void pictures();
+    void backgroundAroundTheControls();
     void windowIconAtEachSize_data();
     void windowIconAtEachSize();
     void menus_data();
@@ -865,6 +868,44 @@ void TestStartup::pictures() {
                            ui(w).toolButton(i)->data().toString());
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+// The background is one picture: painted around the face's boxes, labels
+// and button, a band of rows at a time, it is the picture painted whole, at
+// the first size and where the window is larger than the picture. (A row of a
+// gradient that starts at a control's edge may round a shade apart.)
+void TestStartup::backgroundAroundTheControls() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QWidget* face = h.w().centralWidget();
+    for (const QSize size : {h.w().size(), QSize(700, 700)}) {
+        h.w().resize(size);
+        const QImage shown = face->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage whole(face->size(), QImage::Format_RGB32);
+        {
+            QPainter p(&whole);
+            paintBackground(p, QRegion(whole.rect()));
+        }
+        QRegion around(face->rect());
+        for (const QWidget* child : face->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                around -= child->geometry();
+        }
+        QVERIFY(around.rectCount() > 10);
+        int worst = 0;
+        for (const QRect& r : around) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QRgb a = shown.pixel(x, y);
+                    const QRgb b = whole.pixel(x, y);
+                    worst =
+                        std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            }
+        }
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 apart").arg(worst)));
+    }
 }
 
 void TestStartup::windowIconAtEachSize_data() {

@@ -1054,11 +1054,11 @@ void TestWordList::spanishCounts_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("summary");
     QTest::newRow("one of each") << QByteArray("uno,one\ndos,\n")
-                                 << u8("1 par, 1 línea omitida (solo un texto)");
+                                 << u8("1 par, se omitió 1 línea (solo un texto)");
     QTest::newRow("many of each") << QByteArray("uno,one\ndos,two\ntres,\ncuatro,\n")
-                                  << u8("2 pares, 2 líneas omitidas (solo un texto)");
+                                  << u8("2 pares, se omitieron 2 líneas (solo un texto)");
     QTest::newRow("one picture") << QByteArray("uno,one\ndos,<img src=\"dos.jpg\">\n")
-                                 << u8("1 par, 1 línea omitida (solo una imagen)");
+                                 << u8("1 par, se omitió 1 línea (solo una imagen)");
     QTest::newRow("six lines read as Windows-1252")
         << QByteArray(
                "ni\xc3\xb1o,child\na\xf1o,year\nb\xf1o,x\nc\xf1o,x\nd\xf1o,x\ne\xf1o,x\nf\xf1o,x\n")

@@ -6,6 +6,7 @@
 // any time. The output is deterministic: the same program always writes the
 // same pixels.
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -130,10 +131,81 @@ void dropShadow(QPainter& p, const QPainterPath& shape, QPointF offset, int radi
     p.drawImage(0, 0, layer);
 }
 
+// ------------------------------------------------------------ PNG files --
+
+std::uint32_t crc32(const QByteArray& bytes) {
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> t(256);
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char b : bytes)
+        c = table[(c ^ static_cast<std::uint8_t>(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void appendBigEndian(QByteArray& out, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        out.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void appendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    out += typed;
+    appendBigEndian(out, crc32(typed));
+}
+
+// The image as a PNG file of 8-bit RGB, or RGBA where it has an alpha
+// channel, with its resolution, as QImage::save writes it, but with no filter
+// on any row. The program decodes its pictures at every start, and undoing
+// the filters QImage's writer picks (Paeth for most rows) costs about as much
+// as the inflating. A reader gets the same pixels either way, and the files
+// come out a tenth smaller in all.
+QByteArray pngOf(const QImage& img) {
+    const bool alpha = img.hasAlphaChannel();
+    const QImage rows =
+        img.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const qsizetype rowBytes = qsizetype(rows.width()) * (alpha ? 4 : 3);
+    QByteArray raw;
+    raw.reserve((rowBytes + 1) * rows.height());
+    for (int y = 0; y < rows.height(); ++y) {
+        raw.append('\0'); // filter type None
+        raw.append(reinterpret_cast<const char*>(rows.constScanLine(y)), rowBytes);
+    }
+
+    QByteArray header;
+    appendBigEndian(header, static_cast<std::uint32_t>(rows.width()));
+    appendBigEndian(header, static_cast<std::uint32_t>(rows.height()));
+    header.append(char(8));             // bits per sample
+    header.append(char(alpha ? 6 : 2)); // colour type: RGBA or RGB
+    header.append("\0\0\0", 3);         // deflate, adaptive filtering, no interlace
+    QByteArray resolution;
+    appendBigEndian(resolution, static_cast<std::uint32_t>(img.dotsPerMeterX()));
+    appendBigEndian(resolution, static_cast<std::uint32_t>(img.dotsPerMeterY()));
+    resolution.append(char(1)); // per metre
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "pHYs", resolution);
+    // qCompress puts the length in front of the zlib stream.
+    appendChunk(png, "IDAT", qCompress(raw, 9).mid(4));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
 bool save(const QImage& img, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
+    const QByteArray png = pngOf(img);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
         return false;
     }

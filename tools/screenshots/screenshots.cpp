@@ -69,10 +69,15 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out);
     const bool spanish = argc > 2 && qstrcmp(argv[2], "es") == 0;
     const QString suffix = spanish ? QStringLiteral("-es") : QString();
-    // Installed before any window is made, as the program does.
+    // The pictures' language and their dates and times, whatever the
+    // developer's own locale: Spanish ones under es_ES, English ones in the
+    // C locale the English pictures have always shown. Both are set before any
+    // window is made, as the program installs its translation.
+    const QLocale locale = spanish ? QLocale(QStringLiteral("es_ES")) : QLocale::c();
+    QLocale::setDefault(locale);
     std::optional<Translations> translations;
     if (spanish)
-        translations.emplace(QLocale(QStringLiteral("es_ES")));
+        translations.emplace(locale);
     // A first run's settings, with the notes window closed.
     MemorySettingsStore store({{QStringLiteral("NotesOn"), QStringLiteral("False")}});
     Settings settings(store);

@@ -203,7 +203,7 @@ void NotesWindow::closeEvent(QCloseEvent* event) {
 
 void NotesWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    paintBackground(p, event->rect());
+    paintBackground(p, event->region());
 }
 
 } // namespace vocarium

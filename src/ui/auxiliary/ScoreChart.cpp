@@ -217,6 +217,11 @@ QList<ChartTick> dateTicks(qint64 firstMs, qint64 lastMs, int plotWidth,
     return {};
 }
 
+QString chartPercent(int percent) {
+    //: A whole percentage on the chart's axis or beside its latest point.
+    return QCoreApplication::translate("vocarium::ScoreChart", "%1%").arg(percent);
+}
+
 QList<ScorePoint> scoreSeries(const QList<SittingScore>& scores, int plotWidth) {
     if (scores.isEmpty())
         return {};
@@ -380,7 +385,7 @@ QRectF latestTextPlace(const QList<QPointF>& line, QSizeF size, const QRectF& bo
 ScoreChart::Layout ScoreChart::layout() const {
     Layout out;
     const QFontMetrics metrics(font());
-    const int left = metrics.horizontalAdvance(QStringLiteral("100%")) + 12;
+    const int left = metrics.horizontalAdvance(chartPercent(100)) + 12;
     out.plot = rect().adjusted(left, 14, -24, -(2 * metrics.height() + 10));
     if (shown.isEmpty() || out.plot.width() < 20 || out.plot.height() < 20)
         return out;
@@ -407,7 +412,7 @@ ScoreChart::Layout ScoreChart::layout() const {
         out.dots = end - start + 1 <= DotsAWindow;
     }
 
-    out.latestText = QString::number(qRound(percent(shown.last()))) + u'%';
+    out.latestText = chartPercent(qRound(percent(shown.last())));
     const QSizeF textSize(metrics.horizontalAdvance(out.latestText), metrics.height());
     const QRectF bounds(plot.left() + 2, 1, width() - plot.left() - 3, plot.bottom() - 3);
     out.latestTextRect = latestTextPlace(out.line, textSize, bounds);
@@ -433,7 +438,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRect(0, y - metrics.height() / 2, left - 6, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(p) + u'%');
+                         Qt::AlignRight | Qt::AlignVCenter, chartPercent(p));
     }
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());

@@ -37,6 +37,11 @@ struct ChartTick {
 QList<ChartTick> dateTicks(qint64 firstMs, qint64 lastMs, int plotWidth,
                            const QFontMetrics& metrics, const QLocale& locale);
 
+// A whole percentage as the chart writes it on its axis and beside the latest
+// sitting, in the interface's language: "67%", or "67 %" with a space that
+// does not break in Spanish.
+QString chartPercent(int percent);
+
 // A point of the chart's line: a sitting, or the mean score of the sittings
 // of one day, week or month.
 struct ScorePoint {

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
 
@@ -90,6 +91,12 @@ BrowserWindow::BrowserWindow(std::unique_ptr<BrowserView> webView)
     page->move(toPixels(ViewLeft), toPixels(ViewTop));
     connect(view.get(), &BrowserView::navigated, this, &BrowserWindow::showArrival);
     connect(view.get(), &BrowserView::loadFinished, this, &BrowserWindow::showTitle);
+    connect(view.get(), &BrowserView::pageMenuRequested, this,
+            [this](const PageMenuRequest& request, QPoint at) {
+                QMenu* menu = pageMenu(request);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(at);
+            });
 
     loadTimer = new QTimer(this);
     loadTimer->setObjectName(objectName::loadTimer);
@@ -124,6 +131,49 @@ void BrowserWindow::open(const QString& startingAddress) {
     addressCombo->addItem(startingAddress);
     loadTimer->start();
     view->navigate(startingAddress);
+}
+
+QMenu* BrowserWindow::pageMenu(const PageMenuRequest& request) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(objectName::pageMenu);
+    const auto add = [this, menu](const QString& text, bool enabled, auto run) {
+        QAction* action = menu->addAction(text);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, run);
+    };
+    const auto command = [this, &add](const QString& text, bool enabled, PageCommand c) {
+        add(text, enabled, [this, c] { view->runPageCommand(c); });
+    };
+    // As the engine's own menu: a place that takes typing gets the edit
+    // commands, a selection Copy, anything else the moves; a link and an
+    // image add their own.
+    const bool onSomething = request.onLink || request.onImage;
+    if (!onSomething && request.editable) {
+        command(tr("&Undo"), request.canUndo, PageCommand::Undo);
+        command(tr("&Redo"), request.canRedo, PageCommand::Redo);
+        menu->addSeparator();
+        command(tr("Cu&t"), request.canCut, PageCommand::Cut);
+        command(tr("&Copy"), request.canCopy, PageCommand::Copy);
+        command(tr("&Paste"), request.canPaste, PageCommand::Paste);
+        command(tr("Select &All"), request.canSelectAll, PageCommand::SelectAll);
+    } else if (!onSomething && request.hasSelection) {
+        command(tr("&Copy"), true, PageCommand::Copy);
+    } else {
+        add(tr("&Back"), request.canGoBack, &BrowserWindow::goBack);
+        add(tr("&Forward"), request.canGoForward, &BrowserWindow::goForward);
+        add(tr("&Reload"), true, &BrowserWindow::refresh);
+    }
+    if (request.onLink) {
+        menu->addSeparator();
+        command(tr("&Open Link"), true, PageCommand::OpenLink);
+        command(tr("Copy &Link Address"), true, PageCommand::CopyLinkAddress);
+    }
+    if (request.onImage) {
+        menu->addSeparator();
+        command(tr("Copy &Image"), true, PageCommand::CopyImage);
+        command(tr("Copy Image &Address"), true, PageCommand::CopyImageAddress);
+    }
+    return menu;
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent* event) {

@@ -6,17 +6,19 @@
 #include <memory>
 
 class QComboBox;
+class QMenu;
 class QTimer;
 class QToolBar;
 
 namespace vocarium {
 
 class BrowserView;
+struct PageMenuRequest;
 
 // A small web browser: an address box that keeps the addresses visited, most
-// recent first, a toolbar with Back, Forward, Stop and Refresh, and a caption
-// that reads "Working..." while a page loads. Each window stands alone: no
-// owner, not in the task bar, deleted when closed.
+// recent first, a toolbar with Back, Forward, Stop and Refresh, a menu of its
+// own on the page, and a caption that reads "Working..." while a page loads. Each window stands
+// alone: no owner, not in the task bar, deleted when closed.
 class BrowserWindow : public QWidget {
     Q_OBJECT
 
@@ -28,6 +30,10 @@ public:
     void open(const QString& startingAddress);
     // The view that shows the pages.
     BrowserView& pageView() const { return *view; }
+    // The page's menu for what was under the pointer, in the program's own
+    // words: Back, Forward and Reload do what the toolbar's buttons do, the
+    // rest is the view's to do. The caller shows it; the window owns it.
+    QMenu* pageMenu(const PageMenuRequest& request);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,8 +1,10 @@
 #include "ui/browser/WebEngineView.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -17,7 +19,78 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace vocarium {
 
-WebEngineView::WebEngineView() : page(new QWebEngineView) {
+namespace {
+
+// The engine's view, whose menu on the page is the window's: the engine's
+// own would show its texts, which Qt's Spanish translation lacks.
+class PageWidget final : public QWebEngineView {
+public:
+    explicit PageWidget(BrowserView& owner) : owner(owner) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        // The engine posts this event once it has said what is under the
+        // pointer; without that there is nothing to build the menu from.
+        const QWebEngineContextMenuRequest* request = lastContextMenuRequest();
+        if (request == nullptr)
+            return;
+        event->accept();
+        Q_EMIT owner.pageMenuRequested(pageMenuRequest(*request, *history()), event->globalPos());
+    }
+
+private:
+    BrowserView& owner;
+};
+
+} // namespace
+
+PageMenuRequest pageMenuRequest(const QWebEngineContextMenuRequest& request,
+                                const QWebEngineHistory& history) {
+    using R = QWebEngineContextMenuRequest;
+    const R::EditFlags can = request.editFlags();
+    return PageMenuRequest{
+        .canGoBack = history.canGoBack(),
+        .canGoForward = history.canGoForward(),
+        .onLink = request.linkUrl().isValid() || !request.linkText().isEmpty(),
+        .onImage = request.mediaType() == R::MediaTypeImage && request.mediaUrl().isValid(),
+        .editable = request.isContentEditable(),
+        .hasSelection = !request.selectedText().isEmpty(),
+        .canUndo = can.testFlag(R::CanUndo),
+        .canRedo = can.testFlag(R::CanRedo),
+        .canCut = can.testFlag(R::CanCut),
+        .canCopy = can.testFlag(R::CanCopy),
+        .canPaste = can.testFlag(R::CanPaste),
+        .canSelectAll = can.testFlag(R::CanSelectAll),
+    };
+}
+
+QWebEnginePage::WebAction webAction(PageCommand command) {
+    switch (command) {
+    case PageCommand::Undo:
+        return QWebEnginePage::Undo;
+    case PageCommand::Redo:
+        return QWebEnginePage::Redo;
+    case PageCommand::Cut:
+        return QWebEnginePage::Cut;
+    case PageCommand::Copy:
+        return QWebEnginePage::Copy;
+    case PageCommand::Paste:
+        return QWebEnginePage::Paste;
+    case PageCommand::SelectAll:
+        return QWebEnginePage::SelectAll;
+    case PageCommand::OpenLink:
+        return QWebEnginePage::OpenLinkInThisWindow;
+    case PageCommand::CopyLinkAddress:
+        return QWebEnginePage::CopyLinkToClipboard;
+    case PageCommand::CopyImage:
+        return QWebEnginePage::CopyImageToClipboard;
+    case PageCommand::CopyImageAddress:
+        return QWebEnginePage::CopyImageUrlToClipboard;
+    }
+    return QWebEnginePage::NoWebAction;
+}
+
+WebEngineView::WebEngineView() : page(new PageWidget(*this)) {
     connect(page->page(), &QWebEnginePage::loadingChanged, this,
             [this](const QWebEngineLoadingInfo& info) {
                 if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
@@ -80,6 +153,10 @@ void WebEngineView::stop() {
     page->stop();
     requested = false;
     loading = false;
+}
+
+void WebEngineView::runPageCommand(PageCommand command) {
+    page->page()->triggerAction(webAction(command));
 }
 
 QString WebEngineView::title() const {

@@ -2,6 +2,10 @@
 
 #include "ui/browser/BrowserView.h"
 
+#include <QWebEnginePage>
+
+class QWebEngineContextMenuRequest;
+class QWebEngineHistory;
 class QWebEngineView;
 
 namespace vocarium {
@@ -19,6 +23,7 @@ public:
     void goForward() override;
     void reload() override;
     void stop() override;
+    void runPageCommand(PageCommand command) override;
     QString title() const override;
     QString url() const override;
     bool isBusy() const override;
@@ -33,6 +38,12 @@ private:
     // once, before the engine confirms.
     bool loading = false;
 };
+
+// What the engine's request for its page menu says, as the window reads it.
+PageMenuRequest pageMenuRequest(const QWebEngineContextMenuRequest& request,
+                                const QWebEngineHistory& history);
+// The engine's action for a command of the page's menu.
+QWebEnginePage::WebAction webAction(PageCommand command);
 
 // Makes the engine ready for its first view in a program that did not link it
 // when it started. Safe to call again.

@@ -1,7 +1,7 @@
 #pragma once
 
 class QPainter;
-class QRect;
+class QRegion;
 
 namespace vocarium {
 
@@ -10,6 +10,6 @@ namespace vocarium {
 // (128, 128, 128), which fills the rest. Drawn rather than decoded from a
 // picture: a 600 x 600 picture costs the start-up several milliseconds to
 // decode and over a megabyte to hold.
-void paintBackground(QPainter& painter, const QRect& area);
+void paintBackground(QPainter& painter, const QRegion& region);
 
 } // namespace vocarium

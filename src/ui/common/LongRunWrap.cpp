@@ -1,12 +1,15 @@
 #include "ui/common/LongRunWrap.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace vocarium {
 
@@ -61,25 +64,36 @@ QString textBetween(const QTextDocument* document, qsizetype from, qsizetype to)
     return text;
 }
 
+// The narrowest advance of the printable ASCII characters in a font at a
+// resolution. Measuring takes the metrics of 95 glyphs, so each font is
+// measured once, for every box that shows it.
+qreal narrowestAdvance(const QFont& font, int dpi) {
+    static QHash<std::pair<QFont, int>, qreal> measured;
+    const std::pair key(font, dpi);
+    if (const auto found = measured.constFind(key); found != measured.cend())
+        return *found;
+    const QFontMetricsF metrics(font);
+    qreal least = metrics.horizontalAdvance(QLatin1Char('x'));
+    for (char16_t c = u'!'; c <= u'~'; ++c)
+        least = std::min(least, metrics.horizontalAdvance(QChar(c)));
+    return *measured.insert(key, std::max<qreal>(least, 1));
+}
+
 } // namespace
 
 LongRunWrap::LongRunWrap(QPlainTextEdit* box)
     : QObject(box), box(box), wordMode(box->wordWrapMode()) {
     box->installEventFilter(this);
     connect(box->document(), &QTextDocument::contentsChange, this, &LongRunWrap::contentsChanged);
-    measureFont();
     rescan();
 }
 
-void LongRunWrap::measureFont() {
-    const QFontMetricsF metrics(box->font());
-    qreal least = metrics.horizontalAdvance(QLatin1Char('x'));
-    for (char16_t c = u'!'; c <= u'~'; ++c)
-        least = std::min(least, metrics.horizontalAdvance(QChar(c)));
-    narrowest = std::max<qreal>(least, 1);
-}
-
-qsizetype LongRunWrap::lineCapacity() const {
+qsizetype LongRunWrap::lineCapacity() {
+    // The box's font is measured the first time a text needs it, not as the
+    // box is made: a box gets its own font after it is made, and many a box
+    // stays empty.
+    if (narrowest <= 0)
+        narrowest = narrowestAdvance(box->font(), box->logicalDpiY());
     // The whole box is wider than its lines, and no character of a word is
     // narrower than the narrowest one: a run with more characters cannot fit.
     return static_cast<qsizetype>(box->width() / narrowest);
@@ -89,17 +103,27 @@ bool LongRunWrap::eventFilter(QObject* watched, QEvent* event) {
     if (watched == box &&
         (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
         if (event->type() == QEvent::FontChange)
-            measureFont();
-        if (lineCapacity() != capacity)
+            narrowest = 0;
+        if (box->document()->isEmpty())
+            forgetCapacity();
+        else if (lineCapacity() != capacity)
             rescan();
     }
     return QObject::eventFilter(watched, event);
 }
 
+void LongRunWrap::forgetCapacity() {
+    // An empty box has no run to keep and nothing to lay out: it keeps its
+    // mode, and the capacity is found again for the text that comes next.
+    runStart = -1;
+    capacity = -1;
+}
+
 void LongRunWrap::expect(QStringView text) {
     // Only this way round: a long run laid out before the switch would be
-    // slow, an ordinary text laid out twice is not.
-    if (!anywhere && longestRun(text).length > lineCapacity()) {
+    // slow, an ordinary text laid out twice is not. An empty text has no run.
+    if (const qsizetype run = longestRun(text).length;
+        !anywhere && run > 0 && run > lineCapacity()) {
         runStart = -1;
         setAnywhere(true);
     }
@@ -113,8 +137,12 @@ void LongRunWrap::setAnywhere(bool on) {
 }
 
 void LongRunWrap::rescan() {
-    capacity = lineCapacity();
     const QTextDocument* document = box->document();
+    if (document->isEmpty()) {
+        forgetCapacity();
+        return;
+    }
+    capacity = lineCapacity();
     const Run run = longestRun(document->toRawText());
     if (run.length > capacity) {
         runStart = run.start;
@@ -123,13 +151,16 @@ void LongRunWrap::rescan() {
         return;
     }
     runStart = -1;
-    // An empty box has nothing to lay out: it keeps its mode for the text
-    // that comes next (a new text arrives as a clearing, then an insertion).
-    if (!document->isEmpty())
-        setAnywhere(false);
+    setAnywhere(false);
 }
 
 void LongRunWrap::contentsChanged(int from, int removed, int added) {
+    // A new text arrives as a clearing, then an insertion: the box keeps its
+    // mode between the two.
+    if (box->document()->isEmpty()) {
+        forgetCapacity();
+        return;
+    }
     if (lineCapacity() != capacity || (anywhere && runStart < 0)) {
         rescan();
         return;

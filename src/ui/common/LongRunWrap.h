@@ -31,14 +31,17 @@ private:
     // Looks at the whole text again.
     void rescan();
     // More characters without a break than any line of the box can hold.
-    qsizetype lineCapacity() const;
-    void measureFont();
+    qsizetype lineCapacity();
+    // The box is empty: no run is known, and the capacity is found anew.
+    void forgetCapacity();
     void setAnywhere(bool anywhere);
 
     QPlainTextEdit* box;
     QTextOption::WrapMode wordMode;
-    qreal narrowest = 1;
-    qsizetype capacity = 0;
+    // The narrowest character of the box's font, or 0 until it is measured.
+    qreal narrowest = 0;
+    // The capacity the text was last looked at for, or -1 for none.
+    qsizetype capacity = -1;
     bool anywhere = false;
     // While wrapping anywhere: a piece of the text without a break that is
     // longer than a line, or a negative start when none is known.

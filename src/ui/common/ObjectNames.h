@@ -113,5 +113,6 @@ inline constexpr QLatin1String addressLabel{"lblAddress"};
 inline constexpr QLatin1String addressCombo{"cboAddress"};
 inline constexpr QLatin1String pageView{"brwWebBrowser"};
 inline constexpr QLatin1String loadTimer{"timTimer"};
+inline constexpr QLatin1String pageMenu{"mnuPage"};
 
 } // namespace vocarium::objectName

@@ -22,7 +22,9 @@ using namespace std::chrono_literals;
 QString quizFilter() {
     return QCoreApplication::translate("vocarium::MainWindow", "Quiz Files (*.qz)|*.qz");
 }
+// The title of the boxes that ask about unsaved changes.
 QString newQuizDataText() {
+    //: The title of a box that asks what becomes of unsaved changes.
     return QCoreApplication::translate("vocarium::MainWindow", "New Quiz Data");
 }
 // 16 dots, a short pause each: about a quarter of a second in all.
@@ -236,7 +238,7 @@ void MainWindow::saveAs() {
 }
 
 void MainWindow::showProperties() {
-    outside.boxes.show(tr("There are %1 questions in your quiz.").arg(doc.questionCount()));
+    outside.boxes.show(tr("There are %n questions in your quiz.", nullptr, doc.questionCount()));
 }
 
 bool MainWindow::saveBeforeEnd(const MessageRequest& ask) {

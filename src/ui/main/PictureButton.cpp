@@ -4,7 +4,16 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace vocarium {
+
+namespace {
+
+// How far in from the edges the focus frame is drawn.
+constexpr int FocusInset = 4;
+
+} // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -22,7 +31,11 @@ void PictureButton::setBackColor(const QColor& color) {
 }
 
 QSize PictureButton::sizeHint() const {
-    return QSize(209, 41);
+    // The size of the place it was drawn for, wider when its caption needs
+    // more room than that inside the focus frame.
+    const int caption =
+        fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 2 * (FocusInset + 1);
+    return QSize(std::max(209, caption), 41);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -61,7 +74,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
-        option.rect = r.adjusted(4, 4, -4, -4);
+        option.rect = r.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
         option.backgroundColor = back;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
     }

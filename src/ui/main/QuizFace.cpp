@@ -82,11 +82,26 @@ protected:
     }
 };
 
-// Ends the note at the first key, press or shortcut the program gets.
+} // namespace
+
+// Ends the note at the first key, press or shortcut the program gets, at
+// once: whatever that input goes on to do, a new note among it, comes after.
 class NoteWatch final : public QObject {
 public:
-    explicit NoteWatch(QuizFace& face) : face(face) { qApp->installEventFilter(this); }
-    ~NoteWatch() override { qApp->removeEventFilter(this); }
+    explicit NoteWatch(QWidget* note) : QObject(note), note(note) {}
+    ~NoteWatch() override { stop(); }
+
+    void start() {
+        if (!watching)
+            qApp->installEventFilter(this);
+        watching = true;
+    }
+    void stop() {
+        // Qt lets a filter be removed while the events go through it.
+        if (watching)
+            qApp->removeEventFilter(this);
+        watching = false;
+    }
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
@@ -95,9 +110,8 @@ public:
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
-            // Later: the note's end removes this filter, which must not
-            // happen while the event is being filtered.
-            QMetaObject::invokeMethod(&face, &QuizFace::hideNote, Qt::QueuedConnection);
+            note->hide();
+            stop();
             break;
         default:
             break;
@@ -106,10 +120,9 @@ public:
     }
 
 private:
-    QuizFace& face;
+    QWidget* note;
+    bool watching = false;
 };
-
-} // namespace
 
 QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacing(rampPacing) {
     setObjectName(QStringLiteral("client"));
@@ -203,6 +216,7 @@ QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacin
     small.setPointSizeF(7.5);
     note->setFont(small);
     note->hide();
+    noteWatch = new NoteWatch(note);
 
     setTabOrder(questionEdit, answerEdit);
     setTabOrder(answerEdit, nextButton);
@@ -210,7 +224,7 @@ QuizFace::QuizFace(Pacing& rampPacing, QWidget* parent) : QWidget(parent), pacin
 
 void QuizFace::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    paintBackground(p, event->rect());
+    paintBackground(p, event->region());
 }
 
 QuizTextBox* QuizFace::boxFor(Box box) const {
@@ -382,14 +396,12 @@ void QuizFace::showNote(const QString& html, const QString& plain) {
     note->setGeometry(box.left(), box.bottom() + 1, box.width(), height);
     note->raise();
     note->show();
-    if (!noteWatch)
-        noteWatch = std::make_unique<NoteWatch>(*this);
+    noteWatch->start();
 }
 
 void QuizFace::hideNote() {
-    noteWatch.reset();
-    if (note != nullptr)
-        note->hide();
+    noteWatch->stop();
+    note->hide();
 }
 
 bool QuizFace::noteShown() const {

@@ -17,6 +17,7 @@ namespace vocarium {
 class Pacing;
 class PictureButton;
 class QuizTextBox;
+class NoteWatch;
 
 // The face of the main window: the background, the big Q and A, the question
 // and answer boxes, the "Next Question" button and the four labels under
@@ -126,7 +127,7 @@ private:
     bool rampRunning = false;
     QLabel* note = nullptr;
     // Watches the whole program for the input that ends the note.
-    std::unique_ptr<QObject> noteWatch;
+    NoteWatch* noteWatch = nullptr;
 };
 
 } // namespace vocarium

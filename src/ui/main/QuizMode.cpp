@@ -3,6 +3,8 @@
 
 #include "ui/main/MainWindow.h"
 
+#include "core/Translations.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -152,8 +154,12 @@ void MainWindow::showHint() {
 
 void MainWindow::playColorRamp() {
     hintAction->setEnabled(false);
-    face->playColorRamp(settings.spanish() ? QStringLiteral("Correcto!")
-                                           : QStringLiteral("Correct!"));
+    // The English interface has always said it in Spanish while the Spanish
+    // option is on; an interface in a language of its own says it in that
+    // language, whatever the option.
+    const bool ownLanguage = !interfaceLanguage().isEmpty();
+    face->playColorRamp(settings.spanish() && !ownLanguage ? QStringLiteral("Correcto!")
+                                                           : tr("Correct!"));
     updateHintAction();
 }
 

@@ -75,6 +75,11 @@ SplashScreen::SplashScreen(QWidget* parent)
     }
 }
 
+void SplashScreen::paintEvent(QPaintEvent* event) {
+    drawn = true;
+    QWidget::paintEvent(event);
+}
+
 void SplashScreen::load() {
     versionLabel->setText(tr("Version ") + QLatin1String(VersionText));
     versionLabel->adjustSize();

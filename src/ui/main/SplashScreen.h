@@ -16,10 +16,16 @@ public:
 
     // Shows the program's name and version.
     void load();
+    // Whether it has been drawn on the screen.
+    bool painted() const { return drawn; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* productNameLabel = nullptr;
     QLabel* versionLabel = nullptr;
+    bool drawn = false;
 };
 
 } // namespace vocarium

@@ -20,8 +20,10 @@ std::unique_ptr<MainWindow> startMainWindow(QuizDocument& document, Settings& se
     auto splash = std::make_unique<SplashScreen>();
     splash->load();
     splash->show();
-    // Drawn now, before the long load that follows.
-    splash->repaint();
+    // Drawn now, before the long load that follows. Showing a splash screen
+    // draws it already where the window system exposes a window at once.
+    if (!splash->painted())
+        splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     auto main = std::make_unique<MainWindow>(document, settings, history, outside);
