@@ -1393,6 +1393,22 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>Forgive accents too</source>
         <translation>Perdonar también los acentos</translation>
     </message>
+    <message>
+        <source>Share the learning history through a folder</source>
+        <translation>Compartir el historial a través de una carpeta</translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation>Sin compartir</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Sharing</source>
+        <translation>&amp;Dejar de compartir</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::QuizFace</name>

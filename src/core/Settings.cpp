@@ -30,6 +30,9 @@ constexpr bool DefaultSpanish = true;
 const QString KeyColorRamp = QStringLiteral("ColorRamp");
 constexpr bool DefaultColorRamp = true;
 const QString KeyChecking = QStringLiteral("Checking");
+const QString KeySharedFolder = QStringLiteral("SharedFolder");
+const QString KeyComputerId = QStringLiteral("ComputerId");
+const QString KeyMachineId = QStringLiteral("MachineId");
 
 // 0, 1 or 2 as written; anything else is the strict default, never a more
 // forgiving checking than the user chose.
@@ -80,6 +83,9 @@ void Settings::read() {
     const std::optional<QString> checkingStored = store.value(KeyChecking);
     checkingRule = checkingFromText(checkingStored);
     checkingKept = checkingStored.has_value();
+    const std::optional<QString> sharedStored = store.value(KeySharedFolder);
+    shared = sharedStored.value_or(QString());
+    sharedKept = sharedStored.has_value();
 }
 
 void Settings::writeMain(const std::optional<QRect>& mainPlace) {
@@ -97,6 +103,10 @@ void Settings::writeMain(const std::optional<QRect>& mainPlace) {
         store.setValue(KeyChecking, checkingText(checkingRule));
         checkingKept = true;
     }
+    if (sharedKept || !shared.isEmpty()) {
+        store.setValue(KeySharedFolder, shared);
+        sharedKept = true;
+    }
     store.sync();
     // As the next run will read it.
     if (mainPlace)
@@ -108,6 +118,17 @@ void Settings::writeNotesPlace(const QRect& notesPlace) {
     store.sync();
     // The window opens again where it closed, as far as the file can say so.
     notes = readPlace(store, NotesKeys, DefaultNotesPlace);
+}
+
+std::pair<QString, QString> Settings::storedComputerId() const {
+    return {store.value(KeyComputerId).value_or(QString()),
+            store.value(KeyMachineId).value_or(QString())};
+}
+
+void Settings::keepComputerId(const QString& id, const QString& machineId) {
+    store.setValue(KeyComputerId, id);
+    store.setValue(KeyMachineId, machineId);
+    store.sync();
 }
 
 } // namespace vocarium

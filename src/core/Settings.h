@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <optional>
+#include <utility>
 
 namespace vocarium {
 
@@ -43,6 +44,16 @@ public:
     // How strictly a reply is checked.
     Checking checking() const { return checkingRule; }
     void setChecking(Checking rule) { checkingRule = rule; }
+    // The folder the learning history is shared through; empty: not shared.
+    QString sharedFolder() const { return shared; }
+    void setSharedFolder(const QString& folder) { shared = folder; }
+
+    // This computer's id in the shared folder and the machine id it was made
+    // on, as stored; empty when none was made yet.
+    std::pair<QString, QString> storedComputerId() const;
+    // Kept at once, not at the end: a second copy of the program started
+    // meanwhile must find the same id.
+    void keepComputerId(const QString& id, const QString& machineId);
 
     RecentFiles& recentFiles() { return recent; }
     const RecentFiles& recentFiles() const { return recent; }
@@ -57,6 +68,8 @@ private:
     Checking checkingRule = Checking::Exact;
     // Whether the store holds the checking.
     bool checkingKept = false;
+    QString shared;
+    bool sharedKept = false;
     RecentFiles recent;
 };
 

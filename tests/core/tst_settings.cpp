@@ -25,6 +25,7 @@ QVariantMap held(const Settings& s) {
             {"spanish", s.spanish()},
             {"colorRamp", s.colorRamp()},
             {"checking", int(s.checking())},
+            {"sharedFolder", s.sharedFolder()},
             {"recent", paths},
             {"count", s.recentFiles().lastShownIndex()}};
 }
@@ -35,6 +36,7 @@ const QVariantMap FirstRun = {{"mainPlace", QRect(1000, 1000, 6500, 6500)},
                               {"spanish", true},
                               {"colorRamp", true},
                               {"checking", int(Checking::Exact)},
+                              {"sharedFolder", QString()},
                               {"recent", QStringList{"", "", "", ""}},
                               {"count", 0}};
 
@@ -110,6 +112,7 @@ private Q_SLOTS:
     void writtenPlaceReadsBackAsTheNextRunSeesIt();
     void roundTrip();
     void checkingWrittenOnceChosen();
+    void sharedFolderAndComputerId();
 
     void recentFiles_data();
     void recentFiles();
@@ -162,6 +165,8 @@ void TestSettings::eachKeyLandsInItsField_data() {
     QTest::newRow("Checking 3") << TextMap{{"Checking", "3"}} << FirstRun;
     QTest::newRow("Checking 1.5") << TextMap{{"Checking", "1.5"}} << FirstRun;
     QTest::newRow("Checking word") << TextMap{{"Checking", "accents"}} << FirstRun;
+    QTest::newRow("SharedFolder") << TextMap{{"SharedFolder", "/home/ana/Sync"}}
+                                  << firstRunWith("sharedFolder", QString("/home/ana/Sync"));
     QTest::newRow("File1") << TextMap{{"File1", "/a.qz"}}
                            << firstRunWith("recent", QStringList{"/a.qz", "", "", ""});
     QTest::newRow("File2") << TextMap{{"File2", "/b.qz"}}
@@ -491,6 +496,31 @@ void TestSettings::checkingWrittenOnceChosen() {
     QCOMPARE(store.values.value("Checking"), QString("0"));
 }
 
+// As the checking: no key until a folder is chosen, then every choice, no
+// folder too. The computer's id is kept at once.
+void TestSettings::sharedFolderAndComputerId() {
+    MemorySettingsStore store;
+    Settings settings(store);
+    settings.read();
+    settings.writeMain(std::nullopt);
+    QVERIFY(!store.values.contains("SharedFolder"));
+    settings.setSharedFolder("/home/ana/Sync");
+    settings.writeMain(std::nullopt);
+    QCOMPARE(store.values.value("SharedFolder"), QString("/home/ana/Sync"));
+    settings.setSharedFolder(QString());
+    settings.writeMain(std::nullopt);
+    QCOMPARE(store.values.value("SharedFolder", "unset"), QString());
+
+    QCOMPARE(settings.storedComputerId(), std::make_pair(QString(), QString()));
+    const int syncs = store.syncs;
+    settings.keepComputerId("c0ffee", "m1");
+    QCOMPARE(store.syncs, syncs + 1);
+    QCOMPARE(store.synced.value("ComputerId"), QString("c0ffee"));
+    Settings nextRun(store);
+    nextRun.read();
+    QCOMPARE(nextRun.storedComputerId(), std::make_pair(QString("c0ffee"), QString("m1")));
+}
+
 void TestSettings::roundTrip() {
     MemorySettingsStore store;
     Settings first(store);
@@ -514,6 +544,7 @@ void TestSettings::roundTrip() {
                        {"spanish", false},
                        {"colorRamp", false},
                        {"checking", int(Checking::ForgiveAccents)},
+                       {"sharedFolder", QString()},
                        {"recent", QStringList{"/a.qz", "/b & c.qz", "/a.qz", ""}},
                        {"count", 3}}));
 }

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,16 @@ struct OptionsDialogUi {
     }
     QGroupBox* checkingBox() const {
         return windowChild<QGroupBox>(window, objectName::checkingBox);
+    }
+    QGroupBox* sharingBox() const { return windowChild<QGroupBox>(window, objectName::sharingBox); }
+    QLineEdit* sharedFolderEdit() const {
+        return windowChild<QLineEdit>(window, objectName::sharedFolderEdit);
+    }
+    QPushButton* chooseFolderButton() const {
+        return windowChild<QPushButton>(window, objectName::chooseFolderButton);
+    }
+    QPushButton* stopSharingButton() const {
+        return windowChild<QPushButton>(window, objectName::stopSharingButton);
     }
     QRadioButton* button(QLatin1String name) const {
         return windowChild<QRadioButton>(window, name);

@@ -11,9 +11,11 @@
 #include "ui/auxiliary/OptionsDialog.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace vocarium;
 using namespace vocarium::testing;
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void choices();
     void checking_data();
     void checking();
+    void sharedFolder();
     void escapeAndEnterPressNothing();
     void optionsHoldAtOnceAndAreStoredAtTheEnd();
     void mainWindowUnloadClosesTheDialog();
@@ -84,7 +87,7 @@ void TestOptions::look() {
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
         QCOMPARE(d.parentWidget(), &h.w());
         QCOMPARE(QApplication::activeWindow(), &d);
-        QCOMPARE(d.size(), QSize(toPixels(6510), toPixels(4515)));
+        QCOMPARE(d.size(), QSize(toPixels(6510), toPixels(5550)));
         // Sizable, with its control box.
         QVERIFY(d.minimumSize() != d.maximumSize());
         QVERIFY(!d.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
@@ -119,8 +122,14 @@ void TestOptions::look() {
              "Forgive capitals, spaces and punctuation", twipsRect(240, 630, 5895, 300)},
             {ui(d).checkForgiveAccentsButton(), ui(d).checkingBox(), "Option7",
              "Forgive accents too", twipsRect(240, 960, 5895, 300)},
-            {ui(d).okButton(), &d, "OK", "OK", twipsRect(480, 3960, 1575, 495)},
-            {ui(d).cancelButton(), &d, "Command1", "Cancel", twipsRect(4440, 3960, 1575, 495)},
+            {ui(d).sharingBox(), &d, "Sharing", "Share the learning history through a folder",
+             twipsRect(120, 3960, 6255, 975)},
+            {ui(d).chooseFolderButton(), ui(d).sharingBox(), "ChooseFolder", "&Choose...",
+             twipsRect(240, 645, 1575, 285)},
+            {ui(d).stopSharingButton(), ui(d).sharingBox(), "StopSharing", "&Stop Sharing",
+             twipsRect(1935, 645, 1575, 285)},
+            {ui(d).okButton(), &d, "OK", "OK", twipsRect(480, 4995, 1575, 495)},
+            {ui(d).cancelButton(), &d, "Command1", "Cancel", twipsRect(4440, 4995, 1575, 495)},
         };
         for (const Control& c : controls) {
             QCOMPARE(c.widget->objectName(), c.name);
@@ -137,7 +146,8 @@ void TestOptions::look() {
                  ui(d).spanishOnButton(), ui(d).spanishOffButton(), ui(d).colorRampOnButton(),
                  ui(d).colorRampOffButton(), ui(d).checkExactButton(),
                  ui(d).checkForgiveMarksButton(), ui(d).checkForgiveAccentsButton(),
-                 ui(d).okButton(), ui(d).cancelButton()})
+                 ui(d).chooseFolderButton(), ui(d).stopSharingButton(), ui(d).okButton(),
+                 ui(d).cancelButton()})
             QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
 
         // The tab order of the table, over the controls that take the focus.
@@ -157,6 +167,9 @@ void TestOptions::look() {
                                           ui(d).checkExactButton(),
                                           ui(d).checkForgiveMarksButton(),
                                           ui(d).checkForgiveAccentsButton(),
+                                          ui(d).sharedFolderEdit(),
+                                          ui(d).chooseFolderButton(),
+                                          ui(d).stopSharingButton(),
                                           ui(d).okButton(),
                                           ui(d).cancelButton()};
         QList<QWidget*> ours;
@@ -179,8 +192,13 @@ void TestOptions::look() {
         // The new frame lies below the others, and the buttons below it, all
         // inside the dialog.
         QVERIFY(ui(d).checkingBox()->geometry().top() > ui(d).colorRampBox()->geometry().bottom());
-        QVERIFY(ui(d).okButton()->geometry().top() > ui(d).checkingBox()->geometry().bottom());
-        QVERIFY(QRect(QPoint(), QSize(toPixels(6510), toPixels(4515)))
+        QVERIFY(ui(d).sharingBox()->geometry().top() > ui(d).checkingBox()->geometry().bottom());
+        QVERIFY(ui(d).okButton()->geometry().top() > ui(d).sharingBox()->geometry().bottom());
+        // Not shared on a first run: nothing to stop.
+        QVERIFY(ui(d).sharedFolderEdit()->text().isEmpty());
+        QVERIFY(ui(d).sharedFolderEdit()->isReadOnly());
+        QVERIFY(!ui(d).stopSharingButton()->isEnabled());
+        QVERIFY(QRect(QPoint(), QSize(toPixels(6510), toPixels(5550)))
                     .contains(ui(d).cancelButton()->geometry()));
 
         // While it is up the other windows take no input.
@@ -363,6 +381,47 @@ void TestOptions::checking() {
     Settings nextRun(*h.store);
     nextRun.read();
     QCOMPARE(int(nextRun.checking()), after);
+}
+
+// Choose... shows the folder chosen, a cancelled choice keeps the one shown,
+// Stop Sharing empties it, and only OK takes what is shown; the next run
+// reads it back.
+void TestOptions::sharedFolder() {
+    MainWindowHarness h;
+    QVERIFY(h.start());
+    QTemporaryDir shared;
+    const QString folder = shared.path();
+    h.dialogs.expectFolder(folder);
+    h.dialogs.expectFolder(std::nullopt);
+    ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
+        QTest::mouseClick(ui(d).chooseFolderButton(), Qt::LeftButton);
+        QCOMPARE(ui(d).sharedFolderEdit()->text(), QDir::toNativeSeparators(folder));
+        QVERIFY(ui(d).stopSharingButton()->isEnabled());
+        QTest::mouseClick(ui(d).chooseFolderButton(), Qt::LeftButton);
+        QCOMPARE(ui(d).sharedFolderEdit()->text(), QDir::toNativeSeparators(folder));
+        QVERIFY(h.settings.sharedFolder().isEmpty());
+        QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
+    });
+    QVERIFY(outcome.came);
+    QVERIFY(h.dialogs.done());
+    QCOMPARE(h.settings.sharedFolder(), folder);
+    h.settings.writeMain(std::nullopt);
+    Settings nextRun(*h.store);
+    nextRun.read();
+    QCOMPARE(nextRun.sharedFolder(), folder);
+
+    // Stop Sharing, then Cancel: still shared. Stop Sharing, then OK: not.
+    for (const bool ok : {false, true}) {
+        outcome = withOptions(h, [&](OptionsDialog& d) {
+            QCOMPARE(ui(d).sharedFolderEdit()->text(), QDir::toNativeSeparators(folder));
+            QTest::mouseClick(ui(d).stopSharingButton(), Qt::LeftButton);
+            QVERIFY(ui(d).sharedFolderEdit()->text().isEmpty());
+            QVERIFY(!ui(d).stopSharingButton()->isEnabled());
+            QTest::mouseClick(ok ? ui(d).okButton() : ui(d).cancelButton(), Qt::LeftButton);
+        });
+        QVERIFY(outcome.came);
+        QCOMPARE(h.settings.sharedFolder(), ok ? QString() : folder);
+    }
 }
 
 void TestOptions::escapeAndEnterPressNothing() {

@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
             ok = save(incorrect, out + QStringLiteral("/incorrect%1.png").arg(suffix)) && ok;
     }
     if (spanish) {
-        OptionsDialog options(settings, &window);
+        OptionsDialog options(settings, outside.dialogs, &window);
         options.show();
         if (QTest::qWaitForWindowExposed(&options))
             ok = save(options, out + QStringLiteral("/options%1.png").arg(suffix)) && ok;
@@ -162,7 +162,7 @@ int main(int argc, char* argv[]) {
     // The options as a user who turned the colour ramp off sees them.
     settings.setColorRamp(false);
     {
-        OptionsDialog options(settings, &window);
+        OptionsDialog options(settings, outside.dialogs, &window);
         options.show();
         if (QTest::qWaitForWindowExposed(&options))
             ok = save(options, out + QStringLiteral("/options.png")) && ok;

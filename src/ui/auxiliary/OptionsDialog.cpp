@@ -4,8 +4,10 @@
 #include "ui/common/ObjectNames.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -34,10 +36,10 @@ QPushButton* command(QWidget* parent, QLatin1String name, const QString& caption
 
 } // namespace
 
-OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
+OptionsDialog::OptionsDialog(Settings& settingsToChange, FileDialogs& folderDialogs, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      settings(settingsToChange) {
+      settings(settingsToChange), dialogs(folderDialogs) {
     setObjectName(objectName::optionsDialog);
     setWindowTitle(tr("Options"));
     setModal(true);
@@ -47,7 +49,7 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(7.5);
     setFont(font);
-    resize(toPixels(6510), toPixels(4515));
+    resize(toPixels(6510), toPixels(5550));
 
     languageBox = new QGroupBox(tr("Language"), this);
     languageBox->setObjectName(objectName::languageBox);
@@ -79,6 +81,22 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     checkForgiveAccentsButton = option(checkingBox, objectName::checkForgiveAccentsButton,
                                        tr("Forgive accents too"), twipsRect(240, 960, 5895, 300));
 
+    sharingBox = new QGroupBox(tr("Share the learning history through a folder"), this);
+    sharingBox->setObjectName(objectName::sharingBox);
+    sharingBox->setGeometry(twipsRect(120, 3960, 6255, 975));
+    sharedFolderEdit = new QLineEdit(sharingBox);
+    sharedFolderEdit->setObjectName(objectName::sharedFolderEdit);
+    sharedFolderEdit->setReadOnly(true);
+    sharedFolderEdit->setPlaceholderText(tr("Not shared"));
+    sharedFolderEdit->setGeometry(twipsRect(240, 300, 5895, 315));
+    chooseFolderButton = command(sharingBox, objectName::chooseFolderButton, tr("&Choose..."),
+                                 twipsRect(240, 645, 1575, 285));
+    stopSharingButton = command(sharingBox, objectName::stopSharingButton, tr("&Stop Sharing"),
+                                twipsRect(1935, 645, 1575, 285));
+    connect(chooseFolderButton, &QPushButton::clicked, this, &OptionsDialog::chooseSharedFolder);
+    connect(stopSharingButton, &QPushButton::clicked, this,
+            [this] { showSharedFolder(QString()); });
+
     // One group per frame: a choice in one frame leaves the other alone.
     auto* languageGroup = new QButtonGroup(languageBox);
     languageGroup->addButton(spanishOnButton);
@@ -96,9 +114,9 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     checkExactButton->setChecked(true);
 
     okButton =
-        command(this, objectName::optionsOkButton, tr("OK"), twipsRect(480, 3960, 1575, 495));
+        command(this, objectName::optionsOkButton, tr("OK"), twipsRect(480, 4995, 1575, 495));
     cancelButton = command(this, objectName::optionsCancelButton, tr("Cancel"),
-                           twipsRect(4440, 3960, 1575, 495));
+                           twipsRect(4440, 4995, 1575, 495));
     connect(okButton, &QPushButton::clicked, this, &OptionsDialog::applyAndClose);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -111,13 +129,17 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, QWidget* owner)
     setTabOrder(checkingBox, checkExactButton);
     setTabOrder(checkExactButton, checkForgiveMarksButton);
     setTabOrder(checkForgiveMarksButton, checkForgiveAccentsButton);
-    setTabOrder(checkForgiveAccentsButton, okButton);
+    setTabOrder(checkForgiveAccentsButton, sharedFolderEdit);
+    setTabOrder(sharedFolderEdit, chooseFolderButton);
+    setTabOrder(chooseFolderButton, stopSharingButton);
+    setTabOrder(stopSharingButton, okButton);
     setTabOrder(okButton, cancelButton);
 }
 
 void OptionsDialog::showOptions() {
     (settings.spanish() ? spanishOnButton : spanishOffButton)->setChecked(true);
     (settings.colorRamp() ? colorRampOnButton : colorRampOffButton)->setChecked(true);
+    showSharedFolder(settings.sharedFolder());
     switch (settings.checking()) {
     case Checking::Exact:
         checkExactButton->setChecked(true);
@@ -131,9 +153,21 @@ void OptionsDialog::showOptions() {
     }
 }
 
+void OptionsDialog::showSharedFolder(const QString& folder) {
+    sharedFolderEdit->setText(QDir::toNativeSeparators(folder));
+    sharedFolderEdit->setToolTip(QDir::toNativeSeparators(folder));
+    stopSharingButton->setEnabled(!folder.isEmpty());
+}
+
+void OptionsDialog::chooseSharedFolder() {
+    if (const std::optional<QString> folder = dialogs.chooseFolder())
+        showSharedFolder(QDir::cleanPath(*folder));
+}
+
 void OptionsDialog::applyAndClose() {
     settings.setSpanish(spanishOnButton->isChecked());
     settings.setColorRamp(colorRampOnButton->isChecked());
+    settings.setSharedFolder(QDir::fromNativeSeparators(sharedFolderEdit->text()));
     settings.setChecking(checkForgiveAccentsButton->isChecked() ? Checking::ForgiveAccents
                          : checkForgiveMarksButton->isChecked() ? Checking::ForgiveMarks
                                                                 : Checking::Exact);

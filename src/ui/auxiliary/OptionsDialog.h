@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/Outside.h"
 #include "core/Settings.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -18,7 +20,8 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    OptionsDialog(Settings& settings, QWidget* owner);
+    // The folders to share the history through are chosen in dialogs.
+    OptionsDialog(Settings& settings, FileDialogs& dialogs, QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,6 +32,9 @@ private:
     void showOptions();
     // Takes the ticked options and closes.
     void applyAndClose();
+    // The folder shown, and the Stop Sharing button only when there is one.
+    void showSharedFolder(const QString& folder);
+    void chooseSharedFolder();
 
     Settings& settings;
     QGroupBox* languageBox = nullptr;
@@ -41,6 +47,11 @@ private:
     QRadioButton* checkExactButton = nullptr;
     QRadioButton* checkForgiveMarksButton = nullptr;
     QRadioButton* checkForgiveAccentsButton = nullptr;
+    QGroupBox* sharingBox = nullptr;
+    QLineEdit* sharedFolderEdit = nullptr;
+    QPushButton* chooseFolderButton = nullptr;
+    QPushButton* stopSharingButton = nullptr;
+    FileDialogs& dialogs;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 };

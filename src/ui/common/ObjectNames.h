@@ -82,6 +82,10 @@ inline constexpr QLatin1String checkingBox{"Checking"};
 inline constexpr QLatin1String checkExactButton{"Option5"};
 inline constexpr QLatin1String checkForgiveMarksButton{"Option6"};
 inline constexpr QLatin1String checkForgiveAccentsButton{"Option7"};
+inline constexpr QLatin1String sharingBox{"Sharing"};
+inline constexpr QLatin1String sharedFolderEdit{"SharedFolder"};
+inline constexpr QLatin1String chooseFolderButton{"ChooseFolder"};
+inline constexpr QLatin1String stopSharingButton{"StopSharing"};
 inline constexpr QLatin1String optionsOkButton{"OK"};
 inline constexpr QLatin1String optionsCancelButton{"Command1"};
 

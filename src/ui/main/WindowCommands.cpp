@@ -47,7 +47,7 @@ void MainWindow::showHelpContents() {
 
 void MainWindow::showOptions() {
     // Made for each use: it keeps nothing between showings.
-    OptionsDialog options(settings, this);
+    OptionsDialog options(settings, outside.dialogs, this);
     options.exec();
 }
 
