@@ -1331,6 +1331,66 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
             <numerusform>Su cuestionario tiene %n preguntas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your answers are kept on this computer, and Vocarium tries the shared folder again later.</source>
+        <translation>Sus respuestas se guardan en este ordenador, y Vocarium volverá a intentarlo con la carpeta compartida más tarde.</translation>
+    </message>
+    <message>
+        <source>The folder you share the learning history through is not there: %1</source>
+        <translation>La carpeta a través de la que comparte el historial no está: %1</translation>
+    </message>
+    <message>
+        <source>Vocarium may not write in %1, so your answers are not shared for now.</source>
+        <translation>Vocarium no tiene permiso para escribir en %1, así que de momento sus respuestas no se comparten.</translation>
+    </message>
+    <message>
+        <source>The disk holding %1 is full, so your answers are not shared for now.</source>
+        <translation>El disco que contiene %1 está lleno, así que de momento sus respuestas no se comparten.</translation>
+    </message>
+    <message>
+        <source>Your answers could not be written to %1.</source>
+        <translation>No se pudieron escribir sus respuestas en %1.</translation>
+    </message>
+    <message>
+        <source>What the system said: %1</source>
+        <translation>Lo que dijo el sistema: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers have pairs too long to share through the folder; they stay on this computer.</source>
+        <translation>
+            <numerusform>%n respuesta tiene un par demasiado largo para compartirlo a través de la carpeta; se queda en este ordenador.</numerusform>
+            <numerusform>%n respuestas tienen pares demasiado largos para compartirlos a través de la carpeta; se quedan en este ordenador.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the shared learning history could not be read and were left out: %1</source>
+        <translation>
+            <numerusform>No se pudo leer %n línea del historial compartido y se omitió: %1</numerusform>
+            <numerusform>No se pudieron leer %n líneas del historial compartido y se omitieron: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Vocarium and is left unread.</source>
+        <translation>%1 lo escribió una versión más reciente de Vocarium y no se lee.</translation>
+    </message>
+    <message>
+        <source>%1 in the shared folder is not a file and is left unread.</source>
+        <translation>%1, en la carpeta compartida, no es un archivo y no se lee.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer has a pair too long to share through the folder; it stays on this computer.</source>
+        <translation>
+            <numerusform>%n respuesta tiene un par demasiado largo para compartirlo a través de la carpeta; se queda en este ordenador.</numerusform>
+            <numerusform>%n respuestas tienen pares demasiado largos para compartirlos a través de la carpeta; se quedan en este ordenador.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line of the shared learning history could not be read and was left out: %1</source>
+        <translation>
+            <numerusform>No se pudo leer %n línea del historial compartido y se omitió: %1</numerusform>
+            <numerusform>No se pudieron leer %n líneas del historial compartido y se omitieron: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vocarium::NotesWindow</name>

@@ -2,9 +2,11 @@
 
 #include "core/Translations.h"
 #include "progress/ProgressDatabase.h"
+#include "progress/SharedLog.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <map>
@@ -52,8 +54,34 @@ ProgressStore& LearningHistory::store() {
         Clock* c = &clock;
         opened->setClock([c] { return c->now(); });
         connect(opened.get(), &ProgressStore::problem, this, &LearningHistory::problem);
+        connect(opened.get(), &ProgressStore::sharingProblem, this,
+                &LearningHistory::sharingProblem);
     }
     return *opened;
+}
+
+void LearningHistory::shareThrough(Settings& settings) {
+    const QString folder = settings.sharedFolder();
+    if (folder == sharedFolder)
+        return;
+    sharedFolder = folder;
+    if (folder.isEmpty()) {
+        if (opened)
+            opened->setSharing({});
+        return;
+    }
+    const auto [storedId, storedMachineId] = settings.storedComputerId();
+    const QString machineId = shared_log::readMachineId();
+    QByteArray fresh(16, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(fresh.data()), 4);
+    const shared_log::ComputerId computer =
+        shared_log::chooseComputerId(storedId, storedMachineId, machineId, fresh);
+    if (computer.store)
+        settings.keepComputerId(computer.id, machineId);
+    ProgressStore::SharingOptions options;
+    options.folder = folder;
+    options.computerId = computer.id;
+    store().setSharing(options);
 }
 
 void LearningHistory::follow(const QuizSession& session, const QuizDocument& document) {

@@ -3,6 +3,7 @@
 #include "core/Outside.h"
 #include "core/QuizDocument.h"
 #include "core/QuizSession.h"
+#include "core/Settings.h"
 #include "progress/ProgressStore.h"
 
 #include <QObject>
@@ -54,6 +55,12 @@ public:
     ProgressStore& store();
     QDateTime now() { return clock.now(); }
 
+    // Shares the history through the settings' folder from now on, as this
+    // computer: its id is made at first use and kept at once, with the
+    // machine's id. No folder: nothing is shared, and a history not yet
+    // opened stays closed. The same folder again changes nothing.
+    void shareThrough(Settings& settings);
+
     // Off, answers are not recorded: for timing a press without them.
     void setRecording(bool on) { recording = on; }
 
@@ -93,11 +100,14 @@ public:
 
 Q_SIGNALS:
     void problem(const vocarium::ProgressProblem& problem);
+    void sharingProblem(const vocarium::SharingProblem& problem);
 
 private:
     Clock& clock;
     QString databasePath;
     std::unique_ptr<ProgressStore> opened;
+    // The folder shared through now; empty: none.
+    QString sharedFolder;
     bool recording = true;
 };
 

@@ -231,6 +231,7 @@ private Q_SLOTS:
     void quizRecordsEveryAnswer();
     void forgivenReplyHeardAsHard();
     void slipsOfAQuizReachTheStatistics();
+    void sharedFolderCarriesAnswersToAnotherComputer();
     void redoPassDoesNotGrade();
     void untitledThenSaveAs();
     void reviewAsksWhatIsDue();
@@ -372,6 +373,54 @@ void TestReview::redoPassDoesNotGrade() {
 // are; the history keeps each with its grade, its slip and the reply, the
 // schedule is the model's fold of Again then Hard, and the list names the
 // accent.
+// Two computers (two settings, two histories) sharing a folder: the answers
+// of one reach the other through its log, and both schedule the pair alike.
+// Each made an id of its own, kept at once, and wrote only its own log.
+void TestReview::sharedFolderCarriesAnswersToAnotherComputer() {
+    QTemporaryDir shared;
+    const QList<std::pair<QString, QString>> bank = {
+        {QStringLiteral("perro"), QStringLiteral("dog")},
+        {QStringLiteral("gato"), QStringLiteral("cat")}};
+    MainWindowHarness home;
+    home.presetSetting(QStringLiteral("SharedFolder"), shared.path());
+    QVERIFY(home.start());
+    home.fillBank(bank);
+    startQuizInOrder(home, {1, 2});
+    reply(home, QStringLiteral("dog"));
+    home.boxes.expectNotice(Congratulations);
+    reply(home, QStringLiteral("cat"));
+    QVERIFY2(home.boxes.done(), qPrintable(home.boxes.pendingDescription()));
+    home.w().learningHistory().store().flush();
+    QVERIFY(home.w().learningHistory().store().syncShared().folderThere);
+    const QString homeId = home.storedSetting(QStringLiteral("ComputerId"));
+    QVERIFY(!homeId.isEmpty());
+    const auto logOf = [&](const QString& id) {
+        QFile log(shared.filePath(QStringLiteral("Vocarium/%1.jsonl").arg(id)));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    // A header, and a line for each answer.
+    QCOMPARE(logOf(homeId).count(u'\n'), 3);
+    QCOMPARE(logOf(homeId).count(QStringLiteral("\"perro\"")), 1);
+
+    MainWindowHarness laptop;
+    laptop.presetSetting(QStringLiteral("SharedFolder"), shared.path());
+    QVERIFY(laptop.start());
+    laptop.fillBank(bank);
+    const SharingReport merged = laptop.w().learningHistory().store().syncShared();
+    // Merged when sharing began, or by this look.
+    QVERIFY(merged.folderThere);
+    const QString laptopId = laptop.storedSetting(QStringLiteral("ComputerId"));
+    QVERIFY(!laptopId.isEmpty());
+    QVERIFY(laptopId != homeId);
+    for (int pair = 0; pair < 2; ++pair) {
+        const std::optional<StoredSchedule> there = stored(home, pair, QuizDirection::Forward);
+        QVERIFY(there.has_value());
+        QCOMPARE(stored(laptop, pair, QuizDirection::Forward), there);
+    }
+    // The laptop's log holds nothing of the home computer's answers.
+    QVERIFY(!logOf(laptopId).contains(QStringLiteral("perro")));
+}
+
 void TestReview::slipsOfAQuizReachTheStatistics() {
     MainWindowHarness h;
     h.settings.setSpanish(false);

@@ -61,6 +61,7 @@ MainWindow::MainWindow(QuizDocument& document, Settings& settingsToKeep,
     setEditMenuEnabled(false);
 
     connect(&history, &LearningHistory::problem, this, &MainWindow::showProgressProblem);
+    connect(&history, &LearningHistory::sharingProblem, this, &MainWindow::showSharingProblem);
     trackedBoxes.allClosed = [this] {
         if (!quietSteps.isEmpty())
             QMetaObject::invokeMethod(this, &MainWindow::runQuietSteps, Qt::QueuedConnection);
@@ -249,6 +250,7 @@ void MainWindow::load() {
     doc.replaceBank(BankContent{});
 
     settings.read();
+    history.shareThrough(settings);
     place->restore(settings.mainPlace());
 
     showRecentEntries();

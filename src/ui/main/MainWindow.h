@@ -163,6 +163,9 @@ private:
     void whenQuiet(std::function<void()> step);
     void runQuietSteps();
     void showProblemNow(const ProgressProblem& problem);
+    // A problem of the shared folder: said once a run for each kind.
+    void showSharingProblem(const SharingProblem& problem);
+    static QString sharingProblemText(const SharingProblem& problem);
 
     // --- ClipboardCommands.cpp ---------------------------------------------
     void cut();

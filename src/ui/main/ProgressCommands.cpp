@@ -167,4 +167,59 @@ void MainWindow::showProblemNow(const ProgressProblem& problem) {
     outside.boxes.show(text, MsgButtons::OK, MsgIcon::Information);
 }
 
+void MainWindow::showSharingProblem(const SharingProblem& problem) {
+    // The history tells each kind once a run; it waits for a quiet moment.
+    whenQuiet([this, problem] {
+        outside.boxes.show(sharingProblemText(problem), MsgButtons::OK, MsgIcon::Information);
+    });
+}
+
+QString MainWindow::sharingProblemText(const SharingProblem& problem) {
+    const QString path = QDir::toNativeSeparators(problem.path);
+    const QString later = QStringLiteral("\r\n\r\n") +
+                          tr("Your answers are kept on this computer, and Vocarium tries the "
+                             "shared folder again later.");
+    switch (problem.kind) {
+    case SharingProblem::Kind::FolderMissing:
+        return tr("The folder you share the learning history through is not there: %1").arg(path) +
+               later;
+    case SharingProblem::Kind::NoWriteRight:
+        return tr("Vocarium may not write in %1, so your answers are not shared for now.")
+                   .arg(path) +
+               later;
+    case SharingProblem::Kind::DiskFull:
+        return tr("The disk holding %1 is full, so your answers are not shared for now.")
+                   .arg(path) +
+               later;
+    case SharingProblem::Kind::WriteFailed:
+        return tr("Your answers could not be written to %1.").arg(path) + later +
+               (problem.detail.isEmpty() ? QString()
+                                         : QStringLiteral("\r\n\r\n") +
+                                               tr("What the system said: %1").arg(problem.detail));
+    case SharingProblem::Kind::LineTooLong:
+        // English has no plural forms of its own here: a text for one, and one for more.
+        return problem.count <= 1
+                   ? tr("%n answer has a pair too long to share through the folder; it stays on "
+                        "this computer.",
+                        nullptr, 1)
+                   : tr("%n answers have pairs too long to share through the folder; they stay on "
+                        "this computer.",
+                        nullptr, problem.count);
+    case SharingProblem::Kind::LinesSkipped:
+        return (problem.count <= 1
+                    ? tr("%n line of the shared learning history could not be read and was left "
+                         "out: %1",
+                         nullptr, 1)
+                    : tr("%n lines of the shared learning history could not be read and were left "
+                         "out: %1",
+                         nullptr, problem.count))
+            .arg(path);
+    case SharingProblem::Kind::NewerFormat:
+        return tr("%1 was written by a newer Vocarium and is left unread.").arg(path);
+    case SharingProblem::Kind::NotAFile:
+        return tr("%1 in the shared folder is not a file and is left unread.").arg(path);
+    }
+    return {};
+}
+
 } // namespace vocarium

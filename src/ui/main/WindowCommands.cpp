@@ -48,7 +48,8 @@ void MainWindow::showHelpContents() {
 void MainWindow::showOptions() {
     // Made for each use: it keeps nothing between showings.
     OptionsDialog options(settings, outside.dialogs, this);
-    options.exec();
+    if (options.exec() == QDialog::Accepted)
+        history.shareThrough(settings);
 }
 
 void MainWindow::showAbout() {
