@@ -19,6 +19,8 @@ packages=(
   # the checks of the Spanish texts against the glossary and of the manual pages
   python3
   dpkg-dev file lintian xdotool xxd
+  # the shared history carried by real Syncthing between two folders
+  syncthing
 )
 
 missing=()
