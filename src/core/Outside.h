@@ -38,14 +38,23 @@ struct MessageRequest {
     QString shownTitle() const;
 };
 
+// A box of the given text, buttons, icon and title; Enter presses the first
+// button.
+inline MessageRequest messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                 const QString& title) {
+    MessageRequest request;
+    request.text = text;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.title = title;
+    return request;
+}
+
 // A question with no icon: its text, its buttons, its title and the button a
 // plain Enter presses.
 inline MessageRequest questionBox(const QString& text, MsgButtons buttons, const QString& title,
                                   std::optional<MsgResult> defaultButton) {
-    MessageRequest request;
-    request.text = text;
-    request.buttons = buttons;
-    request.title = title;
+    MessageRequest request = messageBox(text, buttons, MsgIcon::None, title);
     request.defaultButton = defaultButton;
     return request;
 }
@@ -59,12 +68,7 @@ public:
 
     MsgResult show(const QString& text, MsgButtons buttons = MsgButtons::OK,
                    MsgIcon icon = MsgIcon::None, const QString& title = {}) {
-        MessageRequest request;
-        request.text = text;
-        request.buttons = buttons;
-        request.icon = icon;
-        request.title = title;
-        return show(request);
+        return show(messageBox(text, buttons, icon, title));
     }
 };
 

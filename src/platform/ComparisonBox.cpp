@@ -118,7 +118,6 @@ ComparisonBox::ComparisonBox(const MessageRequest& shown, QWidget* parent)
     view->setHtml(request.comparisonHtml);
     view->setAccessibleName(tr("How the reply compares with the answer"));
     view->setAccessibleDescription(request.comparisonText);
-    view->setToolTip(QString());
     view->document()->setTextWidth(width - 2 * view->frameWidth() -
                                    2 * int(view->document()->documentMargin()));
     const int wanted = int(view->document()->size().height()) + 2 * view->frameWidth() + 2;

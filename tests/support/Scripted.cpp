@@ -33,12 +33,7 @@ QString describe(const MessageRequest& request) {
 
 void ScriptedMessageBoxes::expect(const QString& text, MsgButtons buttons, MsgIcon icon,
                                   const QString& title, MsgResult answer) {
-    MessageRequest request;
-    request.text = text;
-    request.buttons = buttons;
-    request.icon = icon;
-    request.title = title;
-    queue.push_back({request, answer});
+    queue.push_back({messageBox(text, buttons, icon, title), answer});
 }
 
 MsgResult ScriptedMessageBoxes::show(const MessageRequest& request) {

@@ -99,10 +99,9 @@ void MainWindow::answerStep() {
         return;
     }
     if (!outcome.right) {
-        MessageRequest incorrect;
-        incorrect.text = tr("The Correct Answer is:") + QStringLiteral("\r\n") + outcome.expected;
-        incorrect.icon = MsgIcon::Information;
-        incorrect.title = tr("Incorrect");
+        MessageRequest incorrect =
+            messageBox(tr("The Correct Answer is:") + QStringLiteral("\r\n") + outcome.expected,
+                       MsgButtons::OK, MsgIcon::Information, tr("Incorrect"));
         if (outcome.comparison) {
             incorrect.comparisonHtml = outcome.comparison->html();
             incorrect.comparisonText = outcome.comparison->plainText();
