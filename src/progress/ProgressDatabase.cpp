@@ -1204,6 +1204,39 @@ bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState
     return done;
 }
 
+// The columns ownAnswerLine reads. A macro, since the statements are known
+// by their literal's address.
+#define OWN_ANSWER_SELECT                                                                          \
+    "SELECT a.id, a.answered_at, p.question, p.answer, a.direction, a.correct, a.grade,"           \
+    " a.slips, a.redo, a.sitting, a.uid, f.path FROM answers a"                                    \
+    " JOIN pairs p ON p.id = a.pair_id LEFT JOIN files f ON f.id = a.file_id"
+
+shared_log::AnswerLine ProgressDatabase::ownAnswerLine(const QSqlQuery& row,
+                                                       const QString& folder) const {
+    shared_log::AnswerLine a;
+    a.id = row.value(10).toString();
+    a.at = row.value(1).toLongLong();
+    a.question = row.value(2).toString();
+    a.answer = row.value(3).toString();
+    a.direction = row.value(4).toInt() ? QuizDirection::Reverse : QuizDirection::Forward;
+    a.right = row.value(5).toInt() != 0;
+    a.grade = static_cast<Grade>(std::clamp(row.value(6).toInt(), 1, 4));
+    a.slips = Slips::fromInt(row.value(7).toInt());
+    a.redo = row.value(8).toInt() != 0;
+    a.sitting = row.value(9).toLongLong();
+    a.history = ownHistory;
+    a.order = row.value(0).toLongLong();
+    const QString path = row.value(11).toString();
+    if (!path.isEmpty() && path.startsWith(folder)) {
+        a.quizKind = shared_log::AnswerLine::Quiz::Path;
+        a.quiz = path.mid(folder.size());
+    } else if (!path.isEmpty()) {
+        a.quizKind = shared_log::AnswerLine::Quiz::Name;
+        a.quiz = QFileInfo(path).fileName();
+    }
+    return a;
+}
+
 bool ProgressDatabase::pendingLines(const QString& logPath, const QString& sharedFolder, int limit,
                                     PendingLines& out) {
     return run(Access::Read, [&] {
@@ -1218,37 +1251,13 @@ bool ProgressDatabase::pendingLines(const QString& logPath, const QString& share
         }
         marks->finish();
         const QString folder = sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
-        QSqlQuery* select = query(
-            "SELECT a.id, a.answered_at, p.question, p.answer, a.direction, a.correct, a.grade,"
-            " a.slips, a.redo, a.sitting, a.uid, f.path FROM answers a"
-            " JOIN pairs p ON p.id = a.pair_id LEFT JOIN files f ON f.id = a.file_id"
-            " WHERE a.id > ? AND a.origin IS NULL ORDER BY a.id LIMIT ?",
-            {out.answersTo, limit});
+        QSqlQuery* select = query(OWN_ANSWER_SELECT " WHERE a.id > ? AND a.origin IS NULL"
+                                                    " ORDER BY a.id LIMIT ?",
+                                  {out.answersTo, limit});
         if (!select)
             return false;
         while (select->next()) {
-            shared_log::AnswerLine a;
-            a.id = select->value(10).toString();
-            a.at = select->value(1).toLongLong();
-            a.question = select->value(2).toString();
-            a.answer = select->value(3).toString();
-            a.direction =
-                select->value(4).toInt() ? QuizDirection::Reverse : QuizDirection::Forward;
-            a.right = select->value(5).toInt() != 0;
-            a.grade = static_cast<Grade>(std::clamp(select->value(6).toInt(), 1, 4));
-            a.slips = Slips::fromInt(select->value(7).toInt());
-            a.redo = select->value(8).toInt() != 0;
-            a.sitting = select->value(9).toLongLong();
-            a.history = ownHistory;
-            a.order = select->value(0).toLongLong();
-            const QString path = select->value(11).toString();
-            if (!path.isEmpty() && path.startsWith(folder)) {
-                a.quizKind = shared_log::AnswerLine::Quiz::Path;
-                a.quiz = path.mid(folder.size());
-            } else if (!path.isEmpty()) {
-                a.quizKind = shared_log::AnswerLine::Quiz::Name;
-                a.quiz = QFileInfo(path).fileName();
-            }
+            const shared_log::AnswerLine a = ownAnswerLine(*select, folder);
             if (const std::optional<QByteArray> line = shared_log::encode(a))
                 out.lines.append(*line);
             else
@@ -1277,6 +1286,74 @@ bool ProgressDatabase::markWritten(const QString& logPath, qint64 answersTo, qin
                      " ON CONFLICT(path) DO UPDATE SET answers_to = MAX(answers_to,"
                      " excluded.answers_to), forgets_to = MAX(forgets_to, excluded.forgets_to)",
                      {logPath, answersTo, forgetsTo}) != nullptr;
+    });
+}
+
+bool ProgressDatabase::countPending(const QString& logPath, int& out) {
+    return run(Access::Read, [&] {
+        const std::optional<QVariant> mark =
+            firstValue("SELECT answers_to FROM log_writes WHERE path = ?", {logPath});
+        if (!mark)
+            return false;
+        const std::optional<QVariant> count =
+            firstValue("SELECT COUNT(*) FROM answers WHERE id > ? AND origin IS NULL",
+                       {mark->isNull() ? 0 : mark->toLongLong()});
+        if (!count)
+            return false;
+        out = count->toInt();
+        return true;
+    });
+}
+
+bool ProgressDatabase::rewindWrites(const QString& logPath, const QString& sharedFolder,
+                                    const QSet<qint64>& answersHeld,
+                                    const QSet<QString>& forgetsHeld, bool& rewound) {
+    rewound = false;
+    return run(Access::Write, [&] {
+        QSqlQuery* marks =
+            query("SELECT answers_to, forgets_to FROM log_writes WHERE path = ?", {logPath});
+        if (!marks)
+            return false;
+        if (!marks->next()) {
+            marks->finish();
+            return true;
+        }
+        qint64 answersTo = marks->value(0).toLongLong();
+        qint64 forgetsTo = marks->value(1).toLongLong();
+        marks->finish();
+        const QString folder = sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
+        QSqlQuery* select = query(OWN_ANSWER_SELECT " WHERE a.id <= ? AND a.origin IS NULL"
+                                                    " ORDER BY a.id",
+                                  {answersTo});
+        if (!select)
+            return false;
+        while (select->next()) {
+            const qint64 order = select->value(0).toLongLong();
+            if (answersHeld.contains(order))
+                continue;
+            if (shared_log::encode(ownAnswerLine(*select, folder))) {
+                answersTo = order - 1;
+                rewound = true;
+                break;
+            }
+        }
+        select->finish();
+        QSqlQuery* forgets = query("SELECT n, uid FROM forgotten WHERE n <= ? AND mine = 1"
+                                   " ORDER BY n",
+                                   {forgetsTo});
+        if (!forgets)
+            return false;
+        while (forgets->next())
+            if (!forgetsHeld.contains(forgets->value(1).toString())) {
+                forgetsTo = forgets->value(0).toLongLong() - 1;
+                rewound = true;
+                break;
+            }
+        forgets->finish();
+        if (!rewound)
+            return true;
+        return query("UPDATE log_writes SET answers_to = ?, forgets_to = ? WHERE path = ?",
+                     {answersTo, forgetsTo, logPath}) != nullptr;
     });
 }
 

@@ -96,6 +96,17 @@ public:
     bool pendingLines(const QString& logPath, const QString& sharedFolder, int limit,
                       PendingLines& out);
     bool markWritten(const QString& logPath, qint64 answersTo, qint64 forgetsTo);
+    // How many of this history's answers wait to be written to the log.
+    bool countPending(const QString& logPath, int& out);
+    // This history's log at logPath, read whole, held the answers (by their
+    // place here) and forgettings (by answer id) given: the marks go back to
+    // the first one written before that the log lacks (an older copy of the
+    // log was put back), so that it is written again. Answers too long for a
+    // line were never written and are not looked for. rewound says whether a
+    // mark went back.
+    bool rewindWrites(const QString& logPath, const QString& sharedFolder,
+                      const QSet<qint64>& answersHeld, const QSet<QString>& forgetsHeld,
+                      bool& rewound);
 
 private:
     enum class Access { Read, Write };
@@ -140,6 +151,8 @@ private:
     bool storeSchedule(qint64 pairId, int direction, const MemoryState& state);
     bool loadHistory();
     bool fillAnswerIds();
+    // This history's answer in the row of a select of ownAnswerColumns.
+    shared_log::AnswerLine ownAnswerLine(const QSqlQuery& row, const QString& folder) const;
     // Gives the answer with this id its id in the shared history.
     bool setAnswerId(qint64 id, qint64 sitting, qint64 at, int direction, bool redo,
                      const QString& question, const QString& answer);

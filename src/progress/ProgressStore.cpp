@@ -71,10 +71,14 @@ public:
     // On the worker: shares the history through the folder from now on, or
     // stops (nothing), looking every pollMs when no change is reported.
     void share(ProgressDatabase& db, std::optional<SharedHistory::Options> options, int pollMs,
-               SharedHistory::Reporter reporter) {
+               SharedHistory::Reporter reporter, SharedHistory::StatusReporter status) {
         sharing.reset();
-        if (options)
-            sharing.emplace(std::move(*options), std::move(reporter));
+        if (options) {
+            options->lockPath = lockPath();
+            sharing.emplace(std::move(*options), std::move(reporter), status);
+        } else if (status) {
+            status(SharingStatus{});
+        }
         {
             QMutexLocker lock(&mutex);
             pollInterval = pollMs;
@@ -92,7 +96,7 @@ public:
         } else if (synced) {
             synced(report);
         }
-        nextPoll = QDeadlineTimer(pollInterval);
+        afterSync(report);
         return report;
     }
 
@@ -110,7 +114,7 @@ protected:
                 QMutexLocker lock(&mutex);
                 bool poll = false;
                 while (queue.empty() && !stopping && !poll) {
-                    if (sharing && pollInterval > 0)
+                    if (sharing && (pollInterval > 0 || retrySoon))
                         poll = !workWaiting.wait(&mutex, nextPoll) && queue.empty();
                     else
                         workWaiting.wait(&mutex);
@@ -149,6 +153,22 @@ protected:
 
 private:
     static constexpr qsizetype MaxBatch = 1000;
+    // How soon to look again when another copy of the program had the
+    // shared folder.
+    static constexpr int BusyRetryMs = 1000;
+
+    // Beside the database, which two copies of the program share.
+    QString lockPath() const {
+        if (options.path.isEmpty() || options.path.startsWith(u':'))
+            return {};
+        return options.path + QStringLiteral(".sharing-lock");
+    }
+
+    void afterSync(const SharingReport& report) {
+        retrySoon = report.busy;
+        nextPoll = QDeadlineTimer(report.busy ? BusyRetryMs : pollInterval);
+    }
+
     // A run that cannot write keeps this many answers for a later try.
     static constexpr qsizetype MaxUnsaved = 10000;
 
@@ -165,7 +185,7 @@ private:
             unsaved.clear();
             // Committed here first, then written to the shared log.
             if (fresh && sharing)
-                sharing->sync(db, false);
+                afterSync(sharing->sync(db, false));
         } else if (unsaved.size() > MaxUnsaved) {
             unsaved.remove(0, unsaved.size() - MaxUnsaved);
         }
@@ -185,6 +205,7 @@ private:
     QList<RecordedAnswer> unsaved;
     std::optional<SharedHistory> sharing;
     QDeadlineTimer nextPoll;
+    bool retrySoon = false;
 };
 
 // Watches the shared folder and its logs on a thread of its own, whose event
@@ -243,7 +264,8 @@ void ProgressStore::setSharing(const SharingOptions& options) {
     ProgressWorker& w = worker();
     std::optional<SharedHistory::Options> shared;
     if (!options.folder.isEmpty())
-        shared = SharedHistory::Options{.folder = options.folder, .computerId = options.computerId};
+        shared = SharedHistory::Options{
+            .folder = options.folder, .computerId = options.computerId, .lockPath = {}};
     if (shared && options.watch && !watcher) {
         watcherThread = std::make_unique<QThread>();
         watcherThread->setObjectName(QStringLiteral("shared-folder"));
@@ -262,10 +284,14 @@ void ProgressStore::setSharing(const SharingOptions& options) {
         QMetaObject::invokeMethod(
             this, [this, problem] { reportSharing(problem); }, Qt::QueuedConnection);
     };
+    auto status = [this](const SharingStatus& status) {
+        QMetaObject::invokeMethod(
+            this, [this, status] { Q_EMIT sharingStatus(status); }, Qt::QueuedConnection);
+    };
     LogWatcher* watching = options.watch ? watcher.get() : nullptr;
     LogWatcher* idle = options.watch ? nullptr : watcher.get();
     const int poll = options.pollMs;
-    w.post([&w, shared, poll, reporter, watching, idle](ProgressDatabase& db) {
+    w.post([&w, shared, poll, reporter, status, watching, idle](ProgressDatabase& db) {
         if (idle)
             QMetaObject::invokeMethod(
                 idle, [idle] { idle->watch({}); }, Qt::QueuedConnection);
@@ -275,7 +301,7 @@ void ProgressStore::setSharing(const SharingOptions& options) {
                     watching, [watching, paths = report.watched] { watching->watch(paths); },
                     Qt::QueuedConnection);
         };
-        w.share(db, shared, poll, reporter);
+        w.share(db, shared, poll, reporter, status);
     });
 }
 

@@ -109,6 +109,9 @@ Q_SIGNALS:
     // Once per run for each kind; the history goes on, and the folder is
     // tried again.
     void sharingProblem(const vocarium::SharingProblem& problem);
+    // Each time where the sharing stands changes: while this computer's
+    // answers are written, how far it has got.
+    void sharingStatus(const vocarium::SharingStatus& status);
     // A failure comes once per run at most; the quiz goes on, and what could
     // not be written is tried again with the next answer. A damaged database
     // moved aside comes each time it happens.

@@ -156,12 +156,32 @@ struct SharingProblem {
     QString detail;
 };
 
+// Where this computer's side of the shared folder stands, as the Options
+// window says it.
+struct SharingStatus {
+    enum class State {
+        Off,      // not shared
+        Writing,  // this computer's answers going to its log
+        UpToDate, // every answer that can go is in the log
+        Waiting,  // the folder is missing or may not be written now
+    };
+    State state = State::Off;
+    // The folder it is about.
+    QString folder;
+    // While writing: answers written of those that were waiting.
+    int written = 0;
+    int total = 0;
+    bool operator==(const SharingStatus&) const = default;
+};
+
 // What one look at the shared folder did.
 struct SharingReport {
     bool folderThere = false;
     // Lines this computer wrote to its log, and whether some still wait.
     int written = 0;
     bool waiting = false;
+    // Another copy of the program had the folder: looked at again soon.
+    bool busy = false;
     // Answers merged from the logs, answers forgotten by their forget
     // lines, and pairs and directions replayed.
     int added = 0;
@@ -177,3 +197,4 @@ struct SharingReport {
 
 Q_DECLARE_METATYPE(vocarium::ProgressProblem)
 Q_DECLARE_METATYPE(vocarium::SharingProblem)
+Q_DECLARE_METATYPE(vocarium::SharingStatus)

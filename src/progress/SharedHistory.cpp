@@ -3,11 +3,21 @@
 #include "progress/ProgressDatabase.h"
 #include "progress/SharedLog.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vocarium {
 
@@ -20,6 +30,9 @@ constexpr int WriteBatch = 5000;
 
 Kind kindOfErrno(int error) {
     switch (error) {
+    case shared_log::NotARegularFile:
+    case EISDIR:
+        return Kind::NotAFile;
     case ENOSPC:
     case EDQUOT:
         return Kind::DiskFull;
@@ -32,10 +45,64 @@ Kind kindOfErrno(int error) {
     }
 }
 
+// How long a copy of the program waits for another to finish with the
+// shared folder before it leaves this look for the next.
+constexpr int LockWaitMs = 10000;
+
+// An exclusive lock on a file of this computer's, held while it lives:
+// taken when another copy lets go, or not at all after LockWaitMs.
+class TurnLock {
+public:
+    explicit TurnLock(const QString& path) {
+        if (path.isEmpty()) {
+            held = true;
+            return;
+        }
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            // No lock to be had (a read-only data folder): go on without.
+            held = true;
+            return;
+        }
+        const QDeadlineTimer deadline(LockWaitMs);
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
+                // Taken, or no locks here: either way, on.
+                held = true;
+                return;
+            }
+            if (deadline.hasExpired())
+                return;
+            QThread::msleep(20);
+        }
+    }
+    ~TurnLock() {
+        if (fd >= 0)
+            ::close(fd); // lets go of the lock
+    }
+    TurnLock(const TurnLock&) = delete;
+    TurnLock& operator=(const TurnLock&) = delete;
+
+    bool held = false;
+
+private:
+    int fd = -1;
+};
+
 } // namespace
 
-SharedHistory::SharedHistory(Options options, Reporter reporter)
-    : chosen(std::move(options)), reporter(std::move(reporter)) {}
+SharedHistory::SharedHistory(Options options, Reporter reporter, StatusReporter status)
+    : chosen(std::move(options)), reporter(std::move(reporter)), statusReporter(std::move(status)) {
+}
+
+void SharedHistory::tell(SharingStatus::State state, int written, int total) {
+    const SharingStatus status{
+        .state = state, .folder = chosen.folder, .written = written, .total = total};
+    if (!statusReporter || told == status)
+        return;
+    told = status;
+    statusReporter(status);
+}
 
 QString SharedHistory::logPath() const {
     return chosen.folder + u'/' + QLatin1String(shared_log::FolderName) + u'/' +
@@ -54,6 +121,15 @@ SharingReport SharedHistory::sync(ProgressDatabase& db, bool read) {
         done.waiting = true;
         done.watched.append(QFileInfo(chosen.folder).absolutePath());
         report(Kind::FolderMissing, chosen.folder);
+        tell(SharingStatus::State::Waiting);
+        return done;
+    }
+    const TurnLock turn(chosen.lockPath);
+    if (!turn.held) {
+        // Another copy of the program is at it, with the same database: it
+        // writes what waits, and this one looks again later.
+        done.waiting = true;
+        done.busy = true;
         return done;
     }
     done.folderThere = true;
@@ -66,20 +142,31 @@ SharingReport SharedHistory::sync(ProgressDatabase& db, bool read) {
         !QDir(chosen.folder).mkdir(QLatin1String(shared_log::FolderName))) {
         done.waiting = true;
         report(Kind::NoWriteRight, logs, 0, QStringLiteral("cannot make the folder"));
+        tell(SharingStatus::State::Waiting);
         return done;
     }
     done.watched.append(logs);
-    if (!write(db, folder, done))
+    bool written = write(db, folder, done);
+    // This computer's log put back by an older copy: what it lacks is
+    // written again, so that a computer that comes later finds it.
+    if (read && !this->read(db, folder, done) && written)
+        written = write(db, folder, done);
+    if (!written)
         done.waiting = true;
-    if (read)
-        this->read(db, folder, done);
+    tell(written ? SharingStatus::State::UpToDate : SharingStatus::State::Waiting);
     return done;
 }
 
 bool SharedHistory::write(ProgressDatabase& db, const QString& folder, SharingReport& done) {
     const QString path = logPath();
     const QString key = QFileInfo(path).absoluteFilePath();
+    int total = 0;
+    if (!db.countPending(key, total))
+        return false;
+    int sent = 0;
     for (;;) {
+        if (total > 0)
+            tell(SharingStatus::State::Writing, std::min(sent, total), total);
         ProgressDatabase::PendingLines pending;
         if (!db.pendingLines(key, folder, WriteBatch, pending))
             return false;
@@ -94,49 +181,85 @@ bool SharedHistory::write(ProgressDatabase& db, const QString& folder, SharingRe
         }
         if (!db.markWritten(key, pending.answersTo, pending.forgetsTo))
             return false;
+        sent += static_cast<int>(pending.lines.size()) + pending.tooLong;
         // Done once a batch came back short of answers.
         if (pending.lines.size() < WriteBatch)
             return true;
     }
 }
 
-void SharedHistory::read(ProgressDatabase& db, const QString& folder, SharingReport& done) {
+bool SharedHistory::read(ProgressDatabase& db, const QString& folder, SharingReport& done) {
     const QString logs = chosen.folder + u'/' + QLatin1String(shared_log::FolderName);
+    const QString own = QFileInfo(logPath()).absoluteFilePath();
     const QDir dir(logs);
     QStringList seen;
     const QStringList names = dir.entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     int newer = 0;
+    bool ownWhole = true;
     for (const QString& name : names) {
         if (!shared_log::isLogName(name))
             continue;
         const QString path = QFileInfo(dir.filePath(name)).absoluteFilePath();
         shared_log::ReadState state;
         if (!db.readState(path, state))
-            return;
-        shared_log::ReadResult result = shared_log::readLog(path, state);
-        if (result.notAFile) {
-            ++done.skippedFiles;
-            report(Kind::NotAFile, path);
-            continue;
+            return ownWhole;
+        // Of this computer's own log read from its start: what it holds.
+        const bool mine = path == own;
+        bool fromStart = state.readTo == 0;
+        QString history;
+        QSet<qint64> answersHeld;
+        QSet<QString> forgetsHeld;
+        for (bool first = true;; first = false) {
+            shared_log::ReadResult result = shared_log::readLog(path, state);
+            if (result.notAFile) {
+                ++done.skippedFiles;
+                report(Kind::NotAFile, path);
+                break;
+            }
+            if (!result.readable)
+                break;
+            if (first) {
+                seen.append(path);
+                done.watched.append(path);
+                fromStart = fromStart || result.fromStart;
+                if (result.next.newerFormat) {
+                    ++newer;
+                    ++done.skippedFiles;
+                }
+            }
+            done.skippedLines += result.skipped;
+            if (mine && fromStart) {
+                if (history.isEmpty() && !db.historyId(history))
+                    return ownWhole;
+                for (const shared_log::Line& line : result.lines) {
+                    if (const auto* a = std::get_if<shared_log::AnswerLine>(&line)) {
+                        if (a->history == history)
+                            answersHeld.insert(a->order);
+                    } else if (const auto* f = std::get_if<shared_log::ForgetLine>(&line)) {
+                        for (const QString& id : f->ids)
+                            forgetsHeld.insert(id);
+                    }
+                }
+            }
+            if (result.lines.isEmpty() && result.next == state)
+                break;
+            ProgressDatabase::MergeCount count;
+            if (!db.merge(path, result.next, result.lines, folder, count))
+                return ownWhole;
+            done.added += count.added;
+            done.forgotten += count.forgotten;
+            done.replayed += count.replayed;
+            state = result.next;
+            if (!result.more)
+                break;
         }
-        if (!result.readable)
-            continue;
-        seen.append(path);
-        done.watched.append(path);
-        if (result.next.newerFormat) {
-            ++newer;
-            ++done.skippedFiles;
+        if (mine && fromStart && !state.newerFormat) {
+            bool rewound = false;
+            if (!db.rewindWrites(own, folder, answersHeld, forgetsHeld, rewound))
+                return ownWhole;
+            ownWhole = !rewound;
         }
-        done.skippedLines += result.skipped;
-        if (result.lines.isEmpty() && result.next == state)
-            continue;
-        ProgressDatabase::MergeCount count;
-        if (!db.merge(path, result.next, result.lines, folder, count))
-            return;
-        done.added += count.added;
-        done.forgotten += count.forgotten;
-        done.replayed += count.replayed;
     }
     if (done.skippedLines > 0)
         report(Kind::LinesSkipped, logs, done.skippedLines);
@@ -144,6 +267,7 @@ void SharedHistory::read(ProgressDatabase& db, const QString& folder, SharingRep
         report(Kind::NewerFormat, logs, newer);
     // A log gone is read from its start if it comes back.
     db.forgetReads(seen, QFileInfo(logs).absoluteFilePath() + u'/');
+    return ownWhole;
 }
 
 } // namespace vocarium

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vocarium {
 
@@ -21,10 +22,15 @@ public:
     struct Options {
         QString folder;
         QString computerId;
+        // A file of this computer's, locked while one copy of the program
+        // writes and reads, so that two copies sharing one database take
+        // turns; empty: none.
+        QString lockPath;
     };
     using Reporter = std::function<void(const SharingProblem&)>;
+    using StatusReporter = std::function<void(const SharingStatus&)>;
 
-    SharedHistory(Options options, Reporter reporter);
+    SharedHistory(Options options, Reporter reporter, StatusReporter status = {});
 
     const Options& options() const { return chosen; }
     QString logPath() const;
@@ -34,12 +40,17 @@ public:
 
 private:
     bool write(ProgressDatabase& db, const QString& folder, SharingReport& report);
-    void read(ProgressDatabase& db, const QString& folder, SharingReport& report);
+    // Reads every log; false when this computer's own log lacked lines it
+    // had written, which are to be written again.
+    bool read(ProgressDatabase& db, const QString& folder, SharingReport& report);
+    void tell(SharingStatus::State state, int written = 0, int total = 0);
     void report(SharingProblem::Kind kind, const QString& path, int count = 0,
                 const QString& detail = {});
 
     Options chosen;
     Reporter reporter;
+    StatusReporter statusReporter;
+    std::optional<SharingStatus> told;
 };
 
 } // namespace vocarium

@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -282,7 +283,7 @@ QString readMachineId(const QString& path) {
     return QString::fromLatin1(file.read(256)).trimmed();
 }
 
-ReadResult readLog(const QString& path, const ReadState& state) {
+ReadResult readLog(const QString& path, const ReadState& state, qint64 maxBytes) {
     ReadResult result;
     // Opened without waiting, so that a pipe never blocks the read, and
     // read only when it is a regular file.
@@ -315,17 +316,19 @@ ReadResult readLog(const QString& path, const ReadState& state) {
         from = {};
         result.fromStart = true;
     }
-    if (!file.seek(from.readTo))
-        return ReadResult{};
-    const QByteArray added = file.readAll();
     result.next = from;
+    result.next.size = size;
+    // A piece at a time, so that a long log never has to fit in memory at
+    // once; never less than the longest line and its line break.
+    const qint64 piece = std::max(maxBytes, MaxLineBytes + 1);
+    const qint64 at = from.readTo;
+    if (at >= size || !file.seek(at))
+        return result;
+    const QByteArray added = file.read(std::min(piece, size - at));
     qsizetype begin = 0;
-    for (;;) {
-        const qsizetype end = added.indexOf('\n', begin);
-        if (end < 0)
-            break;
+    for (qsizetype end = added.indexOf('\n'); end >= 0; end = added.indexOf('\n', begin)) {
         const QByteArrayView line(added.constData() + begin, end - begin);
-        const qint64 lineStart = from.readTo + begin;
+        const qint64 lineStart = at + begin;
         if (lineStart == 0) {
             // A log of a newer format is read by none of it.
             const Parsed header = parse(line);
@@ -341,19 +344,46 @@ ReadResult readLog(const QString& path, const ReadState& state) {
         result.next.lastLineStart = lineStart;
         begin = end + 1;
     }
-    if (begin > 0)
+    if (begin > 0) {
         result.next.lastLineHash =
-            sha256(QByteArrayView(added.constData() + (result.next.lastLineStart - from.readTo),
-                                  from.readTo + begin - result.next.lastLineStart));
-    result.next.readTo = from.readTo + begin;
-    result.next.size = from.readTo + added.size();
+            sha256(QByteArrayView(added.constData() + (result.next.lastLineStart - at),
+                                  begin - (result.next.lastLineStart - at)));
+        result.next.readTo = at + begin;
+    } else if (added.size() > MaxLineBytes) {
+        // No line break within the longest line: one faulty line, passed
+        // over up to its end once it has one. Until then it waits.
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QByteArray chunk = added;
+        for (qint64 scan = at;;) {
+            const qsizetype end = chunk.indexOf('\n');
+            if (end >= 0) {
+                hash.addData(QByteArrayView(chunk.constData(), end + 1));
+                ++result.skipped;
+                result.next.lastLineStart = at;
+                result.next.lastLineHash = hash.result();
+                result.next.readTo = scan + end + 1;
+                break;
+            }
+            hash.addData(chunk);
+            scan += chunk.size();
+            if (scan >= size || !file.seek(scan))
+                break;
+            chunk = file.read(std::min(piece, size - scan));
+            if (chunk.isEmpty())
+                break;
+        }
+    }
+    // Whole lines may follow: for the next call, once these are merged.
+    result.more = result.next.readTo > at && result.next.readTo < size;
     return result;
 }
 
 int appendLines(const QString& path, const QString& computerId, const QList<QByteArray>& lines) {
     const QByteArray name = QFile::encodeName(path);
-    // Read too, to see whether the file ends in a line break.
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Read too, to see whether the file ends in a line break; without
+    // waiting, so that a pipe in its place never blocks.
+    const int fd =
+        ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
     QByteArray bytes;
@@ -362,6 +392,12 @@ int appendLines(const QString& path, const QString& computerId, const QList<QByt
         const int error = errno;
         ::close(fd);
         return error;
+    }
+    // A pipe or a device in its place would take the lines and keep none,
+    // or block once full.
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return NotARegularFile;
     }
     if (info.st_size == 0) {
         bytes = *encode(HeaderLine{FormatVersion, computerId});
@@ -387,6 +423,10 @@ int appendLines(const QString& path, const QString& computerId, const QList<QByt
     }
     if (!error && ::fsync(fd) != 0)
         error = errno;
+    // What a full disk let through is taken back, so that the log keeps no
+    // half line and no line twice when the same lines are written again.
+    if (error && written > 0 && ::ftruncate(fd, info.st_size) == 0)
+        ::fsync(fd);
     if (::close(fd) != 0 && !error)
         error = errno;
     return error;

@@ -150,16 +150,24 @@ struct ReadResult {
     // Lines skipped: malformed or too long.
     int skipped = 0;
     ReadState next;
+    // Whole lines may follow what was read: read again from next.
+    bool more = false;
 };
 
-// The whole lines added to the log at path since state; a last line without
-// its line break waits for the next read.
-ReadResult readLog(const QString& path, const ReadState& state);
+// How much of a log one read takes in, at most (but never less than the
+// longest line).
+inline constexpr qint64 ReadPieceBytes = 8 * 1024 * 1024;
+
+// The whole lines added to the log at path since state, as many as fit in
+// maxBytes; a last line without its line break waits for the next read.
+ReadResult readLog(const QString& path, const ReadState& state, qint64 maxBytes = ReadPieceBytes);
 
 // Appends whole lines to the file, making it with a header for computerId
 // when it is missing. A file that does not end with a line break (a write cut
 // short) gets one first, so that no line is ever joined to half of another.
-// Returns 0, or the errno of what failed.
+// Returns 0, NotARegularFile when something else (a pipe, a device, a
+// folder) has the log's name, or the errno of what failed.
+inline constexpr int NotARegularFile = -1;
 int appendLines(const QString& path, const QString& computerId, const QList<QByteArray>& lines);
 
 } // namespace vocarium::shared_log

@@ -19,9 +19,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +33,10 @@ namespace slog = vocarium::shared_log;
 
 Q_DECLARE_METATYPE(vocarium::shared_log::Line)
 Q_DECLARE_METATYPE(vocarium::shared_log::Fault)
+
+// How this computer's own log may be put back.
+enum class PutBack { OlderCopy, CutCopy, Removed };
+Q_DECLARE_METATYPE(PutBack)
 
 namespace {
 
@@ -190,6 +196,7 @@ private Q_SLOTS:
     void computerIds_data();
     void computerIds();
     void logReadFromWhereItLeftOff();
+    void longLogReadInPieces();
     void appendNeverJoinsHalfALine();
     void twoComputersAgree_data();
     void twoComputersAgree();
@@ -200,6 +207,12 @@ private Q_SLOTS:
     void oddFilesLeftAlone();
     void changesSeenWithoutAsking_data();
     void changesSeenWithoutAsking();
+    void ownLogPutBackWrittenAgain_data();
+    void ownLogPutBackWrittenAgain();
+    void ownLogNotAFile();
+    void fullDiskWaits();
+    void twoCopiesShareOneDatabase();
+    void firstExportSaysHowFar();
 };
 
 void SharedHistoryTest::linesReadBack_data() {
@@ -425,6 +438,66 @@ void SharedHistoryTest::logReadFromWhereItLeftOff() {
                                  secondLine + linesOf({third})));
     r = slog::readLog(path, r.next);
     QVERIFY(r.lines.isEmpty());
+}
+
+// A long log is read a piece at a time, each within the longest line, and
+// the pieces together are the whole log; a line longer than the longest
+// waits while it has no end, and is passed over once it has one.
+void SharedHistoryTest::longLogReadInPieces() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.jsonl"));
+    QList<slog::Line> all{slog::HeaderLine{1, QStringLiteral("a")}};
+    slog::AnswerLine a = sampleAnswer();
+    a.question = QString(2000, u'q');
+    for (int i = 0; i < 1500; ++i) {
+        a.id = QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('0'));
+        all.append(a);
+    }
+    const QByteArray bytes = linesOf(all);
+    QVERIFY(bytes.size() > 2 * slog::MaxLineBytes);
+    QVERIFY(writeBytes(path, bytes));
+    QList<slog::Line> read;
+    slog::ReadState state;
+    int pieces = 0;
+    for (bool more = true; more; ++pieces) {
+        const slog::ReadResult r = slog::readLog(path, state, 1);
+        QVERIFY(r.readable);
+        QVERIFY(r.next.readTo - state.readTo <= slog::MaxLineBytes + 1);
+        QVERIFY(!r.lines.isEmpty());
+        read += r.lines;
+        state = r.next;
+        more = r.more;
+    }
+    QVERIFY(pieces >= 3);
+    QCOMPARE(read, all);
+    QCOMPARE(state.readTo, bytes.size());
+
+    // A line over the longest without its end yet: nothing read, and no
+    // more to come until it has one.
+    QVERIFY(writeBytes(path, bytes + QByteArray(slog::MaxLineBytes + 100, 'x')));
+    slog::ReadResult r = slog::readLog(path, state, 1);
+    QVERIFY(!r.fromStart);
+    QVERIFY(r.lines.isEmpty());
+    QCOMPARE(r.skipped, 0);
+    QCOMPARE(r.next.readTo, bytes.size());
+    QVERIFY(!r.more);
+    slog::AnswerLine after = sampleAnswer();
+    after.id = QStringLiteral("ffffffffffffffffffffffffffffffff");
+    QVERIFY(writeBytes(path, bytes + QByteArray(slog::MaxLineBytes + 100, 'x') + "x\n" +
+                                 linesOf({after})));
+    r = slog::readLog(path, r.next, 1);
+    QCOMPARE(r.skipped, 1);
+    QVERIFY(r.lines.isEmpty());
+    QVERIFY(r.more);
+    r = slog::readLog(path, r.next, 1);
+    QCOMPARE(r.lines, QList<slog::Line>{after});
+    QVERIFY(!r.more);
+    // Its end is remembered like any line's: read again, nothing new.
+    const slog::ReadState end = r.next;
+    r = slog::readLog(path, end, 1);
+    QVERIFY(!r.fromStart);
+    QVERIFY(r.lines.isEmpty());
+    QCOMPARE(r.next, end);
 }
 
 // A write cut short leaves half a line; the next append starts on a line of
@@ -755,6 +828,229 @@ void SharedHistoryTest::changesSeenWithoutAsking() {
         copier.catchUp();
         QTRY_COMPARE_WITH_TIMEOUT(answersOf(b.databasePath()).size(), n, 10000);
     }
+}
+
+namespace {
+
+// The answer ids a log holds, each as often as it holds it.
+QStringList idsIn(const QString& path) {
+    QStringList ids;
+    slog::ReadState state;
+    for (bool more = true; more;) {
+        const slog::ReadResult r = slog::readLog(path, state);
+        for (const slog::Line& line : r.lines)
+            if (const auto* a = std::get_if<slog::AnswerLine>(&line))
+                ids.append(a->id);
+        state = r.next;
+        more = r.more;
+    }
+    ids.sort();
+    return ids;
+}
+
+} // namespace
+
+void SharedHistoryTest::ownLogPutBackWrittenAgain_data() {
+    QTest::addColumn<PutBack>("putBack");
+    QTest::newRow("an older copy") << PutBack::OlderCopy;
+    QTest::newRow("an older copy cut in a line") << PutBack::CutCopy;
+    QTest::newRow("the log removed") << PutBack::Removed;
+}
+
+// A sync tool may put an older copy of this computer's own log back in its
+// place, or a user remove it. What it lacks is written again, once: a
+// computer that joins only later finds every answer and every forgetting.
+void SharedHistoryTest::ownLogPutBackWrittenAgain() {
+    QFETCH(PutBack, putBack);
+    QTemporaryDir root;
+    Computer a(root.path(), QStringLiteral("a"));
+    const QString log = a.logs() + u'/' + slog::logFileName(a.id);
+    for (int n = 1; n <= 3; ++n)
+        a.store->record(answer(numbered(n), Christmas + n, Grade::Good, 1, a.quiz()));
+    QVERIFY(a.store->flush());
+    a.store->syncShared();
+    const QByteArray older = fileBytes(log);
+    a.store->record(answer(numbered(4), Christmas + 4, Grade::Good, 2,
+                           a.shared + QStringLiteral("/quizzes/otro.qz")));
+    a.store->record(answer(numbered(5), Christmas + 5, Grade::Hard, 2, a.quiz()));
+    QVERIFY(a.store->flush());
+    a.store->syncShared();
+    const QByteArray beforeForget = fileBytes(log);
+    QVERIFY(a.store->forgetFile(a.shared + QStringLiteral("/quizzes/otro.qz")));
+    a.store->syncShared();
+    QCOMPARE(idsIn(log).size(), 5);
+
+    switch (putBack) {
+    case PutBack::OlderCopy:
+        Copier::replace(log, older);
+        break;
+    case PutBack::CutCopy:
+        Copier::replace(log, older.left(older.size() - 20));
+        break;
+    case PutBack::Removed:
+        QVERIFY(QFile::remove(log));
+        break;
+    }
+    // One more answer, written to the log as it now is, before the look.
+    a.store->record(answer(numbered(6), Christmas + 6, Grade::Good, 3, a.quiz()));
+    QVERIFY(a.store->flush());
+    a.store->syncShared();
+    // Written again once: another look writes nothing more.
+    const qsizetype lines = idsIn(log).size();
+    QCOMPARE(a.store->syncShared().written, 0);
+    QCOMPARE(idsIn(log).size(), lines);
+
+    // A computer that joins now, and finds beside the log a conflict copy
+    // from before the forget: it holds what a holds, the forgotten answer
+    // not among them.
+    Computer later(root.path(), QStringLiteral("later"));
+    QVERIFY(QDir().mkpath(later.logs()));
+    QVERIFY(writeBytes(later.logs() + u'/' + slog::logFileName(a.id), fileBytes(log)));
+    QVERIFY(writeBytes(later.logs() + u'/' + QFileInfo(log).completeBaseName() +
+                           QStringLiteral(".sync-conflict-20261224-090000-ABCDEFG.jsonl"),
+                       beforeForget));
+    later.store->syncShared();
+    QCOMPARE(answersOf(later.databasePath()).size(), 5);
+    QCOMPARE(answersOf(later.databasePath()), answersOf(a.databasePath()));
+}
+
+// Something that is not a file in the place of this computer's log (here a
+// pipe, which would take the lines and keep none) is said, never written
+// into, and the answers wait for a file there.
+void SharedHistoryTest::ownLogNotAFile() {
+    QTemporaryDir root;
+    Computer a(root.path(), QStringLiteral("a"));
+    QSignalSpy problems(a.store.get(), &ProgressStore::sharingProblem);
+    const QString log = a.logs() + u'/' + slog::logFileName(a.id);
+    QVERIFY(QDir().mkpath(a.logs()));
+    QVERIFY(::mkfifo(QFile::encodeName(log).constData(), 0644) == 0);
+    const int pipe = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(pipe >= 0);
+    // More than a pipe holds.
+    for (int n = 0; n < 1000; ++n)
+        a.store->record(answer(numbered(n), Christmas + n, Grade::Good, 1));
+    QVERIFY(a.store->flush());
+    QVERIFY(a.store->syncShared().waiting);
+    char byte = 0;
+    QCOMPARE(::read(pipe, &byte, 1), ssize_t(0));
+    ::close(pipe);
+    QTRY_VERIFY(!problems.isEmpty());
+    QCOMPARE(problems.first().first().value<SharingProblem>().kind, SharingProblem::Kind::NotAFile);
+    QVERIFY(QFile::remove(log));
+    const SharingReport report = a.store->syncShared();
+    QVERIFY(!report.waiting);
+    QCOMPARE(idsIn(log).size(), 1000);
+}
+
+// A shared folder on a disk that fills: the answers wait in the database,
+// the full disk is said once, no half line is left in the log, and every
+// answer is written, once, when there is room again.
+void SharedHistoryTest::fullDiskWaits() {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("drive"));
+    QVERIFY(QDir().mkdir(folder));
+    SmallDisk disk(folder, QStringLiteral("size=64k"));
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.whyNot));
+    const QString id = slog::newId();
+    ProgressStore store(root.filePath(QStringLiteral("progress.sqlite")));
+    QSignalSpy problems(&store, &ProgressStore::sharingProblem);
+    store.setSharing({.folder = folder, .computerId = id, .pollMs = 0, .watch = false});
+    store.record(answer(numbered(0), Christmas, Grade::Good, 1));
+    QVERIFY(store.flush());
+    QVERIFY(!store.syncShared().waiting);
+    QVERIFY(disk.fill(QStringLiteral("filler")));
+    // More than the rest of the log's last block holds.
+    for (int n = 1; n <= 40; ++n)
+        store.record(answer(numbered(n), Christmas + n, Grade::Good, 1));
+    QVERIFY(store.flush());
+    QVERIFY(store.syncShared().waiting);
+    QVERIFY(store.syncShared().waiting);
+    QTRY_COMPARE(problems.count(), 1);
+    QCOMPARE(problems.first().first().value<SharingProblem>().kind, SharingProblem::Kind::DiskFull);
+    const QString log = folder + QStringLiteral("/Vocarium/") + slog::logFileName(id);
+    QVERIFY(idsIn(log).size() < 41);
+    QCOMPARE(slog::readLog(log, {}).skipped, 0);
+    QVERIFY(fileBytes(log).endsWith('\n'));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+    const SharingReport report = store.syncShared();
+    QVERIFY(!report.waiting);
+    const QStringList ids = idsIn(log);
+    QCOMPARE(ids.size(), 41);
+    QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), 41);
+    QCOMPARE(slog::readLog(log, {}).skipped, 0);
+    QCOMPARE(problems.count(), 1);
+}
+
+// Two copies of the program on one computer share one database and one log:
+// they take turns, so that each answer is written once, whoever writes it,
+// and no line is ever mixed with another.
+void SharedHistoryTest::twoCopiesShareOneDatabase() {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("sync"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = root.filePath(QStringLiteral("progress.sqlite"));
+    const QString id = slog::newId();
+    {
+        ProgressStore before(path);
+        for (int n = 0; n < 3000; ++n)
+            before.record(answer(numbered(n % 50), Christmas + n, Grade::Good, 1));
+        QVERIFY(before.flush());
+    }
+    ProgressStore one(path);
+    ProgressStore two(path);
+    one.setSharing({.folder = folder, .computerId = id, .pollMs = 0, .watch = false});
+    two.setSharing({.folder = folder, .computerId = id, .pollMs = 0, .watch = false});
+    for (int n = 0; n < 200; ++n) {
+        (n % 2 ? one : two).record(answer(numbered(n % 7), Christmas + Day + n, Grade::Hard, 2));
+        if (n % 20 == 0)
+            QThread::usleep(500);
+    }
+    QVERIFY(one.flush());
+    QVERIFY(two.flush());
+    one.syncShared();
+    two.syncShared();
+    const QString log = folder + QStringLiteral("/Vocarium/") + slog::logFileName(id);
+    const QStringList ids = idsIn(log);
+    QCOMPARE(ids.size(), 3200);
+    QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), 3200);
+    QCOMPARE(slog::readLog(log, {}).skipped, 0);
+}
+
+// Choosing a folder for a history that already has many answers: while they
+// are written, where it has got is told, then that every one is there; a
+// folder that is not there is told as waiting, and no folder as not shared.
+void SharedHistoryTest::firstExportSaysHowFar() {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("sync"));
+    const QString path = root.filePath(QStringLiteral("progress.sqlite"));
+    ProgressStore store(path);
+    for (int n = 0; n < 12000; ++n)
+        store.record(answer(numbered(n % 300), Christmas + n, Grade::Good, 1 + n / 100));
+    QVERIFY(store.flush());
+    QSignalSpy told(&store, &ProgressStore::sharingStatus);
+    const auto states = [&] {
+        QList<SharingStatus> out;
+        for (const QList<QVariant>& signal : told)
+            out.append(signal.first().value<SharingStatus>());
+        told.clear();
+        return out;
+    };
+    using State = SharingStatus::State;
+    store.setSharing({.folder = folder, .computerId = slog::newId(), .pollMs = 0, .watch = false});
+    store.syncShared();
+    QTRY_VERIFY(!told.isEmpty());
+    QCOMPARE(states(), (QList<SharingStatus>{{State::Waiting, folder, 0, 0}}));
+    QVERIFY(QDir().mkdir(folder));
+    store.syncShared();
+    QTRY_VERIFY(told.count() >= 4);
+    QCOMPARE(states(), (QList<SharingStatus>{{State::Writing, folder, 0, 12000},
+                                             {State::Writing, folder, 5000, 12000},
+                                             {State::Writing, folder, 10000, 12000},
+                                             {State::UpToDate, folder, 0, 0}}));
+    store.setSharing({.folder = {}, .computerId = {}, .pollMs = 0, .watch = false});
+    QTRY_VERIFY(!told.isEmpty());
+    QCOMPARE(states(), (QList<SharingStatus>{{State::Off, {}, 0, 0}}));
 }
 
 QTEST_GUILESS_MAIN(SharedHistoryTest)
