@@ -1469,6 +1469,18 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>&amp;Stop Sharing</source>
         <translation>&amp;Dejar de compartir</translation>
     </message>
+    <message>
+        <source>Writing this computer&apos;s answers to the folder: %1 of %2</source>
+        <translation>Escribiendo en la carpeta las respuestas de este ordenador: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Every answer of this computer is in the folder.</source>
+        <translation>Todas las respuestas de este ordenador están en la carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written now; the answers wait here.</source>
+        <translation>Ahora no se puede escribir en la carpeta; las respuestas esperan aquí.</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::QuizFace</name>

@@ -61,6 +61,9 @@ public:
     // opened stays closed. The same folder again changes nothing.
     void shareThrough(Settings& settings);
 
+    // Where the sharing stands now, as the store last told it.
+    const SharingStatus& sharingStatus() const { return status; }
+
     // Off, answers are not recorded: for timing a press without them.
     void setRecording(bool on) { recording = on; }
 
@@ -101,6 +104,7 @@ public:
 Q_SIGNALS:
     void problem(const vocarium::ProgressProblem& problem);
     void sharingProblem(const vocarium::SharingProblem& problem);
+    void sharingStatusChanged(const vocarium::SharingStatus& status);
 
 private:
     Clock& clock;
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<ProgressStore> opened;
     // The folder shared through now; empty: none.
     QString sharedFolder;
+    SharingStatus status;
     bool recording = true;
 };
 

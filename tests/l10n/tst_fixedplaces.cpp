@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -104,6 +105,8 @@ void TestFixedPlaces::fits_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("widget");
+    // For the Options window: where the sharing stands, said in its frame.
+    QTest::addColumn<int>("sharing");
 
     namespace on = objectName;
     namespace in = importDialogName;
@@ -146,16 +149,25 @@ void TestFixedPlaces::fits_data() {
         {Window::Import, QLatin1String("OK")},
         {Window::Import, QLatin1String("Cancel")},
     };
-    for (const char* language : {"en", "es"})
+    constexpr int NoStatus = -1;
+    for (const char* language : {"en", "es"}) {
         for (const auto& [window, widget] : places)
             QTest::addRow("%s %s %s", language, windowName(window), widget.data())
-                << QString::fromLatin1(language) << window << QString(widget);
+                << QString::fromLatin1(language) << window << QString(widget) << NoStatus;
+        for (const auto& [state, name] : {std::pair{SharingStatus::State::Writing, "writing"},
+                                          std::pair{SharingStatus::State::UpToDate, "up to date"},
+                                          std::pair{SharingStatus::State::Waiting, "waiting"}})
+            QTest::addRow("%s Options SharingStatus %s", language, name)
+                << QString::fromLatin1(language) << Window::Options
+                << QString(on::sharingStatusLabel) << static_cast<int>(state);
+    }
 }
 
 void TestFixedPlaces::fits() {
     QFETCH(QString, language);
     QFETCH(Window, window);
     QFETCH(QString, widget);
+    QFETCH(int, sharing);
 
     std::optional<Translations> translations;
     if (language == QLatin1String("es")) {
@@ -194,7 +206,13 @@ void TestFixedPlaces::fits() {
     }
     default: {
         MainWindowHarness h;
+        QTemporaryDir shared;
+        if (sharing >= 0)
+            h.presetSetting(QStringLiteral("SharedFolder"), shared.path());
         QVERIFY(h.start());
+        // The history's own word first, so that it says nothing after ours.
+        if (sharing >= 0)
+            QTRY_COMPARE(h.history.sharingStatus().state, SharingStatus::State::UpToDate);
         if (window == Window::Face) {
             check(h.w());
         } else if (window == Window::Statistics) {
@@ -211,7 +229,19 @@ void TestFixedPlaces::fits() {
         } else {
             QVERIFY(driveModal<OptionsDialog>(
                         [&] { h.trigger(ui(h.w()).action(objectName::optionsAction)); },
-                        [&](OptionsDialog& d) { check(d); })
+                        [&](OptionsDialog& d) {
+                            if (sharing >= 0) {
+                                // The largest numbers a long history has.
+                                Q_EMIT h.history.sharingStatusChanged(
+                                    {.state = static_cast<SharingStatus::State>(sharing),
+                                     .folder = shared.path(),
+                                     .written = 888888,
+                                     .total = 888888});
+                                QVERIFY(
+                                    !widgetIn(d, widget)->property("text").toString().isEmpty());
+                            }
+                            check(d);
+                        })
                         .came);
         }
         break;

@@ -34,6 +34,9 @@ struct OptionsDialogUi {
     QGroupBox* checkingBox() const {
         return windowChild<QGroupBox>(window, objectName::checkingBox);
     }
+    QLabel* sharingStatusLabel() const {
+        return windowChild<QLabel>(window, objectName::sharingStatusLabel);
+    }
     QGroupBox* sharingBox() const { return windowChild<QGroupBox>(window, objectName::sharingBox); }
     QLineEdit* sharedFolderEdit() const {
         return windowChild<QLineEdit>(window, objectName::sharedFolderEdit);

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void checking_data();
     void checking();
     void sharedFolder();
+    void sharingStatusShown();
     void escapeAndEnterPressNothing();
     void optionsHoldAtOnceAndAreStoredAtTheEnd();
     void mainWindowUnloadClosesTheDialog();
@@ -87,7 +88,7 @@ void TestOptions::look() {
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
         QCOMPARE(d.parentWidget(), &h.w());
         QCOMPARE(QApplication::activeWindow(), &d);
-        QCOMPARE(d.size(), QSize(toPixels(6510), toPixels(5550)));
+        QCOMPARE(d.size(), QSize(toPixels(6510), toPixels(5850)));
         // Sizable, with its control box.
         QVERIFY(d.minimumSize() != d.maximumSize());
         QVERIFY(!d.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
@@ -123,13 +124,13 @@ void TestOptions::look() {
             {ui(d).checkForgiveAccentsButton(), ui(d).checkingBox(), "Option7",
              "Forgive accents too", twipsRect(240, 960, 5895, 300)},
             {ui(d).sharingBox(), &d, "Sharing", "Share the learning history through a folder",
-             twipsRect(120, 3960, 6255, 975)},
+             twipsRect(120, 3960, 6255, 1275)},
             {ui(d).chooseFolderButton(), ui(d).sharingBox(), "ChooseFolder", "&Choose...",
              twipsRect(240, 645, 1575, 285)},
             {ui(d).stopSharingButton(), ui(d).sharingBox(), "StopSharing", "&Stop Sharing",
              twipsRect(1935, 645, 1575, 285)},
-            {ui(d).okButton(), &d, "OK", "OK", twipsRect(480, 4995, 1575, 495)},
-            {ui(d).cancelButton(), &d, "Command1", "Cancel", twipsRect(4440, 4995, 1575, 495)},
+            {ui(d).okButton(), &d, "OK", "OK", twipsRect(480, 5295, 1575, 495)},
+            {ui(d).cancelButton(), &d, "Command1", "Cancel", twipsRect(4440, 5295, 1575, 495)},
         };
         for (const Control& c : controls) {
             QCOMPARE(c.widget->objectName(), c.name);
@@ -198,7 +199,9 @@ void TestOptions::look() {
         QVERIFY(ui(d).sharedFolderEdit()->text().isEmpty());
         QVERIFY(ui(d).sharedFolderEdit()->isReadOnly());
         QVERIFY(!ui(d).stopSharingButton()->isEnabled());
-        QVERIFY(QRect(QPoint(), QSize(toPixels(6510), toPixels(5550)))
+        QCOMPARE(ui(d).sharingStatusLabel()->geometry(), twipsRect(240, 975, 5895, 240));
+        QVERIFY(ui(d).sharingStatusLabel()->text().isEmpty());
+        QVERIFY(QRect(QPoint(), QSize(toPixels(6510), toPixels(5850)))
                     .contains(ui(d).cancelButton()->geometry()));
 
         // While it is up the other windows take no input.
@@ -422,6 +425,46 @@ void TestOptions::sharedFolder() {
         QVERIFY(outcome.came);
         QCOMPARE(h.settings.sharedFolder(), ok ? QString() : folder);
     }
+}
+
+// Under the folder in use, where its sharing stands, as the history tells
+// it while the window is open; nothing of a folder chosen and not yet taken,
+// nor once sharing is stopped.
+void TestOptions::sharingStatusShown() {
+    QTemporaryDir shared;
+    const QString folder = shared.path();
+    MainWindowHarness h;
+    h.presetSetting(QStringLiteral("SharedFolder"), folder);
+    QVERIFY(h.start());
+    QTRY_COMPARE(h.history.sharingStatus().state, SharingStatus::State::UpToDate);
+    QTemporaryDir other;
+    h.dialogs.expectFolder(other.path());
+    // Numbers as an English reader's computer writes them.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
+        QLabel* said = ui(d).sharingStatusLabel();
+        QCOMPARE(said->text(), QStringLiteral("Every answer of this computer is in the folder."));
+        // As the history tells it.
+        Q_EMIT h.history.sharingStatusChanged({.state = SharingStatus::State::Writing,
+                                               .folder = folder,
+                                               .written = 5000,
+                                               .total = 12000});
+        QCOMPARE(said->text(),
+                 QStringLiteral("Writing this computer's answers to the folder: 5,000 of 12,000"));
+        Q_EMIT h.history.sharingStatusChanged(
+            {.state = SharingStatus::State::Waiting, .folder = folder, .written = 0, .total = 0});
+        QCOMPARE(said->text(),
+                 QStringLiteral("The folder cannot be written now; the answers wait here."));
+        QTest::mouseClick(ui(d).chooseFolderButton(), Qt::LeftButton);
+        QVERIFY(said->text().isEmpty());
+        QTest::mouseClick(ui(d).stopSharingButton(), Qt::LeftButton);
+        QVERIFY(said->text().isEmpty());
+        QTest::mouseClick(ui(d).cancelButton(), Qt::LeftButton);
+    });
+    QLocale::setDefault(before);
+    QVERIFY(outcome.came);
+    QVERIFY(h.dialogs.done());
 }
 
 void TestOptions::escapeAndEnterPressNothing() {

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -49,7 +51,7 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, FileDialogs& folderDial
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(7.5);
     setFont(font);
-    resize(toPixels(6510), toPixels(5550));
+    resize(toPixels(6510), toPixels(5850));
 
     languageBox = new QGroupBox(tr("Language"), this);
     languageBox->setObjectName(objectName::languageBox);
@@ -83,7 +85,7 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, FileDialogs& folderDial
 
     sharingBox = new QGroupBox(tr("Share the learning history through a folder"), this);
     sharingBox->setObjectName(objectName::sharingBox);
-    sharingBox->setGeometry(twipsRect(120, 3960, 6255, 975));
+    sharingBox->setGeometry(twipsRect(120, 3960, 6255, 1275));
     sharedFolderEdit = new QLineEdit(sharingBox);
     sharedFolderEdit->setObjectName(objectName::sharedFolderEdit);
     sharedFolderEdit->setReadOnly(true);
@@ -93,6 +95,9 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, FileDialogs& folderDial
                                  twipsRect(240, 645, 1575, 285));
     stopSharingButton = command(sharingBox, objectName::stopSharingButton, tr("&Stop Sharing"),
                                 twipsRect(1935, 645, 1575, 285));
+    sharingStatusLabel = new QLabel(sharingBox);
+    sharingStatusLabel->setObjectName(objectName::sharingStatusLabel);
+    sharingStatusLabel->setGeometry(twipsRect(240, 975, 5895, 240));
     connect(chooseFolderButton, &QPushButton::clicked, this, &OptionsDialog::chooseSharedFolder);
     connect(stopSharingButton, &QPushButton::clicked, this,
             [this] { showSharedFolder(QString()); });
@@ -114,9 +119,9 @@ OptionsDialog::OptionsDialog(Settings& settingsToChange, FileDialogs& folderDial
     checkExactButton->setChecked(true);
 
     okButton =
-        command(this, objectName::optionsOkButton, tr("OK"), twipsRect(480, 4995, 1575, 495));
+        command(this, objectName::optionsOkButton, tr("OK"), twipsRect(480, 5295, 1575, 495));
     cancelButton = command(this, objectName::optionsCancelButton, tr("Cancel"),
-                           twipsRect(4440, 4995, 1575, 495));
+                           twipsRect(4440, 5295, 1575, 495));
     connect(okButton, &QPushButton::clicked, this, &OptionsDialog::applyAndClose);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -157,6 +162,36 @@ void OptionsDialog::showSharedFolder(const QString& folder) {
     sharedFolderEdit->setText(QDir::toNativeSeparators(folder));
     sharedFolderEdit->setToolTip(QDir::toNativeSeparators(folder));
     stopSharingButton->setEnabled(!folder.isEmpty());
+    sayStatus();
+}
+
+void OptionsDialog::showSharingStatus(const SharingStatus& status) {
+    sharing = status;
+    sayStatus();
+}
+
+void OptionsDialog::sayStatus() {
+    // Of the folder in use, not of one chosen here and not yet taken.
+    const bool shown = !sharing.folder.isEmpty() &&
+                       QDir::cleanPath(sharing.folder) ==
+                           QDir::cleanPath(QDir::fromNativeSeparators(sharedFolderEdit->text()));
+    sharingStatusLabel->setText(shown ? sharingStatusText(sharing) : QString());
+}
+
+QString OptionsDialog::sharingStatusText(const SharingStatus& status) {
+    const QLocale locale;
+    switch (status.state) {
+    case SharingStatus::State::Writing:
+        return tr("Writing this computer's answers to the folder: %1 of %2")
+            .arg(locale.toString(status.written), locale.toString(status.total));
+    case SharingStatus::State::UpToDate:
+        return tr("Every answer of this computer is in the folder.");
+    case SharingStatus::State::Waiting:
+        return tr("The folder cannot be written now; the answers wait here.");
+    case SharingStatus::State::Off:
+        break;
+    }
+    return {};
 }
 
 void OptionsDialog::chooseSharedFolder() {

@@ -2,11 +2,13 @@
 
 #include "core/Outside.h"
 #include "core/Settings.h"
+#include "progress/ProgressTypes.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +25,11 @@ public:
     // The folders to share the history through are chosen in dialogs.
     OptionsDialog(Settings& settings, FileDialogs& dialogs, QWidget* owner);
 
+    // Where the sharing through the folder stands: said under the folder
+    // while it is the one shown.
+    void showSharingStatus(const vocarium::SharingStatus& status);
+    static QString sharingStatusText(const SharingStatus& status);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,6 +41,7 @@ private:
     void applyAndClose();
     // The folder shown, and the Stop Sharing button only when there is one.
     void showSharedFolder(const QString& folder);
+    void sayStatus();
     void chooseSharedFolder();
 
     Settings& settings;
@@ -51,6 +59,8 @@ private:
     QLineEdit* sharedFolderEdit = nullptr;
     QPushButton* chooseFolderButton = nullptr;
     QPushButton* stopSharingButton = nullptr;
+    QLabel* sharingStatusLabel = nullptr;
+    SharingStatus sharing;
     FileDialogs& dialogs;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;

@@ -86,6 +86,7 @@ inline constexpr QLatin1String sharingBox{"Sharing"};
 inline constexpr QLatin1String sharedFolderEdit{"SharedFolder"};
 inline constexpr QLatin1String chooseFolderButton{"ChooseFolder"};
 inline constexpr QLatin1String stopSharingButton{"StopSharing"};
+inline constexpr QLatin1String sharingStatusLabel{"SharingStatus"};
 inline constexpr QLatin1String optionsOkButton{"OK"};
 inline constexpr QLatin1String optionsCancelButton{"Command1"};
 

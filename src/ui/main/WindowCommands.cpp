@@ -48,6 +48,9 @@ void MainWindow::showHelpContents() {
 void MainWindow::showOptions() {
     // Made for each use: it keeps nothing between showings.
     OptionsDialog options(settings, outside.dialogs, this);
+    options.showSharingStatus(history.sharingStatus());
+    connect(&history, &LearningHistory::sharingStatusChanged, &options,
+            &OptionsDialog::showSharingStatus);
     if (options.exec() == QDialog::Accepted)
         history.shareThrough(settings);
 }
