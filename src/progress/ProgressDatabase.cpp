@@ -554,6 +554,19 @@ const char* const GradingRead =
     " AND (answered_at < ? OR (answered_at = ? AND COALESCE(origin_order, id) < ?)) LIMIT 1";
 const char* const ReplayRead = "SELECT sitting, answered_at, id, grade, origin, origin_order"
                                " FROM answers WHERE pair_id = ? AND direction = ? AND redo = 0";
+// This history's own answers after (or up to) a log's mark, with the columns
+// ownAnswerLine reads, and how many wait; answers_own passes over the many
+// the shared folder brought.
+#define OWN_ANSWERS                                                                                \
+    "SELECT a.id, a.answered_at, p.question, p.answer, a.direction, a.correct, a.grade,"           \
+    " a.slips, a.redo, a.sitting, a.uid, f.path FROM answers a"                                    \
+    " JOIN pairs p ON p.id = a.pair_id LEFT JOIN files f ON f.id = a.file_id"
+const char* const PendingAnswersRead =
+    OWN_ANSWERS " WHERE a.id > ? AND a.origin IS NULL ORDER BY a.id LIMIT ?";
+const char* const WrittenAnswersRead =
+    OWN_ANSWERS " WHERE a.id <= ? AND a.origin IS NULL ORDER BY a.id";
+#undef OWN_ANSWERS
+const char* const PendingCountRead = "SELECT COUNT(*) FROM answers WHERE id > ? AND origin IS NULL";
 // The pairs a file's answers right (or wrong) name, each found by one step of
 // answers_by_misses from the one before rather than by reading every answer.
 const char* const FilePairsRead =
@@ -801,6 +814,10 @@ bool ProgressDatabase::queryPlan(ProgressRead read, QStringList& out) {
             break;
         case ProgressRead::MostMissed:
             sql = QString::fromUtf8(MostMissedRead);
+            break;
+        case ProgressRead::PendingAnswers:
+            sql = QString::fromUtf8(PendingAnswersRead) + QStringLiteral(";") +
+                  QString::fromUtf8(PendingCountRead);
             break;
         }
         for (const QString& one : sql.split(u';')) {
@@ -1204,13 +1221,6 @@ bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState
     return done;
 }
 
-// The columns ownAnswerLine reads. A macro, since the statements are known
-// by their literal's address.
-#define OWN_ANSWER_SELECT                                                                          \
-    "SELECT a.id, a.answered_at, p.question, p.answer, a.direction, a.correct, a.grade,"           \
-    " a.slips, a.redo, a.sitting, a.uid, f.path FROM answers a"                                    \
-    " JOIN pairs p ON p.id = a.pair_id LEFT JOIN files f ON f.id = a.file_id"
-
 shared_log::AnswerLine ProgressDatabase::ownAnswerLine(const QSqlQuery& row,
                                                        const QString& folder) const {
     shared_log::AnswerLine a;
@@ -1251,9 +1261,7 @@ bool ProgressDatabase::pendingLines(const QString& logPath, const QString& share
         }
         marks->finish();
         const QString folder = sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
-        QSqlQuery* select = query(OWN_ANSWER_SELECT " WHERE a.id > ? AND a.origin IS NULL"
-                                                    " ORDER BY a.id LIMIT ?",
-                                  {out.answersTo, limit});
+        QSqlQuery* select = query(PendingAnswersRead, {out.answersTo, limit});
         if (!select)
             return false;
         while (select->next()) {
@@ -1296,8 +1304,7 @@ bool ProgressDatabase::countPending(const QString& logPath, int& out) {
         if (!mark)
             return false;
         const std::optional<QVariant> count =
-            firstValue("SELECT COUNT(*) FROM answers WHERE id > ? AND origin IS NULL",
-                       {mark->isNull() ? 0 : mark->toLongLong()});
+            firstValue(PendingCountRead, {mark->isNull() ? 0 : mark->toLongLong()});
         if (!count)
             return false;
         out = count->toInt();
@@ -1322,9 +1329,7 @@ bool ProgressDatabase::rewindWrites(const QString& logPath, const QString& share
         qint64 forgetsTo = marks->value(1).toLongLong();
         marks->finish();
         const QString folder = sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
-        QSqlQuery* select = query(OWN_ANSWER_SELECT " WHERE a.id <= ? AND a.origin IS NULL"
-                                                    " ORDER BY a.id",
-                                  {answersTo});
+        QSqlQuery* select = query(WrittenAnswersRead, {answersTo});
         if (!select)
             return false;
         while (select->next()) {

@@ -83,7 +83,8 @@ QString answers() {
 // missed_pairs below, and the pairs a file asked), a pair's right answers in
 // time order (the last right one, the first right one forwards), and a pair
 // and direction's first-pass answers by sitting with the grade of each
-// (grading and replaying).
+// (grading and replaying); and this history's own answers, which its log is
+// written from, among the many a shared folder brings.
 const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_sitting ON answers(file_id, sitting,"
                    " redo, correct, answered_at)"),
@@ -94,6 +95,7 @@ const QStringList answerIndexes = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_grade ON answers(pair_id, direction,"
                    " redo, sitting, answered_at, grade, origin, origin_order)"),
     QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS answers_by_uid ON answers(uid)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS answers_own ON answers(id) WHERE origin IS NULL"),
 };
 
 // The first pass of each sitting of a file, as the statistics chart it: kept

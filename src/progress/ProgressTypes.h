@@ -113,7 +113,7 @@ struct DueCounts {
 };
 
 // The reads whose query plans the tests check.
-enum class ProgressRead { Grading, Replay, PairDue, SittingScores, MostMissed };
+enum class ProgressRead { Grading, Replay, PairDue, SittingScores, MostMissed, PendingAnswers };
 
 // What went wrong with the store. Damaged is a recovery: the old database
 // was moved aside to movedTo and a new one started. Every other kind is a

@@ -1555,6 +1555,8 @@ void ProgressStoreTest::readsUseTheirIndexes_data() {
     QTest::newRow("most missed") << ProgressRead::MostMissed
                                  << QStringList{"missed_pairs USING PRIMARY KEY",
                                                 "answers_by_pair"};
+    QTest::newRow("answers for the shared log")
+        << ProgressRead::PendingAnswers << QStringList{"answers_own"};
 }
 
 // Each read is served by the index meant for it, never by a scan of the
