@@ -1295,7 +1295,7 @@ void ProgressStoreTest::failureReportedOnce() {
     const QString path = folder + QStringLiteral("/progress.sqlite");
     std::optional<SmallDisk> disk;
     if (fault == Fault::DiskFull || fault == Fault::FullBeforeItOpens) {
-        disk.emplace(folder, QStringLiteral("size=256k"));
+        disk.emplace(folder, QStringLiteral("size=512k"));
         if (!disk->mounted())
             QSKIP(qPrintable(disk->whyNot));
     }
