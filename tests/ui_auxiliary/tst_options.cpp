@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace vocarium;
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void checking();
     void sharedFolder();
     void sharingStatusShown();
+    void firstExportFollowed();
     void escapeAndEnterPressNothing();
     void optionsHoldAtOnceAndAreStoredAtTheEnd();
     void mainWindowUnloadClosesTheDialog();
@@ -465,6 +467,59 @@ void TestOptions::sharingStatusShown() {
     QLocale::setDefault(before);
     QVERIFY(outcome.came);
     QVERIFY(h.dialogs.done());
+}
+
+// A history of many answers shared for the first time: OK starts writing
+// them, the window goes on, the history tells how far it has got, and the
+// window opened again says they are all in the folder, where the log holds
+// each one.
+void TestOptions::firstExportFollowed() {
+    MainWindowHarness h;
+    constexpr int Answers = 12000;
+    for (int n = 0; n < Answers; ++n)
+        h.history.store().record(RecordedAnswer{.answeredAt = 1798102800000 + n * 1000LL,
+                                                .pair = {QStringLiteral("pregunta %1").arg(n % 200),
+                                                         QStringLiteral("answer %1").arg(n % 200)},
+                                                .direction = QuizDirection::Forward,
+                                                .right = n % 3 != 0,
+                                                .redoPass = false,
+                                                .sitting = 1 + n / 50,
+                                                .filePath = {},
+                                                .grade = n % 3 ? Grade::Good : Grade::Again,
+                                                .slips = {},
+                                                .reply = {}});
+    QVERIFY(h.history.store().flush());
+    QVERIFY(h.start());
+    QTemporaryDir shared;
+    h.dialogs.expectFolder(shared.path());
+    QSignalSpy told(&h.history, &LearningHistory::sharingStatusChanged);
+    ModalOutcome outcome = withOptions(h, [&](OptionsDialog& d) {
+        QTest::mouseClick(ui(d).chooseFolderButton(), Qt::LeftButton);
+        QTest::mouseClick(ui(d).okButton(), Qt::LeftButton);
+    });
+    QVERIFY(outcome.came);
+    QTRY_COMPARE_WITH_TIMEOUT(h.history.sharingStatus().state, SharingStatus::State::UpToDate,
+                              20000);
+    QList<SharingStatus> states;
+    for (const QList<QVariant>& signal : told)
+        states.append(signal.first().value<SharingStatus>());
+    QVERIFY(!states.isEmpty());
+    QCOMPARE(states.first().state, SharingStatus::State::Writing);
+    QCOMPARE(states.first().total, Answers);
+    QCOMPARE(states.last().state, SharingStatus::State::UpToDate);
+    outcome = withOptions(h, [&](OptionsDialog& d) {
+        QCOMPARE(ui(d).sharingStatusLabel()->text(),
+                 QStringLiteral("Every answer of this computer is in the folder."));
+        QTest::mouseClick(ui(d).cancelButton(), Qt::LeftButton);
+    });
+    QVERIFY(outcome.came);
+    const QStringList logs =
+        QDir(shared.filePath(QStringLiteral("Vocarium"))).entryList({QStringLiteral("*.jsonl")});
+    QCOMPARE(logs.size(), 1);
+    QFile log(shared.filePath(QStringLiteral("Vocarium/") + logs.first()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    // Its header and one line for each answer.
+    QCOMPARE(log.readAll().count('\n'), Answers + 1);
 }
 
 void TestOptions::escapeAndEnterPressNothing() {
