@@ -1,6 +1,7 @@
 // The shared history: merging another computer's log of 100,000 answers
 // into the seeded history of 100,000 (bench/SeededHistory.h), the first time
-// and then 100 answers appended to it, and one pair's 1,000 answers replayed
+// and then 100 answers appended to it, the seeded history's own answers
+// written to a folder chosen for the first time, and one pair's 1,000 answers replayed
 // when an answer of another computer comes in among them. Each look at the
 // folder runs on the store's worker, so every figure is wall time.
 // Medians: --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -102,6 +103,34 @@ void FirstMerge(benchmark::State& state) {
     }
 }
 
+// The seeded history (100,000 answers of its file, and those of the other)
+// written to the folder the first time it is chosen, and this computer's log
+// then read back whole.
+void FirstExport(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("sync"));
+        QDir().mkpath(folder);
+        const SeededHistory& seeded = seededHistory(static_cast<int>(state.range(0)));
+        auto store = std::make_unique<ProgressStore>(copyHistory(seeded, dir.path()));
+        state.ResumeTiming();
+        store->setSharing(
+            {.folder = folder, .computerId = ThisComputer, .pollMs = 0, .watch = false});
+        const bool waiting = store->syncShared().waiting;
+        state.PauseTiming();
+        QFile log(folder + QStringLiteral("/Vocarium/") + shared_log::logFileName(ThisComputer));
+        const bool whole =
+            log.open(QIODevice::ReadOnly) && log.readAll().count('\n') == seeded.answersStored + 1;
+        store.reset();
+        if (waiting || !whole) {
+            state.SkipWithError("not every answer written");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
 // 100 answers appended to the log merged before.
 void AppendedMerge(benchmark::State& state) {
     const QList<QuizPair> pairs = askedPairs();
@@ -169,6 +198,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RegisterBenchmark("FirstMerge", FirstMerge)
+        ->ArgName("answers")
+        ->Arg(100'000)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FirstExport", FirstExport)
         ->ArgName("answers")
         ->Arg(100'000)
         ->Iterations(1)
