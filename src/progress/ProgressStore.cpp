@@ -87,10 +87,10 @@ public:
     }
 
     // On the worker: writes what waits and merges the logs, when shared.
-    SharingReport syncNow(ProgressDatabase& db, bool read = true) {
+    SharingReport syncNow(ProgressDatabase& db, bool read = true, bool waitForTurn = false) {
         SharingReport report;
         if (sharing) {
-            report = sharing->sync(db, read);
+            report = sharing->sync(db, read, waitForTurn);
             if (synced)
                 synced(report);
         } else if (synced) {
@@ -308,7 +308,7 @@ void ProgressStore::setSharing(const SharingOptions& options) {
 SharingReport ProgressStore::syncShared() {
     SharingReport report;
     ProgressWorker& w = worker();
-    w.call([&](ProgressDatabase& db) { report = w.syncNow(db); });
+    w.call([&](ProgressDatabase& db) { report = w.syncNow(db, true, true); });
     return report;
 }
 

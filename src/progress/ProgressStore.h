@@ -102,7 +102,7 @@ public:
     // nothing merged is removed.
     void setSharing(const SharingOptions& options);
     // Waits until the history has written what it could and merged what the
-    // logs hold now.
+    // logs hold now, for another copy of the program too (a while, at most).
     SharingReport syncShared();
 
 Q_SIGNALS:

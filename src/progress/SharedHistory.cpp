@@ -45,15 +45,15 @@ Kind kindOfErrno(int error) {
     }
 }
 
-// How long a copy of the program waits for another to finish with the
-// shared folder before it leaves this look for the next.
+// How long a look asked for waits for another copy of the program to finish
+// with the shared folder before it leaves this look for the next.
 constexpr int LockWaitMs = 10000;
 
 // An exclusive lock on a file of this computer's, held while it lives:
-// taken when another copy lets go, or not at all after LockWaitMs.
+// taken at once, or when another copy lets go within waitMs, or not at all.
 class TurnLock {
 public:
-    explicit TurnLock(const QString& path) {
+    TurnLock(const QString& path, int waitMs) {
         if (path.isEmpty()) {
             held = true;
             return;
@@ -64,7 +64,7 @@ public:
             held = true;
             return;
         }
-        const QDeadlineTimer deadline(LockWaitMs);
+        const QDeadlineTimer deadline(waitMs);
         for (;;) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
                 // Taken, or no locks here: either way, on.
@@ -114,7 +114,7 @@ void SharedHistory::report(Kind kind, const QString& path, int count, const QStr
         reporter(SharingProblem{.kind = kind, .path = path, .count = count, .detail = detail});
 }
 
-SharingReport SharedHistory::sync(ProgressDatabase& db, bool read) {
+SharingReport SharedHistory::sync(ProgressDatabase& db, bool read, bool waitForTurn) {
     SharingReport done;
     const QFileInfo chosenFolder(chosen.folder);
     if (chosen.folder.isEmpty() || !chosenFolder.isDir()) {
@@ -124,7 +124,7 @@ SharingReport SharedHistory::sync(ProgressDatabase& db, bool read) {
         tell(SharingStatus::State::Waiting);
         return done;
     }
-    const TurnLock turn(chosen.lockPath);
+    const TurnLock turn(chosen.lockPath, waitForTurn ? LockWaitMs : 0);
     if (!turn.held) {
         // Another copy of the program is at it, with the same database: it
         // writes what waits, and this one looks again later.

@@ -36,7 +36,9 @@ public:
     QString logPath() const;
 
     // Writes what waits; with read, merges what the logs hold now too.
-    SharingReport sync(ProgressDatabase& db, bool read = true);
+    // While another copy of the program is at the folder, this look waits
+    // for its turn when asked to, and is otherwise left for later (busy).
+    SharingReport sync(ProgressDatabase& db, bool read = true, bool waitForTurn = false);
 
 private:
     bool write(ProgressDatabase& db, const QString& folder, SharingReport& report);

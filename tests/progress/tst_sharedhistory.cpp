@@ -24,6 +24,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1015,6 +1016,19 @@ void SharedHistoryTest::twoCopiesShareOneDatabase() {
     QCOMPARE(ids.size(), 3200);
     QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), 3200);
     QCOMPARE(slog::readLog(log, {}).skipped, 0);
+
+    // While the other copy is at the folder, an answer waits for its turn
+    // without holding up the history, and goes soon after, unasked.
+    const int other = ::open(QFile::encodeName(path + QStringLiteral(".sharing-lock")).constData(),
+                             O_RDWR | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    one.record(answer(numbered(99), Christmas + 2 * Day, Grade::Good, 3));
+    QVERIFY(one.flush());
+    QCOMPARE(one.schedules({numbered(99)}).value(0).forward.has_value(), true);
+    QCOMPARE(idsIn(log).size(), 3200);
+    ::close(other);
+    QTRY_COMPARE_WITH_TIMEOUT(idsIn(log).size(), 3201, 5000);
 }
 
 // Choosing a folder for a history that already has many answers: while they
