@@ -56,6 +56,8 @@ ProgressStore& LearningHistory::store() {
         connect(opened.get(), &ProgressStore::problem, this, &LearningHistory::problem);
         connect(opened.get(), &ProgressStore::sharingProblem, this,
                 &LearningHistory::sharingProblem);
+        connect(opened.get(), &ProgressStore::sharedAnswersMerged, this,
+                &LearningHistory::sharedAnswersMerged);
         connect(opened.get(), &ProgressStore::sharingStatus, this,
                 [this](const SharingStatus& now) {
                     status = now;

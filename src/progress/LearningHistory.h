@@ -105,6 +105,9 @@ Q_SIGNALS:
     void problem(const vocarium::ProgressProblem& problem);
     void sharingProblem(const vocarium::SharingProblem& problem);
     void sharingStatusChanged(const vocarium::SharingStatus& status);
+    // The history holds answers of other computers it did not before, or has
+    // forgotten some: what was read of it may have changed.
+    void sharedAnswersMerged();
 
 private:
     Clock& clock;

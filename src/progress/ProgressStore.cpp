@@ -291,11 +291,17 @@ void ProgressStore::setSharing(const SharingOptions& options) {
     LogWatcher* watching = options.watch ? watcher.get() : nullptr;
     LogWatcher* idle = options.watch ? nullptr : watcher.get();
     const int poll = options.pollMs;
-    w.post([&w, shared, poll, reporter, status, watching, idle](ProgressDatabase& db) {
+    auto merged = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT sharedAnswersMerged(); }, Qt::QueuedConnection);
+    };
+    w.post([&w, shared, poll, reporter, status, merged, watching, idle](ProgressDatabase& db) {
         if (idle)
             QMetaObject::invokeMethod(
                 idle, [idle] { idle->watch({}); }, Qt::QueuedConnection);
-        w.synced = [watching](const SharingReport& report) {
+        w.synced = [watching, merged](const SharingReport& report) {
+            if (report.added > 0 || report.forgotten > 0)
+                merged();
             if (watching)
                 QMetaObject::invokeMethod(
                     watching, [watching, paths = report.watched] { watching->watch(paths); },

@@ -112,6 +112,8 @@ Q_SIGNALS:
     // Each time where the sharing stands changes: while this computer's
     // answers are written, how far it has got.
     void sharingStatus(const vocarium::SharingStatus& status);
+    // Answers of other computers merged, or forgotten by them.
+    void sharedAnswersMerged();
     // A failure comes once per run at most; the quiz goes on, and what could
     // not be written is tried again with the next answer. A damaged database
     // moved aside comes each time it happens.

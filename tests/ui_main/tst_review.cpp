@@ -232,6 +232,7 @@ private Q_SLOTS:
     void forgivenReplyHeardAsHard();
     void slipsOfAQuizReachTheStatistics();
     void sharedFolderCarriesAnswersToAnotherComputer();
+    void statisticsFollowAnotherComputer();
     void redoPassDoesNotGrade();
     void untitledThenSaveAs();
     void reviewAsksWhatIsDue();
@@ -419,6 +420,51 @@ void TestReview::sharedFolderCarriesAnswersToAnotherComputer() {
     }
     // The laptop's log holds nothing of the home computer's answers.
     QVERIFY(!logOf(laptopId).contains(QStringLiteral("perro")));
+}
+
+// The Statistics window open on one computer shows a sitting of the same
+// quiz in the shared folder as soon as the other computer's answers are
+// merged, and its Forget once that is merged too.
+void TestReview::statisticsFollowAnotherComputer() {
+    QTemporaryDir shared;
+    const QString quiz =
+        QDir(QFileInfo(shared.path()).canonicalFilePath()).filePath(QStringLiteral("animales.qz"));
+    QVERIFY(writeBytes(quiz, "x"));
+    const BankContent bank{.pairs = {{QStringLiteral("perro"), QStringLiteral("dog")},
+                                     {QStringLiteral("gato"), QStringLiteral("cat")}},
+                           .notes = std::nullopt,
+                           .path = quiz,
+                           .modified = false};
+    MainWindowHarness home;
+    home.presetSetting(QStringLiteral("SharedFolder"), shared.path());
+    QVERIFY(home.start());
+    home.doc().replaceBank(bank);
+    MainWindowHarness laptop;
+    laptop.presetSetting(QStringLiteral("SharedFolder"), shared.path());
+    QVERIFY(laptop.start());
+    laptop.doc().replaceBank(bank);
+    laptop.trigger(ui(laptop.w()).action(objectName::statisticsAction));
+    StatisticsWindow* statistics = laptop.w().statisticsWindow();
+    QVERIFY(statistics != nullptr);
+    QTRY_VERIFY(statistics->isFilled());
+    QVERIFY(statistics->scores().isEmpty());
+
+    startQuizInOrder(home, {1, 2});
+    reply(home, QStringLiteral("dog"));
+    home.boxes.expectNotice(Congratulations);
+    reply(home, QStringLiteral("cat"));
+    QVERIFY2(home.boxes.done(), qPrintable(home.boxes.pendingDescription()));
+    QVERIFY(home.w().learningHistory().store().flush());
+    home.w().learningHistory().store().syncShared();
+    laptop.w().learningHistory().store().syncShared();
+    QTRY_COMPARE(statistics->scores().size(), 1);
+    QCOMPARE(statistics->scores().first().right, 2);
+
+    QVERIFY(home.w().learningHistory().store().forgetFile(quiz));
+    home.w().learningHistory().store().syncShared();
+    laptop.w().learningHistory().store().syncShared();
+    QTRY_VERIFY(statistics->scores().isEmpty());
+    statistics->close();
 }
 
 void TestReview::slipsOfAQuizReachTheStatistics() {

@@ -84,6 +84,11 @@ void MainWindow::showStatistics() {
     if (!statistics) {
         statistics = new StatisticsWindow(history, doc, outside.boxes, this);
         connect(&quiz, &QuizSession::sittingEnded, statistics, &StatisticsWindow::refresh);
+        // Another computer's answers, merged while the window is open.
+        connect(&history, &LearningHistory::sharedAnswersMerged, statistics, [this] {
+            if (statistics->isVisible())
+                statistics->refresh();
+        });
     }
     statistics->refresh();
     statistics->show();
