@@ -1170,33 +1170,51 @@ bool ProgressDatabase::forgetAnswer(const QString& uid, bool mine,
     return true;
 }
 
-bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState& next,
-                             const QList<shared_log::Line>& lines, const QString& sharedFolder,
-                             MergeCount& count) {
-    count = {};
+bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState& from,
+                             const LogReader& read, qint64 maxBytes, const QString& sharedFolder,
+                             MergeCount& count, shared_log::ReadState& reached, bool& more) {
     mergedPairs.clear();
     const int replaysBefore = replays;
     const bool done = run(Access::Write, [&] {
-        // A first merge writes pages of every index all over: kept in
-        // memory until the commit rather than spilled to the journal.
-        if (lines.size() > 1000 && !exec(QStringLiteral("PRAGMA cache_size = -65536")))
-            return false;
+        count = {};
+        reached = from;
+        more = false;
         std::set<std::pair<qint64, int>> touched;
         std::set<qint64> pairsLeft;
-        for (const shared_log::Line& line : lines) {
-            if (const auto* a = std::get_if<shared_log::AnswerLine>(&line)) {
-                bool added = false;
-                if (!mergeAnswer(*a, sharedFolder, added))
+        bool cacheGrown = false;
+        // Piece after piece, each let go once merged, in one transaction
+        // up to maxBytes of the log.
+        for (qint64 taken = 0;;) {
+            shared_log::ReadResult piece = read(reached);
+            if (!piece.readable)
+                break;
+            // A first merge writes pages of every index all over: kept in
+            // memory until the commit rather than spilled to the journal.
+            if (!cacheGrown && piece.lines.size() > 1000) {
+                if (!exec(QStringLiteral("PRAGMA cache_size = -65536")))
                     return false;
-                count.added += added;
-            } else if (const auto* f = std::get_if<shared_log::ForgetLine>(&line)) {
-                for (const QString& uid : f->ids) {
-                    bool removed = false;
-                    if (!forgetAnswer(uid, false, touched, pairsLeft, removed))
+                cacheGrown = true;
+            }
+            for (const shared_log::Line& line : piece.lines) {
+                if (const auto* a = std::get_if<shared_log::AnswerLine>(&line)) {
+                    bool added = false;
+                    if (!mergeAnswer(*a, sharedFolder, added))
                         return false;
-                    count.forgotten += removed;
+                    count.added += added;
+                } else if (const auto* f = std::get_if<shared_log::ForgetLine>(&line)) {
+                    for (const QString& uid : f->ids) {
+                        bool removed = false;
+                        if (!forgetAnswer(uid, false, touched, pairsLeft, removed))
+                            return false;
+                        count.forgotten += removed;
+                    }
                 }
             }
+            taken += piece.next.readTo - reached.readTo;
+            reached = piece.next;
+            more = piece.more;
+            if (!more || taken >= maxBytes)
+                break;
         }
         for (const auto& [pair, direction] : touched)
             if (!replay(pair, direction))
@@ -1208,16 +1226,21 @@ bool ProgressDatabase::merge(const QString& logPath, const shared_log::ReadState
                        " AND NOT EXISTS (SELECT 1 FROM schedules s WHERE s.pair_id = pairs.id)",
                        {pair}))
                 return false;
+        if (reached == from)
+            return true;
         return query("INSERT INTO log_reads(path, read_to, size, last_start, last_hash, newer)"
                      " VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(path) DO UPDATE SET"
                      " read_to = excluded.read_to, size = excluded.size,"
                      " last_start = excluded.last_start, last_hash = excluded.last_hash,"
                      " newer = excluded.newer",
-                     {logPath, next.readTo, next.size, next.lastLineStart, next.lastLineHash,
-                      next.newerFormat ? 1 : 0}) != nullptr;
+                     {logPath, reached.readTo, reached.size, reached.lastLineStart,
+                      reached.lastLineHash, reached.newerFormat ? 1 : 0}) != nullptr;
     });
-    if (!done)
+    if (!done) {
         count = {};
+        reached = from;
+        more = false;
+    }
     return done;
 }
 

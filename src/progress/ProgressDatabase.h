@@ -76,13 +76,17 @@ public:
         // Pairs and directions made again from their answers.
         int replayed = 0;
     };
-    // The lines read from a log, merged in one transaction with how far it
-    // has been read: answers not kept (nor forgotten) yet go in, forget
-    // lines remove theirs, and every pair and direction whose answers
-    // changed is replayed. A quiz named by its path is sharedFolder's file.
-    bool merge(const QString& logPath, const shared_log::ReadState& next,
-               const QList<shared_log::Line>& lines, const QString& sharedFolder,
-               MergeCount& count);
+    // A log read on from a state, a piece at a time: what readLog gives.
+    using LogReader = std::function<shared_log::ReadResult(const shared_log::ReadState&)>;
+    // The log at logPath read on from from, merged in one transaction with
+    // how far it has been read, up to about maxBytes of it (each piece let go
+    // once merged): answers not kept (nor forgotten) yet go in, forget lines
+    // remove theirs, and every pair and direction whose answers changed is
+    // replayed. A quiz named by its path is sharedFolder's file. reached is
+    // how far it was read, and more whether more of it waits.
+    bool merge(const QString& logPath, const shared_log::ReadState& from, const LogReader& read,
+               qint64 maxBytes, const QString& sharedFolder, MergeCount& count,
+               shared_log::ReadState& reached, bool& more);
     // What this history has to write to its log at logPath: its answers not
     // written yet (up to limit), then its forgettings, and the marks to keep
     // once they are written. An answer whose line would be too long stays

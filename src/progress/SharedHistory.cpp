@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <map>
 
 #include <cerrno>
 #include <cstring>
@@ -27,6 +28,9 @@ using Kind = SharingProblem::Kind;
 
 // Lines written to the log in one go.
 constexpr int WriteBatch = 5000;
+// How much of a log one transaction merges, at most: a first merge of a long
+// log commits now and then, and pieces of it are read in between.
+constexpr qint64 MergeBytes = 64 * 1024 * 1024;
 
 Kind kindOfErrno(int error) {
     switch (error) {
@@ -210,50 +214,69 @@ bool SharedHistory::read(ProgressDatabase& db, const QString& folder, SharingRep
         QString history;
         QSet<qint64> answersHeld;
         QSet<QString> forgetsHeld;
-        for (bool first = true;; first = false) {
-            shared_log::ReadResult result = shared_log::readLog(path, state);
-            if (result.notAFile) {
-                ++done.skippedFiles;
-                report(Kind::NotAFile, path);
-                break;
-            }
-            if (!result.readable)
-                break;
-            if (first) {
-                seen.append(path);
-                done.watched.append(path);
-                fromStart = fromStart || result.fromStart;
-                if (result.next.newerFormat) {
-                    ++newer;
-                    ++done.skippedFiles;
+        // Faulty lines by where each piece begins: a piece read twice (the
+        // transaction run again) counts once.
+        std::map<qint64, int> skippedBy;
+        const auto take = [&](const shared_log::ReadResult& piece, qint64 begun) {
+            skippedBy[begun] = piece.skipped;
+            if (!(mine && fromStart))
+                return;
+            for (const shared_log::Line& line : piece.lines) {
+                if (const auto* a = std::get_if<shared_log::AnswerLine>(&line)) {
+                    if (a->history == history)
+                        answersHeld.insert(a->order);
+                } else if (const auto* f = std::get_if<shared_log::ForgetLine>(&line)) {
+                    for (const QString& id : f->ids)
+                        forgetsHeld.insert(id);
                 }
             }
-            done.skippedLines += result.skipped;
-            if (mine && fromStart) {
-                if (history.isEmpty() && !db.historyId(history))
-                    return ownWhole;
-                for (const shared_log::Line& line : result.lines) {
-                    if (const auto* a = std::get_if<shared_log::AnswerLine>(&line)) {
-                        if (a->history == history)
-                            answersHeld.insert(a->order);
-                    } else if (const auto* f = std::get_if<shared_log::ForgetLine>(&line)) {
-                        for (const QString& id : f->ids)
-                            forgetsHeld.insert(id);
-                    }
-                }
-            }
-            if (result.lines.isEmpty() && result.next == state)
-                break;
-            ProgressDatabase::MergeCount count;
-            if (!db.merge(path, result.next, result.lines, folder, count))
-                return ownWhole;
-            done.added += count.added;
-            done.forgotten += count.forgotten;
-            done.replayed += count.replayed;
-            state = result.next;
-            if (!result.more)
-                break;
+        };
+        // The first piece is read before any transaction, so that a log with
+        // nothing new costs no write.
+        const shared_log::ReadResult first = shared_log::readLog(path, state);
+        if (first.notAFile) {
+            ++done.skippedFiles;
+            report(Kind::NotAFile, path);
+            continue;
         }
+        if (!first.readable)
+            continue;
+        seen.append(path);
+        done.watched.append(path);
+        fromStart = fromStart || first.fromStart;
+        if (first.next.newerFormat) {
+            ++newer;
+            ++done.skippedFiles;
+        }
+        if (mine && fromStart && !db.historyId(history))
+            return ownWhole;
+        const shared_log::ReadState start = first.fromStart ? shared_log::ReadState{} : state;
+        take(first, start.readTo);
+        if (!first.lines.isEmpty() || !(first.next == state)) {
+            const ProgressDatabase::LogReader read = [&](const shared_log::ReadState& at) {
+                if (at == start)
+                    return first;
+                shared_log::ReadResult piece = shared_log::readLog(path, at);
+                take(piece, at.readTo);
+                return piece;
+            };
+            shared_log::ReadState from = start;
+            for (bool more = true; more;) {
+                ProgressDatabase::MergeCount count;
+                shared_log::ReadState reached;
+                if (!db.merge(path, from, read, MergeBytes, folder, count, reached, more))
+                    return ownWhole;
+                done.added += count.added;
+                done.forgotten += count.forgotten;
+                done.replayed += count.replayed;
+                if (reached == from)
+                    break;
+                from = reached;
+            }
+            state = from;
+        }
+        for (const auto& [end, skipped] : skippedBy)
+            done.skippedLines += skipped;
         if (mine && fromStart && !state.newerFormat) {
             bool rewound = false;
             if (!db.rewindWrites(own, folder, answersHeld, forgetsHeld, rewound))

@@ -202,6 +202,7 @@ private Q_SLOTS:
     void twoComputersAgree_data();
     void twoComputersAgree();
     void forgettingTravels();
+    void longLogMerged();
     void missingFolderWaits();
     void unwritableFolderWaits();
     void tooLongAnswerStaysHere();
@@ -670,6 +671,34 @@ void SharedHistoryTest::forgettingTravels() {
     QVERIFY(writeBytes(b.logs() + u'/' + slog::logFileName(a.id), beforeForget));
     b.store->syncShared();
     QCOMPARE(answersOf(b.databasePath()), answersOf(a.databasePath()));
+}
+
+// A log far longer than one read takes in, and longer than one transaction
+// merges, is merged whole: every answer once, every schedule as on the
+// computer that wrote it, and nothing read twice.
+void SharedHistoryTest::longLogMerged() {
+    QTemporaryDir root;
+    Computer a(root.path(), QStringLiteral("a"));
+    Computer b(root.path(), QStringLiteral("b"));
+    QList<QuizPair> pairs;
+    for (int i = 0; i < 20; ++i)
+        pairs.append({QString(100'000, QChar(u'a' + i)), QStringLiteral("answer %1").arg(i)});
+    for (int n = 0; n < 900; ++n)
+        a.store->record(answer(pairs[n % 20], Christmas + n * 60'000LL,
+                               n % 5 ? Grade::Good : Grade::Again, 1 + n / 40, a.quiz(),
+                               n % 2 ? Forward : Reverse));
+    QVERIFY(a.store->flush());
+    a.store->syncShared();
+    const QString log = a.logs() + u'/' + slog::logFileName(a.id);
+    QVERIFY(QFileInfo(log).size() > 80 * 1024 * 1024);
+    Copier({a.side(), b.side()}, 1).catchUp();
+    const SharingReport merged = b.store->syncShared();
+    QCOMPARE(merged.added, 900);
+    QCOMPARE(merged.skippedLines, 0);
+    QCOMPARE(answersOf(b.databasePath()), answersOf(a.databasePath()));
+    QCOMPARE(b.store->schedules(pairs), a.store->schedules(pairs));
+    const SharingReport again = b.store->syncShared();
+    QCOMPARE(again.added, 0);
 }
 
 // A folder that is not there (a drive not mounted) is never made: the
