@@ -1481,6 +1481,18 @@ Ejecútelo en un escritorio o indique una plataforma con -platform.
         <source>The folder cannot be written now; the answers wait here.</source>
         <translation>Ahora no se puede escribir en la carpeta; las respuestas esperan aquí.</translation>
     </message>
+    <message>
+        <source>Choose a folder that is kept in sync between your computers.</source>
+        <translation>Elija una carpeta que se sincronice entre sus ordenadores.</translation>
+    </message>
+    <message>
+        <source>Sharing stops when you press OK.</source>
+        <translation>Se dejará de compartir al pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>Sharing through this folder begins when you press OK.</source>
+        <translation>Se empezará a compartir a través de esta carpeta al pulsar Aceptar.</translation>
+    </message>
 </context>
 <context>
     <name>vocarium::QuizFace</name>

@@ -33,6 +33,13 @@ using namespace vocarium::testing;
 
 namespace {
 
+// What the Options window's sharing line is made to say: a state the
+// history tells (0 and up), or one of these.
+constexpr int NoStatus = -1;
+constexpr int NotShared = 10;
+constexpr int Stopping = 11;
+constexpr int AnotherFolder = 12;
+
 enum class Window { About, Splash, Face, Options, Statistics, Import };
 
 const char* windowName(Window w) {
@@ -149,7 +156,6 @@ void TestFixedPlaces::fits_data() {
         {Window::Import, QLatin1String("OK")},
         {Window::Import, QLatin1String("Cancel")},
     };
-    constexpr int NoStatus = -1;
     for (const char* language : {"en", "es"}) {
         for (const auto& [window, widget] : places)
             QTest::addRow("%s %s %s", language, windowName(window), widget.data())
@@ -160,6 +166,12 @@ void TestFixedPlaces::fits_data() {
             QTest::addRow("%s Options SharingStatus %s", language, name)
                 << QString::fromLatin1(language) << Window::Options
                 << QString(on::sharingStatusLabel) << static_cast<int>(state);
+        for (const auto& [said, name] :
+             {std::pair{NotShared, "not shared"}, std::pair{Stopping, "stopping"},
+              std::pair{AnotherFolder, "another folder"}})
+            QTest::addRow("%s Options SharingStatus %s", language, name)
+                << QString::fromLatin1(language) << Window::Options
+                << QString(on::sharingStatusLabel) << said;
     }
 }
 
@@ -207,12 +219,16 @@ void TestFixedPlaces::fits() {
     default: {
         MainWindowHarness h;
         QTemporaryDir shared;
-        if (sharing >= 0)
+        QTemporaryDir other;
+        const bool preset = sharing >= 0 && sharing != NotShared;
+        if (preset)
             h.presetSetting(QStringLiteral("SharedFolder"), shared.path());
         QVERIFY(h.start());
         // The history's own word first, so that it says nothing after ours.
-        if (sharing >= 0)
+        if (preset)
             QTRY_COMPARE(h.history.sharingStatus().state, SharingStatus::State::UpToDate);
+        if (sharing == AnotherFolder)
+            h.dialogs.expectFolder(other.path());
         if (window == Window::Face) {
             check(h.w());
         } else if (window == Window::Statistics) {
@@ -230,16 +246,21 @@ void TestFixedPlaces::fits() {
             QVERIFY(driveModal<OptionsDialog>(
                         [&] { h.trigger(ui(h.w()).action(objectName::optionsAction)); },
                         [&](OptionsDialog& d) {
-                            if (sharing >= 0) {
+                            if (sharing == Stopping) {
+                                QTest::mouseClick(ui(d).stopSharingButton(), Qt::LeftButton);
+                            } else if (sharing == AnotherFolder) {
+                                QTest::mouseClick(ui(d).chooseFolderButton(), Qt::LeftButton);
+                            } else if (sharing >= 0 && sharing != NotShared) {
                                 // The largest numbers a long history has.
                                 Q_EMIT h.history.sharingStatusChanged(
                                     {.state = static_cast<SharingStatus::State>(sharing),
                                      .folder = shared.path(),
                                      .written = 888888,
                                      .total = 888888});
+                            }
+                            if (sharing != NoStatus)
                                 QVERIFY(
                                     !widgetIn(d, widget)->property("text").toString().isEmpty());
-                            }
                             check(d);
                         })
                         .came);

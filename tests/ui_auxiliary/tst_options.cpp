@@ -202,7 +202,9 @@ void TestOptions::look() {
         QVERIFY(ui(d).sharedFolderEdit()->isReadOnly());
         QVERIFY(!ui(d).stopSharingButton()->isEnabled());
         QCOMPARE(ui(d).sharingStatusLabel()->geometry(), twipsRect(240, 975, 5895, 240));
-        QVERIFY(ui(d).sharingStatusLabel()->text().isEmpty());
+        // Not shared: what the frame is for.
+        QCOMPARE(ui(d).sharingStatusLabel()->text(),
+                 QStringLiteral("Choose a folder that is kept in sync between your computers."));
         QVERIFY(QRect(QPoint(), QSize(toPixels(6510), toPixels(5850)))
                     .contains(ui(d).cancelButton()->geometry()));
 
@@ -430,8 +432,8 @@ void TestOptions::sharedFolder() {
 }
 
 // Under the folder in use, where its sharing stands, as the history tells
-// it while the window is open; nothing of a folder chosen and not yet taken,
-// nor once sharing is stopped.
+// it while the window is open; under a folder chosen and not yet taken, or
+// none, what OK will do.
 void TestOptions::sharingStatusShown() {
     QTemporaryDir shared;
     const QString folder = shared.path();
@@ -458,10 +460,12 @@ void TestOptions::sharingStatusShown() {
             {.state = SharingStatus::State::Waiting, .folder = folder, .written = 0, .total = 0});
         QCOMPARE(said->text(),
                  QStringLiteral("The folder cannot be written now; the answers wait here."));
+        // Another folder, or none, chosen here: what OK will do.
         QTest::mouseClick(ui(d).chooseFolderButton(), Qt::LeftButton);
-        QVERIFY(said->text().isEmpty());
+        QCOMPARE(said->text(),
+                 QStringLiteral("Sharing through this folder begins when you press OK."));
         QTest::mouseClick(ui(d).stopSharingButton(), Qt::LeftButton);
-        QVERIFY(said->text().isEmpty());
+        QCOMPARE(said->text(), QStringLiteral("Sharing stops when you press OK."));
         QTest::mouseClick(ui(d).cancelButton(), Qt::LeftButton);
     });
     QLocale::setDefault(before);

@@ -171,11 +171,19 @@ void OptionsDialog::showSharingStatus(const SharingStatus& status) {
 }
 
 void OptionsDialog::sayStatus() {
-    // Of the folder in use, not of one chosen here and not yet taken.
-    const bool shown = !sharing.folder.isEmpty() &&
-                       QDir::cleanPath(sharing.folder) ==
-                           QDir::cleanPath(QDir::fromNativeSeparators(sharedFolderEdit->text()));
-    sharingStatusLabel->setText(shown ? sharingStatusText(sharing) : QString());
+    const QString shown = QDir::fromNativeSeparators(sharedFolderEdit->text());
+    const QString inUse = settings.sharedFolder();
+    QString said;
+    if (shown.isEmpty() && inUse.isEmpty())
+        said = tr("Choose a folder that is kept in sync between your computers.");
+    else if (shown.isEmpty())
+        said = tr("Sharing stops when you press OK.");
+    else if (QDir::cleanPath(shown) != QDir::cleanPath(inUse))
+        said = tr("Sharing through this folder begins when you press OK.");
+    else if (!sharing.folder.isEmpty() && QDir::cleanPath(sharing.folder) == QDir::cleanPath(inUse))
+        // Where the folder in use stands, as the history tells it.
+        said = sharingStatusText(sharing);
+    sharingStatusLabel->setText(said);
 }
 
 QString OptionsDialog::sharingStatusText(const SharingStatus& status) {

@@ -26,7 +26,8 @@ public:
     OptionsDialog(Settings& settings, FileDialogs& dialogs, QWidget* owner);
 
     // Where the sharing through the folder stands: said under the folder
-    // while it is the one shown.
+    // while it is the one in use and shown. Otherwise the line says what
+    // OK will do, or what the frame is for.
     void showSharingStatus(const vocarium::SharingStatus& status);
     static QString sharingStatusText(const SharingStatus& status);
 
