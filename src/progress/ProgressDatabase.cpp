@@ -1270,20 +1270,40 @@ shared_log::AnswerLine ProgressDatabase::ownAnswerLine(const QSqlQuery& row,
     return a;
 }
 
+namespace {
+
+// The shared folder as the start of the paths of the quizzes inside it.
+QString folderPrefix(const QString& sharedFolder) {
+    return sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
+}
+
+} // namespace
+
+bool ProgressDatabase::writeMarks(const QString& logPath, qint64& answersTo, qint64& forgetsTo,
+                                  bool& found) {
+    answersTo = 0;
+    forgetsTo = 0;
+    QSqlQuery* marks =
+        query("SELECT answers_to, forgets_to FROM log_writes WHERE path = ?", {logPath});
+    if (!marks)
+        return false;
+    found = marks->next();
+    if (found) {
+        answersTo = marks->value(0).toLongLong();
+        forgetsTo = marks->value(1).toLongLong();
+    }
+    marks->finish();
+    return true;
+}
+
 bool ProgressDatabase::pendingLines(const QString& logPath, const QString& sharedFolder, int limit,
                                     PendingLines& out) {
     return run(Access::Read, [&] {
         out = {};
-        QSqlQuery* marks =
-            query("SELECT answers_to, forgets_to FROM log_writes WHERE path = ?", {logPath});
-        if (!marks)
+        bool found = false;
+        if (!writeMarks(logPath, out.answersTo, out.forgetsTo, found))
             return false;
-        if (marks->next()) {
-            out.answersTo = marks->value(0).toLongLong();
-            out.forgetsTo = marks->value(1).toLongLong();
-        }
-        marks->finish();
-        const QString folder = sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
+        const QString folder = folderPrefix(sharedFolder);
         QSqlQuery* select = query(PendingAnswersRead, {out.answersTo, limit});
         if (!select)
             return false;
@@ -1322,12 +1342,12 @@ bool ProgressDatabase::markWritten(const QString& logPath, qint64 answersTo, qin
 
 bool ProgressDatabase::countPending(const QString& logPath, int& out) {
     return run(Access::Read, [&] {
-        const std::optional<QVariant> mark =
-            firstValue("SELECT answers_to FROM log_writes WHERE path = ?", {logPath});
-        if (!mark)
+        qint64 answersTo = 0;
+        qint64 forgetsTo = 0;
+        bool found = false;
+        if (!writeMarks(logPath, answersTo, forgetsTo, found))
             return false;
-        const std::optional<QVariant> count =
-            firstValue(PendingCountRead, {mark->isNull() ? 0 : mark->toLongLong()});
+        const std::optional<QVariant> count = firstValue(PendingCountRead, {answersTo});
         if (!count)
             return false;
         out = count->toInt();
@@ -1340,18 +1360,14 @@ bool ProgressDatabase::rewindWrites(const QString& logPath, const QString& share
                                     const QSet<QString>& forgetsHeld, bool& rewound) {
     rewound = false;
     return run(Access::Write, [&] {
-        QSqlQuery* marks =
-            query("SELECT answers_to, forgets_to FROM log_writes WHERE path = ?", {logPath});
-        if (!marks)
+        qint64 answersTo = 0;
+        qint64 forgetsTo = 0;
+        bool found = false;
+        if (!writeMarks(logPath, answersTo, forgetsTo, found))
             return false;
-        if (!marks->next()) {
-            marks->finish();
+        if (!found)
             return true;
-        }
-        qint64 answersTo = marks->value(0).toLongLong();
-        qint64 forgetsTo = marks->value(1).toLongLong();
-        marks->finish();
-        const QString folder = sharedFolder.endsWith(u'/') ? sharedFolder : sharedFolder + u'/';
+        const QString folder = folderPrefix(sharedFolder);
         QSqlQuery* select = query(WrittenAnswersRead, {answersTo});
         if (!select)
             return false;

@@ -155,7 +155,10 @@ private:
     bool storeSchedule(qint64 pairId, int direction, const MemoryState& state);
     bool loadHistory();
     bool fillAnswerIds();
-    // This history's answer in the row of a select of ownAnswerColumns.
+    // How far this history has written its log at logPath: 0 and 0, and
+    // found false, when it never has.
+    bool writeMarks(const QString& logPath, qint64& answersTo, qint64& forgetsTo, bool& found);
+    // This history's answer in a row of the reads of its own answers.
     shared_log::AnswerLine ownAnswerLine(const QSqlQuery& row, const QString& folder) const;
     // Gives the answer with this id its id in the shared history.
     bool setAnswerId(qint64 id, qint64 sitting, qint64 at, int direction, bool redo,

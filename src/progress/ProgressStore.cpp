@@ -74,7 +74,6 @@ public:
                SharedHistory::Reporter reporter, SharedHistory::StatusReporter status) {
         sharing.reset();
         if (options) {
-            options->lockPath = lockPath();
             sharing.emplace(std::move(*options), std::move(reporter), status);
         } else if (status) {
             status(SharingStatus{});
@@ -156,13 +155,6 @@ private:
     // How soon to look again when another copy of the program had the
     // shared folder.
     static constexpr int BusyRetryMs = 1000;
-
-    // Beside the database, which two copies of the program share.
-    QString lockPath() const {
-        if (options.path.isEmpty() || options.path.startsWith(u':'))
-            return {};
-        return options.path + QStringLiteral(".sharing-lock");
-    }
 
     void afterSync(const SharingReport& report) {
         retrySoon = report.busy;
@@ -265,7 +257,12 @@ void ProgressStore::setSharing(const SharingOptions& options) {
     std::optional<SharedHistory::Options> shared;
     if (!options.folder.isEmpty())
         shared = SharedHistory::Options{
-            .folder = options.folder, .computerId = options.computerId, .lockPath = {}};
+            .folder = options.folder,
+            .computerId = options.computerId,
+            // Beside the database, which two copies of the program share.
+            .lockPath = databasePath.isEmpty() || databasePath.startsWith(u':')
+                            ? QString()
+                            : databasePath + QStringLiteral(".sharing-lock")};
     if (shared && options.watch && !watcher) {
         watcherThread = std::make_unique<QThread>();
         watcherThread->setObjectName(QStringLiteral("shared-folder"));
